@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/base/Exceptions.h"
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QScopeGuard>
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+// QCoro 0.8 moves from whatever non-const object a coroutine returns, a field included.
+// Write `co_return std::as_const(m_field);` for anything that lives on.
+
+namespace Orvinel::SolvaneApp {
+namespace Detail {
+
+struct Nothing {};
+
+/// Lets the coroutine go on from the event loop. Any thread may call this.
+void ResumeOnLoop(std::coroutine_handle<> coroutine);
+
+QCoro::Task<> RunOnPool(std::function<void()> work);
+
+} // namespace Detail
+
+/// Runs the work on the thread pool, and resumes on the event loop with its result or its exception.
+/// The work must leave settings, telemetry and events alone: those belong to the loop.
+template <typename Work, typename Result = std::invoke_result_t<Work>>
+QCoro::Task<Result> RunOnPool(Work work)
+{
+    if constexpr (std::is_void_v<Result>) {
+        co_await Detail::RunOnPool([&] { work(); });
+    } else {
+        std::optional<Result> result;
+        co_await Detail::RunOnPool([&] { result.emplace(work()); });
+        co_return std::move(*result);
+    }
+}
+
+void PrintFailure(const std::exception& error);
+
+/// Lets a task run on with nobody waiting for it. Its failure goes to the handler.
+template <typename Result>
+void RunDetached(QCoro::Task<Result> task, FailureHandler onFailure = PrintFailure)
+{
+    [](QCoro::Task<Result> detached, FailureHandler handler) -> QCoro::Task<> {
+        try {
+            co_await detached;
+        } catch (const std::exception& error) {
+            handler(error);
+        }
+    }(std::move(task), std::move(onFailure));
+}
+
+/// A result that comes later, for any number of waiting coroutines. Copies share it.
+template <typename Result = Detail::Nothing>
+class Completion {
+public:
+    /// Only the first result counts. Those who wait go on from the event loop, not from inside this call.
+    void Complete(Result result = {}) const
+    {
+        if (IsComplete())
+            return;
+        m_state->Value = std::move(result);
+        for (const auto waiter : std::exchange(m_state->Waiters, {}))
+            Detail::ResumeOnLoop(waiter);
+    }
+
+    bool IsComplete() const { return m_state->Value.has_value(); }
+
+    QCoro::Task<Result> WaitAsync() const
+    {
+        const auto state = m_state;
+        co_await Awaiter{state.get()};
+        co_return std::as_const(*state->Value);
+    }
+
+private:
+    struct State {
+        std::optional<Result> Value;
+        std::vector<std::coroutine_handle<>> Waiters;
+    };
+
+    struct Awaiter {
+        State* Awaited;
+
+        bool await_ready() const { return Awaited->Value.has_value(); }
+        void await_suspend(std::coroutine_handle<> waiter) const { Awaited->Waiters.push_back(waiter); }
+        void await_resume() const {}
+    };
+
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+/// Runs an event loop until the task has ended, then gives its result or throws its exception. For `main` and for
+/// tests; QCoro's own `waitFor` never returns from a task that throws after it has been suspended.
+template <typename Result>
+Result WaitFor(QCoro::Task<Result> task)
+{
+    QEventLoop loop;
+    const auto watched = [](QCoro::Task<Result> inner, QEventLoop* running) -> QCoro::Task<Result> {
+        const auto quit = qScopeGuard([running] { running->quit(); });
+        co_return co_await inner;
+    }(std::move(task), &loop);
+    if (!watched.isReady())
+        loop.exec();
+    if (!watched.isReady())
+        qFatal("The application quit while a task was being waited for.");
+    return watched.operator co_await().await_resume();
+}
+
+} // namespace Orvinel::SolvaneApp

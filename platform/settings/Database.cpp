@@ -1,0 +1,159 @@
+#include "platform/settings/Database.h"
+
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 30'000;
+
+const char SettingsSchema[] = R"(
+    CREATE TABLE IF NOT EXISTS setting(store TEXT, container TEXT, key TEXT, type TEXT, value TEXT,
+                                       PRIMARY KEY(store, container, key));
+    CREATE TABLE IF NOT EXISTS token(token TEXT PRIMARY KEY, path TEXT NOT NULL UNIQUE);
+)";
+
+void SetAside(const StorageFile& file)
+{
+    const StorageFile aside =
+        MoveFile(file, StorageFile(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
+    for (const char* companion : {"-wal", "-shm"})
+        QFile::rename(file.Path() + companion, aside.Path() + companion);
+    PrintError(Format("{0} is damaged or not a database. It is kept as {1}, and Solvane goes on with its defaults.",
+                      file.Path(), aside.Name()));
+}
+
+} // namespace
+
+DatabaseException::DatabaseException(const QString& message, int code)
+    : Exception(message)
+    , m_code(code)
+{
+}
+
+bool DatabaseException::IsDamaged() const
+{
+    return m_code == SQLITE_NOTADB || m_code == SQLITE_CORRUPT;
+}
+
+Database::Database(const StorageFile& file, const char* schema)
+    : m_file(file)
+    , m_connection(nullptr, &sqlite3_close_v2)
+{
+    // One process at a time: two would fail each other's switch to WAL, or set the other's new file aside.
+    const FileDescriptor folder(open(QFile::encodeName(file.Parent().Path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    flock(folder.Get(), LOCK_EX);
+
+    try {
+        Open(schema);
+    } catch (const DatabaseException& error) {
+        if (!error.IsDamaged())
+            throw;
+        SetAside(file);
+        m_connection.reset();
+        Open(schema);
+    }
+}
+
+Database& Database::Settings()
+{
+    static Database database(KnownFolders::Configuration().File("settings.db"), SettingsSchema);
+    return database;
+}
+
+void Database::Open(const char* schema)
+{
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(QFile::encodeName(m_file.Path()), &connection);
+    m_connection.reset(connection);
+    Check(result);
+    sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
+    Check(sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
+    Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
+}
+
+void Database::Check(int result) const
+{
+    if (result != SQLITE_OK && result != SQLITE_DONE) {
+        throw DatabaseException(Format("Cannot use {0}: {1}", m_file.Path(), sqlite3_errmsg(m_connection.get())),
+                                result);
+    }
+}
+
+std::vector<QStringList> Database::Run(const QByteArray& statement, const QStringList& parameters)
+{
+    if (!m_statements.contains(statement)) {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(m_connection.get(), statement, -1, &prepared, nullptr));
+        m_statements.try_emplace(statement, prepared, &sqlite3_finalize);
+    }
+    sqlite3_stmt* prepared = m_statements.at(statement).get();
+    const auto reset = qScopeGuard([prepared] { sqlite3_reset(prepared); });
+
+    for (int index = 0; index < parameters.size(); ++index) {
+        const QByteArray text = parameters[index].toUtf8();
+        Check(sqlite3_bind_text(prepared, index + 1, text, static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    }
+
+    std::vector<QStringList> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        QStringList& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(prepared, column));
+            row << QString::fromUtf8(text, sqlite3_column_bytes(prepared, column));
+        }
+    }
+    Check(result);
+    return rows;
+}
+
+std::optional<QString> Database::Value(const QByteArray& statement, const QStringList& parameters)
+{
+    const auto rows = Run(statement, parameters);
+    return rows.empty() ? std::nullopt : std::optional(rows.front().front());
+}
+
+bool Database::IsInTransaction() const
+{
+    return sqlite3_get_autocommit(m_connection.get()) == 0;
+}
+
+Transaction::Transaction(Database& database)
+    : m_database(database)
+    , m_isNested(database.IsInTransaction())
+{
+    m_database.Run(m_isNested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    // After some failures, a full disk among them, SQLite has rolled back by itself.
+    if (m_isCommitted || !m_database.IsInTransaction())
+        return;
+    try {
+        m_database.Run(m_isNested ? "ROLLBACK TO nested" : "ROLLBACK");
+        if (m_isNested)
+            m_database.Run("RELEASE nested");
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+}
+
+void Transaction::Commit()
+{
+    m_database.Run(m_isNested ? "RELEASE nested" : "COMMIT");
+    m_isCommitted = true;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

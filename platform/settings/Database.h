@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/base/Exceptions.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Orvinel::SolvaneApp::Platform {
+
+class DatabaseException : public Exception {
+public:
+    DatabaseException(const QString& message, int code);
+
+    /// Whether the file is no database, or a broken one.
+    bool IsDamaged() const;
+
+private:
+    int m_code;
+};
+
+/// An SQLite file that several processes share. Nothing read from it is cached. For the event-loop thread only.
+class Database {
+public:
+    /// Opens or creates the file and runs the schema's statements, which must bear repeating. A file that is no
+    /// database is set aside under another name, and a new one takes its place.
+    Database(const StorageFile& file, const char* schema);
+
+    /// settings.db, opened on first use.
+    static Database& Settings();
+
+    /// Runs one statement, with a parameter for each "?", and gives its rows. Everything travels as text.
+    std::vector<QStringList> Run(const QByteArray& statement, const QStringList& parameters = {});
+
+    /// The first column of the statement's first row.
+    std::optional<QString> Value(const QByteArray& statement, const QStringList& parameters = {});
+
+    bool IsInTransaction() const;
+
+private:
+    void Open(const char* schema);
+    void Check(int result) const;
+
+    StorageFile m_file;
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
+    std::map<QByteArray, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
+};
+
+/// Makes the writes up to `Commit` one change, and keeps other processes from writing meanwhile. Without a commit they
+/// are undone. Transactions nest; only the outermost one reaches the disk.
+class Transaction {
+public:
+    explicit Transaction(Database& database = Database::Settings());
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+private:
+    Database& m_database;
+    bool m_isNested;
+    bool m_isCommitted = false;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

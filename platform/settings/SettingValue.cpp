@@ -1,0 +1,166 @@
+#include "platform/settings/SettingValue.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Decoded = std::optional<SettingValue>;
+
+template <typename Number>
+std::optional<Number> ParseNumber(const QString& text)
+{
+    const QByteArray digits = text.toUtf8();
+    Number number{};
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), number);
+    return error == std::errc() && end == digits.end() ? std::optional(number) : std::nullopt;
+}
+
+template <typename Number, typename Value = Number>
+Decoded DecodeNumber(const QString& text)
+{
+    const auto number = ParseNumber<Number>(text);
+    return number ? Decoded(SettingValue(Value(*number))) : std::nullopt;
+}
+
+Decoded DecodeNull(const QString&)
+{
+    return SettingValue();
+}
+
+Decoded DecodeText(const QString& text)
+{
+    return SettingValue(text);
+}
+
+Decoded DecodeFlag(const QString& text)
+{
+    return text == "true" || text == "false" ? Decoded(SettingValue(text == "true")) : std::nullopt;
+}
+
+Decoded DecodeDateTime(const QString& text)
+{
+    const auto moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    return moment.isValid() ? Decoded(SettingValue(moment)) : std::nullopt;
+}
+
+Decoded DecodeSize(const QString& text)
+{
+    const auto width = ParseNumber<int>(text.section('x', 0, 0));
+    const auto height = ParseNumber<int>(text.section('x', 1));
+    return width && height ? Decoded(SettingValue(QSize(*width, *height))) : std::nullopt;
+}
+
+Decoded DecodeComposite(const QString& text)
+{
+    try {
+        const Json members = Json::parse(text.toStdString());
+        CompositeValue composite;
+        for (const auto& [name, member] : members.get_ref<const Json::object_t&>()) {
+            composite.Set(QString::fromStdString(name),
+                          SettingValue::Decode(QString::fromStdString(member.at("type").get<std::string>()),
+                                               QString::fromStdString(member.at("value").get<std::string>())));
+        }
+        return SettingValue(std::move(composite));
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+struct StoredType {
+    const char* Name;
+    Decoded (*Decode)(const QString&);
+};
+
+// In the order of the variant's alternatives.
+constexpr auto StoredTypes = std::to_array<StoredType>({
+    {"null", DecodeNull},
+    {"bool", DecodeFlag},
+    {"int32", DecodeNumber<int32_t>},
+    {"uint32", DecodeNumber<uint32_t>},
+    {"int64", DecodeNumber<int64_t>},
+    {"float", DecodeNumber<float>},
+    {"double", DecodeNumber<double>},
+    {"text", DecodeText},
+    {"timespan", DecodeNumber<TimeSpan::rep, TimeSpan>},
+    {"datetime", DecodeDateTime},
+    {"size", DecodeSize},
+    {"composite", DecodeComposite},
+});
+
+struct Encoder {
+    QString operator()(std::monostate) const { return {}; }
+    QString operator()(bool flag) const { return flag ? "true" : "false"; }
+    QString operator()(TimeSpan span) const { return ToText(span.count()); }
+    QString operator()(QSize size) const { return Format("{0}x{1}", size.width(), size.height()); }
+    QString operator()(const auto& numberOrText) const { return ToText(numberOrText); }
+
+    QString operator()(const QDateTime& moment) const
+    {
+        // ISO 8601 has no seconds in an offset, and zones had them in old times. Those dates are written in UTC.
+        const int offset = moment.offsetFromUtc();
+        return moment.toOffsetFromUtc(offset % 60 == 0 ? offset : 0).toString(Qt::ISODateWithMs);
+    }
+
+    QString operator()(const std::shared_ptr<const CompositeValue>& composite) const
+    {
+        Json members = Json::object();
+        for (const auto& [name, value] : *composite)
+            members[name.toStdString()] = {{"type", value.TypeName().toStdString()},
+                                           {"value", value.Encode().toStdString()}};
+        return QString::fromStdString(members.dump());
+    }
+};
+
+} // namespace
+
+SettingValue::SettingValue(CompositeValue value)
+    : m_value(std::make_shared<const CompositeValue>(std::move(value)))
+{
+}
+
+QString SettingValue::ToString() const
+{
+    const auto flag = TryAs<bool>();
+    return flag ? ToText(*flag) : Encode();
+}
+
+QString SettingValue::TypeName() const
+{
+    static_assert(StoredTypes.size() == std::variant_size_v<Variant>);
+    return StoredTypes[m_value.index()].Name;
+}
+
+QString SettingValue::Encode() const
+{
+    return std::visit(Encoder(), m_value);
+}
+
+SettingValue SettingValue::Decode(const QString& typeName, const QString& encoded)
+{
+    const auto type = std::ranges::find(StoredTypes, typeName, &StoredType::Name);
+    const Decoded value = type == StoredTypes.end() ? std::nullopt : type->Decode(encoded);
+    return value.value_or(SettingValue(encoded));
+}
+
+bool SettingValue::operator==(const SettingValue& other) const
+{
+    if (const auto composite = TryAs<CompositeValue>())
+        return composite == other.TryAs<CompositeValue>();
+    return m_value == other.m_value;
+}
+
+void SettingValue::ThrowInvalidCast(const SettingValue& wanted) const
+{
+    throw InvalidCastException(
+        Format("A stored value has the type {0} where {1} is needed.", TypeName(), wanted.TypeName()));
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

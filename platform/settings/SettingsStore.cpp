@@ -1,0 +1,132 @@
+#include "platform/settings/SettingsStore.h"
+
+#include "platform/base/Text.h"
+#include "platform/settings/Database.h"
+#include "platform/storage/KnownFolders.h"
+
+#include <QDir>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+// The rows of a container (?2) and of those below it (?3 is their prefix).
+const QByteArray InSubtree = " WHERE store = ?1 AND (container = ?2 OR substr(container, 1, length(?3)) = ?3)";
+
+/// Keeps the folder itself, which the user may have made a link to another disk.
+void Empty(const StorageFolder& folder)
+{
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(folder.Path()).entryList(everything))
+        folder.File(name).Delete();
+}
+
+} // namespace
+
+SettingsContainer::SettingsContainer(QString store, QString path)
+    : m_store(std::move(store))
+    , m_path(std::move(path))
+{
+}
+
+SettingsContainer SettingsContainer::Local()
+{
+    return {"local", ""};
+}
+
+SettingsContainer SettingsContainer::Roaming()
+{
+    return {"roaming", ""};
+}
+
+QString SettingsContainer::Prefix() const
+{
+    return m_path.isEmpty() ? m_path : m_path + '/';
+}
+
+SettingsContainer SettingsContainer::Container(const QString& name) const
+{
+    if (name.isEmpty() || name.contains('/'))
+        throw ArgumentException("name", Format("'{0}' cannot name a container.", name));
+    return {m_store, Prefix() + name};
+}
+
+QStringList SettingsContainer::ContainerNames() const
+{
+    QStringList names;
+    const QByteArray query = "SELECT DISTINCT container FROM setting" + InSubtree + " ORDER BY container";
+    for (const QStringList& row : Database::Settings().Run(query, {m_store, m_path, Prefix()})) {
+        if (row[0] != m_path)
+            names << row[0].mid(Prefix().size()).section('/', 0, 0);
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+bool SettingsContainer::Exists() const
+{
+    const QByteArray query = "SELECT 1 FROM setting" + InSubtree + " LIMIT 1";
+    return Database::Settings().Value(query, {m_store, m_path, Prefix()}).has_value();
+}
+
+void SettingsContainer::Delete() const
+{
+    Database::Settings().Run("DELETE FROM setting" + InSubtree, {m_store, m_path, Prefix()});
+}
+
+SettingValue SettingsContainer::Get(const QString& key) const
+{
+    const auto rows = Database::Settings().Run(
+        "SELECT type, value FROM setting WHERE store = ? AND container = ? AND key = ?", {m_store, m_path, key});
+    return rows.empty() ? SettingValue() : SettingValue::Decode(rows[0][0], rows[0][1]);
+}
+
+void SettingsContainer::Set(const QString& key, const SettingValue& value) const
+{
+    if (value.IsNull())
+        return Remove(key);
+    // An unchanged value touches no page, and so costs no wait for the disk.
+    Database::Settings().Run("INSERT INTO setting(store, container, key, type, value) VALUES(?1, ?2, ?3, ?4, ?5)"
+                             " ON CONFLICT DO UPDATE SET type = ?4, value = ?5 WHERE type IS NOT ?4 OR value IS NOT ?5",
+                             {m_store, m_path, key, value.TypeName(), value.Encode()});
+}
+
+void SettingsContainer::Remove(const QString& key) const
+{
+    Database::Settings().Run("DELETE FROM setting WHERE store = ? AND container = ? AND key = ?",
+                             {m_store, m_path, key});
+}
+
+OrderedMap<QString, SettingValue> SettingsContainer::Values() const
+{
+    OrderedMap<QString, SettingValue> values;
+    for (const QStringList& row : Database::Settings().Run(
+             "SELECT key, type, value FROM setting WHERE store = ? AND container = ? ORDER BY key", {m_store, m_path}))
+        values.Set(row[0], SettingValue::Decode(row[1], row[2]));
+    return values;
+}
+
+// SQLite keeps the version as a signed number.
+uint32_t ApplicationData::Version()
+{
+    return static_cast<uint32_t>(Database::Settings().Value("PRAGMA user_version")->toInt());
+}
+
+void ApplicationData::SetVersion(uint32_t version)
+{
+    Database::Settings().Run("PRAGMA user_version = " + QByteArray::number(static_cast<int32_t>(version)));
+}
+
+void ApplicationData::Clear()
+{
+    // The version goes last, so a clearing that is cut short is done again at the next start.
+    for (const StorageFolder& folder : {KnownFolders::Local(), KnownFolders::Roaming(), KnownFolders::LocalCache()})
+        Empty(folder);
+
+    Transaction transaction;
+    SettingsContainer::Local().Delete();
+    SettingsContainer::Roaming().Delete();
+    SetVersion(0);
+    transaction.Commit();
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,142 @@
+#include "platform/storage/AtomicFile.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+// A draft is named .solvane-<process id>-<random>.part: short whatever the target is called, and with its owner in it.
+const char DraftPattern[] = ".solvane-{0}-{1}.part";
+
+QByteArray Native(const StorageItem& item)
+{
+    return QFile::encodeName(item.Path());
+}
+
+/// Renames unless the target exists.
+bool RenameIfFree(const StorageFile& source, const StorageFile& target)
+{
+    if (renameat2(AT_FDCWD, Native(source), AT_FDCWD, Native(target), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
+    // Network file systems do not know the flag.
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (struct stat status; lstat(Native(target), &status) == 0)
+            return false;
+        if (std::rename(Native(source), Native(target)) == 0)
+            return true;
+    }
+    throw FileSystemException("write", target.Path(), errno);
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(StorageFile target)
+    : m_target(std::move(target))
+    , m_draft(m_target.Parent().File(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128))))
+    , m_descriptor(open(Native(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
+{
+    if (!m_descriptor.IsOpen())
+        throw FileSystemException("write", m_target.Path(), errno);
+}
+
+AtomicFile::~AtomicFile()
+{
+    unlink(Native(m_draft));
+}
+
+void AtomicFile::Write(QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = write(m_descriptor.Get(), bytes.data(), bytes.size());
+        if (written >= 0)
+            bytes = bytes.sliced(written);
+        else if (errno != EINTR)
+            throw FileSystemException("write", m_target.Path(), errno);
+    }
+}
+
+void AtomicFile::CopyFrom(const StorageFile& source)
+{
+    const FileDescriptor input(open(Native(source), O_RDONLY | O_CLOEXEC));
+    if (!input.IsOpen())
+        throw FileSystemException("read", source.Path(), errno);
+
+    std::vector<char> buffer(256 * 1024);
+    while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
+        if (count > 0)
+            Write({buffer.data(), count});
+        else if (errno != EINTR)
+            throw FileSystemException("read", source.Path(), errno);
+    }
+}
+
+StorageFile AtomicFile::Commit(CollisionOption option)
+{
+    // Opened anew, since a library may have replaced the draft rather than rewritten it.
+    const FileDescriptor draft(open(Native(m_draft), O_RDONLY | O_CLOEXEC));
+    if (!draft.IsOpen() || fdatasync(draft.Get()) != 0)
+        throw FileSystemException("write", m_target.Path(), errno);
+    // A replaced file that was private stays private.
+    if (struct stat old; option == CollisionOption::ReplaceExisting && stat(Native(m_target), &old) == 0)
+        fchmod(draft.Get(), old.st_mode & ACCESSPERMS);
+    return MoveFile(m_draft, m_target, option);
+}
+
+void WriteAtomically(const StorageFile& target, QByteArrayView content)
+{
+    AtomicFile file(target);
+    file.Write(content);
+    file.Commit();
+}
+
+StorageFile CopyAtomically(const StorageFile& source, const StorageFile& target, CollisionOption option)
+{
+    AtomicFile file(target);
+    file.CopyFrom(source);
+    return file.Commit(option);
+}
+
+StorageFile MoveFile(const StorageFile& source, const StorageFile& target, CollisionOption option)
+{
+    if (option == CollisionOption::ReplaceExisting) {
+        if (std::rename(Native(source), Native(target)) != 0)
+            throw FileSystemException("write", target.Path(), errno);
+        return target;
+    }
+
+    StorageFile candidate = target;
+    for (int number = 2; !RenameIfFree(source, candidate); ++number) {
+        if (option == CollisionOption::OpenIfExists)
+            break;
+        if (option == CollisionOption::FailIfExists)
+            throw FileSystemException("write", target.Path(), EEXIST);
+        candidate = target.Parent().File(Format("{0} ({1}){2}", target.DisplayName(), number, target.FileType()));
+    }
+    return candidate;
+}
+
+void RemoveAbandonedDrafts(const StorageFolder& folder)
+{
+    const QDir directory(folder.Path());
+    for (const QString& name : directory.entryList({Format(DraftPattern, "*", "*")}, QDir::Files | QDir::Hidden)) {
+        const pid_t owner = name.section('-', 1, 1).toInt();
+        if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH)
+            QFile::remove(directory.filePath(name));
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

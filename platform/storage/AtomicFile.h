@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/storage/FileDescriptor.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QByteArrayView>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// What to do when a file or folder of the wanted name is already there.
+enum class CollisionOption {
+    /// Takes the first free name of "name (2).ext", "name (3).ext" and so on.
+    GenerateUniqueName,
+    ReplaceExisting,
+    FailIfExists,
+    /// Leaves the existing one as it is, and answers with it.
+    OpenIfExists,
+};
+
+/// A file in the making. It lies hidden beside its target until `Commit` renames it, so nobody sees half of it, and it
+/// is removed if it is never committed.
+class AtomicFile {
+public:
+    explicit AtomicFile(StorageFile target);
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile();
+
+    void Write(QByteArrayView bytes);
+    void CopyFrom(const StorageFile& source);
+
+    /// Where the content lies so far, for checking it or for a library that works on paths.
+    const StorageFile& Draft() const { return m_draft; }
+
+    /// Brings the content to the disk and gives it its name.
+    StorageFile Commit(CollisionOption option = CollisionOption::ReplaceExisting);
+
+private:
+    StorageFile m_target;
+    StorageFile m_draft;
+    FileDescriptor m_descriptor;
+};
+
+void WriteAtomically(const StorageFile& target, QByteArrayView content);
+StorageFile CopyAtomically(const StorageFile& source, const StorageFile& target,
+                           CollisionOption option = CollisionOption::ReplaceExisting);
+
+/// Renames within one file system.
+StorageFile MoveFile(const StorageFile& source, const StorageFile& target, CollisionOption option);
+
+/// Removes the drafts that killed processes left in the folder. Never fails.
+void RemoveAbandonedDrafts(const StorageFolder& folder);
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,49 @@
+#include "platform/storage/FileLock.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/storage/KnownFolders.h"
+#include "platform/system/Clock.h"
+
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+using namespace std::chrono_literals;
+
+namespace Orvinel::SolvaneApp::Platform {
+
+FileLock::FileLock(FileDescriptor descriptor)
+    : m_descriptor(std::move(descriptor))
+{
+}
+
+std::optional<FileLock> FileLock::TryAcquire(const QString& name)
+{
+    const QString path = KnownFolders::State().Folder("locks").Create().File(name).Path();
+    FileDescriptor descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!descriptor.IsOpen())
+        throw FileSystemException("open the lock", path, errno);
+    if (flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0)
+        return FileLock(std::move(descriptor));
+    if (errno == EWOULDBLOCK)
+        return std::nullopt;
+    throw FileSystemException("lock", path, errno);
+}
+
+// A blocking flock can be neither timed nor cancelled, and would hold a pool thread that the lock's owner may need.
+QCoro::Task<std::optional<FileLock>>
+FileLock::AcquireAsync(QString name, std::optional<std::chrono::milliseconds> timeout, std::stop_token stop)
+{
+    constexpr auto Pause = 25ms;
+    for (auto waited = 0ms; !stop.stop_requested(); waited += Pause) {
+        if (auto lock = TryAcquire(name))
+            co_return lock;
+        if (timeout && waited >= *timeout)
+            break;
+        co_await Clock::DelayAsync(Pause);
+    }
+    co_return std::nullopt;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,96 @@
+#include "platform/system/TextCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+const char FallbackLanguage[] = "en";
+
+QString BestLanguage(const QString& chosen)
+{
+    const QStringList available = TextCatalogue::Languages();
+    for (const QString& tag : QStringList{chosen} + QLocale::system().uiLanguages()) {
+        const QString language = tag.section('-', 0, 0).toLower();
+        if (available.contains(language))
+            return language;
+    }
+    return FallbackLanguage;
+}
+
+/// Answers from the language in use and then from English, whichever was installed first.
+class Catalogue : public QTranslator {
+public:
+    static Catalogue& Instance()
+    {
+        // Owned by the application, which also takes it out of its list of translators.
+        static auto* const catalogue = new Catalogue;
+        return *catalogue;
+    }
+
+    const QString& Language() const { return m_language; }
+
+    void Load(const QString& language)
+    {
+        m_language = language;
+        Open(m_chosen, language);
+    }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* id, const char* disambiguation, int count) const override
+    {
+        const QString text = m_chosen.translate(context, id, disambiguation, count);
+        return text.isEmpty() ? m_fallback.translate(context, id, disambiguation, count) : text;
+    }
+
+private:
+    Catalogue()
+        : QTranslator(QCoreApplication::instance())
+    {
+        Open(m_fallback, FallbackLanguage);
+        Load(BestLanguage({}));
+        QCoreApplication::installTranslator(this);
+    }
+
+    static void Open(QTranslator& translator, const QString& language)
+    {
+        if (!translator.load(":/texts/" + language + ".qm"))
+            qFatal("The catalogue of the language %s is not part of this program.", qPrintable(language));
+    }
+
+    QString m_language;
+    QTranslator m_chosen;
+    QTranslator m_fallback;
+};
+
+} // namespace
+
+QStringList TextCatalogue::Languages()
+{
+    return QDir(":/texts").entryList({"*.qm"}).replaceInStrings(".qm", "");
+}
+
+QString TextCatalogue::Language()
+{
+    return Catalogue::Instance().Language();
+}
+
+void TextCatalogue::SetLanguage(const QString& tag)
+{
+    const QString language = BestLanguage(tag);
+    if (language == Language())
+        return;
+    Catalogue::Instance().Load(language);
+    LanguageChanged.Raise();
+}
+
+QString TextCatalogue::Find(const QString& id)
+{
+    return Catalogue::Instance().translate(nullptr, qUtf8Printable(id), nullptr, -1);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

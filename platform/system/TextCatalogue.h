@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/base/Event.h"
+
+#include <QString>
+#include <QStringList>
+
+/// The texts that users read, by id. QML's `qsTrId` reads the same catalogue.
+namespace Orvinel::SolvaneApp::Platform::TextCatalogue {
+
+/// The languages that have a catalogue, as in "de".
+QStringList Languages();
+
+/// The language in use: the chosen one, else the first of the user's that has a catalogue, else English.
+QString Language();
+
+/// Chooses a language by its tag ("de", "de-AT"). An empty or unknown tag follows the system.
+void SetLanguage(const QString& tag);
+
+/// The text in the language in use, else in English, else an empty one.
+QString Find(const QString& id);
+
+inline Event<> LanguageChanged;
+
+} // namespace Orvinel::SolvaneApp::Platform::TextCatalogue

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "tests/support/TemporaryHome.h"
+
+#include <QDateTime>
+#include <QSize>
+#include <QUrl>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// How failures print Qt's types.
+QT_BEGIN_NAMESPACE
+void PrintTo(const QString& text, std::ostream* stream);
+void PrintTo(const QByteArray& bytes, std::ostream* stream);
+void PrintTo(const QDateTime& moment, std::ostream* stream);
+void PrintTo(const QSize& size, std::ostream* stream);
+void PrintTo(const QUrl& address, std::ostream* stream);
+QT_END_NAMESPACE
+
+namespace Orvinel::SolvaneApp::Testing {
+
+using namespace std::chrono_literals;
+
+/// Makes the test program's application object. A program that needs more than Qt Core replaces it before `main`.
+inline std::function<std::unique_ptr<QCoreApplication>(int&, char**)> CreateApplication = [](int& argc, char** argv) {
+    return std::make_unique<QCoreApplication>(argc, argv);
+};
+
+/// Runs the event loop until the condition holds. The limit only ends a test that has already failed.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 60s);
+
+/// Names the cases of a parameterized test after each row's `Name`.
+inline const auto RowName = [](const auto& row) { return std::string(row.param.Name); };
+
+} // namespace Orvinel::SolvaneApp::Testing
