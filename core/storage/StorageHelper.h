@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/media/PictureMetadata.h"
+#include "platform/shell/Pickers.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Core {
+
+/// Lists the folder tokens that settings refer to, once for each reference.
+using GetUsedStorageItemTokens = std::function<QStringList()>;
+
+/// A folder reference whose key begins like this stands beside a plain path, and is not in the future-access list.
+inline constexpr char PlainPathTokenPrefix[] = "$v1-";
+/// The folder reference that means the Pictures library.
+inline constexpr char DefaultFolderToken[] = "$v1-default";
+
+struct DeleteOptions {
+    bool isTelemetryEnabled = true;
+};
+
+/// Files and folders for every layer. Unless it says otherwise an operation never throws: it reports what is unexpected
+/// and gives none or false. A name that is not plain ("..", "a/b") is a failure like any other.
+namespace StorageHelper {
+
+using Platform::StorageFile;
+using Platform::StorageFolder;
+
+inline GetUsedStorageItemTokens UsedStorageItemTokens;
+
+// Lookups give only what exists.
+QCoro::Task<std::optional<StorageFolder>> TryGetFolderAsync(std::optional<StorageFolder> folder, QString name);
+QCoro::Task<std::optional<StorageFile>> TryGetFileAsync(std::optional<StorageFolder> folder, QString name);
+QCoro::Task<std::vector<StorageFile>> TryGetFilesAsync(std::optional<StorageFolder> folder);
+QCoro::Task<std::optional<StorageFolder>> TryGetFolderFromPathAsync(QString path);
+/// Unlike the other lookups, this reports a file that is not there.
+QCoro::Task<std::optional<StorageFile>> TryGetFileFromPathAsync(QString path);
+
+/// Only says where the library is: a new account may not have the folder yet.
+std::optional<StorageFolder> TryGetPicturesLibrary();
+
+/// Creates the folder and those above it, or gives the one that is there.
+QCoro::Task<std::optional<StorageFolder>> TryCreateFolderAsync(std::optional<StorageFolder> parent,
+                                                               QString desiredName);
+
+/// Begins a file, trying again after a failure. A file of that name stays as it is until the result is committed.
+QCoro::Task<std::unique_ptr<Platform::AtomicFile>> TryCreateFileAsync(std::optional<StorageFolder> folder,
+                                                                      QString desiredName);
+
+QCoro::Task<> TryDeleteItemAsync(std::optional<Platform::StorageItem> item, DeleteOptions options = {});
+
+/// The item's token, or an empty text. An item that is already in the list keeps its token.
+QString AddToFutureAccessList(const Platform::StorageItem& item);
+/// The token's folder; none for an unknown token, a folder that is gone, or a file.
+QCoro::Task<std::optional<StorageFolder>> GetItemFromFutureAccessListAsync(QString token);
+/// Removes the token unless settings refer to it more than `maxReferences` times.
+void RemoveFromFutureAccessList(const QString& token, int maxReferences);
+
+/// Whether the folder can be opened.
+QCoro::Task<bool> CheckingUserRightsAsync(QString folderPath);
+QCoro::Task<bool> CheckingUserRightsAsync(QString key, QString path);
+
+// The pickers report a failure and throw it again.
+QCoro::Task<std::optional<StorageFile>> OpenFileAsync(QStringList filterTypeChoices);
+QCoro::Task<std::optional<StorageFile>> ChooseFileAsync(Platform::FileTypeChoices fileTypeChoices, QString fileName);
+
+QCoro::Task<bool> OpenInFileExplorerAsync(StorageFolder folder);
+QCoro::Task<bool> OpenInFileExplorerAsync(StorageFile file);
+
+/// Those of the properties that the picture has. Throws when the file cannot be read.
+QCoro::Task<Properties> GetImageMetadataAsync(StorageFile file, QStringList properties);
+/// Replaces the file by one with the metadata; after a failure it is as it was. Blank keys and null values are skipped.
+QCoro::Task<> AddImageMetadataAsync(StorageFile file, Platform::PictureMetadata metadata);
+
+} // namespace StorageHelper
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,37 @@
+#include "platform/shell/FileManager.h"
+
+#include <QCoroDBusPendingCall>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QProcess>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+QCoro::Task<bool> ShowAsync(QString method, QUrl item, StorageFolder folder)
+{
+    if (!folder.Exists())
+        co_return false;
+
+    const QString service = "org.freedesktop.FileManager1";
+    auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/FileManager1", service, method);
+    request << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
+    const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(request);
+    const QDBusMessage reply = co_await call;
+    co_return reply.type() == QDBusMessage::ReplyMessage || QProcess::startDetached("xdg-open", {folder.Path()});
+}
+
+} // namespace
+
+QCoro::Task<bool> FileManager::ShowFolderAsync(StorageFolder folder)
+{
+    return ShowAsync("ShowFolders", folder.Url(), folder);
+}
+
+QCoro::Task<bool> FileManager::ShowFileAsync(StorageFile file)
+{
+    return ShowAsync("ShowItems", file.Url(), file.Parent());
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

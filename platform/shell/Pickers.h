@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/base/OrderedMap.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <optional>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// Extensions, with their dot, under the name that the user sees.
+using FileTypeChoices = OrderedMap<QString, QStringList>;
+
+/// The dialogs in which the user chooses a file or folder. They start in the Pictures library, and give none when they
+/// are cancelled.
+class Pickers {
+public:
+    virtual ~Pickers() = default;
+
+    /// Throws `NotSupportedException` in a program that has no window, and so installed none.
+    static Pickers& Current();
+    static void Install(std::shared_ptr<Pickers> pickers);
+
+    virtual QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) = 0;
+    /// The file is not created. A name without an extension gets that of the suggested one.
+    virtual QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices choices,
+                                                                      QString suggestedName) = 0;
+    virtual QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString commitButtonText) = 0;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform
