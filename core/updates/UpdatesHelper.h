@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+#include <optional>
+
+namespace Orvinel::SolvaneApp::Core {
+
+/// What the web service says about a newer version.
+struct CheckUpdateResultModel {
+    QString Build;
+    QString BuildLab;
+    bool IsEmergency = false;
+    bool IsMandatory = false;
+    /// The user need not be told.
+    bool IsSilent = false;
+};
+
+namespace UpdatesHelper {
+
+/// Asks the web service whether this build should be updated. Gives none when there is nothing to announce, when the
+/// service is not set up, and when the check fails, which it reports.
+QCoro::Task<std::optional<CheckUpdateResultModel>> CheckUpdatesAvailabilityAsync();
+
+} // namespace UpdatesHelper
+} // namespace Orvinel::SolvaneApp::Core

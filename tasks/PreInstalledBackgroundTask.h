@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QCoroTask>
+
+namespace Orvinel::SolvaneApp::Tasks {
+
+class BackgroundTaskBase;
+
+/// Sets Solvane up for a user who has no stored data yet.
+namespace PreInstalledBackgroundTask {
+
+const BackgroundTaskBase& Instance();
+
+/// Registers the toast, pictures-sync, slideshow and update-check tasks where they need it; one's failure is reported
+/// and does not stop the others. With `force`, background access is removed first and every registration made anew.
+QCoro::Task<> InitializeAllTasksAsync(bool force);
+
+} // namespace PreInstalledBackgroundTask
+
+/// Does the same work after the installed version has changed.
+namespace UpdatedBackgroundTask {
+
+const BackgroundTaskBase& Instance();
+
+} // namespace UpdatedBackgroundTask
+} // namespace Orvinel::SolvaneApp::Tasks

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "tasks/Enums.h"
+
+#include <QCoroTask>
+
+namespace Orvinel::SolvaneApp::Tasks {
+
+class BackgroundTaskBase;
+
+/// Advances the album slideshows of the background and the lock screen.
+/// The operations report their own failures, and work in the calling process without a gate or a run record.
+namespace SlideshowBackgroundTask {
+
+const BackgroundTaskBase& Instance();
+
+/// Registers the task for its next due run, without waiting. Call it when a setting has changed what is due.
+void Initialize();
+
+/// Shows the next picture on each target whose change is due.
+QCoro::Task<TaskExecutionStatus> ExecuteAsync();
+
+/// Shows the next picture on one target, if it is due or forced, and then registers the task for its next run.
+QCoro::Task<> ExecuteAsync(Data::PersonalizationTarget target, bool force);
+
+} // namespace SlideshowBackgroundTask
+} // namespace Orvinel::SolvaneApp::Tasks
