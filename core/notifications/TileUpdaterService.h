@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/tiles/TileUpdater.h"
+
+#include <optional>
+
+namespace Orvinel::SolvaneApp::Core {
+
+/// Updates one tile without ever failing because of it: failures are reported.
+class TileUpdaterService {
+public:
+    /// The main tile's service for a blank id; none for a secondary tile that is not pinned.
+    static std::optional<TileUpdaterService> Create(const QString& tileId = {});
+
+    /// Ignores white space around the id.
+    static bool SecondaryTileExists(const QString& tileId);
+
+    bool IsNotificationAreEnabled() const;
+
+    /// These two do nothing while notifications are not enabled.
+    void EnableNotificationQueue(bool enable) const;
+    void Update(const Platform::TileNotification& notification) const;
+
+    void Clear() const;
+
+private:
+    explicit TileUpdaterService(const QString& tileId);
+
+    Platform::TileUpdater m_updater;
+};
+
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/storage/StorageItem.h"
+
+#include <QCoroTask>
+
+/// The desktop that the user is logged in to, as far as it shows pictures.
+namespace Orvinel::SolvaneApp::Platform::Desktop {
+
+/// Whether Solvane can set this desktop's pictures. The first "no" of a process is explained on standard error.
+bool IsSupported();
+
+/// Hands the desktop a copy of the picture, so the file itself may change or go afterwards. Waits briefly for a desktop
+/// that is still starting. False when the desktop is not supported, the file is no picture or the desktop refuses: the
+/// old picture then stays, and the reason goes to standard error. Throws when the copy cannot be written.
+QCoro::Task<bool> TrySetWallpaperImageAsync(StorageFile picture);
+QCoro::Task<bool> TrySetLockScreenImageAsync(StorageFile picture);
+
+/// In words for the user: that the desktop is not supported, or why this process's latest attempt answered false.
+/// Empty when all is well.
+QString Problem();
+
+} // namespace Orvinel::SolvaneApp::Platform::Desktop

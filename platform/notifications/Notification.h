@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// A button of a notification, or the click on the notification itself.
+struct NotificationAction {
+    enum class Kind {
+        /// Opens the window with the argument.
+        Foreground,
+        /// Runs the toast task with the argument.
+        Background,
+        /// Only closes the notification.
+        Dismiss,
+    };
+
+    QString Label;
+    QString Argument;
+    Kind Activation = Kind::Foreground;
+
+    bool operator==(const NotificationAction&) const = default;
+};
+
+/// A notification ready to be shown. Its texts are plain, and in the user's language.
+struct Notification {
+    /// It takes the place of the one with the same tag, whichever process posted that. Empty replaces nothing.
+    QString Tag;
+    QString Title;
+    QString Body;
+    QString ImagePath;
+    /// What a click on the notification opens the window with.
+    QString LaunchArgument;
+    std::vector<NotificationAction> Buttons;
+
+    QByteArray ToJson() const;
+    /// Throws `FormatException`.
+    static Notification FromJson(const QByteArray& json);
+
+    bool operator==(const Notification&) const = default;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,12 @@
+#include "platform/notifications/Notifications.h"
+
+#include "platform/notifications/NotificationServer.h"
+
+namespace Orvinel::SolvaneApp::Platform::Notifications {
+
+void Send(const Notification& notification)
+{
+    NotificationServer::Post(notification);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform::Notifications
