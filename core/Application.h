@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QString>
+
+/// Facts about the installed application and its flight ring.
+
+namespace Orvinel::SolvaneApp::Core::Application {
+
+inline constexpr char DefaultOverlayFontFamily[] = "Segoe UI";
+
+/// The processor that the programs were built for, as in "X64".
+QString BuildPlatform();
+
+/// As in "2.4.31".
+QString ShortStoreVersion();
+/// As in "2.4.31.0".
+QString StoreVersion();
+
+/// The ring that this installation belongs to; empty when it names none. Never fails.
+QString FlightIdentifier();
+bool IsStable();
+
+/// Whether a store has left its receipts in the local folder. Never fails.
+QCoro::Task<bool> IsFromStoreAsync();
+
+} // namespace Orvinel::SolvaneApp::Core::Application

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "platform/base/Event.h"
+#include "platform/network/Network.h"
+
+#include <QLocale>
+#include <QSize>
+
+namespace Orvinel::SolvaneApp::Core {
+
+struct NetworkStateChangedEventArgs {
+    bool HasLimitedNetwork = false;
+    bool HasLimitedCellularNetwork = false;
+
+    bool operator==(const NetworkStateChangedEventArgs&) const = default;
+};
+
+/// The machine, the user's cultures, and what the user's rules allow on the present network.
+namespace Device {
+
+// The data layer's start-up fills these.
+inline std::function<QSize()> DisplaySizeAction;
+inline std::function<bool()> IsAllowToUseCellularConnectionAction;
+inline std::function<bool()> IsAllowToUseMeteredConnectionAction;
+
+/// The platform's feature level (see `Platform::SystemInfo::Version`), as in "10.0.22000.0".
+QString OSVersion();
+quint64 OSBuildNumber();
+quint64 OSRevisionNumber();
+bool Is19H1OrHigher();
+bool Is21H1OrHigher();
+
+DeviceFormFactorType FormFactor();
+QString OperatingSystem();
+QString Manufacturer();
+QString Model();
+
+/// 0 by 0 without the hook.
+QSize DisplaySize();
+bool HasSoftwareNavigationBar();
+
+/// The cultures of formats and of texts, and their names, as in "fr-FR".
+QLocale CurrentCulture();
+QLocale CurrentUICulture();
+QString CurrentCultureName();
+QString CurrentUICultureName();
+
+/// The home region, as in "FR".
+QString CountryCode();
+/// The first of the user's languages that belongs to the home region, as in "fr-FR"; without one, the region's code.
+QString ContentCulture();
+bool IsInChina();
+
+/// The patterns of the current culture's language, for `QLocale::toString`.
+QString LongDatePattern();
+QString ShortTimePattern();
+
+std::optional<Platform::ConnectionProfile> GetInternetConnectionProfile();
+bool HasWwanConnection();
+bool HasWlanConnection();
+Platform::NetworkConnectivityLevel NetworkConnectivityLevel();
+/// "type|background restricted|roaming|approaching limit|over limit", or "Unknown" when offline.
+QString NetworkConnectionCost();
+QStringList NetworkNames();
+std::optional<int> NetworkSignalBars();
+
+/// True without the hook.
+bool IsAllowToUseCellularConnection();
+bool IsAllowToUseMeteredConnection();
+
+/// Whether the connection is metered, or cellular, and the user does not allow that.
+bool HasLimitedNetwork();
+bool HasLimitedCellularNetwork();
+
+/// Whether a request with this constraint may go out now.
+bool IsNetworkAvailable(NetworkConstraint constraint);
+
+/// Raised when the pair of limits changes. The network is watched from the first call on.
+Event<NetworkStateChangedEventArgs>& NetworkStateChanged();
+/// Looks at the limits again, as is due after a permission has changed.
+void RefreshNetwortkState();
+
+} // namespace Device
+
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace Orvinel::SolvaneApp::Core::StringHelper {
+
+/// Escapes the ampersands that begin no entity, and nothing else: markup in the text stays markup.
+QString ConvertToWellFormatedXmlValue(const QString& text);
+
+/// Makes any text fit to stand in an XML element or attribute, as text. Use this for whatever comes from outside.
+QString EscapeXmlText(const QString& text);
+
+struct DisplaySizeValue {
+    QString Number;
+    /// One of "bytes", "KB", "MB" and so on up to "YB".
+    QString Unit;
+
+    bool operator==(const DisplaySizeValue&) const = default;
+};
+
+/// A count of bytes in the given unit or a fitting one; in the next unit when it would round to 1000 or more.
+/// Throws `ArgumentException` for an unknown unit or negative places.
+DisplaySizeValue GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces, const QString& unit = {});
+
+} // namespace Orvinel::SolvaneApp::Core::StringHelper

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/http/HttpMessage.h"
+
+namespace Orvinel::SolvaneApp::Core {
+
+/// One failed attempt of a request.
+class HttpRequestException : public Exception {
+public:
+    explicit HttpRequestException(const QString& message = "The request is not successfully",
+                                  std::exception_ptr inner = {})
+        : Exception(message, std::move(inner))
+    {
+    }
+};
+
+/// The final failure of a request, with the state of the network at that moment.
+class HttpDownloadException : public Exception {
+public:
+    explicit HttpDownloadException(const QString& message = "The download failed.", std::exception_ptr inner = {});
+    HttpDownloadException(const HttpRequestException& failure, const QUrl& address, int attempts,
+                          std::optional<Platform::HttpStatusCode> status = {});
+    HttpDownloadException(const HttpRequestException& failure, const Platform::HttpResponse& response, int attempts);
+
+    /// Whether there was a connection that the user's rules allow.
+    bool HasInternetAccess() const { return m_hasInternetAccess; }
+    /// -1 when it stems from no request.
+    int Attempts() const { return m_attempts; }
+    std::optional<Platform::HttpStatusCode> StatusCode() const { return m_status; }
+    const QUrl& DownloadUri() const { return m_downloadUri; }
+    const QUrl& RedirectUri() const { return m_redirectUri; }
+
+    Properties Data() const override;
+
+private:
+    bool m_hasInternetAccess;
+    Properties m_snapshot;
+    int m_attempts = -1;
+    std::optional<Platform::HttpStatusCode> m_status;
+    QUrl m_downloadUri;
+    QUrl m_redirectUri;
+};
+
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/Enums.h"
+#include "platform/base/Exceptions.h"
+
+#include <QByteArray>
+#include <QUrl>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// The server could not be reached or trusted, or its answer did not arrive whole.
+class HttpTransportException : public Exception {
+public:
+    HttpTransportException(const QString& message, int code)
+        : Exception(message)
+        , m_code(code)
+    {
+    }
+
+    /// The `QNetworkReply::NetworkError`.
+    int Code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+class HttpTimeoutException : public HttpTransportException {
+    using HttpTransportException::HttpTransportException;
+};
+
+struct HttpRequest {
+    QByteArray Method = "GET";
+    QUrl Address;
+    Properties Headers;
+    /// Sent as "application/json; charset=utf-8" unless it is empty.
+    QByteArray JsonBody;
+};
+
+struct HttpResponse {
+    /// The address that was asked for.
+    QUrl Address;
+    HttpStatusCode Status = HttpStatusCode::Ok;
+    /// Under their names in lower case.
+    Properties Headers;
+    /// What arrived of the body, and why that is not all of it. Read it through `Content` or `Text`.
+    QByteArray Received;
+    std::exception_ptr BodyFailure;
+
+    /// The content type in lower case and without its parameters; empty when there is none.
+    QString MediaType() const;
+    /// Where a redirection leads; empty when it is none.
+    QUrl Location() const;
+
+    /// The whole body. Throws `HttpTransportException` when it was cut, late or too large.
+    const QByteArray& Content() const;
+    /// The same, read as UTF-8.
+    QString Text() const;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform
