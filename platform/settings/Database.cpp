@@ -21,6 +21,9 @@ const char SettingsSchema[] = R"(
     CREATE TABLE IF NOT EXISTS setting(store TEXT, container TEXT, key TEXT, type TEXT, value TEXT,
                                        PRIMARY KEY(store, container, key));
     CREATE TABLE IF NOT EXISTS token(token TEXT PRIMARY KEY, path TEXT NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS registration(name TEXT PRIMARY KEY, entry_point TEXT, kind TEXT, minutes TEXT,
+                                            needs_internet TEXT, needs_user TEXT, counts_from TEXT);
+    CREATE TABLE IF NOT EXISTS set_up(version TEXT);
 )";
 
 void SetAside(const StorageFile& file)

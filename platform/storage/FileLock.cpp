@@ -12,6 +12,22 @@
 using namespace std::chrono_literals;
 
 namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+std::optional<FileDescriptor> TryLock(const QString& name, int mode)
+{
+    const QString path = KnownFolders::State().Folder("locks").Create().File(name).Path();
+    FileDescriptor descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!descriptor.IsOpen())
+        throw FileSystemException("open the lock", path, errno);
+    if (flock(descriptor.Get(), mode | LOCK_NB) == 0)
+        return descriptor;
+    if (errno == EWOULDBLOCK)
+        return std::nullopt;
+    throw FileSystemException("lock", path, errno);
+}
+
+} // namespace
 
 FileLock::FileLock(FileDescriptor descriptor)
     : m_descriptor(std::move(descriptor))
@@ -20,15 +36,14 @@ FileLock::FileLock(FileDescriptor descriptor)
 
 std::optional<FileLock> FileLock::TryAcquire(const QString& name)
 {
-    const QString path = KnownFolders::State().Folder("locks").Create().File(name).Path();
-    FileDescriptor descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!descriptor.IsOpen())
-        throw FileSystemException("open the lock", path, errno);
-    if (flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0)
-        return FileLock(std::move(descriptor));
-    if (errno == EWOULDBLOCK)
-        return std::nullopt;
-    throw FileSystemException("lock", path, errno);
+    auto descriptor = TryLock(name, LOCK_EX);
+    return descriptor ? std::optional(FileLock(std::move(*descriptor))) : std::nullopt;
+}
+
+bool FileLock::IsHeld(const QString& name)
+{
+    // Shared, so that two who ask do not take each other for the holder.
+    return !TryLock(name, LOCK_SH);
 }
 
 // A blocking flock can be neither timed nor cancelled, and would hold a pool thread that the lock's owner may need.

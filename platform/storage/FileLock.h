@@ -23,6 +23,9 @@ public:
     static QCoro::Task<std::optional<FileLock>>
     AcquireAsync(QString name, std::optional<std::chrono::milliseconds> timeout = {}, std::stop_token stop = {});
 
+    /// Whether somebody holds the lock. Asking may make a `TryAcquire` at the same instant fail.
+    static bool IsHeld(const QString& name);
+
 private:
     explicit FileLock(FileDescriptor descriptor);
 

@@ -1,0 +1,65 @@
+#include "platform/background/Autostart.h"
+
+#include "platform/base/Text.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/system/IniFile.h"
+#include "platform/system/Package.h"
+#include "platform/system/TextCatalogue.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+const char EntryPattern[] = R"([Desktop Entry]
+Type=Application
+Name={0}
+Comment={1}
+Icon={2}
+TryExec={3}
+Exec={4}
+)";
+
+Properties ReadEntry()
+{
+    const QString path =
+        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, Format("autostart/{0}", Autostart::EntryName));
+    return path.isEmpty() ? Properties() : ReadIniGroup(path, "Desktop Entry");
+}
+
+QString AsValue(QString text)
+{
+    return text.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('\r', R"(\r)");
+}
+
+QString AsCommand(QString program)
+{
+    return AsValue('"' + program.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)").replace('%', "%%") + '"');
+}
+
+} // namespace
+
+bool Autostart::IsDisabled()
+{
+    const Properties entry = ReadEntry();
+    return entry.Get("Hidden") == "true" || entry.Get("X-GNOME-Autostart-enabled") == "false"
+        || entry.Get("X-MATE-Autostart-enabled") == "false";
+}
+
+void Autostart::Ensure(const QString& agentPath)
+{
+    const Properties entry = ReadEntry();
+    const QString program = entry.Get("TryExec");
+    const bool hasMoved =
+        !program.isEmpty() && program != AsValue(agentPath) && QStandardPaths::findExecutable(program).isEmpty();
+    if (!entry.IsEmpty() && !hasMoved)
+        return;
+
+    const StorageFolder configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString text = Format(EntryPattern, Package::DisplayName, TextCatalogue::Find("Agent/AutostartComment"),
+                                Package::ApplicationId, AsValue(agentPath), AsCommand(agentPath));
+    WriteAtomically(configuration.Folder("autostart").Create().File(EntryName), text.toUtf8());
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

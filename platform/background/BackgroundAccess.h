@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCoroTask>
+
+/// Whether registered tasks will run: they do while the user's agent is alive.
+namespace Orvinel::SolvaneApp::Platform::BackgroundAccess {
+
+/// The `FileLock` that the agent holds for as long as it lives.
+inline constexpr char AgentLock[] = "agent";
+
+/// From now on a request in this process starts the agent and sees to its autostart entry. For the window's `main`.
+void AllowStartingAgent();
+
+/// Granted when an agent is running, unless the user has switched its autostart entry off.
+QCoro::Task<bool> RequestAsync();
+
+/// Drops every registration, ahead of making them all anew. Runs in progress go on. Without access they could not be
+/// made again, so then they stay.
+void Remove();
+
+} // namespace Orvinel::SolvaneApp::Platform::BackgroundAccess

@@ -1,0 +1,75 @@
+#include "platform/background/BackgroundTasks.h"
+
+#include "platform/background/RegistrationStore.h"
+#include "platform/base/Text.h"
+#include "platform/settings/Database.h"
+#include "platform/system/Clock.h"
+
+using namespace std::chrono_literals;
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+QString StoredNow()
+{
+    return Clock::Now().toUTC().toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+std::vector<BackgroundRegistration> BackgroundTasks::All()
+{
+    std::vector<BackgroundRegistration> registrations;
+    for (const QStringList& row :
+         Database::Settings().Run("SELECT name, entry_point, kind, minutes, needs_internet, needs_user, counts_from"
+                                  " FROM registration ORDER BY name")) {
+        // A newer version may have left a kind of trigger that this one does not know.
+        const int kind = QMetaEnum::fromType<BackgroundTrigger::Kind>().keyToValue(qPrintable(row[2]));
+        if (kind < 0)
+            continue;
+        registrations.push_back({
+            .Name = row[0],
+            .EntryPoint = row[1],
+            .Trigger = {static_cast<BackgroundTrigger::Kind>(kind), std::chrono::minutes(row[3].toInt())},
+            .Conditions = {.InternetAvailable = row[4] == ToText(true), .UserPresent = row[5] == ToText(true)},
+            .CountsFrom = QDateTime::fromString(row[6], Qt::ISODateWithMs),
+        });
+    }
+    return registrations;
+}
+
+bool BackgroundTasks::IsRegistered(const QString& name)
+{
+    return Database::Settings().Value("SELECT 1 FROM registration WHERE name = ?", {name}).has_value();
+}
+
+void BackgroundTasks::Register(const BackgroundRegistration& registration)
+{
+    const BackgroundTrigger& trigger = registration.Trigger;
+    if (trigger.Type == BackgroundTrigger::Kind::Time && trigger.Period < 1min)
+        throw ArgumentException("registration", "A time trigger needs a period of at least a minute.");
+
+    Database::Settings().Run(
+        "REPLACE INTO registration(name, entry_point, kind, minutes, needs_internet, needs_user, counts_from)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?)",
+        {registration.Name, registration.EntryPoint, ToText(trigger.Type), ToText(trigger.Period.count()),
+         ToText(registration.Conditions.InternetAvailable), ToText(registration.Conditions.UserPresent), StoredNow()});
+    RegistrationStore::AnnounceChange();
+}
+
+bool BackgroundTasks::Unregister(const QString& name)
+{
+    if (!Database::Settings().Value("DELETE FROM registration WHERE name = ? RETURNING name", {name}))
+        return false;
+    RegistrationStore::AnnounceChange();
+    return true;
+}
+
+void BackgroundTasks::RestartPeriod(const QString& entryPoint)
+{
+    Database::Settings().Run("UPDATE registration SET counts_from = ? WHERE entry_point = ? AND kind = 'Time'",
+                             {StoredNow(), entryPoint});
+    RegistrationStore::AnnounceChange();
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// What starts a run. Every trigger repeats.
+struct BackgroundTrigger {
+    Q_GADGET
+
+public:
+    enum class Kind {
+        /// The period has passed.
+        Time,
+        /// The agent starts, as it does at login.
+        SessionConnected,
+        /// The user unlocks the screen or wakes the machine.
+        UserPresent,
+        /// The internet becomes reachable.
+        InternetAvailable,
+        /// A notification's background button is pressed. The run gets the button's argument.
+        NotificationAction,
+    };
+    Q_ENUM(Kind)
+
+    static BackgroundTrigger Every(std::chrono::minutes period) { return {Kind::Time, period}; }
+
+    bool operator==(const BackgroundTrigger&) const = default;
+
+    Kind Type = Kind::Time;
+    std::chrono::minutes Period{};
+};
+
+/// What must hold for a run to start. Until it does, the trigger is held back. The session needs no condition: without
+/// one there is no agent.
+struct BackgroundConditions {
+    /// Losing the internet also cancels the run.
+    bool InternetAvailable = false;
+    /// The screen is not locked.
+    bool UserPresent = false;
+
+    bool operator==(const BackgroundConditions&) const = default;
+};
+
+/// A standing order to the agent: on this trigger, run `solvane-task <Name>`.
+struct BackgroundRegistration {
+    QString Name;
+    /// The task. Of the registrations that share it, the agent runs one at a time.
+    QString EntryPoint;
+    BackgroundTrigger Trigger;
+    BackgroundConditions Conditions;
+    /// Where a time trigger's period begins. Kept by the platform; `Register` ignores it.
+    QDateTime CountsFrom;
+};
+
+/// The registrations, kept in settings.db. Any process may change them, also inside a `Transaction`, and a running
+/// agent follows at once. No change stops a run in progress. Calls throw `DatabaseException`.
+namespace BackgroundTasks {
+
+// The agent starts these two by itself. They need no registration.
+inline constexpr char FirstRunTask[] = "PreInstalledBackgroundTask";
+inline constexpr char UpdateTask[] = "UpdatedBackgroundTask";
+
+/// Sorted by name.
+std::vector<BackgroundRegistration> All();
+bool IsRegistered(const QString& name);
+
+/// Replaces a registration of the same name. Throws `ArgumentException` for a period of less than a minute.
+void Register(const BackgroundRegistration& registration);
+/// Whether there was one.
+bool Unregister(const QString& name);
+
+/// Lets the task's time trigger count from now. A task calls this when a run has ended, whoever started it, but not
+/// for a run that it skipped.
+void RestartPeriod(const QString& entryPoint);
+
+} // namespace BackgroundTasks
+} // namespace Orvinel::SolvaneApp::Platform
