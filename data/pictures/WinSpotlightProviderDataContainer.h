@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/base/Async.h"
+
+#include <QStringList>
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// Remembers which Windows Spotlight pictures were already used, in a file that all processes share. An object reads
+/// the file once, and every operation waits for that. A failure of the file is reported, never thrown.
+class WinSpotlightProviderDataContainer : public std::enable_shared_from_this<WinSpotlightProviderDataContainer> {
+public:
+    /// The file's name in the source's cache folder.
+    static constexpr char FileName[] = "Settings.dat";
+
+    /// Starts reading, and returns at once.
+    static std::shared_ptr<WinSpotlightProviderDataContainer> Create();
+
+    QCoro::Task<qint64> CountAsync();
+    /// Whether any of them is known.
+    QCoro::Task<bool> IsPicturesAlreadyUsedAsync(QStringList ids);
+    QCoro::Task<> AddUsedPicturesAsync(QStringList ids);
+    QCoro::Task<> ResetAlreadyUsedPicturesAsync();
+
+private:
+    WinSpotlightProviderDataContainer() = default;
+
+    QCoro::Task<> LoadDataContainerAsync();
+
+    QStringList m_ids;
+    Completion<> m_loaded;
+};
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "data/settings/FolderReference.h"
+#include "data/settings/SettingsContainerBase.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QCoroTask>
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// What the two sources of daily pictures have in common.
+class DailySourceSettingsContainer : public SettingsContainerBase {
+public:
+    Data::PictureType PictureType() const { return m_source.Type; }
+
+    /// The size in which pictures are downloaded for this display.
+    QSize OptimalPictureSize() const;
+    void SetOptimalPictureSize(QSize size);
+
+    /// The source's picture of the day, or null. Setting it raises `SettingsEvents::PictureChanging` for no target.
+    std::shared_ptr<IPicture> CurrentImage() const;
+    void SetCurrentImage(const std::shared_ptr<IPicture>& picture);
+    /// Its stored form. Setting that announces nothing.
+    std::optional<Platform::CompositeValue> CurrentImageCompositeValue() const;
+    void SetCurrentImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
+
+    bool IsAppTileUseDailyImage() const;
+    void SetIsAppTileUseDailyImage(bool value);
+
+    bool IsThrowAlertWhenNewImageAvailableEnabled() const;
+    void SetIsThrowAlertWhenNewImageAvailableEnabled(bool value);
+    TimeAlertOption AlertSelectedOption() const;
+    void SetAlertSelectedOption(TimeAlertOption option);
+    /// A time of day.
+    TimeSpan CustomTimeForAlert() const;
+    void SetCustomTimeForAlert(TimeSpan time);
+
+    bool IsAutoSaveImage() const;
+    void SetIsAutoSaveImage(bool value);
+    FolderReference AutoSaveImagesDirectory() const;
+    void SetAutoSaveImagesDirectory(const FolderReference& folder);
+
+    /// The auto-save folder. Where none is set or its path leads nowhere, the default one is made in the Pictures
+    /// library and stored; for a token that leads nowhere only with `fallBackToDefault`. A failure is reported and
+    /// gives none.
+    QCoro::Task<std::optional<Platform::StorageFolder>> InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault);
+
+    /// Moves the preferences to the other copy, except for Bing's quality key.
+    virtual void SwitchContextualDataContainer(bool isRoamingEnabled) = 0;
+
+protected:
+    struct Source {
+        Data::PictureType Type;
+        /// As it stands in the names of the container, of the reports and of the default folder's text.
+        QString Name;
+        Core::ExceptionCode AutosaveFailure;
+    };
+
+    explicit DailySourceSettingsContainer(Source source);
+
+    virtual QSize DefaultOptimalPictureSize() const = 0;
+    virtual Properties ReportedProperties() const;
+
+private:
+    void Report() const override;
+
+    Source m_source;
+};
+
+class BingSettingsContainer : public DailySourceSettingsContainer {
+public:
+    BingSettingsContainer();
+
+    BingRegionalSource RegionalDailyImagesSource() const;
+    void SetRegionalDailyImagesSource(BingRegionalSource region);
+
+    /// "auto", "best", "best_nowatermark" or the key of a format.
+    QString PictureQualityLevelKey() const;
+    void SetPictureQualityLevelKey(const QString& key);
+
+    void SwitchContextualDataContainer(bool isRoamingEnabled) override;
+
+private:
+    QSize DefaultOptimalPictureSize() const override;
+    Properties ReportedProperties() const override;
+};
+
+class WinSpotlightSettingsContainer : public DailySourceSettingsContainer {
+public:
+    WinSpotlightSettingsContainer();
+
+    void SwitchContextualDataContainer(bool isRoamingEnabled) override;
+
+private:
+    QSize DefaultOptimalPictureSize() const override;
+};
+
+} // namespace Orvinel::SolvaneApp::Data

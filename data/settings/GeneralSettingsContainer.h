@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "data/settings/SettingsContainerBase.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// What concerns the application as a whole.
+class GeneralSettingsContainer : public SettingsContainerBase {
+public:
+    static constexpr float PreviewPercent = 0.277F;
+
+    GeneralSettingsContainer();
+
+    // The names of the picture caches in the local folder.
+    static QString LocalPicturesRootDirectoryPath() { return "LocalPic"; }
+    static QString BingPicturesRootDirectoryPath() { return "Bing"; }
+    static QString WinSpotlightPicturesRootDirectoryPath() { return "WinSpotlight"; }
+    static QString RootDirectoryPath(PictureType type);
+
+    /// In pixels; 1920 x 1080 until the window has measured it.
+    QSize DisplaySize() const;
+    /// A new size is reported at once.
+    void SetDisplaySize(QSize size);
+    QSizeF DisplayPreviewSize() const;
+
+    /// A background task's message to the window.
+    QString DataFromBackground() const;
+    /// A text that is not blank signals changed data to every process, also when it was there already.
+    void SetDataFromBackground(const QString& data);
+
+    Data::ApplicationTheme ApplicationTheme() const;
+    void SetApplicationTheme(Data::ApplicationTheme theme);
+
+    Core::PrivacyMode PrivacyMode() const;
+    void SetPrivacyMode(Core::PrivacyMode mode);
+    /// Outside the stable ring the privacy mode is always Full.
+    void InitializePrivacy();
+
+    bool IsDonationMenuActivated() const;
+    void SetIsDonationMenuActivated(bool value);
+
+    /// No update check is made before this moment.
+    QDateTime DismissUpdateCheckTo() const;
+    void SetDismissUpdateCheckTo(const QDateTime& moment);
+
+    /// The flight ring.
+    QString Audience() const;
+    void SetAudience(const QString& audience);
+
+private:
+    void Report() const override;
+};
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "data/settings/SettingsContainerBase.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// The user's rules on limited connections. Every write has the device judge its connection again.
+class NetworkSettingsContainer : public SettingsContainerBase {
+public:
+    NetworkSettingsContainer();
+
+    bool DoNotUseCellularConnection() const;
+    void SetDoNotUseCellularConnection(bool value);
+    bool DoNotUseMeteredConnection() const;
+    void SetDoNotUseMeteredConnection(bool value);
+
+    /// Moves the cellular rule to the other copy. The metered one stays behind.
+    void SwitchContextualDataContainer(bool isRoamingEnabled);
+
+private:
+    bool GetRule(const Preference<bool>& rule) const;
+    void SetRule(const Preference<bool>& rule, bool value) const;
+    void Report() const override;
+};
+
+} // namespace Orvinel::SolvaneApp::Data

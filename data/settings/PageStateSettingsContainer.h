@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "data/settings/SettingsContainerBase.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+class PageStateSettingsContainer : public SettingsContainerBase {
+public:
+    PageStateSettingsContainer()
+        : SettingsContainerBase("PageState")
+    {
+    }
+
+    /// Records the page that the window selected last.
+    void SetShellPageSelectedSettings(Core::PageKey page)
+    {
+        SetLocal("ShellPageSelectedSettings", static_cast<int32_t>(page));
+    }
+};
+
+} // namespace Orvinel::SolvaneApp::Data

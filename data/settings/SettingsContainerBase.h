@@ -1,0 +1,95 @@
+#pragma once
+
+#include "data/settings/Preference.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <functional>
+
+namespace Orvinel::SolvaneApp::Data {
+
+class IPicture;
+
+/// A settings group: one named container in the local store, and one in the roaming store. Nothing is cached, so a
+/// read sees what any process wrote last. Reading a preference throws `InvalidCastException` when a value of another
+/// type is stored; the values that have no stored default then count as absent.
+class SettingsContainerBase {
+public:
+    SettingsContainerBase(const SettingsContainerBase&) = delete;
+    SettingsContainerBase& operator=(const SettingsContainerBase&) = delete;
+    virtual ~SettingsContainerBase() = default;
+
+    const QString& Name() const { return m_name; }
+
+    bool IsRoamingEnabled() const;
+    /// The copy that holds the preferences now.
+    ApplicationDataContainerTargets ChosenCopy() const;
+
+    Platform::SettingsContainer LocalContainer() const;
+    Platform::SettingsContainer RoamingContainer() const;
+    Platform::SettingsContainer GetApplicationDataContainer(ApplicationDataContainerTargets target) const;
+
+    /// The value, or null.
+    Platform::SettingValue GetValue(ApplicationDataContainerTargets target, const QString& key) const;
+    /// Null or an empty text removes the key.
+    void SetValue(ApplicationDataContainerTargets target, const QString& key, const Platform::SettingValue& value,
+                  bool treatBlankAsEmpty = true) const;
+    void RemoveSetting(ApplicationDataContainerTargets target, const QString& key) const;
+
+    /// Reports the group's values, if this process wrote a preference since its last report.
+    void SendTelemetryData();
+
+protected:
+    explicit SettingsContainerBase(QString name);
+
+    virtual void Report() const {}
+    void MarkDirty() const { m_isDirty = true; }
+
+    template <typename Value>
+    Value Get(const Preference<Value>& preference) const
+    {
+        const Platform::SettingValue stored = GetValue(CopyOf(preference.Copy), preference.Key);
+        if (!stored.IsNull())
+            return Codec<Value>::Decode(stored);
+        Set(preference, preference.Default);
+        return preference.Default;
+    }
+
+    template <typename Value>
+    void Set(const Preference<Value>& preference, const std::type_identity_t<Value>& value) const
+    {
+        SetValue(CopyOf(preference.Copy), preference.Key, Codec<Value>::Encode(value));
+        MarkDirty();
+    }
+
+    /// A value that belongs to this device; none when it is absent or of another type.
+    template <typename Value>
+    std::optional<Value> GetLocal(const QString& key) const
+    {
+        return LocalContainer().Get(key).TryAs<Value>();
+    }
+
+    QString GetLocalText(const QString& key) const;
+    void SetLocal(const QString& key, const Platform::SettingValue& value) const;
+
+    /// Stores the picture, or removes it for null, and announces that.
+    void SetPicture(const QString& key, const std::shared_ptr<IPicture>& picture, PersonalizationTarget target) const;
+
+    /// Changes the roaming choice and takes these preferences along, as one change, then reports the group.
+    /// Tells whether the choice was another before.
+    template <typename... Values>
+    bool Switch(bool isRoamingEnabled, const Preference<Values>&... moved)
+    {
+        return SwitchCopy(isRoamingEnabled,
+                          [&] { return Platform::CompositeValue{{moved.Key, Codec<Values>::Encode(Get(moved))}...}; });
+    }
+
+private:
+    ApplicationDataContainerTargets CopyOf(KeptIn copy) const;
+    bool SwitchCopy(bool isRoamingEnabled, const std::function<Platform::CompositeValue()>& readMoved);
+
+    QString m_name;
+    /// A read that stores its default is a write too.
+    mutable bool m_isDirty = false;
+};
+
+} // namespace Orvinel::SolvaneApp::Data

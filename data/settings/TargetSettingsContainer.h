@@ -1,0 +1,79 @@
+#pragma once
+
+#include "data/settings/FolderReference.h"
+#include "data/settings/SettingsContainerBase.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// All that is kept about one target: the desktop background or the lock screen.
+class TargetSettingsContainer : public SettingsContainerBase {
+public:
+    explicit TargetSettingsContainer(PersonalizationTarget target);
+
+    PersonalizationTarget Target() const { return m_target; }
+
+    PictureSourceOption SelectedOption() const;
+    void SetSelectedOption(PictureSourceOption option);
+
+    /// The picture that the target shows, or null. Setting it raises `SettingsEvents::PictureChanging`.
+    std::shared_ptr<IPicture> CurrentImage() const;
+    void SetCurrentImage(const std::shared_ptr<IPicture>& picture);
+    /// The same for the album picture that was chosen last.
+    std::shared_ptr<IPicture> CurrentLocalImage() const;
+    void SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture);
+
+    // The stored forms of the two. Setting them announces nothing.
+    std::optional<Platform::CompositeValue> CurrentImageCompositeValue() const;
+    void SetCurrentImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
+    std::optional<Platform::CompositeValue> CurrentLocalImageCompositeValue() const;
+    void SetCurrentLocalImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
+
+    Data::SlideshowTimingOption SlideshowTimingOption() const;
+    void SetSlideshowTimingOption(Data::SlideshowTimingOption option);
+    bool IsRandomSlideshow() const;
+    void SetIsRandomSlideshow(bool value);
+    bool IsRecursiveSlideshow() const;
+    void SetIsRecursiveSlideshow(bool value);
+
+    /// Plain paths first, then tokens; the Pictures library while there is no album.
+    AlbumMap SlideshowDirectories() const;
+    void SetSlideshowDirectories(const AlbumMap& albums);
+    /// Each album by its `FolderReference::Identity`.
+    QStringList SlideshowDisabledDirectories() const;
+    void SetSlideshowDisabledDirectories(const QStringList& identities);
+    AlbumMap SlideshowActiveDirectories() const;
+
+    // The folder-relative ids of the album file that was shown last, and of its folder.
+    QString LastLocalPicture() const;
+    void SetLastLocalPicture(const QString& id);
+    QString LastLocalFolder() const;
+    void SetLastLocalFolder(const QString& id);
+
+    Data::PictureFitOption PictureFitOption() const;
+    void SetPictureFitOption(Data::PictureFitOption option);
+    /// The colour around a picture that does not fill the display. Always opaque.
+    QColor FillColor() const;
+    void SetFillColor(const QColor& color);
+    bool HasOverlayDescription() const;
+    void SetHasOverlayDescription(bool value);
+
+    PictureChangeTimingOption ChangeTimeSelectedOption() const;
+    void SetChangeTimeSelectedOption(PictureChangeTimingOption option);
+    /// A time of day.
+    TimeSpan CustomChangeTime() const;
+    void SetCustomChangeTime(TimeSpan time);
+
+    /// The end of the pause during which the picture stays.
+    std::optional<QDateTime> DelayUpdateExpireDate() const;
+    void SetDelayUpdateExpireDate(const std::optional<QDateTime>& end);
+
+    /// Moves the preferences to the other copy, except for the change time.
+    void SwitchContextualDataContainer(bool isRoamingEnabled);
+
+private:
+    void Report() const override;
+
+    PersonalizationTarget m_target;
+};
+
+} // namespace Orvinel::SolvaneApp::Data

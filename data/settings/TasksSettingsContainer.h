@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/settings/SettingsContainerBase.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// One run record for each background task. What a record holds is the tasks' business.
+class TasksSettingsContainer : public SettingsContainerBase {
+public:
+    // The keys of the records.
+    static constexpr char BackgroundTaskPreInstalled[] = "BackgroundTaskPreInstalled";
+    static constexpr char BackgroundTaskUpdated[] = "BackgroundTaskUpdated";
+    static constexpr char BackgroundTaskSyncDailyPictures[] = "BackgroundTaskSyncDailyPictures";
+    static constexpr char BackgroundTaskSlideshow[] = "BackgroundTaskSlideshow";
+    static constexpr char BackgroundTaskToastActivation[] = "BackgroundTaskToastActivation";
+    static constexpr char BackgroundTaskCheckUpdates[] = "BackgroundTaskCheckUpdates";
+
+    TasksSettingsContainer()
+        : SettingsContainerBase("TasksSettings")
+    {
+    }
+
+    /// Throws `InvalidCastException` when something other than a record is stored.
+    std::optional<Platform::CompositeValue> RunRecord(const QString& key) const
+    {
+        const Platform::SettingValue stored = LocalContainer().Get(key);
+        return stored.IsNull() ? std::nullopt : std::optional(stored.As<Platform::CompositeValue>());
+    }
+
+    void SetRunRecord(const QString& key, const std::optional<Platform::CompositeValue>& record)
+    {
+        SetLocal(key, record);
+    }
+};
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/base/Event.h"
+
+namespace Orvinel::SolvaneApp::Platform::ApplicationData {
+
+/// Tells every process that uses this settings file, this one too, that the data has changed. Without a session bus
+/// only this process hears it. Writing a setting signals nothing by itself.
+void SignalDataChanged();
+
+/// Raised from the event loop, for each signal that is sent after the first call of this function.
+Event<>& DataChanged();
+
+} // namespace Orvinel::SolvaneApp::Platform::ApplicationData

@@ -1,0 +1,41 @@
+#include "platform/settings/SettingsDraft.h"
+
+#include "platform/base/Async.h"
+#include "platform/settings/Database.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace Orvinel::SolvaneApp::Platform {
+
+// A temporary table belongs to its connection, and hides the file's table of the same name.
+SettingsDraft::SettingsDraft()
+{
+    Database& database = Database::Settings();
+    Transaction transaction;
+    database.Run("CREATE TEMP TABLE original AS SELECT * FROM main.setting");
+    database.Run("CREATE TEMP TABLE setting AS SELECT * FROM main.setting");
+    database.Run("CREATE UNIQUE INDEX temp.setting_key ON setting(store, container, key)");
+    transaction.Commit();
+}
+
+SettingsDraft::~SettingsDraft()
+{
+    try {
+        Database::Settings().Run("DROP TABLE temp.setting");
+        Database::Settings().Run("DROP TABLE temp.original");
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+}
+
+void SettingsDraft::Commit(uint32_t version)
+{
+    Database& database = Database::Settings();
+    Transaction transaction;
+    database.Run("DELETE FROM main.setting WHERE (store, container, key) IN (SELECT store, container, key"
+                 " FROM temp.original EXCEPT SELECT store, container, key FROM temp.setting)");
+    database.Run("INSERT OR REPLACE INTO main.setting SELECT * FROM temp.setting EXCEPT SELECT * FROM temp.original");
+    ApplicationData::SetVersion(version);
+    transaction.Commit();
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// While it lives, this process reads and writes a private copy of both stores, which is lost unless it is committed.
+/// Unlike a `Transaction` it keeps no other process waiting, so it may last across downloads and waits for locks.
+/// There is one at a time.
+class SettingsDraft {
+public:
+    SettingsDraft();
+    SettingsDraft(const SettingsDraft&) = delete;
+    SettingsDraft& operator=(const SettingsDraft&) = delete;
+    ~SettingsDraft();
+
+    /// Stores what was changed in the copy, and the data version, as one change. What other processes wrote meanwhile
+    /// under other keys stays.
+    void Commit(uint32_t version);
+};
+
+} // namespace Orvinel::SolvaneApp::Platform
