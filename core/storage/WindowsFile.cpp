@@ -1,0 +1,62 @@
+#include "core/storage/WindowsFile.h"
+
+#include "core/storage/WindowsStorageProvider.h"
+#include "platform/base/Async.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+namespace Orvinel::SolvaneApp::Core {
+
+using namespace Platform;
+
+namespace {
+
+bool IsOutOfReach(const FileSystemException& error)
+{
+    constexpr int RemoteFailures[] = {ENOTCONN, EHOSTDOWN, EHOSTUNREACH, ENETUNREACH, ESTALE, ETIMEDOUT};
+    return error.IsNotFound() || std::ranges::count(RemoteFailures, error.Code()) > 0;
+}
+
+QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, CollisionOption option)
+{
+    try {
+        co_await RunOnPool([&] { CopyAtomically(source, target, option); });
+        co_return true;
+    } catch (const FileSystemException& error) {
+        if (IsOutOfReach(error)) {
+            throw CloudFileProviderException("An error occured with the Cloud file provider, see inner exception.",
+                                             std::current_exception());
+        }
+        if (WindowsStorageProvider::IsNeedToTrackException(error))
+            throw;
+        co_return false;
+    }
+}
+
+} // namespace
+
+WindowsFile::WindowsFile(StorageFile file, std::optional<WindowsFolder> parentFolder)
+    : StorageFile(std::move(file))
+    , m_parentFolder(std::move(parentFolder))
+{
+}
+
+bool WindowsFile::IsLocallyIncomplete() const
+{
+    struct stat status;
+    return stat(QFile::encodeName(Path()), &status) == 0 && status.st_size > 0 && status.st_blocks == 0;
+}
+
+QCoro::Task<bool> WindowsFile::CopyAsync(WindowsFolder destination, QString desiredFileName,
+                                         CollisionOption option) const
+{
+    if (desiredFileName.isEmpty())
+        throw ArgumentException("desiredFileName");
+    co_return co_await CopyFileAsync(*this, destination.File(desiredFileName), option);
+}
+
+} // namespace Orvinel::SolvaneApp::Core
