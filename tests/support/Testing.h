@@ -2,6 +2,7 @@
 
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
+#include "platform/graphics/HeadlessApplication.h"
 #include "tests/support/TemporaryHome.h"
 
 #include <QDateTime>
@@ -29,10 +30,9 @@ namespace Orvinel::SolvaneApp::Testing {
 
 using namespace std::chrono_literals;
 
-/// Makes the test program's application object. A program that needs more than Qt Core replaces it before `main`.
-inline std::function<std::unique_ptr<QCoreApplication>(int&, char**)> CreateApplication = [](int& argc, char** argv) {
-    return std::make_unique<QCoreApplication>(argc, argv);
-};
+/// Makes the test program's application object. A program that needs windows replaces it before `main`.
+inline std::function<std::unique_ptr<QCoreApplication>(int&, char**)> CreateApplication =
+    Platform::CreateHeadlessApplication;
 
 /// Runs the event loop until the condition holds. The limit only ends a test that has already failed.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 60s);

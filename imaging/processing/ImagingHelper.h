@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "imaging/processing/PictureOptimizeOptions.h"
+#include "platform/graphics/ImageProperties.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QUrl>
+
+/// Turns picture files into fitted files, thumbnails and bitmaps. The work runs on the thread pool.
+///
+/// The last picture decoded is kept for a few seconds and known by its content, so checking a file and then rendering
+/// it, or a copy of it, any number of times costs one decode. Ask for the largest rendering first.
+namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
+
+struct RenderingFlags {
+    /// Takes the pixels as they are stored, whatever their orientation, and draws no text.
+    bool isThumbnail = false;
+};
+
+/// Makes sure that the file is a whole picture that can be rendered. Given the size that it is about to be fitted to,
+/// the check is that rendering's decode, and so costs nothing more. Reports nothing.
+/// Throws `FormatException` (empty, cut short, damaged, no picture), `NotSupportedException` (another codec),
+/// `PictureTooLargeException` or `FileSystemException`.
+QCoro::Task<Platform::ImageProperties> CheckPictureAsync(Platform::StorageFile file, QSize displaySize = {});
+
+/// Renders the source into the destination, which may be the same file. False means that the destination is as it
+/// was; the failure has been reported, unless the source is empty. A failed letterbox or overlay is reported and left
+/// out, and the result is true.
+QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(Platform::StorageFile source, Platform::StorageFile destination,
+                                                       PictureOptimizeOptions options, RenderingFlags flags = {});
+
+/// The same, into the folder's file of that name.
+QCoro::Task<bool> CreateThumbnailAsync(Platform::StorageFolder folder, Platform::StorageFile file, QString name,
+                                       PictureOptimizeOptions options, RenderingFlags flags);
+
+/// A thumbnail that fills the size.
+QCoro::Task<bool> CreateThumbnailAsync(Platform::StorageFolder folder, Platform::StorageFile file, QString name,
+                                       QSize size);
+
+/// The whole picture, upright. Throws as `CheckPictureAsync` does.
+QCoro::Task<QImage> ReadImageAsync(Platform::StorageFile file);
+
+/// Downloads a picture, and with `resize` stretches it to the size. Null when the network does not meet the constraint
+/// or after a failure, which is reported unless the picture may simply not exist in that size.
+QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, Core::NetworkConstraint networkConstraint);
+
+/// The bitmap as a JPEG of the best quality, for sharing. Throws `ArgumentException` for a null one.
+QCoro::Task<QByteArray> GetStreamOfWriteableImageAsync(QImage image);
+
+/// The same, stretched to 100 x 100 pixels.
+QCoro::Task<QByteArray> CreateThumbnailAsync(QImage image);
+
+} // namespace Orvinel::SolvaneApp::Imaging::ImagingHelper

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+
+// A bitmap is a QImage of four bytes a pixel: RGB32, or ARGB32_Premultiplied where it has transparency.
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// The most memory that one picture may take.
+inline constexpr qint64 PictureMemoryLimit = qint64(1) << 30;
+
+/// A bitmap whose pixels are not yet set. Throws `PictureTooLargeException` rather than answer with a null one.
+QImage CreateBitmap(QSize size, QImage::Format format = QImage::Format_RGB32);
+
+/// Any picture as a bitmap; one that is a bitmap already is not copied.
+QImage ToBitmap(QImage picture);
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/graphics/ImageProperties.h"
+
+#include <QImage>
+
+// Codecs are told by content. Reading throws `FormatException` for what is no whole picture, `NotSupportedException`
+// for a codec that `ImageCodec` does not list, and `PictureTooLargeException`.
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// Looks at the header only.
+ImageProperties ReadImageProperties(const QByteArray& content);
+
+/// The pixels as they are stored, whatever the orientation. Where the codec can save work by it, the bitmap is smaller
+/// than the picture, but never smaller than `atLeast`.
+QImage DecodeImage(const QByteArray& content, QSize atLeast);
+
+/// Writes PNG in place of GIF, for which Qt has no encoder. The result carries no orientation and no thumbnail.
+QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality = 90);
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,41 @@
+#include "platform/graphics/HeadlessApplication.h"
+
+#include <QGuiApplication>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+/// Sets a variable for a while, so that the programs we start later find the user's own value.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value)
+        : m_name(name)
+        , m_before(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { m_before.isNull() ? qunsetenv(m_name) : qputenv(m_name, m_before); }
+
+private:
+    const char* m_name;
+    QByteArray m_before;
+};
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> CreateHeadlessApplication(int& argc, char** argv)
+{
+    // The cheapest platform that has fontconfig's fonts: "offscreen" would load the X11 and OpenGL libraries.
+    const ScopedVariable platform("QT_QPA_PLATFORM", "minimal:enable_fonts");
+    // GTK's theme ends the process when it finds no display.
+    const ScopedVariable theme("QT_QPA_PLATFORMTHEME", "");
+    const ScopedVariable plugins("QT_QPA_GENERIC_PLUGINS", "");
+    // Qt remarks on a Wayland session whose platform it was not asked to use.
+    const ScopedVariable session("XDG_SESSION_TYPE", "");
+    QGuiApplication::setDesktopSettingsAware(false);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,216 @@
+#include "platform/graphics/Jpeg.h"
+
+#include "platform/base/Text.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/ExifOrientation.h"
+
+#include <QScopeGuard>
+
+#include <csetjmp>
+#include <cstdio>
+
+// After <cstdio>, and in this order.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace Orvinel::SolvaneApp::Platform::Jpeg {
+namespace {
+
+constexpr J_COLOR_SPACE BitmapLayout = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+constexpr int ExifMarker = JPEG_APP0 + 1;
+constexpr double InchesPerMeter = 1 / 0.0254;
+
+/// Turns the library's errors into exceptions, and with them the warnings after which it would make pixels up.
+class Errors : public jpeg_error_mgr {
+public:
+    Errors()
+    {
+        jpeg_std_error(this);
+        error_exit = [](j_common_ptr codec) { std::longjmp(static_cast<Errors*>(codec->err)->m_exit, 1); };
+        emit_message = [](j_common_ptr codec, int level) {
+            if (level < 0 && static_cast<Errors*>(codec->err)->LosesPixels())
+                codec->err->error_exit(codec);
+        };
+    }
+
+    /// An error leaves the calls by `longjmp`, so they must hold nothing that has a destructor.
+    template <typename Codec>
+    void Guard(Codec& codec, const auto& calls)
+    {
+        if (setjmp(m_exit) == 0) {
+            calls();
+            return;
+        }
+        if (msg_code == JERR_OUT_OF_MEMORY || msg_code == JERR_NO_BACKING_STORE)
+            throw PictureTooLargeException();
+        char message[JMSG_LENGTH_MAX];
+        format_message(reinterpret_cast<j_common_ptr>(&codec), message);
+        throw FormatException(Format("Bad JPEG picture: {0}", QString::fromLatin1(message)));
+    }
+
+    bool NeedsEndMarker = true;
+
+private:
+    bool LosesPixels() const
+    {
+        return (msg_code == JWRN_JPEG_EOF && NeedsEndMarker) || msg_code == JWRN_HIT_MARKER
+            || msg_code == JWRN_MUST_RESYNC || msg_code == JWRN_HUFF_BAD_CODE || msg_code == JWRN_ARITH_BAD_CODE;
+    }
+
+    std::jmp_buf m_exit;
+};
+
+/// Print shops' JPEGs hold their inks inverted, as Adobe's programs write them.
+void ConvertFromInks(QImage& bitmap)
+{
+    for (uchar *pixel = bitmap.bits(), *end = pixel + bitmap.sizeInBytes(); pixel != end; pixel += 4) {
+        const int key = pixel[3];
+        *reinterpret_cast<QRgb*>(pixel) = qRgb(pixel[0] * key / 255, pixel[1] * key / 255, pixel[2] * key / 255);
+    }
+}
+
+class Decoder {
+public:
+    Decoder() { m_codec.err = &m_errors; }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+    ~Decoder() { jpeg_destroy_decompress(&m_codec); }
+
+    ImageProperties ReadHeader(QByteArrayView content)
+    {
+        m_errors.Guard(m_codec, [&] {
+            jpeg_create_decompress(&m_codec);
+            jpeg_mem_src(&m_codec, reinterpret_cast<const uchar*>(content.data()), content.size());
+            jpeg_save_markers(&m_codec, ExifMarker, 0xFFFF);
+            jpeg_read_header(&m_codec, TRUE);
+        });
+
+        auto orientation = PhotoOrientation::Unspecified;
+        for (auto* marker = m_codec.marker_list; marker && orientation == PhotoOrientation::Unspecified;
+             marker = marker->next)
+            orientation = ReadExifOrientation({marker->data, qsizetype(marker->data_length)});
+        const QSize stored(int(m_codec.image_width), int(m_codec.image_height));
+        return {IsTurned(orientation) ? stored.transposed() : stored, orientation, ImageCodec::Jpeg};
+    }
+
+    QImage ReadPixels(QSize atLeast)
+    {
+        const bool hasInks = m_codec.out_color_space == JCS_CMYK;
+        m_codec.out_color_space = hasInks ? JCS_CMYK : BitmapLayout;
+        m_errors.Guard(m_codec, [&] {
+            // A lone Huffman scan says by itself when data is lacking, so it may do without its end marker.
+            m_errors.NeedsEndMarker = m_codec.arith_code || jpeg_has_multiple_scans(&m_codec);
+            m_codec.scale_denom = 8;
+            for (m_codec.scale_num = 1;; ++m_codec.scale_num) {
+                jpeg_calc_output_dimensions(&m_codec);
+                if (m_codec.scale_num == 8 || OutputSize().expandedTo(atLeast) == OutputSize())
+                    break;
+            }
+        });
+
+        QImage bitmap = CreateBitmap(OutputSize());
+        // A progressive picture keeps all its coefficients, whatever the scale. Zero would mean no limit.
+        m_codec.mem->max_memory_to_use = long(std::max<qint64>(PictureMemoryLimit - bitmap.sizeInBytes(), 1));
+        m_errors.Guard(m_codec, [&] {
+            jpeg_start_decompress(&m_codec);
+            while (m_codec.output_scanline < m_codec.output_height) {
+                JSAMPROW row = bitmap.scanLine(int(m_codec.output_scanline));
+                jpeg_read_scanlines(&m_codec, &row, 1);
+            }
+        });
+        if (hasInks)
+            ConvertFromInks(bitmap);
+        CopyDensity(bitmap);
+        return bitmap;
+    }
+
+private:
+    QSize OutputSize() const { return {int(m_codec.output_width), int(m_codec.output_height)}; }
+
+    void CopyDensity(QImage& bitmap) const
+    {
+        // The units are none, inches and centimetres. A bitmap ignores a density of 0.
+        const double unitsPerMeter = m_codec.density_unit == 1 ? InchesPerMeter : m_codec.density_unit == 2 ? 100 : 0;
+        const int horizontal = m_codec.X_density;
+        const int vertical = m_codec.Y_density;
+        bitmap.setDotsPerMeterX(qRound((horizontal ? horizontal : vertical) * unitsPerMeter));
+        bitmap.setDotsPerMeterY(qRound((vertical ? vertical : horizontal) * unitsPerMeter));
+    }
+
+    Errors m_errors;
+    jpeg_decompress_struct m_codec{};
+};
+
+/// Collects the encoder's output.
+struct Destination : jpeg_destination_mgr {
+    Destination()
+    {
+        init_destination = [](j_compress_ptr codec) { static_cast<Destination*>(codec->dest)->Grow(); };
+        empty_output_buffer = [](j_compress_ptr codec) -> boolean {
+            static_cast<Destination*>(codec->dest)->Grow();
+            return TRUE;
+        };
+        term_destination = [](j_compress_ptr codec) {
+            static_cast<Destination*>(codec->dest)->Content.chop(qsizetype(codec->dest->free_in_buffer));
+        };
+    }
+
+    void Grow()
+    {
+        const qsizetype filled = Content.size();
+        Content.resize(std::max<qsizetype>(2 * filled, 1 << 20));
+        next_output_byte = reinterpret_cast<JOCTET*>(Content.data() + filled);
+        free_in_buffer = Content.size() - filled;
+    }
+
+    QByteArray Content;
+};
+
+} // namespace
+
+bool IsJpeg(QByteArrayView content)
+{
+    return content.startsWith("\xFF\xD8\xFF");
+}
+
+ImageProperties ReadProperties(QByteArrayView content)
+{
+    return Decoder().ReadHeader(content);
+}
+
+QImage Decode(QByteArrayView content, QSize atLeast)
+{
+    Decoder decoder;
+    decoder.ReadHeader(content);
+    return decoder.ReadPixels(atLeast);
+}
+
+QByteArray Encode(const QImage& bitmap, int quality)
+{
+    Errors errors;
+    Destination destination;
+    jpeg_compress_struct codec{.err = &errors};
+    const auto destroy = qScopeGuard([&] { jpeg_destroy_compress(&codec); });
+    errors.Guard(codec, [&] {
+        jpeg_create_compress(&codec);
+        codec.dest = &destination;
+        codec.image_width = bitmap.width();
+        codec.image_height = bitmap.height();
+        codec.input_components = 4;
+        codec.in_color_space = BitmapLayout;
+        jpeg_set_defaults(&codec);
+        jpeg_set_quality(&codec, quality, TRUE);
+        codec.density_unit = 1;
+        codec.X_density = qRound(bitmap.dotsPerMeterX() / InchesPerMeter);
+        codec.Y_density = qRound(bitmap.dotsPerMeterY() / InchesPerMeter);
+        jpeg_start_compress(&codec, TRUE);
+        while (codec.next_scanline < codec.image_height) {
+            auto* row = const_cast<JSAMPROW>(bitmap.constScanLine(int(codec.next_scanline)));
+            jpeg_write_scanlines(&codec, &row, 1);
+        }
+        jpeg_finish_compress(&codec);
+    });
+    return destination.Content;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform::Jpeg

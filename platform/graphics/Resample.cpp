@@ -1,0 +1,103 @@
+#include "platform/graphics/Resample.h"
+
+#include "platform/graphics/Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+// Weights are 256ths, so that a weighted sum of bytes fits 16 bits and vector registers take many at a time.
+constexpr int WeightBits = 8;
+constexpr int WholeWeight = 1 << WeightBits;
+
+/// For each pixel along one axis of the result: the first source pixel that it covers, and the weights from there on.
+struct Coverage {
+    Coverage(int sourceLength, int scaledLength, int start, int length)
+    {
+        const double step = double(sourceLength) / scaledLength;
+        const double reach = std::max(step, 1.0);
+        Taps = std::min(int(std::ceil(reach)) + 1, sourceLength);
+        First.reserve(length);
+        Weights.reserve(size_t(length) * Taps);
+        for (int index = start; index < start + length; ++index) {
+            const double from = std::max(std::min((index + 0.5) * step - reach / 2, sourceLength - reach), 0.0);
+            const int first = std::min(int(from), sourceLength - Taps);
+            First.push_back(first);
+            // Rounding the running total, not each share, makes the weights add up exactly.
+            for (int tap = 0, given = 0; tap < Taps; ++tap) {
+                const int total = qRound(std::clamp((first + tap + 1 - from) / reach, 0.0, 1.0) * WholeWeight);
+                Weights.push_back(quint16(total - std::exchange(given, total)));
+            }
+        }
+    }
+
+    int Taps;
+    std::vector<int> First;
+    std::vector<quint16> Weights;
+};
+
+/// Blends source rows into one, whose channels stay 16 bits wide for the second step.
+void BlendRows(const uchar* source, qsizetype stride, const quint16* weights, int taps, std::vector<quint16>& row)
+{
+    quint16* const sums = row.data();
+    const size_t count = row.size();
+    std::fill_n(sums, count, WholeWeight / 2);
+    for (int tap = 0; tap < taps; ++tap, source += stride) {
+        if (const quint16 weight = weights[tap]) {
+            for (size_t index = 0; index < count; ++index)
+                sums[index] += source[index] * weight;
+        }
+    }
+    for (size_t index = 0; index < count; ++index)
+        sums[index] >>= WeightBits;
+}
+
+/// Works on a pixel's four channels at once, as the quarters of one 64-bit number.
+void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
+{
+    const quint16* weight = columns.Weights.data();
+    const int origin = columns.First.front();
+    const int taps = columns.Taps;
+    for (const int first : columns.First) {
+        const quint16* channels = row + 4 * qsizetype(first - origin);
+        quint64 sum = 0x0001'0001'0001'0001 * (WholeWeight / 2);
+        for (int tap = 0; tap < taps; ++tap, channels += 4) {
+            quint64 pixel;
+            std::memcpy(&pixel, channels, sizeof pixel);
+            sum += pixel * *weight++;
+        }
+        sum = (sum >> WeightBits) & 0x00FF'00FF'00FF'00FF;
+        sum = (sum | sum >> 8) & 0x0000'FFFF'0000'FFFF;
+        *result++ = QRgb(sum | sum >> 16);
+    }
+}
+
+} // namespace
+
+QImage Resample(const QImage& bitmap, QSize scaledSize, QRect window)
+{
+    Q_ASSERT(bitmap.depth() == 32);
+    if (scaledSize == bitmap.size())
+        return window == bitmap.rect() ? bitmap : ToBitmap(bitmap.copy(window));
+
+    QImage result = CreateBitmap(window.size(), bitmap.format());
+    result.setDotsPerMeterX(bitmap.dotsPerMeterX());
+    result.setDotsPerMeterY(bitmap.dotsPerMeterY());
+
+    const Coverage columns(bitmap.width(), scaledSize.width(), window.x(), window.width());
+    const Coverage rows(bitmap.height(), scaledSize.height(), window.y(), window.height());
+    const qsizetype left = columns.First.front();
+    std::vector<quint16> row(4 * (columns.First.back() + columns.Taps - left));
+    for (int y = 0; y < window.height(); ++y) {
+        BlendRows(bitmap.constScanLine(rows.First[y]) + 4 * left, bitmap.bytesPerLine(),
+                  &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row);
+        BlendColumns(row.data(), columns, reinterpret_cast<QRgb*>(result.scanLine(y)));
+    }
+    return result;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform
