@@ -1,0 +1,59 @@
+#include "core/threading/SafeSemaphore.h"
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+#include <unistd.h>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using Core::SafeSemaphore;
+
+const ChildRole Holder("semaphore-holder", [](const QStringList&) {
+    SafeSemaphore semaphore("shared");
+    if (WaitFor(semaphore.WaitOneAsync()))
+        ChildRole::Say("holding");
+    pause();
+});
+
+TEST(SafeSemaphore, ExcludesAnotherProcessUntilThatIsKilled)
+{
+    ChildProcess holder(Holder);
+    ASSERT_TRUE(holder.WaitForOutput("holding"));
+    SafeSemaphore semaphore("shared");
+
+    EXPECT_FALSE(WaitFor(semaphore.WaitOneAsync(50ms)));
+    auto waiting = semaphore.WaitOneAsync();
+    holder.Kill();
+    EXPECT_TRUE(WaitFor(std::move(waiting)));
+}
+
+TEST(SafeSemaphore, ExcludesWithinOneProcessAndGivesBackOnlyWhatItHolds)
+{
+    auto first = std::make_unique<SafeSemaphore>("shared");
+    SafeSemaphore second("shared");
+    ASSERT_TRUE(WaitFor(first->WaitOneAsync(0ms)));
+
+    second.Release();
+    EXPECT_FALSE(WaitFor(second.WaitOneAsync(0ms)));
+    EXPECT_TRUE(WaitFor(SafeSemaphore("other").WaitOneAsync(0ms)));
+
+    // A program that the holder starts must not keep the slot.
+    const ChildProcess started("sleep", {"600"});
+    first.reset();
+    EXPECT_TRUE(WaitFor(second.WaitOneAsync(0ms)));
+}
+
+TEST(SafeSemaphore, AWaitEndsWithItsInstance)
+{
+    SafeSemaphore holder("shared");
+    ASSERT_TRUE(WaitFor(holder.WaitOneAsync()));
+
+    auto waiting = SafeSemaphore("shared").WaitOneAsync();
+    holder.Release();
+    EXPECT_FALSE(WaitFor(std::move(waiting)));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,158 @@
+#include "core/storage/WindowsStorageProvider.h"
+
+#include "core/storage/StorageHelper.h"
+#include "tests/support/Testing.h"
+
+#include <set>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Core;
+using Platform::StorageFile;
+using testing::ElementsAre;
+
+const QStringList Extensions{".jpg", ".png"};
+
+void MakeFiles(const QString& paths)
+{
+    for (const QString& path : paths.split(' ', Qt::SkipEmptyParts))
+        MakeFile(path);
+}
+
+AlbumFolders Albums(const QString& names)
+{
+    AlbumFolders albums;
+    for (const QString& name : names.split(' ', Qt::SkipEmptyParts))
+        albums.Set(Format("$v1-{0}", albums.Count() + 1), Home().Path() + '/' + name);
+    return albums;
+}
+
+StorageFile InHome(const QString& path)
+{
+    return StorageFile(Home().Path() + '/' + path);
+}
+
+QString Relative(const std::optional<WindowsFile>& file)
+{
+    return file ? QDir::home().relativeFilePath(file->Path()) : "none";
+}
+
+struct WalkCase {
+    const char* Name;
+    QString Files;
+    QString Albums;
+    QString Current;
+    QString Walk;
+    bool IncludesSubFolders = true;
+};
+
+const WalkCase WalkCases[] = {
+    {"NumbersCountAsNumbers", "a/img10.jpg a/img2.JPG a/img1.png a/notes.txt a/.hidden.jpg", "a", "",
+     "a/img1.png a/img2.JPG a/img10.jpg a/img1.png"},
+    {"NearNamesakesAllComeUp", "a/x1.jpg a/x01.jpg a/X1.jpg a/y\\z.jpg a/z.jpg", "a", "",
+     "a/x01.jpg a/x1.jpg a/X1.jpg a/y\\z.jpg a/z.jpg a/x01.jpg"},
+    {"SubFoldersGoByTheirOwnNames", "a/1.jpg a/z/2.jpg a/z/b/3.jpg a/C/4.jpg a/e/x.txt", "a", "",
+     "a/1.jpg a/z/b/3.jpg a/C/4.jpg a/z/2.jpg a/1.jpg"},
+    {"SubFoldersOnlyWhenAsked", "a/1.jpg a/s/2.jpg b/3.jpg", "b a", "", "b/3.jpg a/1.jpg b/3.jpg", false},
+    {"AFolderOfTwoAlbumsComesOnce", "a/1.jpg a/s/2.jpg b/3.jpg", "a/s b a", "", "a/s/2.jpg b/3.jpg a/1.jpg a/s/2.jpg"},
+    {"ADeletedPictureIsFollowedByItsSuccessor", "a/a1.jpg a/b1.jpg a/c1.jpg", "a", "a/b0.jpg", "a/b1.jpg"},
+    {"ADeletedPictureAtTheEndLeadsOn", "a/img1.jpg a/img2.jpg a/img10.jpg b/1.jpg", "a b", "a/img3.jpg", "b/1.jpg"},
+    {"AMovedFolderIsFoundByName", "a/1.jpg b/Trip/1.jpg b/Trip/2.jpg", "a b", "old/trip/1.JPG", "b/Trip/2.jpg"},
+    {"LostAlbumsFallBackToPictures", "Pictures/1.jpg", "gone", "", "Pictures/1.jpg Pictures/1.jpg"},
+    {"NothingToShow", "a/notes.txt Pictures/1.jpg", "a", "", "none"},
+};
+
+class OrderedWalk : public testing::TestWithParam<WalkCase> {};
+
+TEST_P(OrderedWalk, GoesOnFromTheCurrentPicture)
+{
+    qputenv("LC_ALL", "C");
+    const WalkCase& row = GetParam();
+    MakeFiles(row.Files);
+    const WindowsStorageProvider provider(row.IncludesSubFolders);
+
+    QString fileId = row.Current.isEmpty() ? "" : InHome(row.Current).FolderRelativeId();
+    QString folderId = row.Current.isEmpty() ? "" : InHome(row.Current).Parent().FolderRelativeId();
+    QStringList walk;
+    while (walk.size() <= row.Walk.count(' ')) {
+        const auto next = WaitFor(provider.GetNextFileByOrderAsync(Albums(row.Albums), folderId, fileId, Extensions));
+        walk << Relative(next);
+        fileId = next ? next->FolderRelativeId() : "";
+        folderId = next ? next->ParentFolder().value().FolderRelativeId() : "";
+    }
+    EXPECT_EQ(walk.join(' '), row.Walk);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrderedWalk, testing::ValuesIn(WalkCases), RowName);
+
+/// Everything that 200 random picks come up with.
+std::set<QString> Draw(const WindowsStorageProvider& provider, const AlbumFolders& albums, const QString& current = "x")
+{
+    std::set<QString> drawn;
+    for (int pick = 0; pick < 200; ++pick)
+        drawn.insert(
+            Relative(WaitFor(provider.GetNextRandomFileAsync(albums, InHome(current).FolderRelativeId(), Extensions))));
+    return drawn;
+}
+
+TEST(RandomPick, ReachesEveryPictureButTheCurrentOne)
+{
+    MakeFiles("a/1.jpg a/2.jpg a/s/1.jpg a/empty/x.txt b/3.png");
+    AlbumFolders albums = Albums("a gone");
+    albums.Set(StorageHelper::AddToFutureAccessList(Home().Folder("b")), std::nullopt);
+
+    EXPECT_THAT(Draw(WindowsStorageProvider(true), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "a/s/1.jpg", "b/3.png"));
+    EXPECT_THAT(Draw(WindowsStorageProvider(false), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "b/3.png"));
+}
+
+TEST(RandomPick, RepeatsTheCurrentPictureOnlyWhenThereIsNoOther)
+{
+    MakeFiles("a/1.jpg b/2.jpg");
+    EXPECT_THAT(Draw(WindowsStorageProvider(true), Albums("a b"), "a/1.jpg"), ElementsAre("b/2.jpg"));
+    EXPECT_THAT(Draw(WindowsStorageProvider(true), Albums("a"), "a/1.jpg"), ElementsAre("a/1.jpg"));
+}
+
+TEST(RandomPick, UsesThePicturesLibraryForNoAlbumsButNotForLostOnes)
+{
+    MakeFiles("Pictures/1.jpg");
+    EXPECT_THAT(Draw(WindowsStorageProvider(true), {}), ElementsAre("Pictures/1.jpg"));
+    EXPECT_THAT(Draw(WindowsStorageProvider(true), {{"{stale}", std::nullopt}}), ElementsAre("none"));
+}
+
+TEST(RandomPick, PassesOverPlaceholdersOnceAsked)
+{
+    MakeFiles("a/here.jpg");
+    QFile::resize(MakeFile("a/remote.jpg", "").Path(), 1 << 20);
+    WindowsStorageProvider provider(false);
+
+    EXPECT_THAT(Draw(provider, Albums("a")), ElementsAre("a/here.jpg", "a/remote.jpg"));
+    provider.SetIsCloudFileProviderDisabled(true);
+    EXPECT_THAT(Draw(provider, Albums("a")), ElementsAre("a/here.jpg"));
+}
+
+TEST(WindowsFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
+{
+    const WindowsFile source(MakeFile("cache/photo.jpg", "photo"));
+    const StorageFile target = MakeFile("cache/current.jpg", "old");
+    const auto copy = [&](const WindowsFile& file, const QString& name) {
+        return WaitFor(file.CopyAsync(target.Parent(), name, Platform::CollisionOption::ReplaceExisting));
+    };
+
+    EXPECT_THROW(copy(WindowsFile(InHome("gone.jpg")), "current.jpg"), CloudFileProviderException);
+    EXPECT_THROW(copy(source, "../escaped.jpg"), ArgumentException);
+    EXPECT_EQ(target.ReadAll(), "old");
+
+    EXPECT_TRUE(copy(source, "current.jpg"));
+    EXPECT_EQ(target.ReadAll(), "photo");
+    EXPECT_EQ(source.ReadAll(), "photo");
+}
+
+TEST(WindowsFile, AFullDiskIsNotWorthAReport)
+{
+    EXPECT_FALSE(WindowsStorageProvider::IsNeedToTrackException(FileSystemException("write", "x", ENOSPC)));
+    EXPECT_TRUE(WindowsStorageProvider::IsNeedToTrackException(FileSystemException("write", "x", EACCES)));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

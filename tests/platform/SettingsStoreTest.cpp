@@ -1,0 +1,168 @@
+#include "platform/settings/SettingsStore.h"
+
+#include "platform/settings/Database.h"
+#include "platform/storage/KnownFolders.h"
+#include "platform/storage/TokenTable.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+#include <list>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using testing::ElementsAre;
+
+SettingsContainer Group()
+{
+    return SettingsContainer::Local().Container("Group");
+}
+
+struct StoredCase {
+    const char* Name;
+    SettingValue Value;
+    QString Type;
+    QString Stored;
+};
+
+const StoredCase StoredCases[] = {
+    {"Flag", false, "bool", "false"},
+    {"Number", -7, "int32", "-7"},
+    {"Unsigned", 4'000'000'000u, "uint32", "4000000000"},
+    {"Long", int64_t{1} << 40, "int64", "1099511627776"},
+    {"Single", 0.1f, "float", "0.1"},
+    {"Double", 100000.0, "double", "100000"},
+    {"Text", "Grüße; 'all'", "text", "Grüße; 'all'"},
+    {"Span", TimeSpan(90min), "timespan", "5400000"},
+    {"Size", QSize(1920, 1080), "size", "1920x1080"},
+    {"Date", QDateTime({2026, 3, 1}, {8, 30}, Qt::OffsetFromUTC, 3600), "datetime", "2026-03-01T08:30:00.000+01:00"},
+    {"EarliestDate", QDateTime({1, 1, 1}, {0, 0}, Qt::UTC), "datetime", "0001-01-01T00:00:00.000Z"},
+    {"Composite", CompositeValue{{"Name", "x"}, {"Link", {}}, {"Count", 2}}, "composite",
+     R"({"Name":{"type":"text","value":"x"},"Link":{"type":"null","value":""},"Count":{"type":"int32","value":"2"}})"},
+};
+
+class StoredValue : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredValue, KeepsItsTypeInTheDocumentedRow)
+{
+    Group().Container("Inner").Set("Key", GetParam().Value);
+
+    EXPECT_THAT(Database::Settings().Run("SELECT * FROM setting"),
+                ElementsAre(QStringList{"local", "Group/Inner", "Key", GetParam().Type, GetParam().Stored}));
+    EXPECT_EQ(Group().Container("Inner").Get("Key"), GetParam().Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoredValue, testing::ValuesIn(StoredCases), RowName);
+
+TEST(SettingsStore, ARowThatDoesNotReadAsItsTypeIsText)
+{
+    for (const char* type : {"int32", "bool", "size", "datetime", "composite", "unheard-of"}) {
+        Database::Settings().Run("REPLACE INTO setting VALUES('local', 'Group', 'Key', ?, '[1x')", {type});
+        EXPECT_EQ(Group().Get("Key"), SettingValue("[1x")) << type;
+    }
+    EXPECT_THROW(Group().Get("Key").As<int32_t>(), InvalidCastException);
+}
+
+TEST(SettingsStore, ContainersNestAndStayApart)
+{
+    const auto local = SettingsContainer::Local();
+    Group().Container("Inner").Set("Key", 1);
+    local.Container("Group2").Set("Key", 2);
+    SettingsContainer::Roaming().Container("Group").Set("Key", 3);
+
+    EXPECT_THAT(local.ContainerNames(), ElementsAre("Group", "Group2"));
+    EXPECT_THAT(Group().ContainerNames(), ElementsAre("Inner"));
+    EXPECT_TRUE(Group().Exists() && Group().Values().IsEmpty());
+
+    Group().Delete();
+    EXPECT_THAT(local.ContainerNames(), ElementsAre("Group2"));
+    EXPECT_EQ(SettingsContainer::Roaming().Container("Group").Get("Key"), SettingValue(3));
+}
+
+TEST(SettingsStore, OnlyCommittedTransactionsCount)
+{
+    {
+        Transaction outer;
+        Group().Set("Kept", 1);
+        {
+            const Transaction inner;
+            Group().Set("Undone", 1);
+        }
+        outer.Commit();
+    }
+    {
+        const Transaction abandoned;
+        Group().Remove("Kept");
+        ApplicationData::SetVersion(45);
+    }
+
+    EXPECT_EQ(Group().Values(), (CompositeValue{{"Kept", 1}}));
+    EXPECT_EQ(ApplicationData::Version(), 0u);
+}
+
+const ChildRole Writer("settings-writer", [](const QStringList& arguments) {
+    for (int round = 0; round < 25; ++round) {
+        Group().Set(Format("{0}-{1}", arguments[0], round), round);
+        Transaction transaction;
+        Group().Set("Sum", Group().Get("Sum").TryAs<int32_t>().value_or(0) + 1);
+        transaction.Commit();
+    }
+});
+
+TEST(SettingsStore, ProcessesThatCreateAndWriteItAtOnceLoseNothing)
+{
+    std::list<ChildProcess> writers;
+    for (int writer = 0; writer < 6; ++writer)
+        writers.emplace_back(Writer, QStringList{ToText(writer)});
+    for (ChildProcess& writer : writers)
+        EXPECT_EQ(writer.WaitForExit(), 0);
+
+    EXPECT_EQ(Group().Get("Sum"), SettingValue(6 * 25));
+    EXPECT_EQ(Group().Values().Count(), 6 * 25 + 1);
+}
+
+TEST(SettingsStore, AFileThatIsNoDatabaseIsSetAsideAndNeverOverwritten)
+{
+    const QByteArray letter = QByteArray("Dear diary. ").repeated(500);
+    const StorageFile earlier = MakeFile(".config/solvane/settings.db.damaged", "earlier");
+    MakeFile(".config/solvane/settings.db", letter);
+
+    ChildProcess program(Writer, {"only"});
+
+    EXPECT_EQ(program.WaitForExit(), 0);
+    EXPECT_TRUE(program.Errors().contains("It is kept as settings.db (2).damaged")) << program.Errors().toStdString();
+    EXPECT_EQ(earlier.Parent().File("settings.db (2).damaged").ReadAll(), letter);
+    EXPECT_EQ(earlier.ReadAll(), "earlier");
+    EXPECT_EQ(Group().Get("Sum"), SettingValue(25));
+}
+
+TEST(SettingsStore, ClearingRemovesOnlyTheApplicationsOwnData)
+{
+    const StorageFile holiday = MakeFile("Pictures/holiday.jpg");
+    const StorageFile applied = MakeFile(".local/share/solvane/applied/shown.jpg");
+    const StorageFile cached = MakeFile(".local/share/solvane/local/Bing/today.jpg");
+    QFile::link(holiday.Parent().Path(), KnownFolders::Local().File("link").Path());
+    Group().Set("Key", 1);
+    SettingsContainer::Roaming().Set("Key", 1);
+    ApplicationData::SetVersion(46);
+
+    ApplicationData::Clear();
+
+    EXPECT_FALSE(SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists() || cached.Exists());
+    EXPECT_EQ(ApplicationData::Version(), 0u);
+    EXPECT_TRUE(holiday.Exists() && applied.Exists() && KnownFolders::Configuration().File("solvane.conf").Exists());
+}
+
+TEST(TokenTable, APathKeepsOneTokenThatFitsInAStoredList)
+{
+    const QString token = TokenTable::Add("/photos/a;b");
+
+    EXPECT_EQ(TokenTable::Add("/photos/a;b"), token);
+    EXPECT_NE(TokenTable::Add("/photos/A;b"), token);
+    EXPECT_FALSE(token.contains(';') || token.contains("$v1"));
+    EXPECT_EQ(TokenTable::Find(token), "/photos/a;b");
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

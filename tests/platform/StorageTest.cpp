@@ -1,0 +1,90 @@
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+#include <unistd.h>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using testing::ElementsAre;
+
+QStringList Entries(const StorageFolder& folder)
+{
+    return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden);
+}
+
+TEST(Storage, ANameCannotLeadOutOfItsFolder)
+{
+    for (const QString& name : QStringList{"", ".", "..", "../x", "/etc/passwd", QString::fromLatin1("a\0b", 3)})
+        EXPECT_THROW(Home().File(name), ArgumentException) << name.toStdString();
+    EXPECT_EQ(Home().File("..a\\b").Parent(), Home());
+}
+
+TEST(Storage, FolderRelativeIdIsTheFoldersIdAndTheName)
+{
+    // Stored in settings and in the names of cached files, so it must never change.
+    EXPECT_EQ(StorageFile("/photos//trip/../a.jpg").FolderRelativeId(), "407DD20B96399E27\\a.jpg");
+    EXPECT_NE(StorageFile("/Photos/a.jpg").FolderRelativeId(), StorageFile("/photos/a.jpg").FolderRelativeId());
+}
+
+TEST(Storage, AWalkFollowsLinksButVisitsEachFolderOnce)
+{
+    const StorageFolder album = MakeFolder("album");
+    const StorageFolder inner = MakeFolder("album/a/b");
+    MakeFolder("album/.thumbnails");
+    QFile::link(album.Path(), inner.File("up").Path());
+    QFile::link(MakeFolder("elsewhere").Path(), album.File("linked").Path());
+    QFile::link("loop", album.File("loop").Path());
+
+    EXPECT_THAT(album.Descendants(), ElementsAre(album.Folder("a"), album.Folder("linked"), inner));
+}
+
+TEST(Storage, ThePicturesLibraryFollowsTheUserFoldersButIsNeverTheHome)
+{
+    MakeFile(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
+    EXPECT_EQ(KnownFolders::PicturesLibrary(), Home().Folder("Bilder"));
+    MakeFile(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/\"\n");
+    EXPECT_EQ(KnownFolders::PicturesLibrary(), Home().Folder("Pictures"));
+}
+
+TEST(AtomicFile, CollisionsFollowTheOptionAndLeaveNoDraft)
+{
+    const StorageFile source = MakeFile("new", "new");
+    const StorageFile target = MakeFile("out/a.jpg", "old");
+
+    EXPECT_THROW(CopyAtomically(source, target, CollisionOption::FailIfExists), FileSystemException);
+    EXPECT_THROW(CopyAtomically(Home().File("missing"), target), FileSystemException);
+    EXPECT_EQ(CopyAtomically(source, target, CollisionOption::OpenIfExists).ReadAll(), "old");
+    EXPECT_EQ(CopyAtomically(source, target, CollisionOption::GenerateUniqueName).ReadAll(), "new");
+    EXPECT_EQ(target.ReadAll(), "old");
+    EXPECT_EQ(CopyAtomically(source, target).ReadAll(), "new");
+    EXPECT_THAT(Entries(target.Parent()), ElementsAre("a (2).jpg", "a.jpg"));
+}
+
+const ChildRole HalfWriter("half-writer", [](const QStringList& arguments) {
+    AtomicFile file{StorageFile(arguments[0])};
+    file.Write("half");
+    ChildRole::Say("writing");
+    pause();
+});
+
+TEST(AtomicFile, AKilledWriterLeavesTheOldContentAndADraftThatIsSweptUp)
+{
+    const StorageFile target = MakeFile("out/a.jpg", "old");
+    ChildProcess writer(HalfWriter, {target.Path()});
+    ASSERT_TRUE(writer.WaitForOutput("writing"));
+
+    RemoveAbandonedDrafts(target.Parent());
+    EXPECT_EQ(Entries(target.Parent()).size(), 2);
+
+    writer.Kill();
+    RemoveAbandonedDrafts(target.Parent());
+    EXPECT_THAT(Entries(target.Parent()), ElementsAre("a.jpg"));
+    EXPECT_EQ(target.ReadAll(), "old");
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
