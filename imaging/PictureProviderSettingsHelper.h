@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/pictures/IPicture.h"
+#include "data/settings/FolderReference.h"
+
+/// What the settings say about a source of daily pictures. Asking about Local throws `ArgumentException`.
+namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper {
+
+/// "m_bing" or "m_winspotlight".
+QString GetAppSecondaryTileKey(Data::PictureType pictureType);
+bool IsAppTileUseDailyImage(Data::PictureType pictureType);
+bool IsAutoSaveImage(Data::PictureType pictureType);
+std::shared_ptr<Data::IPicture> CurrentImage(Data::PictureType pictureType);
+
+Data::FolderReference GetAutoSaveImagesDirectoryPath(Data::PictureType pictureType);
+/// Makes the default folder where none is set.
+QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(Data::PictureType pictureType);
+
+/// Whether its source's alert is on, and this is that source's current picture.
+bool IsThrowAlertWhenNewImageAvailableEnabled(const Data::IPicture& picture);
+
+/// The format that a quality key ("auto", "best", "best_nowatermark" or a format's key) stands for on that display, by
+/// default the stored one. Throws `InvalidOperationException` for any other key.
+Data::PictureFormat GetBingFormatFromKey(const QString& key, std::optional<QSize> displaySize = {});
+
+/// The region that the automatic choice comes to.
+Data::BingRegionalSource GetAutoRegionalBingMarket();
+
+} // namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "imaging/pictures/DailyPicture.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+/// A picture of the Bing image archive. Its address holds a resolution part, which any format's key can replace.
+class BingPicture : public DailyPicture, public Data::IBingPicture {
+public:
+    /// From an entry of the archive's reply. Throws for one that is incomplete or malformed.
+    BingPicture(const nlohmann::json& entry, QSize optimalSize, QString market);
+    explicit BingPicture(const Platform::CompositeValue& data);
+
+    Data::PictureType PictureType() const override { return Data::PictureType::Bing; }
+    std::shared_ptr<IPicture> Clone() const override;
+    Platform::CompositeValue Save() const override;
+
+    /// The market that was asked for, whichever one answered.
+    QString Market() const override { return m_market; }
+    QUrl PictureUri() const override { return UriWithKey(m_format.Key); }
+    QString FileName() const override;
+
+    /// Whether the archive, which keeps eight days, has dropped the picture.
+    bool IsExpiredAndNotAvailable() const;
+
+private:
+    QUrl UriWithKey(const QString& key) const;
+    QString DerivedFileName(const QString& marker) const override;
+    bool IsFormatUncertain() const override;
+
+    QCoro::Task<bool> FillCacheAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh) override;
+    FailureCodes CacheFailureCodes() const override;
+    QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
+
+    /// The main file, in the present format or in the next lower one that can be had. Leaves `m_format` at that.
+    QCoro::Task<std::optional<Platform::StorageFile>> ObtainFileAsync(Platform::StorageFolder folder, bool force);
+    QCoro::Task<Platform::StorageFile> DownloadFileAsync(Platform::StorageFolder folder) const;
+
+    QString m_market;
+};
+
+} // namespace Orvinel::SolvaneApp::Imaging

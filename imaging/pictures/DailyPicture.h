@@ -1,0 +1,68 @@
+#pragma once
+
+#include "imaging/pictures/PictureBase.h"
+
+#include <span>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+/// A picture that a service delivers: it has an address and a download format, and small versions for toast and tiles.
+class DailyPicture : public PictureBase {
+public:
+    Platform::CompositeValue Save() const override;
+
+    std::optional<Data::PictureFormat> Format() const override { return m_format; }
+    /// Also chooses the format of that size.
+    void SetOptimalPictureSize(QSize size) override;
+
+    QString ToastPreviewFileName() const override { return DerivedFileName("toast"); }
+    QString TileWidePreviewFileName() const override { return DerivedFileName("tile-wide"); }
+    QString TileSquarePreviewFileName() const override { return DerivedFileName("tile-square"); }
+
+    QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
+    QCoro::Task<QImage> GetWriteableBitmapAsync(Core::NetworkConstraint constraint) override;
+
+protected:
+    /// Under which code a piece of work reports a failed download, and under which any other failure.
+    struct FailureCodes {
+        Core::ExceptionCode Download;
+        Core::ExceptionCode Other;
+    };
+
+    struct Thumbnail {
+        QString Name;
+        QSize Size;
+    };
+
+    DailyPicture(std::span<const Data::PictureFormat> formats, QSize optimalSize);
+    DailyPicture(std::span<const Data::PictureFormat> formats, const Platform::CompositeValue& data);
+
+    /// For a text from the service that goes into file names and stored lists. Throws `FormatException` unless it is
+    /// one plain name, not hidden and without ";".
+    static QString CheckedIdentifier(QString identifier);
+
+    /// Does the work of `InitializeLocalCacheAsync`, and tells whether the files are there now.
+    virtual QCoro::Task<bool> FillCacheAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh) = 0;
+    virtual FailureCodes CacheFailureCodes() const = 0;
+    /// The pixels straight from the service, leaving the cache alone.
+    virtual QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) = 0;
+
+    /// The small versions that the settings ask for, as far as they are missing or forced.
+    std::vector<Thumbnail> WantedToast(bool force) const;
+    std::vector<Thumbnail> WantedTiles(bool force) const;
+    /// Makes them from a file, or from a download that is not kept. Never fails.
+    QCoro::Task<> MakeThumbnailsAsync(Platform::StorageFolder folder, std::vector<Thumbnail> thumbnails,
+                                      std::variant<Platform::StorageFile, QUrl> source, FailureCodes codes) const;
+
+    /// The address as the service gave it.
+    QUrl m_defaultPictureUri;
+    Data::PictureFormat m_format;
+
+private:
+    void Report(const std::exception& error, FailureCodes codes) const;
+
+    std::span<const Data::PictureFormat> m_formats;
+};
+
+} // namespace Orvinel::SolvaneApp::Imaging

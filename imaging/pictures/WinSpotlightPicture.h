@@ -1,0 +1,41 @@
+#pragma once
+
+#include "imaging/pictures/DailyPicture.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+/// A picture of the Windows Spotlight service, which has it in one landscape and one portrait version. Smaller formats
+/// are made here.
+class WinSpotlightPicture : public DailyPicture {
+public:
+    /// From an entry of the service's reply; it is valid from now on. Throws for one that is incomplete or malformed.
+    WinSpotlightPicture(const nlohmann::json& entry, QSize optimalSize);
+    explicit WinSpotlightPicture(const Platform::CompositeValue& data);
+
+    Data::PictureType PictureType() const override { return Data::PictureType::WindowsSpotlight; }
+    std::shared_ptr<IPicture> Clone() const override;
+    Platform::CompositeValue Save() const override;
+
+    /// The identifiers of its versions, the one that fits the display first. Never empty.
+    const QStringList& PictureIds() const { return m_pictureIds; }
+    QUrl PictureUri() const override { return m_defaultPictureUri; }
+    QString FileName() const override;
+
+private:
+    static QString GetPictureIdentifier(const QUrl& address);
+    QString Extension() const;
+    QString DerivedFileName(const QString& marker) const override;
+
+    QCoro::Task<bool> FillCacheAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh) override;
+    FailureCodes CacheFailureCodes() const override;
+    QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
+
+    QStringList m_pictureIds;
+    QUrl m_defaultLandscapePictureUri;
+    /// What the service says of the landscape version.
+    QSize m_nativePictureSize;
+};
+
+} // namespace Orvinel::SolvaneApp::Imaging

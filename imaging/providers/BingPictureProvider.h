@@ -1,0 +1,42 @@
+#pragma once
+
+#include "imaging/providers/DailyPictureProvider.h"
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+/// The Bing image archive: one picture a day for each market, eight days back. Its tables are in BingTables.cpp.
+class BingPictureProvider : public DailyPictureProvider {
+public:
+    BingPictureProvider();
+
+    static FormatTable Formats();
+    static QSize GetOptimalSize(QSize displaySize);
+    /// The next lower format of the same orientation. The quality "best_nowatermark" passes over watermarked ones.
+    static std::optional<Data::PictureFormat> GetPreviousFormat(QSize size);
+    static bool HasWatermark(const Data::PictureFormat& format);
+
+    /// The region's market, as in "en-US".
+    static QString GetRegionalCultureName(Data::BingRegionalSource source);
+    /// The reverse; EN for a market that no region has.
+    static Data::BingRegionalSource GetRegionalSource(const QString& market);
+
+    /// The global host, until that has failed on a device in China.
+    static QString Host();
+
+    Data::PictureType PictureType() const override { return Data::PictureType::Bing; }
+
+private:
+    bool IsSetUp() const override;
+    void UpdateCacheIndex(Data::PictureProviderDirection direction) override;
+    QCoro::Task<std::shared_ptr<DailyPicture>> FetchAsync(Request* request) override;
+    void Report(const std::exception& error, const Request& request) const override;
+    QCoro::Task<EndpointTest> TestEndpointAsync() override;
+
+    bool IsFromChosenRegion(const DailyPicture& picture) const override;
+    bool IsSameMotif(const DailyPicture& one, const DailyPicture& other) const override;
+    bool IsStillOffered(const DailyPicture& picture) const override;
+
+    QUrl Endpoint(const QString& market) const;
+};
+
+} // namespace Orvinel::SolvaneApp::Imaging

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/pictures/IPictureProvider.h"
+
+#include <span>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+/// What the three sources share. A provider lives in a `std::shared_ptr`, which its coroutines hold while they wait.
+class PictureProviderBase : public Data::IPictureProvider, public std::enable_shared_from_this<PictureProviderBase> {
+public:
+    /// A source's download formats, ordered by width. Never empty.
+    using FormatTable = std::span<const Data::PictureFormat>;
+
+    /// The smallest format that covers the display, else the last one.
+    static QSize GetOptimalSize(FormatTable formats, QSize size);
+    /// The format of that size, else the last one.
+    static Data::PictureFormat GetFormat(FormatTable formats, QSize size);
+    /// Whether both are landscape, both portrait or both square.
+    static bool HaveSameOrientation(QSize one, QSize other);
+
+    QCoro::Task<std::shared_ptr<Data::IPicture>> GetCurrentPictureAsync(bool force = false) override;
+    QCoro::Task<> CleanCacheAsync(Data::PictureType pictureType) override;
+    QCoro::Task<> UsePictureAsAsync(Data::PersonalizationTarget target, Data::PictureType pictureType) override;
+};
+
+} // namespace Orvinel::SolvaneApp::Imaging
