@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/base/OrderedMap.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <optional>
 
 namespace Orvinel::SolvaneApp::Data {
 
-/// The token of the Pictures library among albums, and of the default folder for auto-saving.
-inline constexpr char DefaultFolderToken[] = "$v1-default";
+
 
 /// A folder as settings name it: a token of the future-access list and no path, or a plain path beside a token that
 /// begins with "$v1-".
 struct FolderReference {
     QString Token;
-    QString Path;
+    std::optional<QString> Path;
 
     /// The token that stands beside the plain path at this position, counted from 1.
     static QString PlainPathToken(int position);
@@ -25,7 +25,5 @@ struct FolderReference {
     bool operator==(const FolderReference&) const = default;
 };
 
-/// From each album's token to its path, which is empty for a token of the future-access list.
-using AlbumMap = OrderedMap<QString, QString>;
 
 } // namespace Orvinel::SolvaneApp::Data

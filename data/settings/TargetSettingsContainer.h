@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/WindowsStorageProvider.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/SettingsContainerBase.h"
 
@@ -36,12 +37,12 @@ public:
     void SetIsRecursiveSlideshow(bool value);
 
     /// Plain paths first, then tokens; the Pictures library while there is no album.
-    AlbumMap SlideshowDirectories() const;
-    void SetSlideshowDirectories(const AlbumMap& albums);
+    Core::AlbumFolders SlideshowDirectories() const;
+    void SetSlideshowDirectories(const Core::AlbumFolders& albums);
     /// Each album by its `FolderReference::Identity`.
     QStringList SlideshowDisabledDirectories() const;
     void SetSlideshowDisabledDirectories(const QStringList& identities);
-    AlbumMap SlideshowActiveDirectories() const;
+    Core::AlbumFolders SlideshowActiveDirectories() const;
 
     // The folder-relative ids of the album file that was shown last, and of its folder.
     QString LastLocalPicture() const;

@@ -1,0 +1,60 @@
+#include "data/Startup.h"
+
+#include "core/Device.h"
+#include "core/storage/StorageHelper.h"
+#include "core/support/Feedback.h"
+#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/settings/Settings.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+
+namespace {
+
+/// One entry for each reference, since a token is given up only with its last one.
+QStringList UsedTokens()
+{
+    QStringList tokens;
+    const auto add = [&](const FolderReference& folder) {
+        if (folder.IsInFutureAccessList())
+            tokens << folder.Token;
+    };
+    for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen}) {
+        for (const auto& [token, path] : Settings::For(target).SlideshowDirectories())
+            add({token, path});
+    }
+    for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight})
+        add(Settings::For(source).AutoSaveImagesDirectory());
+    return tokens;
+}
+
+QCoro::Task<int64_t> CountUsedPicturesAsync()
+{
+    try {
+        co_return co_await WinSpotlightProviderDataContainer::Create()->CountAsync();
+    } catch (const std::exception&) {
+        co_return -1;
+    }
+}
+
+} // namespace
+
+void Startup::Initialize()
+{
+    static bool isInitialized = false;
+    if (std::exchange(isInitialized, true))
+        return;
+
+    Device::DisplaySizeAction = [] { return Settings::GeneralSettingsContainer().DisplaySize(); };
+    Device::IsAllowToUseCellularConnectionAction = [] {
+        return !Settings::NetworkSettingsContainer().DoNotUseCellularConnection();
+    };
+    Device::IsAllowToUseMeteredConnectionAction = [] {
+        return !Settings::NetworkSettingsContainer().DoNotUseMeteredConnection();
+    };
+    StorageHelper::UsedStorageItemTokens = UsedTokens;
+    Feedback::WinSpotlightAlreadyUsedCounterAction = CountUsedPicturesAsync;
+}
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,13 @@
+#include "data/migration/AppDataMigration.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+Properties FlattenCompositeValue(const std::optional<Platform::CompositeValue>& record, const QString& prefix)
+{
+    Properties entries;
+    for (const auto& [key, value] : record.value_or(Platform::CompositeValue()))
+        entries.Set(prefix + '.' + key, value.ToString());
+    return entries;
+}
+
+} // namespace Orvinel::SolvaneApp::Data

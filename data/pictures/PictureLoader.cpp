@@ -1,0 +1,39 @@
+#include "data/pictures/PictureLoader.h"
+
+#include "platform/base/Exceptions.h"
+
+namespace Orvinel::SolvaneApp::Data {
+namespace {
+
+template <typename Hook>
+const Hook& Installed(const Hook& hook)
+{
+    if (!hook)
+        throw NotSupportedException("Pictures cannot be loaded before the imaging layer has started.");
+    return hook;
+}
+
+} // namespace
+
+PictureFormat PictureLoader::GetFormat(const QString& qualityKey)
+{
+    return Installed(GetFormatAction)(qualityKey);
+}
+
+std::shared_ptr<IPicture> PictureLoader::Load(const Platform::CompositeValue& record)
+{
+    return Installed(LoadPictureAction)(record);
+}
+
+std::shared_ptr<IPicture> PictureLoader::Load(const Platform::CompositeValue& record, PictureType type)
+{
+    return Installed(LoadTypedPictureAction)(record, type);
+}
+
+std::shared_ptr<IPicture> PictureLoader::CreateLocalPicture(const Platform::StorageFile& file, QSize displaySize,
+                                                            PersonalizationTarget target)
+{
+    return Installed(CreateLocalPictureAction)(file, displaySize, target);
+}
+
+} // namespace Orvinel::SolvaneApp::Data

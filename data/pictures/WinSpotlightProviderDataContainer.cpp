@@ -1,0 +1,131 @@
+#include "data/pictures/WinSpotlightProviderDataContainer.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "core/threading/SafeSemaphore.h"
+#include "data/settings/GeneralSettingsContainer.h"
+#include "platform/base/Text.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+constexpr std::chrono::seconds SemaphoreTimeout(20);
+
+StorageFolder Folder()
+{
+    return KnownFolders::Local().Folder(GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
+}
+
+/// Does the work on the pool, while other processes keep away from the file.
+QCoro::Task<> WithFileAsync(std::function<void(const StorageFile&)> work)
+{
+    // A process that hangs with the semaphore must not stop the others, so the work is done without it too.
+    SafeSemaphore semaphore("winspotlight-settings");
+    co_await semaphore.WaitOneAsync(SemaphoreTimeout);
+    co_await RunOnPool([&] { work(Folder().Create().File(WinSpotlightProviderDataContainer::FileName)); });
+}
+
+QStringList Parse(const QByteArray& content)
+{
+    QString text = QString::fromUtf8(content);
+    if (IsBlank(text))
+        return {};
+    if (text.startsWith(';'))
+        text.remove(0, 1);
+    if (text.endsWith(';'))
+        text.chop(1);
+    return text.split(';');
+}
+
+void ReportFailureToOpen(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const FileSystemException*>(&error);
+    if (!failure || !failure->IsNotFound())
+        return Telemetry::TrackException(error, ExceptionCode::WSDC003);
+    Telemetry::TrackException(error, failure->Message().contains(WinSpotlightProviderDataContainer::FileName) ? ExceptionCode::WSDC002 : ExceptionCode::WSDC001);
+}
+
+} // namespace
+
+std::shared_ptr<WinSpotlightProviderDataContainer> WinSpotlightProviderDataContainer::Create()
+{
+    std::shared_ptr<WinSpotlightProviderDataContainer> store(new WinSpotlightProviderDataContainer);
+    RunDetached(store->LoadDataContainerAsync());
+    return store;
+}
+
+QCoro::Task<> WinSpotlightProviderDataContainer::LoadDataContainerAsync()
+{
+    const auto self = shared_from_this();
+    const auto finish = qScopeGuard([this] { m_loaded.Complete(); });
+    try {
+        QByteArray content;
+        co_await WithFileAsync([&](const StorageFile& file) {
+            if (!file.Exists())
+                WriteAtomically(file, {});
+            content = file.ReadAll();
+        });
+        m_ids = Parse(content);
+    } catch (const std::exception& error) {
+        ReportFailureToOpen(error);
+    }
+}
+
+QCoro::Task<qint64> WinSpotlightProviderDataContainer::CountAsync()
+{
+    const auto self = shared_from_this();
+    co_await m_loaded.WaitAsync();
+    co_return m_ids.size();
+}
+
+QCoro::Task<bool> WinSpotlightProviderDataContainer::IsPicturesAlreadyUsedAsync(QStringList ids)
+{
+    const auto self = shared_from_this();
+    co_await m_loaded.WaitAsync();
+    co_return std::ranges::any_of(ids, [this](const QString& id) { return m_ids.contains(id); });
+}
+
+QCoro::Task<> WinSpotlightProviderDataContainer::AddUsedPicturesAsync(QStringList ids)
+{
+    const auto self = shared_from_this();
+    co_await m_loaded.WaitAsync();
+
+    QByteArray added;
+    for (const QString& id : ids) {
+        if (!id.isEmpty() && !m_ids.contains(id)) {
+            m_ids << id;
+            added += ';' + id.toUtf8();
+        }
+    }
+    if (added.isEmpty())
+        co_return;
+
+    try {
+        // Reads the file again, for what other processes have added since the load.
+        co_await WithFileAsync([&](const StorageFile& file) {
+            WriteAtomically(file, file.Exists() ? file.ReadAll() + added : added);
+        });
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::WSDC004);
+    }
+}
+
+QCoro::Task<> WinSpotlightProviderDataContainer::ResetAlreadyUsedPicturesAsync()
+{
+    const auto self = shared_from_this();
+    co_await m_loaded.WaitAsync();
+
+    m_ids.clear();
+    try {
+        co_await WithFileAsync([](const StorageFile& file) { WriteAtomically(file, {}); });
+    } catch (const std::exception& error) {
+        ReportFailureToOpen(error);
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,188 @@
+#include "data/settings/DailySourceSettingsContainer.h"
+
+#include "core/LocalizedStrings.h"
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/pictures/PictureLoader.h"
+#include "data/settings/Settings.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+const Preference<bool> TileKey{"IsAppTileUseDailyImage", false};
+const Preference<bool> AlertKey{"IsThrowAlertWhenNewImageAvailableEnabled", false};
+const Preference<TimeAlertOption> AlertTimingKey{"AlertSelectedOption", TimeAlertOption::Automatic};
+const Preference<TimeSpan> AlertTimeKey{"CustomTimeForAlert", std::chrono::hours(7)};
+const Preference<bool> AutosaveKey{"IsAutosaveImage", false};
+const Preference<BingRegionalSource> RegionKey{"RegionalDailyImagesSource", BingRegionalSource::Auto};
+const Preference<QString> QualityKey{"PictureQualityLevelKey", "auto"};
+
+constexpr char OptimalSizeKey[] = "OptimalPictureSize";
+constexpr char PictureKey[] = "CurrentImage";
+constexpr char AutosaveFolderKey[] = "AutosaveImagesDirectory";
+
+/// Tells a stored token from a stored path.
+constexpr QLatin1String TokenPrefix("$v2-");
+
+} // namespace
+
+DailySourceSettingsContainer::DailySourceSettingsContainer(Source source)
+    : SettingsContainerBase(source.Name + "Settings")
+    , m_source(std::move(source))
+{
+}
+
+QSize DailySourceSettingsContainer::OptimalPictureSize() const
+{
+    const auto stored = GetLocal<QSize>(OptimalSizeKey);
+    return stored ? *stored : DefaultOptimalPictureSize();
+}
+
+void DailySourceSettingsContainer::SetOptimalPictureSize(QSize size)
+{
+    SetLocal(OptimalSizeKey, size);
+    Telemetry::TrackEvent("SetOptimalImgSize." + m_source.Name, {}, {{"Width", size.width()}, {"Height", size.height()}});
+}
+
+std::shared_ptr<IPicture> DailySourceSettingsContainer::CurrentImage() const
+{
+    const auto record = CurrentImageCompositeValue();
+    return record ? PictureLoader::Load(*record, m_source.Type) : nullptr;
+}
+
+void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture) { SetPicture(PictureKey, picture, PersonalizationTarget::None); }
+
+std::optional<CompositeValue> DailySourceSettingsContainer::CurrentImageCompositeValue() const { return GetLocal<CompositeValue>(PictureKey); }
+
+void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record) { SetLocal(PictureKey, record); }
+
+bool DailySourceSettingsContainer::IsAppTileUseDailyImage() const { return Get(TileKey); }
+
+void DailySourceSettingsContainer::SetIsAppTileUseDailyImage(bool value) { Set(TileKey, value); }
+
+bool DailySourceSettingsContainer::IsThrowAlertWhenNewImageAvailableEnabled() const { return Get(AlertKey); }
+
+void DailySourceSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled(bool value) { Set(AlertKey, value); }
+
+TimeAlertOption DailySourceSettingsContainer::AlertSelectedOption() const { return Get(AlertTimingKey); }
+
+void DailySourceSettingsContainer::SetAlertSelectedOption(TimeAlertOption option) { Set(AlertTimingKey, option); }
+
+TimeSpan DailySourceSettingsContainer::CustomTimeForAlert() const { return Get(AlertTimeKey); }
+
+void DailySourceSettingsContainer::SetCustomTimeForAlert(TimeSpan time) { Set(AlertTimeKey, time); }
+
+bool DailySourceSettingsContainer::IsAutoSaveImage() const { return Get(AutosaveKey); }
+
+void DailySourceSettingsContainer::SetIsAutoSaveImage(bool value) { Set(AutosaveKey, value); }
+
+FolderReference DailySourceSettingsContainer::AutoSaveImagesDirectory() const
+{
+    // Older data has the token prefix before what is no token.
+    const QString stored = GetLocalText(AutosaveFolderKey).replace("$v2-$v1", "$v1");
+    if (IsBlank(stored) || stored == DefaultFolderToken)
+        return {DefaultFolderToken};
+    if (stored.startsWith(TokenPrefix))
+        return {stored.mid(TokenPrefix.size())};
+    return {FolderReference::PlainPathToken(1), stored};
+}
+
+void DailySourceSettingsContainer::SetAutoSaveImagesDirectory(const FolderReference& folder)
+{
+    if (folder.Path)
+        SetLocal(AutosaveFolderKey, *folder.Path);
+    else
+        SetLocal(AutosaveFolderKey, folder.Token.contains("$v1") ? QString() : TokenPrefix + folder.Token);
+}
+
+QCoro::Task<std::optional<StorageFolder>> DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault)
+{
+    try {
+        const FolderReference chosen = AutoSaveImagesDirectory();
+        std::optional<StorageFolder> folder;
+        if (chosen.IsInFutureAccessList()) {
+            folder = co_await StorageHelper::GetItemFromFutureAccessListAsync(chosen.Token);
+            if (!folder && !fallBackToDefault)
+                co_return std::nullopt;
+        } else if (chosen.Path) {
+            folder = co_await StorageHelper::TryGetFolderFromPathAsync(*chosen.Path);
+        }
+        if (folder)
+            co_return folder;
+
+        const QString name = m_source.Type == Data::PictureType::Bing ? LocalizedStrings::Get("AutosaveBingImagesFolderName") : LocalizedStrings::Get("AutosaveWinSpotlightImagesFolderName");
+        folder = co_await StorageHelper::TryCreateFolderAsync(StorageHelper::TryGetPicturesLibrary(), name);
+        if (const QString token = folder ? StorageHelper::AddToFutureAccessList(*folder) : QString(); !token.isEmpty())
+            SetAutoSaveImagesDirectory({token});
+        co_return folder;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, m_source.AutosaveFailure);
+        co_return std::nullopt;
+    }
+}
+
+Properties DailySourceSettingsContainer::ReportedProperties() const
+{
+    return {
+        {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
+        {"IsAppTileUseDailyImage", ToText(IsAppTileUseDailyImage())},
+        {"IsAutosaveImage", ToText(IsAutoSaveImage())},
+    };
+}
+
+void DailySourceSettingsContainer::Report() const
+{
+    Telemetry::TrackEvent("SetSettings." + m_source.Name, ReportedProperties());
+
+    const Properties alert{
+        {"IsThrowAlertWhenNewImageAvailableEnabled", ToText(IsThrowAlertWhenNewImageAvailableEnabled())},
+        {"AlertSelectedOption", ToText(AlertSelectedOption())},
+    };
+    const std::chrono::duration<double, std::chrono::minutes::period> minutes = CustomTimeForAlert();
+    Telemetry::TrackEvent("SetSettings.Alert." + m_source.Name, alert, {{"CustomTimeForAlert", minutes.count()}});
+}
+
+BingSettingsContainer::BingSettingsContainer()
+    : DailySourceSettingsContainer({Data::PictureType::Bing, "Bing", ExceptionCode::BSC001})
+{
+}
+
+BingRegionalSource BingSettingsContainer::RegionalDailyImagesSource() const { return Get(RegionKey); }
+
+void BingSettingsContainer::SetRegionalDailyImagesSource(BingRegionalSource region) { Set(RegionKey, region); }
+
+QString BingSettingsContainer::PictureQualityLevelKey() const { return Get(QualityKey); }
+
+void BingSettingsContainer::SetPictureQualityLevelKey(const QString& key) { Set(QualityKey, key); }
+
+void BingSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+{
+    Switch(isRoamingEnabled, TileKey, AlertKey, AutosaveKey, AlertTimingKey, AlertTimeKey, RegionKey);
+}
+
+QSize BingSettingsContainer::DefaultOptimalPictureSize() const { return PictureLoader::GetFormat(PictureQualityLevelKey()).Size; }
+
+Properties BingSettingsContainer::ReportedProperties() const
+{
+    Properties properties = DailySourceSettingsContainer::ReportedProperties();
+    properties.Set("RegionalDailyImageSource", ToText(RegionalDailyImagesSource()));
+    return properties;
+}
+
+WinSpotlightSettingsContainer::WinSpotlightSettingsContainer()
+    : DailySourceSettingsContainer({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001})
+{
+}
+
+void WinSpotlightSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+{
+    Switch(isRoamingEnabled, TileKey, AlertKey, AutosaveKey, AlertTimingKey, AlertTimeKey);
+}
+
+QSize WinSpotlightSettingsContainer::DefaultOptimalPictureSize() const { return Settings::GeneralSettingsContainer().DisplaySize(); }
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,129 @@
+#include "data/settings/PictureOverlaySettingsContainer.h"
+
+#include "core/Application.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/Extensions.h"
+#include "platform/base/Text.h"
+#include "platform/settings/Database.h"
+
+#include <tuple>
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+using enum PersonalizationTarget;
+
+namespace {
+
+// Each target has these under keys that begin with its name.
+const Preference<QString> FamilyKey{"FontFamily", Application::DefaultOverlayFontFamily};
+const Preference<FontWeight> WeightKey{"FontWeight", FontWeight::SemiBold};
+const Preference<FontStyle> StyleKey{"FontStyle", FontStyle::Normal};
+const Preference<float> SizeKey{"FontSize", 24};
+const Preference<TextAlignment> AlignmentKey{"TextAlignment", TextAlignment::BottomRight};
+const Preference<QMarginsF> ThicknessKey{"TextThickness", {90, 60, 90, 160}};
+const Preference<QColor> ColorKey{"TextColor", Qt::white};
+const Preference<bool> ShadowKey{"HasShadowEffect", true};
+const Preference<float> ShadowAmountKey{"ShadowAmount", 2};
+const Preference<QColor> ShadowColorKey{"ShadowColor", Qt::black};
+
+const auto TargetKeys = std::tie(FamilyKey, WeightKey, StyleKey, SizeKey, AlignmentKey, ThicknessKey, ColorKey,
+                                 ShadowKey, ShadowAmountKey, ShadowColorKey);
+
+const Preference<bool> SyncKey{"IsSyncSettingsEnabled", true};
+
+template <typename Value>
+Preference<Value> Of(PersonalizationTarget target, const Preference<Value>& preference)
+{
+    if (target != Background && target != Lockscreen)
+        throw ArgumentException("target");
+    return {ToText(target) + preference.Key, preference.Default};
+}
+
+// How a report spells each kind of value.
+
+QString Reported(const auto& value) { return ToText(value); }
+
+QString Reported(FontWeight weight) { return ToText(static_cast<int>(weight)); }
+
+QString Reported(const QColor& color) { return Extensions::ToStringValue(color); }
+
+QString Reported(const QMarginsF& thickness) { return Extensions::ToStringValue(thickness).replace('|', ','); }
+
+} // namespace
+
+PictureOverlaySettingsContainer::PictureOverlaySettingsContainer()
+    : SettingsContainerBase("PictureOverlaySettings")
+{
+}
+
+QString PictureOverlaySettingsContainer::FontFamily(PersonalizationTarget target) const { return Get(Of(target, FamilyKey)); }
+
+void PictureOverlaySettingsContainer::SetFontFamily(PersonalizationTarget target, const QString& family) { Set(Of(target, FamilyKey), family); }
+
+FontWeight PictureOverlaySettingsContainer::FontWeight(PersonalizationTarget target) const { return Get(Of(target, WeightKey)); }
+
+void PictureOverlaySettingsContainer::SetFontWeight(PersonalizationTarget target, Data::FontWeight weight) { Set(Of(target, WeightKey), weight); }
+
+FontStyle PictureOverlaySettingsContainer::FontStyle(PersonalizationTarget target) const { return Get(Of(target, StyleKey)); }
+
+void PictureOverlaySettingsContainer::SetFontStyle(PersonalizationTarget target, Data::FontStyle style) { Set(Of(target, StyleKey), style); }
+
+float PictureOverlaySettingsContainer::FontSize(PersonalizationTarget target) const { return Get(Of(target, SizeKey)); }
+
+void PictureOverlaySettingsContainer::SetFontSize(PersonalizationTarget target, float size) { Set(Of(target, SizeKey), size); }
+
+QColor PictureOverlaySettingsContainer::FontColor(PersonalizationTarget target) const { return Get(Of(target, ColorKey)); }
+
+void PictureOverlaySettingsContainer::SetFontColor(PersonalizationTarget target, const QColor& color) { Set(Of(target, ColorKey), color); }
+
+TextAlignment PictureOverlaySettingsContainer::TextAlignment(PersonalizationTarget target) const { return Get(Of(target, AlignmentKey)); }
+
+void PictureOverlaySettingsContainer::SetTextAlignment(PersonalizationTarget target, Data::TextAlignment alignment) { Set(Of(target, AlignmentKey), alignment); }
+
+QMarginsF PictureOverlaySettingsContainer::TextThickness(PersonalizationTarget target) const { return Get(Of(target, ThicknessKey)); }
+
+void PictureOverlaySettingsContainer::SetTextThickness(PersonalizationTarget target, const QMarginsF& thickness) { Set(Of(target, ThicknessKey), thickness); }
+
+bool PictureOverlaySettingsContainer::HasShadowEffect(PersonalizationTarget target) const { return Get(Of(target, ShadowKey)); }
+
+void PictureOverlaySettingsContainer::SetHasShadowEffect(PersonalizationTarget target, bool value) { Set(Of(target, ShadowKey), value); }
+
+float PictureOverlaySettingsContainer::ShadowAmount(PersonalizationTarget target) const { return Get(Of(target, ShadowAmountKey)); }
+
+void PictureOverlaySettingsContainer::SetShadowAmount(PersonalizationTarget target, float amount) { Set(Of(target, ShadowAmountKey), amount); }
+
+QColor PictureOverlaySettingsContainer::ShadowColor(PersonalizationTarget target) const { return Get(Of(target, ShadowColorKey)); }
+
+void PictureOverlaySettingsContainer::SetShadowColor(PersonalizationTarget target, const QColor& color) { Set(Of(target, ShadowColorKey), color); }
+
+bool PictureOverlaySettingsContainer::IsSyncSettingsEnabled() const { return Get(SyncKey); }
+
+void PictureOverlaySettingsContainer::SetIsSyncSettingsEnabled(bool value) { Set(SyncKey, value); }
+
+void PictureOverlaySettingsContainer::SyncSettings(PersonalizationTarget target)
+{
+    if (target != Background && target != Lockscreen)
+        return;
+    const PersonalizationTarget other = target == Background ? Lockscreen : Background;
+    Platform::Transaction transaction;
+    std::apply([&](const auto&... keys) { (Set(Of(other, keys), Get(Of(target, keys))), ...); }, TargetKeys);
+    transaction.Commit();
+}
+
+void PictureOverlaySettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+{
+    std::apply([&](const auto&... keys) { Switch(isRoamingEnabled, Of(Background, keys)..., Of(Lockscreen, keys)...); }, TargetKeys);
+}
+
+void PictureOverlaySettingsContainer::Report() const
+{
+    for (const PersonalizationTarget target : {Background, Lockscreen}) {
+        Properties properties{{SyncKey.Key, ToText(IsSyncSettingsEnabled())}};
+        const auto add = [&](const auto& preference) { properties.Set(preference.Key, Reported(Get(preference))); };
+        std::apply([&](const auto&... keys) { (add(Of(target, keys)), ...); }, TargetKeys);
+        Telemetry::TrackEvent(Format("SetSettings.{0}PictureOverlay", target), properties);
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,58 @@
+#include "data/settings/Preference.h"
+
+#include "data/Extensions.h"
+#include "platform/base/Text.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+using Platform::SettingValue;
+
+template <>
+SettingValue Codec<QColor>::Encode(const QColor& value)
+{
+    return Extensions::ToStringValue(value);
+}
+
+template <>
+QColor Codec<QColor>::Decode(const SettingValue& stored)
+{
+    return Extensions::GetColorFromHexString(stored.ToString(), /*withAlpha*/ true);
+}
+
+template <>
+SettingValue Codec<QMarginsF>::Encode(const QMarginsF& value)
+{
+    return Extensions::ToStringValue(value);
+}
+
+template <>
+QMarginsF Codec<QMarginsF>::Decode(const SettingValue& stored)
+{
+    return Extensions::GetThicknessFromString(stored.ToString());
+}
+
+template <>
+SettingValue Codec<FontStyle>::Encode(const FontStyle& value)
+{
+    return ToText(value);
+}
+
+template <>
+FontStyle Codec<FontStyle>::Decode(const SettingValue& stored)
+{
+    return Extensions::GetFontStyleFromString(stored.ToString());
+}
+
+template <>
+SettingValue Codec<FontWeight>::Encode(const FontWeight& value)
+{
+    return ToText(static_cast<int>(value));
+}
+
+template <>
+FontWeight Codec<FontWeight>::Decode(const SettingValue& stored)
+{
+    return Extensions::GetFontWeightFromString(stored.ToString());
+}
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,213 @@
+#include "data/settings/TargetSettingsContainer.h"
+
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/Extensions.h"
+#include "data/pictures/PictureLoader.h"
+#include "platform/base/Text.h"
+#include "platform/settings/Database.h"
+#include "platform/storage/TokenTable.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+const Preference<PictureSourceOption> SourceKey{"SelectedOption", PictureSourceOption::System};
+const Preference<SlideshowTimingOption> TimingKey{"SlideshowTimingOption", SlideshowTimingOption::OneHour};
+const Preference<bool> RandomKey{"IsRandomSlideshow", false};
+const Preference<bool> RecursiveKey{"IsRecursiveSlideshow", false};
+const Preference<PictureFitOption> FitKey{"PictureFitOption", PictureFitOption::Fill};
+const Preference<QColor> FillColorKey{"FillColor", Qt::black};
+const Preference<bool> OverlayKey{"HasOverlayDescription", false};
+const Preference<PictureChangeTimingOption> ChangeTimingKey{"ChangeTimeSelectedOption", PictureChangeTimingOption::Automatic};
+const Preference<TimeSpan> ChangeTimeKey{"CustomChangeTime", std::chrono::hours(7)};
+
+constexpr char PictureKey[] = "CurrentImage";
+constexpr char LocalPictureKey[] = "CurrentLocalImage";
+constexpr char AlbumPathsKey[] = "SlideshowDirectories";
+constexpr char AlbumTokensKey[] = "SlideshowTokenDirectories";
+constexpr char DisabledAlbumsKey[] = "SlideshowDisabledDirectories";
+constexpr char LastPictureKey[] = "LastLocalPicture";
+constexpr char LastFolderKey[] = "LastLocalFolder";
+constexpr char PauseEndKey[] = "DelayUpdateExpireDate";
+
+/// Joins the entries of a stored list. A folder with one in its path is listed by its token instead.
+constexpr char Separator = ';';
+
+QStringList SplitList(const QString& text)
+{
+    return text.isEmpty() ? QStringList() : text.split(Separator);
+}
+
+} // namespace
+
+TargetSettingsContainer::TargetSettingsContainer(PersonalizationTarget target)
+    : SettingsContainerBase(ToText(target) + "Settings")
+    , m_target(target)
+{
+}
+
+PictureSourceOption TargetSettingsContainer::SelectedOption() const { return Get(SourceKey); }
+
+void TargetSettingsContainer::SetSelectedOption(PictureSourceOption option) { Set(SourceKey, option); }
+
+std::shared_ptr<IPicture> TargetSettingsContainer::CurrentImage() const
+{
+    const auto record = CurrentImageCompositeValue();
+    return record ? PictureLoader::Load(*record) : nullptr;
+}
+
+void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture) { SetPicture(PictureKey, picture, m_target); }
+
+std::shared_ptr<IPicture> TargetSettingsContainer::CurrentLocalImage() const
+{
+    const auto record = CurrentLocalImageCompositeValue();
+    return record ? PictureLoader::Load(*record, PictureType::Local) : nullptr;
+}
+
+void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture) { SetPicture(LocalPictureKey, picture, m_target); }
+
+std::optional<CompositeValue> TargetSettingsContainer::CurrentImageCompositeValue() const { return GetLocal<CompositeValue>(PictureKey); }
+
+void TargetSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record) { SetLocal(PictureKey, record); }
+
+std::optional<CompositeValue> TargetSettingsContainer::CurrentLocalImageCompositeValue() const { return GetLocal<CompositeValue>(LocalPictureKey); }
+
+void TargetSettingsContainer::SetCurrentLocalImageCompositeValue(const std::optional<CompositeValue>& record) { SetLocal(LocalPictureKey, record); }
+
+SlideshowTimingOption TargetSettingsContainer::SlideshowTimingOption() const { return Get(TimingKey); }
+
+void TargetSettingsContainer::SetSlideshowTimingOption(Data::SlideshowTimingOption option) { Set(TimingKey, option); }
+
+bool TargetSettingsContainer::IsRandomSlideshow() const { return Get(RandomKey); }
+
+void TargetSettingsContainer::SetIsRandomSlideshow(bool value) { Set(RandomKey, value); }
+
+bool TargetSettingsContainer::IsRecursiveSlideshow() const { return Get(RecursiveKey); }
+
+void TargetSettingsContainer::SetIsRecursiveSlideshow(bool value) { Set(RecursiveKey, value); }
+
+AlbumFolders TargetSettingsContainer::SlideshowDirectories() const
+{
+    AlbumFolders albums;
+    for (const QString& path : SplitList(GetLocalText(AlbumPathsKey)))
+        albums.Set(FolderReference::PlainPathToken(albums.Count() + 1), path);
+
+    if (const QString tokens = GetLocalText(AlbumTokensKey); !IsBlank(tokens)) {
+        for (const QString& token : SplitList(tokens)) {
+            if (!albums.Contains(token))
+                albums.Set(token, std::nullopt);
+        }
+    }
+
+    if (albums.IsEmpty()) {
+        const auto library = StorageHelper::TryGetPicturesLibrary();
+        albums.Set(DefaultFolderToken, library ? library->Path() : " ");
+    }
+    return albums;
+}
+
+void TargetSettingsContainer::SetSlideshowDirectories(const AlbumFolders& albums)
+{
+    Transaction transaction;
+    QStringList paths;
+    QStringList tokens;
+    for (const auto& [token, path] : albums) {
+        if (!path)
+            tokens << token;
+        else if (path->contains(Separator))
+            tokens << TokenTable::Add(*path);
+        else
+            paths << *path;
+    }
+    SetValue(ApplicationDataContainerTargets::Local, AlbumPathsKey, paths.join(Separator), /*treatBlankAsEmpty*/ false);
+    SetLocal(AlbumTokensKey, tokens.join(Separator));
+    transaction.Commit();
+}
+
+QStringList TargetSettingsContainer::SlideshowDisabledDirectories() const { return SplitList(GetLocalText(DisabledAlbumsKey)); }
+
+void TargetSettingsContainer::SetSlideshowDisabledDirectories(const QStringList& identities)
+{
+    QStringList entries;
+    for (const QString& identity : identities)
+        entries << (identity.contains(Separator) ? TokenTable::Add(identity) : identity);
+    SetValue(ApplicationDataContainerTargets::Local, DisabledAlbumsKey, entries.join(Separator), /*treatBlankAsEmpty*/ false);
+}
+
+AlbumFolders TargetSettingsContainer::SlideshowActiveDirectories() const
+{
+    const QStringList disabled = SlideshowDisabledDirectories();
+    AlbumFolders active;
+    for (const auto& [token, path] : SlideshowDirectories()) {
+        if (!disabled.contains(FolderReference{token, path}.Identity()))
+            active.Set(token, path);
+    }
+    return active;
+}
+
+QString TargetSettingsContainer::LastLocalPicture() const { return GetLocalText(LastPictureKey); }
+
+void TargetSettingsContainer::SetLastLocalPicture(const QString& id) { SetLocal(LastPictureKey, id); }
+
+QString TargetSettingsContainer::LastLocalFolder() const { return GetLocalText(LastFolderKey); }
+
+void TargetSettingsContainer::SetLastLocalFolder(const QString& id) { SetLocal(LastFolderKey, id); }
+
+PictureFitOption TargetSettingsContainer::PictureFitOption() const { return Get(FitKey); }
+
+void TargetSettingsContainer::SetPictureFitOption(Data::PictureFitOption option) { Set(FitKey, option); }
+
+QColor TargetSettingsContainer::FillColor() const
+{
+    const SettingValue stored = GetValue(ChosenCopy(), FillColorKey.Key);
+    return stored.IsNull() ? Get(FillColorKey) : Extensions::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
+}
+
+void TargetSettingsContainer::SetFillColor(const QColor& color) { Set(FillColorKey, color); }
+
+bool TargetSettingsContainer::HasOverlayDescription() const { return Get(OverlayKey); }
+
+void TargetSettingsContainer::SetHasOverlayDescription(bool value) { Set(OverlayKey, value); }
+
+PictureChangeTimingOption TargetSettingsContainer::ChangeTimeSelectedOption() const { return Get(ChangeTimingKey); }
+
+void TargetSettingsContainer::SetChangeTimeSelectedOption(PictureChangeTimingOption option) { Set(ChangeTimingKey, option); }
+
+TimeSpan TargetSettingsContainer::CustomChangeTime() const { return Get(ChangeTimeKey); }
+
+void TargetSettingsContainer::SetCustomChangeTime(TimeSpan time) { Set(ChangeTimeKey, time); }
+
+std::optional<QDateTime> TargetSettingsContainer::DelayUpdateExpireDate() const { return GetLocal<QDateTime>(PauseEndKey); }
+
+void TargetSettingsContainer::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
+{
+    SetLocal(PauseEndKey, end);
+    MarkDirty();
+}
+
+void TargetSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+{
+    Switch(isRoamingEnabled, SourceKey, TimingKey, RandomKey, RecursiveKey, FitKey, OverlayKey, FillColorKey);
+}
+
+void TargetSettingsContainer::Report() const
+{
+    const Properties properties{
+        {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
+        {"Option", ToText(SelectedOption())},
+        {"SlideshowTimingOption", ToText(SlideshowTimingOption())},
+        {"IsRandomSlideshow", ToText(IsRandomSlideshow())},
+        {"IsRecursiveSlideshow", ToText(IsRecursiveSlideshow())},
+        {"PictureFitOption", ToText(PictureFitOption())},
+        {"DelayUpdateExpireDate", SettingValue(DelayUpdateExpireDate()).ToString()},
+        {"HasOverlayDescription", ToText(HasOverlayDescription())},
+        {"FillColor", Extensions::ToStringValue(FillColor())},
+    };
+    Telemetry::TrackEvent("SetSettings." + ToText(m_target), properties);
+}
+
+} // namespace Orvinel::SolvaneApp::Data
