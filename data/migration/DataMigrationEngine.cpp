@@ -41,12 +41,12 @@ std::vector<ScheduledStep> Schedule(const std::vector<AppDataMigration>& version
     return steps;
 }
 
-/// The work's failure, or null.
-QCoro::Task<std::exception_ptr> AttemptAsync(MigrationWork work, uint32_t fromVersion)
+/// The work's failure, if it has one.
+QCoro::Task<std::optional<std::exception_ptr>> AttemptAsync(MigrationWork work, uint32_t fromVersion)
 {
     try {
         co_await work(fromVersion);
-        co_return nullptr;
+        co_return std::nullopt;
     } catch (const std::exception&) {
         co_return std::current_exception();
     }
@@ -60,18 +60,18 @@ void ReportStepFailure(const DataMigrationStepException& error, ExceptionCode co
 /// Whether the run may go on.
 QCoro::Task<bool> SafeExecuteMigrationStepAsync(ScheduledStep scheduled, MigrationPath path)
 {
-    const std::exception_ptr failure = co_await AttemptAsync(scheduled.Step.Migrate, path.FromVersion);
+    const auto failure = co_await AttemptAsync(scheduled.Step.Migrate, path.FromVersion);
     if (!failure)
         co_return true;
 
     // Made before the recovery, so that its logging data shows what the step left.
-    const DataMigrationStepException error(failure, &scheduled, path);
+    const DataMigrationStepException error(*failure, &scheduled, path);
     auto recovery = MigrationRecoveryStatus::NotImplemented;
     if (scheduled.Step.Recover) {
-        const std::exception_ptr recoveryFailure = co_await AttemptAsync(*scheduled.Step.Recover, path.FromVersion);
+        const auto recoveryFailure = co_await AttemptAsync(*scheduled.Step.Recover, path.FromVersion);
         recovery = recoveryFailure ? MigrationRecoveryStatus::Failure : MigrationRecoveryStatus::Success;
         if (recoveryFailure) {
-            ReportStepFailure({recoveryFailure, &scheduled, path, /*isRecoveryStep*/ true}, ExceptionCode::DME002,
+            ReportStepFailure({*recoveryFailure, &scheduled, path, /*isRecoveryStep*/ true}, ExceptionCode::DME002,
                               MigrationRecoveryStatus::RecoveryFailure);
         }
     }
@@ -115,7 +115,8 @@ QCoro::Task<> RunAsync(std::vector<AppDataMigration> versions, MigrationPath pat
         draft.Commit(path.DesiredVersion);
     } catch (const std::exception& error) {
         const auto report = [&](const std::exception_ptr& cause, const QString& scope) {
-            Telemetry::TrackException(DataMigrationStepException(cause, current, path), ExceptionCode::DME004, scope, {});
+            Telemetry::TrackException(DataMigrationStepException(cause, current, path), ExceptionCode::DME004, scope,
+                                      {});
         };
         report(std::current_exception(), "MigrationRootState");
         if (const auto* ours = dynamic_cast<const Exception*>(&error); ours && ours->InnerException())
