@@ -9,9 +9,11 @@
 #include <csetjmp>
 #include <cstdio>
 
-// After <cstdio>, and in this order.
-#include <jerror.h>
+// The first needs <cstdio>, and the second numbers its messages by what the first defines.
+// clang-format off
 #include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 namespace Orvinel::SolvaneApp::Platform::Jpeg {
 namespace {
