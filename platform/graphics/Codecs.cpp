@@ -96,6 +96,13 @@ private:
 
 } // namespace
 
+QByteArray ReadPictureFile(const StorageFile& file)
+{
+    if (file.Size() > PictureMemoryLimit)
+        throw PictureTooLargeException();
+    return file.ReadAll();
+}
+
 ImageProperties ReadImageProperties(const QByteArray& content)
 {
     return Jpeg::IsJpeg(content) ? Jpeg::ReadProperties(content) : QtDecoder(content).ReadHeader();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/ImageProperties.h"
+#include "platform/storage/StorageItem.h"
 
 #include <QImage>
 
@@ -8,6 +9,9 @@
 // for a codec that `ImageCodec` does not list, and `PictureTooLargeException`.
 
 namespace Orvinel::SolvaneApp::Platform {
+
+/// The content of a file that is not too large to be a picture.
+QByteArray ReadPictureFile(const StorageFile& file);
 
 /// Looks at the header only.
 ImageProperties ReadImageProperties(const QByteArray& content);

@@ -1,0 +1,22 @@
+// FitPicture SOURCE DESTINATION [TEXT]: fills a 1920 x 1080 display with a picture, as a background task does.
+
+#include "imaging/processing/ImagingHelper.h"
+#include "platform/base/Async.h"
+#include "platform/graphics/HeadlessApplication.h"
+
+using namespace Orvinel::SolvaneApp;
+
+int main(int argc, char** argv)
+{
+    const auto application = Platform::CreateHeadlessApplication(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() < 3)
+        return 2;
+
+    Imaging::PictureOptimizeOptions options{.Size = {1920, 1080}};
+    if (arguments.size() > 3)
+        options.TextOverlay = {.TextToIncrust = arguments[3]};
+    const Platform::StorageFile source(arguments[1]);
+    const Platform::StorageFile destination(arguments[2]);
+    return WaitFor(Imaging::ImagingHelper::CopyLocalAndOptimizePictureSizeAsync(source, destination, options)) ? 0 : 1;
+}

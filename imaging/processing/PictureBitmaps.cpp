@@ -1,0 +1,87 @@
+// The operations of `ImagingHelper` that give or take the viewer's bitmaps.
+
+#include "core/Device.h"
+#include "core/http/HttpHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "imaging/processing/BitmapTransform.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Codecs.h"
+
+namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+/// Not every picture is published in these sizes.
+bool IsLargeFormat(QSize size)
+{
+    return size == QSize(3840, 2160) || size == QSize(1920, 1200);
+}
+
+/// Stretched to the size, unless that is empty.
+QImage DecodeUpright(const QByteArray& content, QSize size = {})
+{
+    const auto transform = SetBitmapTransformFromImageProperties(ReadImageProperties(content), size,
+                                                                 Data::PictureFitOption::Stretch, false);
+    return transform.Apply(DecodeImage(content, transform.ScaledSize));
+}
+
+QCoro::Task<QByteArray> EncodeForSharingAsync(QImage image, QSize size)
+{
+    if (image.isNull())
+        throw ArgumentException("image");
+    co_return co_await RunOnPool([&] {
+        constexpr int BestQuality = 100;
+        constexpr int DotsPerMeter = 3780; // 96 an inch
+        QImage bitmap = BitmapTransform{size}.Apply(ToBitmap(image));
+        bitmap.setDotsPerMeterX(DotsPerMeter);
+        bitmap.setDotsPerMeterY(DotsPerMeter);
+        return EncodeImage(bitmap, ImageCodec::Jpeg, BestQuality);
+    });
+}
+
+} // namespace
+
+QCoro::Task<QImage> ReadImageAsync(StorageFile file)
+{
+    co_return co_await RunOnPool([&] { return DecodeUpright(ReadPictureFile(file)); });
+}
+
+QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+{
+    if (!Device::IsNetworkAvailable(networkConstraint))
+        co_return QImage();
+
+    const bool isLarge = IsLargeFormat(size);
+    const Properties properties{{"ImageUri", uri.toString()},
+                                {"Size", Format("{0}x{1}", size.width(), size.height())},
+                                {"Resize", ToText(resize)}};
+    try {
+        const QByteArray content = co_await HttpHelper::GetPictureStreamAsync(
+            uri, {.attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge});
+        co_return co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); });
+    } catch (const HttpDownloadException& error) {
+        if (!isLarge && error.StatusCode() != HttpStatusCode::Found)
+            Telemetry::TrackException(error, ExceptionCode::IHP005, properties);
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::IHP002, properties);
+    }
+    co_return QImage();
+}
+
+QCoro::Task<QByteArray> GetStreamOfWriteableImageAsync(QImage image)
+{
+    return EncodeForSharingAsync(image, image.size());
+}
+
+QCoro::Task<QByteArray> CreateThumbnailAsync(QImage image)
+{
+    return EncodeForSharingAsync(image, {100, 100});
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::ImagingHelper

@@ -1,0 +1,181 @@
+// The operations of `ImagingHelper` that check and render files.
+
+#include "core/telemetry/Telemetry.h"
+#include "imaging/processing/BitmapTransform.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "imaging/processing/SharedDecode.h"
+#include "imaging/processing/TextLayout.h"
+#include "imaging/processing/TextOverlay.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/storage/AtomicFile.h"
+
+#include <QPainter>
+
+namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+/// A picture on its way to the destination.
+struct Rendering {
+    QImage Bitmap;
+    ImageCodec Codec = ImageCodec::Jpeg;
+    /// Set as soon as it is known, for the reports.
+    QRect Bounds;
+};
+
+void AddSize(Properties& properties, QSize size)
+{
+    properties.Set("PictureSize.IsEmpty", ToText(size.isEmpty()));
+    properties.Set("PictureSize.Width", ToText(size.width()));
+    properties.Set("PictureSize.Height", ToText(size.height()));
+}
+
+void AddBounds(Properties& properties, QRect bounds)
+{
+    properties.Set("Bounds.Width", ToText(bounds.width()));
+    properties.Set("Bounds.Heigt", ToText(bounds.height()));
+    properties.Set("Bounds.X", ToText(bounds.x()));
+    properties.Set("Bounds.Y", ToText(bounds.y()));
+}
+
+void Fit(Rendering& rendering, const StorageFile& source, const PictureOptimizeOptions& options, RenderingFlags flags)
+{
+    QByteArray content = ReadPictureFile(source);
+    const ImageProperties properties = ReadImageProperties(content);
+    const auto transform =
+        SetBitmapTransformFromImageProperties(properties, options.Size, options.Fit, flags.isThumbnail);
+    rendering.Codec = properties.Codec;
+    rendering.Bounds = transform.Bounds;
+
+    // The preview of a fitted file must not push out the picture that further renderings are made from.
+    const bool isPreviewOfFitted = flags.isThumbnail && properties.Size == options.Size;
+    const QImage decoded = (isPreviewOfFitted ? DecodeImage : DecodeShared)(content, transform.ScaledSize);
+    content.clear();
+    rendering.Bitmap = transform.Apply(decoded);
+}
+
+/// Centres the picture on a ground of that size.
+void ExtendImageSize(Rendering& rendering, QSize size, QColor fillColor)
+{
+    QImage canvas = CreateBitmap(size);
+    canvas.fill(fillColor.rgb());
+    const QSize spare = size - rendering.Bitmap.size();
+    QPainter(&canvas).drawImage(spare.width() / 2, spare.height() / 2, rendering.Bitmap);
+    rendering.Bitmap = canvas;
+    rendering.Codec = ImageCodec::Jpeg;
+}
+
+QCoro::Task<> LetterboxAsync(Rendering* rendering, QSize size, QColor fillColor)
+{
+    const QRect bounds = rendering->Bounds;
+    if (bounds.isEmpty() || (bounds.width() >= size.width() && bounds.height() >= size.height()))
+        co_return;
+    try {
+        co_await RunOnPool([&] { ExtendImageSize(*rendering, size, fillColor); });
+    } catch (const std::exception& error) {
+        Properties properties;
+        AddSize(properties, size);
+        AddBounds(properties, bounds);
+        Telemetry::TrackException(error, ExceptionCode::IHP003, properties);
+    }
+}
+
+/// Null when there is nothing to draw, or after a failure.
+QCoro::Task<QImage> RenderTextLayerAsync(QSize size, std::optional<PictureTextOverlayOptions> options)
+{
+    if (!options || !TextLayout::HasAnythingToDraw(*options))
+        co_return QImage();
+    std::optional<QPointF> point;
+    try {
+        co_return co_await RunOnPool([&] {
+            const TextLayout layout(size, *options);
+            point = layout.Box().topLeft();
+            return RenderTextLayer(layout, size, *options);
+        });
+    } catch (const std::exception& error) {
+        Properties properties;
+        AddSize(properties, size);
+        properties.Set("PointToDraw.X", point ? ToText(float(point->x())) : QString());
+        properties.Set("PointToDraw.Y", point ? ToText(float(point->y())) : QString());
+        Telemetry::TrackException(error, ExceptionCode::IHP004, properties);
+        co_return QImage();
+    }
+}
+
+void AddText(Rendering& rendering, const QImage& layer, QSize size)
+{
+    // Center leaves a turned picture uncropped, but the text was placed for the display.
+    if (rendering.Bitmap.size() != size)
+        ExtendImageSize(rendering, size, Qt::black);
+    DrawTextLayer(rendering.Bitmap, layer);
+    rendering.Codec = ImageCodec::Jpeg;
+}
+
+} // namespace
+
+QCoro::Task<ImageProperties> CheckPictureAsync(StorageFile file, QSize displaySize)
+{
+    co_return co_await RunOnPool([&] {
+        const QByteArray content = ReadPictureFile(file);
+        const ImageProperties properties = ReadImageProperties(content);
+        const QSize covered = displaySize.expandedTo({1, 1});
+        DecodeShared(
+            content,
+            SetBitmapTransformFromImageProperties(properties, covered, Data::PictureFitOption::Fill, false).ScaledSize);
+        return properties;
+    });
+}
+
+QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(StorageFile source, StorageFile destination,
+                                                       PictureOptimizeOptions options, RenderingFlags flags)
+{
+    if (source.Exists() && source.Size() == 0)
+        co_return false;
+
+    Rendering rendering;
+    try {
+        // The text needs no pixels of the picture, so its fonts load while the picture is decoded.
+        auto fitting = RunOnPool([&] { Fit(rendering, source, options, flags); });
+        const QImage text =
+            co_await RenderTextLayerAsync(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
+        co_await fitting;
+        co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
+        co_await RunOnPool([&] {
+            if (!text.isNull())
+                AddText(rendering, text, options.Size);
+            WriteAtomically(destination, EncodeImage(rendering.Bitmap, rendering.Codec));
+        });
+        co_return true;
+    } catch (const std::exception& error) {
+        Properties properties{{"Source.FileName", source.Name()},
+                              {"Source.Path", source.Path()},
+                              {"Destination.FileName", destination.Name()},
+                              {"Destination.Path", destination.Path()}};
+        AddSize(properties, options.Size);
+        AddBounds(properties, rendering.Bounds);
+        properties.Set("PictureFit", ToText(options.Fit));
+        Telemetry::TrackException(error, ExceptionCode::IHP001, properties);
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> CreateThumbnailAsync(StorageFolder folder, StorageFile file, QString name,
+                                       PictureOptimizeOptions options, RenderingFlags flags)
+{
+    if (!IsPlainName(name))
+        co_return false;
+    co_return co_await CopyLocalAndOptimizePictureSizeAsync(file, folder.File(name), options, flags);
+}
+
+QCoro::Task<bool> CreateThumbnailAsync(StorageFolder folder, StorageFile file, QString name, QSize size)
+{
+    return CreateThumbnailAsync(folder, file, name, {size}, {.isThumbnail = true});
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::ImagingHelper

@@ -1,0 +1,277 @@
+#include "imaging/processing/ImagingHelper.h"
+
+#include "imaging/processing/SharedDecode.h"
+#include "platform/graphics/Codecs.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/TestServer.h"
+#include "tests/support/Testing.h"
+
+#include <QPainter>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Imaging;
+using namespace Imaging::ImagingHelper;
+using namespace Platform;
+using enum Data::PictureFitOption;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr QSize Display(320, 180);
+const PictureTextOverlayOptions Caption{
+    .TextToIncrust = "█", .FontSize = 80, .TextAlignment = Data::TextAlignment::MiddleCenter};
+
+class ImagingHelperTest : public testing::Test {
+protected:
+    bool TryRender(const QByteArray& source, const PictureOptimizeOptions& options, RenderingFlags flags = {})
+    {
+        return WaitFor(
+            CreateThumbnailAsync(Fitted.Parent(), MakeFile("source.jpg", source), Fitted.Name(), options, flags));
+    }
+
+    QImage Render(const QByteArray& source, const PictureOptimizeOptions& options, RenderingFlags flags = {})
+    {
+        EXPECT_TRUE(TryRender(source, options, flags));
+        return ReadPicture(Fitted);
+    }
+
+    TelemetryRecorder& Reports = TelemetryRecorder::Install();
+    const StorageFile Fitted = MakeFile("cache/fitted.jpg", "the last wallpaper");
+};
+
+TEST_F(ImagingHelperTest, PutsThePictureWhereEachFitWantsIt)
+{
+    const struct {
+        Data::PictureFitOption PictureFit;
+        QSize Source;
+        /// Where the whole source lands, in the display's coordinates.
+        QRect Placed;
+    } cases[] = {
+        {Fill, {1200, 1200}, {0, -70, 320, 320}},  {Fill, {180, 60}, {-110, 0, 540, 180}},
+        {Fit, {1200, 900}, {40, 0, 240, 180}},     {Fit, {160, 40}, {0, 50, 320, 80}},
+        {Stretch, {300, 900}, {0, 0, 320, 180}},   {Center, {160, 100}, {80, 40, 160, 100}},
+        {Center, {500, 100}, {-90, 40, 500, 100}}, {Center, {640, 400}, {-160, -110, 640, 400}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Format("{0} of width {1}", row.PictureFit, row.Source.width()).toStdString());
+        // Quarters alone look the same at any scale.
+        QImage source = DrawQuarters(row.Source);
+        QPainter(&source).fillRect(QRectF(QPointF(source.width(), source.height()) * 0.3, row.Source * 0.4), Qt::white);
+        QImage expected = DrawPlain(Display, Qt::magenta);
+        QPainter(&expected).drawImage(row.Placed, source);
+
+        const QImage actual = Render(Encode(source), {Display, row.PictureFit, QColor(255, 0, 255, 0)});
+        ASSERT_EQ(actual.size(), Display);
+        int compared = 0;
+        for (int y = 5; y < Display.height() - 5; y += 5) {
+            for (int x = 5; x < Display.width() - 5; x += 5) {
+                const QColor color = expected.pixelColor(x, y);
+                if (expected.copy(x - 5, y - 5, 11, 11) != DrawPlain({11, 11}, color))
+                    continue; // JPEG smears edges.
+                ++compared;
+                const QColor found = actual.pixelColor(x, y);
+                ASSERT_LT(std::abs(found.red() - color.red()) + std::abs(found.green() - color.green())
+                              + std::abs(found.blue() - color.blue()),
+                          90)
+                    << x << ", " << y;
+            }
+        }
+        EXPECT_GT(compared, 1000);
+    }
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(ImagingHelperTest, TurnsAllEightOrientationsUpright)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QByteArray photo = EncodeWithOrientation(DrawQuarters({360, 720}), orientation);
+
+        const QImage filled = Render(photo, {Display});
+        EXPECT_EQ(filled.size(), Display);
+        EXPECT_THAT(filled, HasQuarters());
+        EXPECT_EQ(ReadImageProperties(Fitted.ReadAll()).Orientation, PhotoOrientation::Unspecified);
+
+        const QImage banded = Render(photo, {Display, Fit});
+        EXPECT_THAT(banded.copy(115, 0, 90, 180), HasQuarters());
+        EXPECT_THAT(banded.pixelColor(105, 40), IsAbout(Qt::black));
+
+        const StorageFile file = MakeFile("photo.jpg", photo);
+        EXPECT_EQ(WaitFor(CheckPictureAsync(file)).Size, QSize(360, 720));
+        const QImage whole = WaitFor(ReadImageAsync(file));
+        EXPECT_EQ(whole.size(), QSize(360, 720));
+        EXPECT_THAT(whole, HasQuarters());
+    }
+}
+
+TEST_F(ImagingHelperTest, CentresATurnedPictureOnTheDisplay)
+{
+    const QImage banded = Render(EncodeWithOrientation(DrawQuarters(Display.transposed()), 6), {Display, Center});
+    EXPECT_EQ(banded.size(), Display);
+    EXPECT_THAT(banded.copy(70, 0, 180, 180), HasQuarters());
+
+    const QImage captioned =
+        Render(EncodeWithOrientation(DrawQuarters({800, 1200}), 6), {Display, Center, Qt::black, Caption});
+    EXPECT_EQ(captioned.size(), Display);
+    EXPECT_THAT(captioned, HasQuarters());
+}
+
+TEST_F(ImagingHelperTest, LeavesAThumbnailAsStoredAndWithoutText)
+{
+    const QImage thumbnail = Render(EncodeWithOrientation(DrawQuarters({640, 360}), 3),
+                                    {.Size = Display, .TextOverlay = Caption}, {.isThumbnail = true});
+    EXPECT_THAT(thumbnail, HasQuarters({Qt::yellow, Qt::blue, Qt::green, Qt::red}));
+    EXPECT_LT(ColorAt(thumbnail, 0.53, 0.6).blue(), 50);
+}
+
+TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
+{
+    const auto codecAfter = [&](const char* format, const PictureOptimizeOptions& options) {
+        EXPECT_THAT(ColorAt(Render(Encode(DrawPlain({100, 100}, Qt::blue), format), options), 0.3), IsAbout(Qt::blue));
+        return ReadImageProperties(Fitted.ReadAll()).Codec;
+    };
+    EXPECT_EQ(codecAfter("png", {Display}), ImageCodec::Png);
+    EXPECT_EQ(codecAfter("bmp", {Display}), ImageCodec::Bmp);
+    EXPECT_EQ(codecAfter("tiff", {Display}), ImageCodec::Tiff);
+    EXPECT_EQ(codecAfter("png", {Display, Fit}), ImageCodec::Jpeg);
+    EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = {{"  \n"}}}), ImageCodec::Png);
+    PictureTextOverlayOptions nowhere = Caption;
+    nowhere.TextAlignment = Data::TextAlignment::None;
+    EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = nowhere}), ImageCodec::Png);
+    EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = Caption}), ImageCodec::Jpeg);
+    EXPECT_THAT(ColorAt(ReadPicture(Fitted)), IsAbout(Qt::white));
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(ImagingHelperTest, KeepsTransparencyOrShowsTheFillColourThroughIt)
+{
+    const QByteArray veil = Encode(DrawPlain({100, 100}, QColor(255, 0, 0, 128)), "png");
+    EXPECT_THAT(ColorAt(Render(veil, {Display})), IsAbout(QColor(255, 0, 0, 128)));
+    EXPECT_THAT(ColorAt(Render(veil, {Display, Fit, Qt::blue})), IsAbout(QColor(128, 0, 127)));
+}
+
+TEST_F(ImagingHelperTest, LeavesTheDestinationAloneWhenItFails)
+{
+    const QImage picture = DrawQuarters({640, 480});
+    const QByteArray jpeg = Encode(picture);
+    const struct {
+        QByteArray Source;
+        Data::PictureFitOption PictureFit;
+        const char* Message;
+    } cases[] = {
+        {jpeg, Tile, "FitOption = Tile"},
+        {jpeg, Span, "FitOption = Span"},
+        {jpeg, Data::PictureFitOption(9), "pictureFit"},
+        {Encode(picture.scaled(32, 32), "ico"), Fill, "Unknown Codec (ico)"},
+        {"<html>", Fill, "not a picture"},
+        {jpeg.left(jpeg.size() / 2), Fill, "Bad JPEG"},
+    };
+    for (const auto& row : cases) {
+        Reports.Clear();
+        EXPECT_FALSE(TryRender(row.Source, {Display, row.PictureFit, Qt::black, Caption}));
+        ASSERT_THAT(Reports.ErrorCodes(), ElementsAre("IHP001"));
+        EXPECT_THAT(Reports.Errors()[0].Message.toStdString(), testing::HasSubstr(row.Message));
+    }
+    const Properties report = Reports.LastError("IHP001");
+    EXPECT_EQ(report.Get("Source.FileName"), "source.jpg");
+    EXPECT_EQ(report.Get("Bounds.Heigt"), "180");
+    EXPECT_EQ(report.Get("Bounds.Y"), "30");
+    EXPECT_EQ(report.Get("PictureFit"), "Fill");
+
+    Reports.Clear();
+    EXPECT_FALSE(TryRender({}, {Display}));
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_EQ(Fitted.ReadAll(), "the last wallpaper");
+    EXPECT_THAT(QDir(Fitted.Parent().Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("fitted.jpg"));
+
+    EXPECT_FALSE(WaitFor(CreateThumbnailAsync(Home().Folder("gone"), MakeFile("a.jpg", jpeg), "b.jpg", Display)));
+    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP001"));
+}
+
+TEST_F(ImagingHelperTest, KeepsTheStageBeforeAFailedLetterboxOrOverlay)
+{
+    const QByteArray jpeg = Encode(DrawQuarters({160, 100}));
+    const QImage unbanded = Render(jpeg, {{20000, 20000}, Center});
+    EXPECT_EQ(unbanded.size(), QSize(160, 100));
+    EXPECT_THAT(unbanded, HasQuarters());
+
+    const QImage uncaptioned =
+        Render(jpeg, {.Size = Display, .TextOverlay = {{.TextToIncrust = "Lake", .FontSize = 0}}});
+    EXPECT_EQ(uncaptioned.size(), Display);
+    EXPECT_THAT(uncaptioned, HasQuarters());
+    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP003", "IHP004"));
+}
+
+TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
+{
+    QImage huge(12000, 8400, QImage::Format_Grayscale8);
+    huge.fill(Qt::white);
+    const QImage fitted = Render(Encode(huge), {{1920, 1080}});
+    EXPECT_EQ(fitted.size(), QSize(1920, 1080));
+    EXPECT_THAT(ColorAt(fitted, 1, 1), IsAbout(Qt::white));
+}
+
+TEST_F(ImagingHelperTest, ChecksEveryPixelAndSharesThatDecode)
+{
+    const QByteArray jpeg = Encode(DrawQuarters({1280, 720}));
+    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("cut.jpg", jpeg.chopped(100)))), FormatException);
+    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("empty.jpg", ""))), FormatException);
+    EXPECT_THROW(WaitFor(CheckPictureAsync(Home().File("missing.jpg"))), FileSystemException);
+
+    WaitFor(CheckPictureAsync(MakeFile("album/photo.jpg", jpeg), Display));
+    const QImage checked = DecodeShared(jpeg, {1, 1});
+    EXPECT_EQ(checked.size(), Display);
+    Render(jpeg, {Display});
+    Render(Fitted.ReadAll(), {Display}, {.isThumbnail = true});
+    Render(jpeg, {{64, 64}}, {.isThumbnail = true});
+    EXPECT_EQ(DecodeShared(jpeg, {1, 1}).cacheKey(), checked.cacheKey());
+
+    EXPECT_EQ(DecodeShared(jpeg, {640, 360}).size(), QSize(640, 360));
+    const QImage other = DecodeShared(Encode(DrawPlain({1280, 720}, Qt::cyan)), {1, 1});
+    EXPECT_THAT(ColorAt(other), IsAbout(Qt::cyan));
+    EXPECT_TRUE(Eventually([&] { return other.isDetached(); })) << "An idle process holds no picture";
+}
+
+TEST_F(ImagingHelperTest, EncodesABitmapForSharing)
+{
+    const QImage whole = QImage::fromData(WaitFor(GetStreamOfWriteableImageAsync(DrawQuarters(Display))), "jpeg");
+    EXPECT_EQ(whole.size(), Display);
+    EXPECT_THAT(whole, HasQuarters());
+    const QImage thumbnail = QImage::fromData(WaitFor(CreateThumbnailAsync(DrawQuarters(Display))), "jpeg");
+    EXPECT_EQ(thumbnail.size(), QSize(100, 100));
+    EXPECT_THAT(thumbnail, HasQuarters());
+    EXPECT_THROW(WaitFor(CreateThumbnailAsync(QImage())), ArgumentException);
+}
+
+TEST_F(ImagingHelperTest, LoadsAPictureFromTheNetwork)
+{
+    TestServer server;
+    const QByteArray jpeg = Encode(DrawQuarters({200, 200}));
+    server.Route("/whole", TestResponse::Jpeg(jpeg));
+    server.Route("/broken", TestResponse::Jpeg(jpeg.chopped(200)));
+    server.Route("/moved", TestResponse{.Status = 302, .Headers = {{"Location", "/whole"}}});
+    const auto load = [&](const char* path, QSize size, bool resize = false) {
+        return WaitFor(LoadImageAsync(server.Url(path), size, resize, Core::NetworkConstraint::Default));
+    };
+
+    EXPECT_EQ(load("/whole", Display).size(), QSize(200, 200));
+    const QImage resized = load("/whole", Display, true);
+    EXPECT_EQ(resized.size(), Display);
+    EXPECT_THAT(resized, HasQuarters());
+
+    EXPECT_TRUE(load("/large", {3840, 2160}).isNull());
+    EXPECT_EQ(server.Requests("/large").size(), 1U);
+    EXPECT_TRUE(load("/moved", Display).isNull());
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+
+    EXPECT_TRUE(load("/missing", Display).isNull());
+    EXPECT_EQ(server.Requests("/missing").size(), 3U);
+    EXPECT_TRUE(load("/broken", Display).isNull());
+    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP005", "IHP002"));
+    EXPECT_EQ(Reports.LastError("IHP002").Get("Size"), "320x180");
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,183 @@
+#include "platform/graphics/Blur.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/graphics/ExifOrientation.h"
+#include "platform/graphics/Resample.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/Testing.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QRandomGenerator>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+
+QImage DrawNoise(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(1);
+    std::generate_n(reinterpret_cast<QRgb*>(picture.bits()), picture.sizeInBytes() / 4,
+                    [&] { return random.generate() | 0xFF000000; });
+    return picture;
+}
+
+QByteArray EncodeWith(const QImage& picture, const char* format, const std::function<void(QImageWriter&)>& setUp)
+{
+    QBuffer buffer;
+    QImageWriter writer(&buffer, format);
+    setUp(writer);
+    EXPECT_TRUE(writer.write(picture));
+    return buffer.data();
+}
+
+QByteArray EncodeProgressive(const QImage& picture)
+{
+    return EncodeWith(picture, "jpeg", [](QImageWriter& writer) { writer.setProgressiveScanWrite(true); });
+}
+
+/// One red pixel.
+const QByteArray Gif =
+    QByteArray::fromHex("474946383961 0100 0100 800000 ff0000 000000 2c 0000 0000 0100 0100 00 02 024401 00 3b");
+
+TEST(Codecs, RefuseWhatIsCutShortOrDamaged)
+{
+    const QImage noise = DrawNoise({120, 80});
+    const QByteArray jpeg = Encode(noise);
+    const QByteArray progressive = EncodeProgressive(noise);
+    for (const QByteArray& whole :
+         {jpeg, progressive, Encode(noise, "png"), Encode(noise, "bmp"), Encode(noise, "tiff"), Gif}) {
+        SCOPED_TRACE(whole.left(4).toHex().toStdString());
+        EXPECT_FALSE(DecodeImage(whole, {1, 1}).isNull());
+        for (const int percent : {0, 1, 50, 90, 99})
+            EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatException) << percent;
+    }
+
+    EXPECT_THROW(DecodeImage(jpeg.left(jpeg.size() / 2) + "\xFF\xD9", {1, 1}), FormatException);
+    EXPECT_THROW(DecodeImage(progressive.left(progressive.lastIndexOf("\xFF\xC4")), {1, 1}), FormatException);
+    EXPECT_THROW(DecodeImage("<html>Please sign in</html>", {1, 1}), FormatException);
+}
+
+TEST(Codecs, AcceptAJpegWithAllItsPixelsHoweverItEnds)
+{
+    const QByteArray jpeg = Encode(DrawQuarters({64, 64}));
+    EXPECT_THAT(DecodeImage(jpeg.chopped(2), {64, 64}), HasQuarters());
+    EXPECT_THAT(DecodeImage(jpeg + "a phone's video clip", {64, 64}), HasQuarters());
+}
+
+TEST(Codecs, DecodeAJpegAtTheSmallestScaleThatCovers)
+{
+    const QByteArray jpeg = Encode(DrawQuarters({800, 400}));
+    EXPECT_EQ(DecodeImage(jpeg, {300, 10}).size(), QSize(300, 150));
+    EXPECT_EQ(DecodeImage(jpeg, {300, 151}).size(), QSize(400, 200));
+    EXPECT_EQ(DecodeImage(jpeg, {5000, 5000}).size(), QSize(800, 400));
+}
+
+TEST(Codecs, DecodeGreyJpegs)
+{
+    const QImage grey = DrawPlain({16, 16}, Qt::gray).convertToFormat(QImage::Format_Grayscale8);
+    EXPECT_THAT(ColorAt(DecodeImage(Encode(grey), {16, 16})), IsAbout(ColorAt(grey)));
+}
+
+TEST(Codecs, RefuseAPictureThatNeedsMoreThanAGigabyte)
+{
+    const QImage small = DrawPlain({8, 8}, Qt::red);
+    const auto claimHugeSize = [](QByteArray jpeg, const char* frameMarker) {
+        return jpeg.replace(jpeg.indexOf(frameMarker) + 5, 4, "\x75\x30\x75\x30"); // 30,000 each way
+    };
+    EXPECT_THROW(DecodeImage(claimHugeSize(Encode(small), "\xFF\xC0"), {30000, 30000}), PictureTooLargeException);
+    EXPECT_THROW(DecodeImage(claimHugeSize(EncodeProgressive(small), "\xFF\xC2"), {1, 1}), PictureTooLargeException);
+
+    QImage bilevel(17000, 17000, QImage::Format_Mono);
+    bilevel.fill(0);
+    EXPECT_THROW(DecodeImage(Encode(bilevel, "png"), {1, 1}), PictureTooLargeException);
+}
+
+TEST(Codecs, WritePngForGif)
+{
+    const QByteArray written = EncodeImage(DecodeImage(Gif, {1, 1}), ReadImageProperties(Gif).Codec);
+    EXPECT_EQ(ColorAt(QImage::fromData(written, "png")), QColor(Qt::red));
+}
+
+TEST(Codecs, TakeAMissingDensityFromTheOtherAxis)
+{
+    QByteArray jpeg = Encode(DrawPlain({8, 8}, Qt::red));
+    jpeg.replace(jpeg.indexOf("JFIF") + 7, 5, QByteArray::fromHex("01 0000 0048"));
+    const QImage written = QImage::fromData(EncodeImage(DecodeImage(jpeg, {8, 8}), ImageCodec::Jpeg));
+    EXPECT_EQ(written.logicalDpiX(), 72);
+    EXPECT_EQ(written.logicalDpiY(), 72);
+}
+
+TEST(Codecs, ReadTheOrientationOfATiff)
+{
+    const std::pair<QImageIOHandler::Transformation, int> cases[] = {
+        {QImageIOHandler::TransformationMirror, 2},
+        {QImageIOHandler::TransformationFlipAndRotate90, 5},
+        {QImageIOHandler::TransformationRotate90, 6},
+        {QImageIOHandler::TransformationMirrorAndRotate90, 7},
+        {QImageIOHandler::TransformationRotate270, 8}};
+    for (const auto& row : cases) {
+        const QByteArray tiff = EncodeWith(DrawQuarters({40, 20}), "tiff",
+                                           [&](QImageWriter& writer) { writer.setTransformation(row.first); });
+        EXPECT_EQ(ReadImageProperties(tiff).Orientation, PhotoOrientation(row.second));
+        EXPECT_EQ(ReadImageProperties(tiff).StoredSize(), QSize(40, 20));
+        EXPECT_THAT(DecodeImage(tiff, {}), HasQuarters());
+    }
+}
+
+TEST(ExifOrientation, ReadsLittleEndianAndSurvivesDamage)
+{
+    const QByteArray start = QByteArray::fromHex("457869660000 49492a00");
+    const QByteArray segment =
+        start + QByteArray::fromHex("08000000 0200 0f01 0200 01000000 00000000 1201 0300 01000000 0600");
+    EXPECT_EQ(ReadExifOrientation(segment), PhotoOrientation::Rotate270);
+    for (qsizetype length = 0; length < segment.size(); ++length)
+        EXPECT_EQ(ReadExifOrientation(segment.left(length)), PhotoOrientation::Unspecified);
+    EXPECT_EQ(ReadExifOrientation(segment.chopped(2) + "\x09\x01"), PhotoOrientation::Unspecified);
+    EXPECT_EQ(ReadExifOrientation(start + "\xFF\xFF\xFF\xFF"), PhotoOrientation::Unspecified);
+}
+
+TEST(Resample, AveragesAreasWhenReducingAndInterpolatesWhenEnlarging)
+{
+    const auto resample = [](const std::vector<int>& greys, int length, Qt::Orientation direction) {
+        const auto along = [&](int count) { return direction == Qt::Horizontal ? QSize(count, 1) : QSize(1, count); };
+        QImage line(along(int(greys.size())), QImage::Format_RGB32);
+        std::ranges::transform(greys, reinterpret_cast<QRgb*>(line.bits()), [](int g) { return qRgb(g, g, g); });
+        const QImage result = Resample(line, along(length), {QPoint(), along(length)});
+        std::vector<int> values(length);
+        for (int index = 0; index < length; ++index)
+            values[index] = qRed(reinterpret_cast<const QRgb*>(result.bits())[index]);
+        return values;
+    };
+    for (const auto direction : {Qt::Horizontal, Qt::Vertical}) {
+        EXPECT_THAT(resample({0, 90, 255}, 2, direction), testing::ElementsAre(30, 200));
+        EXPECT_THAT(resample({0, 200, 0, 200, 255, 255, 255, 255}, 2, direction), testing::ElementsAre(100, 255));
+        EXPECT_THAT(resample({0, 200}, 4, direction), testing::ElementsAre(0, 50, 150, 200));
+        EXPECT_THAT(resample({77}, 3, direction), testing::Each(77));
+    }
+}
+
+TEST(Resample, GivesForAWindowWhatTheWholeHasThere)
+{
+    const QImage noise = DrawNoise({97, 61});
+    for (const QSize scaled : {QSize(40, 33), QSize(97, 61), QSize(301, 20)}) {
+        const QRect window(QPoint(7, 5), QPoint(scaled.width() - 1, scaled.height() - 3));
+        EXPECT_TRUE(Resample(noise, scaled, window) == Resample(noise, scaled, {QPoint(), scaled}).copy(window));
+    }
+}
+
+TEST(Blur, FadesAnEdgeByTheNormalDistribution)
+{
+    const QImage block = DrawPlain({41, 41}, Qt::black).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage blurred = BlurAlpha(block, 4);
+    for (const int depth : {0, 4, 8, 20}) {
+        const double expected = 255 * std::erfc(-(depth + 0.5) / 4 / std::sqrt(2)) / 2;
+        EXPECT_NEAR(qAlpha(blurred.pixel(depth, 20)), expected, 1.5);
+        EXPECT_NEAR(qAlpha(blurred.pixel(20, 40 - depth)), expected, 1.5);
+    }
+    EXPECT_EQ(qAlpha(BlurAlpha(block, 0).pixel(0, 0)), 255);
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
