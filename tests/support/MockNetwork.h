@@ -25,6 +25,9 @@ public:
     /// Queries see the new state at once; those who watch hear of it from the event loop.
     void Set(const NetworkState& state) const;
 
+    /// Adds an object with these properties, for what the state cannot say.
+    void AddObject(const QString& path, const QString& interface, const QVariantMap& properties) const;
+
     static constexpr char Name[] = "org.freedesktop.NetworkManager";
     static constexpr char Path[] = "/org/freedesktop/NetworkManager";
 };

@@ -1,0 +1,55 @@
+#include "core/Application.h"
+
+#include "platform/base/Text.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/storage/KnownFolders.h"
+#include "platform/system/Package.h"
+
+namespace Orvinel::SolvaneApp::Core {
+
+using namespace Platform;
+
+QString Application::BuildPlatform()
+{
+    return Package::Architecture();
+}
+
+QString Application::ShortStoreVersion()
+{
+    const QVersionNumber version = Package::Version();
+    return Format("{0}.{1}.{2}", version.majorVersion(), version.minorVersion(), version.microVersion());
+}
+
+QString Application::StoreVersion()
+{
+    return Format("{0}.{1}", ShortStoreVersion(), Package::Version().segmentAt(3));
+}
+
+QString Application::FlightIdentifier()
+{
+    try {
+        const SettingsContainer local = SettingsContainer::Local();
+        const auto audience = local.Container("GeneralSettings").Get("Audience").TryAs<QString>();
+        if (audience && !IsBlank(*audience))
+            return *audience;
+        return local.Container("WindowsFlightInfo").Get("FlightID").ToString().trimmed();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+bool Application::IsStable()
+{
+    return FlightIdentifier().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
+}
+
+QCoro::Task<bool> Application::IsFromStoreAsync()
+{
+    try {
+        co_return KnownFolders::Local().Folder("_WinStoreSDK_Receipt_Cache").Exists();
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Core

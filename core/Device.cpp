@@ -1,0 +1,118 @@
+#include "core/Device.h"
+
+#include "platform/base/Text.h"
+#include "platform/system/Globalization.h"
+#include "platform/system/SystemInfo.h"
+
+namespace Orvinel::SolvaneApp::Core::Device {
+
+using namespace Platform;
+
+QString OSVersion()
+{
+    const QVersionNumber version = SystemInfo::Version();
+    return Format("{0}.{1}.{2}.{3}", version.majorVersion(), version.minorVersion(), OSBuildNumber(), OSRevisionNumber());
+}
+
+quint64 OSBuildNumber()
+{
+    return SystemInfo::Version().segmentAt(2);
+}
+
+quint64 OSRevisionNumber()
+{
+    return SystemInfo::Version().segmentAt(3);
+}
+
+bool Is19H1OrHigher()
+{
+    return OSBuildNumber() >= 18362;
+}
+
+bool Is21H1OrHigher()
+{
+    return OSBuildNumber() >= 22000;
+}
+
+DeviceFormFactorType FormFactor()
+{
+    return DeviceFormFactorType::Desktop;
+}
+
+QString OperatingSystem()
+{
+    return SystemInfo::OperatingSystem();
+}
+
+QString Manufacturer()
+{
+    return SystemInfo::Manufacturer();
+}
+
+QString Model()
+{
+    return SystemInfo::Model();
+}
+
+QSize DisplaySize()
+{
+    return DisplaySizeAction ? DisplaySizeAction() : QSize(0, 0);
+}
+
+bool HasSoftwareNavigationBar()
+{
+    // No desktop that Solvane runs on draws one.
+    return false;
+}
+
+QLocale CurrentCulture()
+{
+    return Globalization::FormattingLocale();
+}
+
+QLocale CurrentUICulture()
+{
+    return QLocale(Globalization::Languages().constFirst());
+}
+
+QString CurrentCultureName()
+{
+    return Globalization::TagOf(CurrentCulture());
+}
+
+QString CurrentUICultureName()
+{
+    return Globalization::TagOf(CurrentUICulture());
+}
+
+QString CountryCode()
+{
+    return Globalization::HomeRegion();
+}
+
+QString ContentCulture()
+{
+    QString region = CountryCode();
+    for (const QString& tag : Globalization::Languages()) {
+        if (EqualsIgnoringCase(tag.section('-', -1), region))
+            return tag;
+    }
+    return region;
+}
+
+bool IsInChina()
+{
+    return CountryCode() == "CN" || CurrentCulture().territory() == QLocale::China;
+}
+
+QString LongDatePattern()
+{
+    return QLocale(CurrentCulture().language()).dateFormat(QLocale::LongFormat);
+}
+
+QString ShortTimePattern()
+{
+    return QLocale(CurrentCulture().language()).timeFormat(QLocale::ShortFormat);
+}
+
+} // namespace Orvinel::SolvaneApp::Core::Device

@@ -1,0 +1,140 @@
+#include "core/Device.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+
+namespace Orvinel::SolvaneApp::Core::Device {
+namespace {
+
+using Platform::ConnectionProfile;
+using Platform::NetworkCostType;
+using Level = Platform::NetworkConnectivityLevel;
+
+Event<NetworkStateChangedEventArgs> networkStateChanged;
+std::optional<NetworkStateChangedEventArgs> lastRaised;
+
+bool IsLimitedByCost(const ConnectionProfile& profile)
+{
+    const Platform::ConnectionCost& cost = profile.Cost;
+    return profile.Level != Level::None && !IsAllowToUseMeteredConnection()
+        && (cost.Roaming || cost.OverDataLimit || cost.Type == NetworkCostType::Fixed || cost.Type == NetworkCostType::Variable);
+}
+
+bool IsLimitedCellular(const ConnectionProfile& profile)
+{
+    return profile.Level != Level::None && !IsAllowToUseCellularConnection() && profile.IsWwan;
+}
+
+void OnNetworkStatusChanged()
+{
+    // An exception must not travel through the event loop.
+    try {
+        RefreshNetwortkState();
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+}
+
+} // namespace
+
+std::optional<ConnectionProfile> GetInternetConnectionProfile()
+{
+    return Platform::Network::InternetProfile();
+}
+
+bool HasWwanConnection()
+{
+    return Platform::Network::HasWwanDevice();
+}
+
+bool HasWlanConnection()
+{
+    return Platform::Network::HasWlanDevice();
+}
+
+Level NetworkConnectivityLevel()
+{
+    const auto profile = GetInternetConnectionProfile();
+    return profile ? profile->Level : Level::None;
+}
+
+QString NetworkConnectionCost()
+{
+    const auto profile = GetInternetConnectionProfile();
+    if (!profile)
+        return "Unknown";
+    const Platform::ConnectionCost& cost = profile->Cost;
+    return Format("{0}|{1}|{2}|{3}|{4}", cost.Type, cost.BackgroundDataUsageRestricted, cost.Roaming, cost.ApproachingDataLimit, cost.OverDataLimit);
+}
+
+QStringList NetworkNames()
+{
+    const auto profile = GetInternetConnectionProfile();
+    return profile ? profile->Names : QStringList();
+}
+
+std::optional<int> NetworkSignalBars()
+{
+    const auto profile = GetInternetConnectionProfile();
+    return profile ? profile->SignalBars : std::nullopt;
+}
+
+bool IsAllowToUseCellularConnection()
+{
+    return !IsAllowToUseCellularConnectionAction || IsAllowToUseCellularConnectionAction();
+}
+
+bool IsAllowToUseMeteredConnection()
+{
+    return !IsAllowToUseMeteredConnectionAction || IsAllowToUseMeteredConnectionAction();
+}
+
+bool HasLimitedNetwork()
+{
+    const auto profile = GetInternetConnectionProfile();
+    return profile && IsLimitedByCost(*profile);
+}
+
+bool HasLimitedCellularNetwork()
+{
+    const auto profile = GetInternetConnectionProfile();
+    return profile && IsLimitedCellular(*profile);
+}
+
+bool IsNetworkAvailable(NetworkConstraint constraint)
+{
+    const auto profile = GetInternetConnectionProfile();
+    if (!profile)
+        return false;
+    switch (constraint) {
+    case NetworkConstraint::Internet:
+        return profile->Level == Level::InternetAccess;
+    case NetworkConstraint::NetworkAvailability:
+        return profile->Level != Level::None;
+    case NetworkConstraint::InternetWithUserConstraint:
+    case NetworkConstraint::Default:
+        return profile->Level != Level::None && !IsLimitedCellular(*profile) && !IsLimitedByCost(*profile);
+    case NetworkConstraint::None:
+        break;
+    }
+    return true;
+}
+
+Event<NetworkStateChangedEventArgs>& NetworkStateChanged()
+{
+    // Never destroyed: by the time that statics are, the bus is gone.
+    [[maybe_unused]] static const auto* const watch = new Subscription(Platform::Network::WatchStatus(OnNetworkStatusChanged));
+    return networkStateChanged;
+}
+
+void RefreshNetwortkState()
+{
+    const auto profile = GetInternetConnectionProfile();
+    if (!profile)
+        return;
+    // The hooks may come back here, so the last pair is looked at only after them.
+    const NetworkStateChangedEventArgs limits{IsLimitedByCost(*profile), IsLimitedCellular(*profile)};
+    if (std::exchange(lastRaised, limits) != limits)
+        networkStateChanged.Raise(limits);
+}
+
+} // namespace Orvinel::SolvaneApp::Core::Device

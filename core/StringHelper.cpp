@@ -1,0 +1,46 @@
+#include "core/StringHelper.h"
+
+#include "core/Device.h"
+#include "platform/base/Exceptions.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace Orvinel::SolvaneApp::Core {
+
+QString StringHelper::ConvertToWellFormatedXmlValue(const QString& text)
+{
+    static const QRegularExpression bareAmpersand("&(?![a-zA-Z]{2,6};|#[0-9]{2,4};)");
+    return QString(text).replace(bareAmpersand, "&amp;");
+}
+
+QString StringHelper::EscapeXmlText(const QString& text)
+{
+    // XML has no way at all to write these.
+    static const QRegularExpression forbidden(R"([\x00-\x08\x0B\x0C\x0E-\x1F\x{FFFE}\x{FFFF}])");
+    return text.toHtmlEscaped().replace('\'', "&apos;").remove(forbidden);
+}
+
+StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces, const QString& unit)
+{
+    static const QStringList units{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
+    if (!unit.isEmpty() && !units.contains(unit))
+        throw ArgumentException("unit");
+    if (maxDecimalPlaces < 0)
+        throw ArgumentException("maxDecimalPlaces");
+    if (value == 0)
+        return {"0", unit.isEmpty() ? units.first() : unit};
+
+    auto magnitude = static_cast<int>(unit.isEmpty() ? (std::bit_width(value) - 1) / 10 : units.indexOf(unit));
+    // A double could not tell the largest counts from whole numbers of their unit.
+    long double size = std::ldexp(static_cast<long double>(value), -10 * magnitude);
+    if (size >= 1000 - 0.5L * std::pow(10.0L, -maxDecimalPlaces)) {
+        ++magnitude;
+        size /= 1024;
+    }
+    const int places = size == std::floor(size) ? 0 : maxDecimalPlaces;
+    return {Device::CurrentCulture().toString(static_cast<double>(size), 'f', places), units[magnitude]};
+}
+
+} // namespace Orvinel::SolvaneApp::Core

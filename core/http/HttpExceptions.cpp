@@ -1,0 +1,53 @@
+#include "core/http/HttpExceptions.h"
+
+#include "core/Device.h"
+#include "core/Extensions.h"
+#include "platform/base/Text.h"
+
+namespace Orvinel::SolvaneApp::Core {
+
+HttpDownloadException::HttpDownloadException(const QString& message, std::exception_ptr inner)
+    : Exception(message, std::move(inner))
+    , m_hasInternetAccess(Device::IsNetworkAvailable(NetworkConstraint::Default))
+{
+    const auto bars = Device::NetworkSignalBars();
+    m_snapshot = {
+        {"DeviceContentCulture", Device::ContentCulture()},
+        {"DeviceCurrentCulture", Device::CurrentCultureName()},
+        {"HasInternetAccess", ToText(m_hasInternetAccess)},
+        {"NetworkConnectivityLevel", ToText(Device::NetworkConnectivityLevel())},
+        {"NetworkConnectionCost", Device::NetworkConnectionCost()},
+        {"NetworkNames", Device::NetworkNames().join(',')},
+        {"NetworkSignalBars", bars ? ToText(*bars) : QString()},
+        {"HasWlanConnectivity", ToText(Device::HasWlanConnection())},
+        {"HasWwanConnectivity", ToText(Device::HasWwanConnection())},
+    };
+}
+
+HttpDownloadException::HttpDownloadException(const HttpRequestException& failure, const QUrl& address, int attempts, std::optional<Platform::HttpStatusCode> status)
+    : HttpDownloadException(failure.Message(), failure.InnerException())
+{
+    m_attempts = attempts;
+    m_status = status;
+    m_downloadUri = address;
+}
+
+HttpDownloadException::HttpDownloadException(const HttpRequestException& failure, const Platform::HttpResponse& response, int attempts)
+    : HttpDownloadException(failure, response.Address, attempts, response.Status)
+{
+    m_redirectUri = response.Location();
+}
+
+Properties HttpDownloadException::Data() const
+{
+    Properties data;
+    for (const auto& [key, value] : m_snapshot)
+        Extensions::AddOrUpdate(data, key, value);
+    Extensions::AddOrUpdate(data, "Attempts", ToText(m_attempts));
+    Extensions::AddOrUpdate(data, "StatusCode", m_status ? ToText(*m_status) : QString());
+    Extensions::AddOrUpdate(data, "DownloadUri", m_downloadUri.toString());
+    Extensions::AddOrUpdate(data, "RedirectUri", m_redirectUri.toString());
+    return data;
+}
+
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,42 @@
+#include "core/telemetry/ErrorLine.h"
+
+#include "core/http/HttpExceptions.h"
+#include "platform/base/Text.h"
+#include "platform/system/Configuration.h"
+
+#include <QRegularExpression>
+
+namespace Orvinel::SolvaneApp::Core {
+namespace {
+
+QString Describe(const std::exception& error)
+{
+    QString text = MessageOf(error);
+    if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error); download && !download->DownloadUri().isEmpty()) {
+        const auto status = download->StatusCode();
+        text += Format(" ({0} from {1})", status ? ToText(*status) : "no answer", download->DownloadUri().host());
+    }
+    if (const auto* own = dynamic_cast<const Exception*>(&error)) {
+        Inspect(own->InnerException(), [&](const std::exception& inner) {
+            if (const QString cause = Describe(inner); !text.contains(cause))
+                text += ": " + cause;
+        });
+    }
+    return text;
+}
+
+} // namespace
+
+QString ErrorLine(const std::exception& error, ExceptionCode code)
+{
+    static const QRegularExpression key("[[:xdigit:]]{8}(-[[:xdigit:]]{4}){3}-[[:xdigit:]]{12}");
+    static const QRegularExpression login(R"(://[^\s/]+@)");
+    static const QRegularExpression query(R"((://[^\s?]+\?)\S+)");
+
+    QString text = Describe(error);
+    if (const QString secret = Platform::Configuration::Services().AnalyticsSecret; !secret.isEmpty())
+        text.replace(secret, "***");
+    return Format("{0}: {1}", code, text.replace(key, "***").replace(login, "://***@").replace(query, "\\1***"));
+}
+
+} // namespace Orvinel::SolvaneApp::Core

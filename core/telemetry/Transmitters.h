@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/telemetry/ITelemetryTransmitter.h"
+#include "platform/analytics/AnalyticsChannel.h"
+
+namespace Orvinel::SolvaneApp::Core {
+
+/// The window's transmitter. It leaves its logs to the stored queue, so there is nothing to wait for.
+class AppCenterTransmitter : public ITelemetryTransmitter {
+public:
+    explicit AppCenterTransmitter(std::shared_ptr<Platform::AnalyticsChannel> channel);
+
+    void TrackEvent(const QString& name, const Properties& properties) override;
+    void TrackError(const std::exception& error, const Properties& properties) override;
+    QCoro::Task<> FlushAsync() override;
+
+protected:
+    virtual void SendLog(const QString& log);
+
+    const std::shared_ptr<Platform::AnalyticsChannel>& Channel() const { return m_channel; }
+
+private:
+    std::shared_ptr<Platform::AnalyticsChannel> m_channel;
+};
+
+/// The transmitter of a process that is about to end. It posts each log at once, and stores only what fails.
+class ManualAppCenterTransmitter : public AppCenterTransmitter {
+public:
+    using AppCenterTransmitter::AppCenterTransmitter;
+
+    QCoro::Task<> FlushAsync() override;
+
+private:
+    void SendLog(const QString& log) override;
+
+    std::vector<Completion<>> m_pendingSends;
+};
+
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,162 @@
+#include "platform/http/HttpClient.h"
+
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/system/Configuration.h"
+#include "platform/system/Package.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+/// The application owns it too, so that a client that lives on until `exit` has no thread running by then.
+std::shared_ptr<QNetworkAccessManager> CreateManager()
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    const QPointer manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return {manager.data(), [manager](QNetworkAccessManager*) {
+        if (manager)
+            manager->deleteLater();
+    }};
+}
+
+QNetworkRequest Prepare(const HttpRequest& request, const HttpClientOptions& options)
+{
+    // Addresses come from replies too, and Qt would as gladly read a file: address.
+    const QString scheme = request.Address.scheme();
+    if (scheme != "https" && scheme != "http")
+        throw ArgumentException("address", "The address is no web address.");
+
+    QNetworkRequest prepared(request.Address);
+    prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, options.FollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy : QNetworkRequest::ManualRedirectPolicy);
+    prepared.setHeader(QNetworkRequest::UserAgentHeader, Format("{0}/{1}", Package::DisplayName, Package::Version().toString()));
+    for (const auto& [name, value] : request.Headers)
+        prepared.setRawHeader(name.toUtf8(), value.toUtf8());
+    if (!request.JsonBody.isEmpty())
+        prepared.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
+
+    if (const QString authority = Configuration::Services().CaFile; !authority.isEmpty()) {
+        QSslConfiguration tls = prepared.sslConfiguration();
+        if (QFile file(authority); file.open(QIODevice::ReadOnly))
+            tls.addCaCertificates(QSslCertificate::fromDevice(&file));
+        else
+            PrintError(Format("Cannot read the CaFile {0}: {1}", authority, file.errorString()));
+        prepared.setSslConfiguration(tls);
+    }
+    return prepared;
+}
+
+/// Gathers one reply within the limits.
+class Transfer : public QObject {
+public:
+    Transfer(QNetworkReply* reply, const HttpClientOptions& options)
+        : m_reply(reply)
+        , m_options(options)
+    {
+        Limit(m_deadline, options.Timeout);
+        Limit(m_silence, options.StallTimeout);
+        connect(reply, &QNetworkReply::uploadProgress, &m_silence, qOverload<>(&QTimer::start));
+        connect(reply, &QNetworkReply::readyRead, this, &Transfer::Receive);
+        connect(reply, &QNetworkReply::finished, this, [this] {
+            if (!QCoreApplication::closingDown())
+                m_end.Complete();
+        });
+    }
+
+    QCoro::Task<HttpResponse> ReadAsync()
+    {
+        co_await m_end.WaitAsync();
+        m_reply->deleteLater();
+
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QNetworkReply::NetworkError error = m_reply->error();
+        // Qt counts an unwelcome status as an error too.
+        const bool isOnlyStatus = status >= 400 && error > QNetworkReply::UnknownNetworkError;
+        if (!m_failure && (status == 0 || (error != QNetworkReply::NoError && !isOnlyStatus)))
+            m_failure = std::make_exception_ptr(HttpTransportException(m_reply->errorString(), error));
+        const bool isOnItsWay = m_options.FollowRedirects && status / 100 == 3;
+        if (m_failure && (status == 0 || isOnItsWay))
+            std::rethrow_exception(m_failure);
+
+        HttpResponse response{m_reply->request().url(), static_cast<HttpStatusCode>(status), {}, m_body, m_failure};
+        for (const auto& [name, value] : m_reply->rawHeaderPairs())
+            response.Headers.Set(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+        co_return response;
+    }
+
+private:
+    void Limit(QTimer& timer, std::chrono::milliseconds duration)
+    {
+        timer.setSingleShot(true);
+        timer.callOnTimeout(this, [this] { Abort(HttpTimeoutException("The server did not answer in time.", QNetworkReply::TimeoutError)); });
+        timer.start(duration);
+    }
+
+    void Receive()
+    {
+        if (m_failure)
+            return;
+        m_silence.start();
+        m_body += m_reply->read(m_options.MaximumBodySize + 1 - m_body.size());
+        if (m_body.size() > m_options.MaximumBodySize)
+            Abort(HttpTransportException("The answer is too large.", QNetworkReply::UnknownContentError));
+    }
+
+    template <typename Failure>
+    void Abort(const Failure& failure)
+    {
+        if (m_end.IsComplete())
+            return;
+        m_failure = std::make_exception_ptr(failure);
+        m_end.Complete();
+        // Qt does not expect an abort from inside `readyRead`.
+        QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    }
+
+    QNetworkReply* m_reply;
+    HttpClientOptions m_options;
+    QTimer m_deadline;
+    QTimer m_silence;
+    QByteArray m_body;
+    std::exception_ptr m_failure;
+    Completion<> m_end;
+};
+
+} // namespace
+
+HttpClient::HttpClient(HttpClientOptions options)
+    : m_options(options)
+    , m_manager(CreateManager())
+{
+}
+
+QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request)
+{
+    const auto manager = m_manager;
+    const QNetworkRequest prepared = Prepare(request, m_options);
+    // Qt follows no redirection of a custom request.
+    QNetworkReply* reply = request.Method == "GET" ? manager->get(prepared)
+        : request.Method == "POST" ? manager->post(prepared, request.JsonBody)
+        : manager->sendCustomRequest(prepared, request.Method, request.JsonBody);
+    Transfer transfer(reply, m_options);
+    co_return co_await transfer.ReadAsync();
+}
+
+void HttpClient::SetCookie(const QString& name, const QString& domain, const QString& path, const QString& value)
+{
+    QNetworkCookie cookie(name.toUtf8(), value.toUtf8());
+    cookie.setDomain(QUrl("https://" + domain).host());
+    cookie.setPath(path);
+    cookie.setSecure(true);
+    m_manager->cookieJar()->insertCookie(cookie);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,69 @@
+#include "tests/support/MockNetwork.h"
+
+#include <QDBusArgument>
+#include <QDBusMetaType>
+
+namespace Orvinel::SolvaneApp::Testing {
+
+using Platform::NetworkConnectivityLevel;
+
+namespace {
+
+const char ConnectionPath[] = "/org/freedesktop/NetworkManager/ActiveConnection/1";
+
+/// dbusmock wants a list of these with every object, even an empty one.
+struct Method {};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Method&)
+{
+    argument.beginStructure();
+    argument << QString() << QString() << QString() << QString();
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Method&)
+{
+    return argument;
+}
+
+} // namespace
+
+MockNetwork::MockNetwork(const NetworkState& state)
+    : MockService(QDBusConnection::SystemBus, Name, {"--template", "networkmanager"})
+{
+    constexpr int Activated = 100;
+    Call(Path, MockInterface, "AddEthernetDevice", {"eth0", "eth0", Activated});
+    AddObject(ConnectionPath, QString(Name) + ".Connection.Active", {{"Id", "Home"}});
+    // `Set` can only update what is there.
+    SetProperty(Path, Name, "Metered", 0U);
+    SetProperty(Path, Name, "PrimaryConnectionType", "");
+    SetProperty(Path, Name, "PrimaryConnection", QVariant::fromValue(QDBusObjectPath("/")));
+    Set(state);
+}
+
+void MockNetwork::Set(const NetworkState& state) const
+{
+    // NetworkManager's state and connectivity for each level.
+    constexpr std::pair<uint, uint> Numbers[] = {{20, 1}, {60, 3}, {60, 2}, {70, 4}};
+    const auto [managerState, connectivity] = Numbers[static_cast<int>(state.level)];
+    const bool isOffline = state.level == NetworkConnectivityLevel::None;
+    const QVariantMap properties{
+        {"State", managerState},
+        {"Connectivity", connectivity},
+        {"Metered", state.metered ? 1U : 4U},
+        {"PrimaryConnection", QVariant::fromValue(QDBusObjectPath(isOffline ? "/" : ConnectionPath))},
+        {"PrimaryConnectionType", state.cellular ? "gsm" : "802-3-ethernet"},
+    };
+    Call(Path, MockInterface, "UpdateProperties", {Name, properties});
+}
+
+void MockNetwork::AddObject(const QString& path, const QString& interface, const QVariantMap& properties) const
+{
+    QDBusArgument noMethods;
+    noMethods.beginArray(qDBusRegisterMetaType<Method>());
+    noMethods.endArray();
+    Call(Path, MockInterface, "AddObject", {path, interface, properties, QVariant::fromValue(noMethods)});
+}
+
+} // namespace Orvinel::SolvaneApp::Testing
