@@ -3,6 +3,7 @@
 #include "core/Device.h"
 #include "core/storage/StorageHelper.h"
 #include "core/support/Feedback.h"
+#include "core/telemetry/Telemetry.h"
 #include "data/pictures/WinSpotlightProviderDataContainer.h"
 #include "data/settings/Settings.h"
 
@@ -55,6 +56,8 @@ void Startup::Initialize()
     };
     StorageHelper::UsedStorageItemTokens = UsedTokens;
     Feedback::WinSpotlightAlreadyUsedCounterAction = CountUsedPicturesAsync;
+    Telemetry::OptimalBingPictureSizeAction = [] { return Settings::BingSettingsContainer().OptimalPictureSize(); };
+    Telemetry::OptimalWinSpotlightPictureSizeAction = [] { return Settings::WinSpotlightSettingsContainer().OptimalPictureSize(); };
 }
 
 } // namespace Orvinel::SolvaneApp::Data

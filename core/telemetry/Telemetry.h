@@ -5,6 +5,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QCoroTask>
+#include <QSize>
 
 #include <memory>
 
@@ -24,6 +25,10 @@ namespace Telemetry {
 
 /// Announces each accepted report under a short name.
 inline Event<TelemetryEventArgs> CustomEventLogged;
+
+// The sizes in which the daily pictures are downloaded. The data layer fills these.
+inline std::function<QSize()> OptimalBingPictureSizeAction;
+inline std::function<QSize()> OptimalWinSpotlightPictureSizeAction;
 
 /// Set the privacy mode first. Once telemetry runs, later calls change nothing; a report that comes before this call
 /// starts it as `Unknown`.

@@ -1,0 +1,70 @@
+#include "platform/settings/DataChanged.h"
+
+#include "data/settings/Settings.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/Testing.h"
+
+#include <QDBusInterface>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Platform;
+
+const ChildRole Messenger("messenger", [](const QStringList& arguments) {
+    if (arguments.contains("other-profile"))
+        qputenv("XDG_CONFIG_HOME", MakeFolder("other-profile").Path().toUtf8());
+    Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+    _exit(0);
+});
+
+class DataChangedSignal : public testing::Test {
+protected:
+    Subscription Listen()
+    {
+        return ApplicationData::DataChanged().Subscribe([this] { ++m_heard; });
+    }
+
+    /// How many signals have been sent so far: the bus answers only after it has passed them on.
+    int Heard() const
+    {
+        QDBusInterface("org.freedesktop.DBus", "/", "org.freedesktop.DBus").call("GetId");
+        QCoreApplication::processEvents();
+        return m_heard;
+    }
+
+    int m_heard = 0;
+};
+
+} // namespace
+
+TEST_F(DataChangedSignal, CrossesProcessesOfOneProfileAlsoForAnUnchangedValue)
+{
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    const Subscription subscription = Listen();
+    auto& general = Settings::GeneralSettingsContainer();
+
+    ASSERT_EQ(ChildProcess(Messenger, {"other-profile"}).WaitForExit(), 0);
+    general.SetAudience("no signal");
+    EXPECT_EQ(Heard(), 0);
+
+    ASSERT_EQ(ChildProcess(Messenger).WaitForExit(), 0);
+    EXPECT_EQ(Heard(), 1);
+    EXPECT_EQ(general.DataFromBackground(), "RefreshPreview");
+
+    general.SetDataFromBackground("RefreshPreview");
+    general.SetDataFromBackground(" ");
+    EXPECT_EQ(Heard(), 2);
+    EXPECT_FALSE(general.LocalContainer().Contains("DataFromBackground"));
+}
+
+TEST_F(DataChangedSignal, WithoutABusTheSenderHearsItFromTheEventLoop)
+{
+    const Subscription subscription = Listen();
+    ApplicationData::SignalDataChanged();
+    EXPECT_EQ(m_heard, 0);
+    EXPECT_TRUE(Eventually([this] { return m_heard == 1; }));
+}
+
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,254 @@
+#include "core/Device.h"
+#include "core/storage/StorageHelper.h"
+#include "core/support/Feedback.h"
+#include "data/Startup.h"
+#include "data/pictures/PictureLoader.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "platform/storage/KnownFolders.h"
+#include "platform/storage/TokenTable.h"
+#include "tests/data/StoredRows.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/MockNetwork.h"
+#include "tests/support/Testing.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
+{
+    auto& general = Settings::GeneralSettingsContainer();
+    auto& target = Settings::BackgroundSettingsContainer();
+    auto& source = Settings::WinSpotlightSettingsContainer();
+    const auto expectDefaults = [&] {
+        const QStringList before = StoredRows();
+        EXPECT_EQ(general.DisplaySize(), QSize(1920, 1080));
+        EXPECT_EQ(general.DisplayPreviewSize().toSize(), QSize(532, 299));
+        EXPECT_EQ(general.Audience(), "");
+        EXPECT_EQ(target.CurrentImage(), nullptr);
+        EXPECT_EQ(target.DelayUpdateExpireDate(), std::nullopt);
+        EXPECT_EQ(target.SlideshowActiveDirectories(), (AlbumFolders{{"$v1-default", KnownFolders::PicturesLibrary().Path()}}));
+        EXPECT_EQ(source.OptimalPictureSize(), QSize(1920, 1080));
+        EXPECT_EQ(source.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
+        EXPECT_EQ(StoredRows(), before);
+    };
+    expectDefaults();
+
+    for (const char* key : {"DisplaySize", "Audience"})
+        general.LocalContainer().Set(key, 7);
+    for (const char* key : {"CurrentImage", "DelayUpdateExpireDate", "SlideshowDirectories"})
+        target.LocalContainer().Set(key, 7);
+    for (const char* key : {"OptimalPictureSize", "AutosaveImagesDirectory"})
+        source.LocalContainer().Set(key, 7);
+    expectDefaults();
+}
+
+TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
+{
+    FakeClock::Install("2026-03-10T12:00:00Z");
+    const QDateTime dismissed = Settings::GeneralSettingsContainer().DismissUpdateCheckTo();
+    EXPECT_EQ(dismissed, Clock::Now().addSecs(-60));
+    auto& target = Settings::LockscreenSettingsContainer();
+    target.SetDelayUpdateExpireDate(dismissed);
+    target.SetLastLocalPicture("picture");
+    target.SetLastLocalFolder("folder");
+    Settings::PageStateSettingsContainer().SetShellPageSelectedSettings(PageKey::Donation);
+
+    const QString moment = SettingValue(dismissed).Encode();
+    EXPECT_THAT(StoredRows(), ElementsAre("local/GeneralSettings/DismissUpdateCheckTo datetime " + moment,
+                                          "local/LockscreenSettings/DelayUpdateExpireDate datetime " + moment,
+                                          "local/LockscreenSettings/LastLocalFolder text folder",
+                                          "local/LockscreenSettings/LastLocalPicture text picture",
+                                          "local/PageState/ShellPageSelectedSettings int32 400"));
+
+    target.SetDelayUpdateExpireDate(std::nullopt);
+    target.SetLastLocalPicture(" ");
+    target.SetLastLocalFolder("");
+    EXPECT_FALSE(target.LocalContainer().Exists());
+}
+
+TEST(DeviceValues, ARunRecordIsStoredWholeAndMustBeARecord)
+{
+    auto& tasks = Settings::TasksSettingsContainer();
+    const CompositeValue record{{"Status", 1}};
+    tasks.SetRunRecord("Task", record);
+    EXPECT_EQ(tasks.RunRecord("Task"), record);
+    tasks.SetRunRecord("Task", std::nullopt);
+    EXPECT_EQ(tasks.RunRecord("Task"), std::nullopt);
+
+    tasks.LocalContainer().Set("Task", 1);
+    EXPECT_THROW(tasks.RunRecord("Task"), InvalidCastException);
+}
+
+TEST(DeviceValues, TheFillColourIsAlwaysOpaque)
+{
+    auto& target = Settings::BackgroundSettingsContainer();
+    target.SetFillColor(QColor(1, 2, 3, 0));
+    EXPECT_EQ(target.FillColor(), QColor(1, 2, 3));
+}
+
+TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
+{
+    auto& bing = Settings::BingSettingsContainer();
+    EXPECT_THROW(bing.OptimalPictureSize(), NotSupportedException);
+    PictureLoader::GetFormatAction = [](const QString& key) { return PictureFormat{key, key == "UHD" ? QSize(3840, 2160) : QSize(800, 600)}; };
+    EXPECT_EQ(bing.OptimalPictureSize(), QSize(800, 600));
+    bing.SetPictureQualityLevelKey("UHD");
+    EXPECT_EQ(bing.OptimalPictureSize(), QSize(3840, 2160));
+    bing.SetOptimalPictureSize({640, 480});
+    EXPECT_EQ(bing.OptimalPictureSize(), QSize(640, 480));
+
+    Settings::GeneralSettingsContainer().SetDisplaySize({2560, 1440});
+    EXPECT_EQ(Settings::WinSpotlightSettingsContainer().OptimalPictureSize(), QSize(2560, 1440));
+}
+
+TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
+{
+    auto& lockscreen = Settings::LockscreenSettingsContainer();
+    auto& spotlight = Settings::WinSpotlightSettingsContainer();
+    QStringList log;
+    const Subscription subscription = SettingsEvents::PictureChanging.Subscribe([&](PersonalizationTarget target, const auto&) { log << "changed " + ToText(target); });
+    lockscreen.SetCurrentImageCompositeValue(CompositeValue{{"Id", 1}});
+    lockscreen.SetCurrentLocalImageCompositeValue(CompositeValue{{"Id", 2}});
+    spotlight.SetCurrentImageCompositeValue(CompositeValue{{"Id", 3}});
+    EXPECT_THROW(lockscreen.CurrentImage(), NotSupportedException);
+
+    PictureLoader::LoadPictureAction = [&](const CompositeValue& record) {
+        log << record.Get("Id").ToString();
+        return nullptr;
+    };
+    PictureLoader::LoadTypedPictureAction = [&](const CompositeValue& record, PictureType type) {
+        log << record.Get("Id").ToString() + " as " + ToText(type);
+        return nullptr;
+    };
+    lockscreen.SetCurrentImage(lockscreen.CurrentImage());
+    lockscreen.SetCurrentLocalImage(lockscreen.CurrentLocalImage());
+    spotlight.SetCurrentImage(spotlight.CurrentImage());
+
+    EXPECT_THAT(log, ElementsAre("1", "changed Lockscreen", "2 as Local", "changed Lockscreen", "3 as WindowsSpotlight", "changed None"));
+    EXPECT_THAT(StoredRows(), IsEmpty());
+}
+
+TEST(Albums, ArePathsByPositionThenTokensAndAreDisabledByIdentity)
+{
+    auto& target = Settings::BackgroundSettingsContainer();
+    target.SetSlideshowDirectories({{"T", std::nullopt}, {"$v1-7", "/p"}, {"$v1-default", "/q"}, {"U", std::nullopt}});
+    target.SetSlideshowDisabledDirectories({"/q", "$v1-1", "U"});
+
+    EXPECT_THAT(StoredRows(), ElementsAre("local/BackgroundSettings/SlideshowDirectories text /p;/q",
+                                          "local/BackgroundSettings/SlideshowDisabledDirectories text /q;$v1-1;U",
+                                          "local/BackgroundSettings/SlideshowTokenDirectories text T;U"));
+    EXPECT_EQ(target.SlideshowDirectories(), (AlbumFolders{{"$v1-1", "/p"}, {"$v1-2", "/q"}, {"T", std::nullopt}, {"U", std::nullopt}}));
+    EXPECT_EQ(target.SlideshowActiveDirectories(), (AlbumFolders{{"$v1-1", "/p"}, {"T", std::nullopt}}));
+
+    target.SetSlideshowDirectories({});
+    target.SetSlideshowDisabledDirectories({"$v1-default"});
+    EXPECT_TRUE(target.SlideshowActiveDirectories().IsEmpty());
+}
+
+TEST(Albums, APathWithASemicolonStaysOneAlbum)
+{
+    auto& target = Settings::BackgroundSettingsContainer();
+    target.SetSlideshowDirectories({{"$v1-1", "/sea;sky"}});
+
+    const AlbumFolders albums = target.SlideshowActiveDirectories();
+    ASSERT_EQ(albums.Count(), 1);
+    EXPECT_EQ(TokenTable::Find(albums.begin()->first), "/sea;sky");
+
+    target.SetSlideshowDisabledDirectories({"/sea;sky"});
+    EXPECT_TRUE(target.SlideshowActiveDirectories().IsEmpty());
+}
+
+TEST(AutosaveFolder, IsStoredAsATokenAPathOrNothing)
+{
+    auto& source = Settings::BingSettingsContainer();
+    const struct {
+        QString Stored;
+        FolderReference Folder;
+        QString StoredAgain;
+    } cases[] = {
+        {"$v2-T", {"T"}, "$v2-T"},
+        {"/saved", {"$v1-1", "/saved"}, "/saved"},
+        {"$v2-$v1-default", {"$v1-default"}, ""},
+        {"  ", {"$v1-default"}, ""},
+    };
+    for (const auto& [stored, folder, storedAgain] : cases) {
+        source.LocalContainer().Set("AutosaveImagesDirectory", stored);
+        EXPECT_EQ(source.AutoSaveImagesDirectory(), folder) << stored.toStdString();
+        source.SetAutoSaveImagesDirectory(folder);
+        EXPECT_EQ(source.LocalContainer().Get("AutosaveImagesDirectory").ToString(), storedAgain);
+    }
+}
+
+TEST(AutosaveFolder, FallsBackToTheDefaultExceptForALostToken)
+{
+    auto& source = Settings::BingSettingsContainer();
+    const StorageFolder standard = KnownFolders::PicturesLibrary().Folder("Bing pictures");
+    const StorageFolder chosen = MakeFolder("chosen");
+    const FolderReference byToken{TokenTable::Add(chosen.Path())};
+    const FolderReference byPath{"$v1-1", chosen.Path()};
+    const auto resolve = [&](const FolderReference& folder, bool fallBack) {
+        source.SetAutoSaveImagesDirectory(folder);
+        return WaitFor(source.InitializeAutosaveDirectoryIfEmptyAsync(fallBack));
+    };
+
+    EXPECT_EQ(resolve(byToken, true), chosen);
+    EXPECT_EQ(resolve(byPath, true), chosen);
+
+    chosen.Delete();
+    EXPECT_EQ(resolve(byToken, false), std::nullopt);
+    EXPECT_EQ(source.AutoSaveImagesDirectory(), byToken);
+    EXPECT_FALSE(standard.Exists());
+
+    EXPECT_EQ(resolve(byToken, true), standard);
+    EXPECT_EQ(resolve(byPath, false), standard);
+    EXPECT_EQ(resolve({"$v1-default"}, false), standard);
+    EXPECT_TRUE(standard.Exists());
+    EXPECT_EQ(TokenTable::Find(source.AutoSaveImagesDirectory().Token), standard.Path());
+}
+
+TEST(DataStartup, HooksAnswerFromTheSettingsOfTheMoment)
+{
+    Startup::Initialize();
+    EXPECT_THAT(StorageHelper::UsedStorageItemTokens(), IsEmpty());
+    EXPECT_EQ(WaitFor(Feedback::WinSpotlightAlreadyUsedCounterAction()), 0);
+
+    Settings::GeneralSettingsContainer().SetDisplaySize({800, 600});
+    Settings::BackgroundSettingsContainer().SetSlideshowDirectories({{"$v1-1", "/p"}, {"A", std::nullopt}});
+    Settings::LockscreenSettingsContainer().SetSlideshowDirectories({{"B", std::nullopt}});
+    Settings::BingSettingsContainer().SetAutoSaveImagesDirectory({"A"});
+    Settings::WinSpotlightSettingsContainer().SetAutoSaveImagesDirectory({"C"});
+    WriteAtomically(KnownFolders::Local().Folder("WinSpotlight").File("Settings.dat"), ";a;b");
+    EXPECT_EQ(Device::DisplaySizeAction(), QSize(800, 600));
+    EXPECT_THAT(StorageHelper::UsedStorageItemTokens(), ElementsAre("A", "B", "A", "C"));
+    EXPECT_EQ(WaitFor(Feedback::WinSpotlightAlreadyUsedCounterAction()), 2);
+
+    Device::DisplaySizeAction = nullptr;
+    Startup::Initialize();
+    EXPECT_FALSE(Device::DisplaySizeAction);
+}
+
+TEST(DataStartup, ANewNetworkRuleIsAppliedAndAnnouncedAtOnce)
+{
+    const PrivateBus bus(QDBusConnection::SystemBus);
+    const MockNetwork network({.metered = true});
+    Startup::Initialize();
+    int changes = 0;
+    const Subscription subscription = Device::NetworkStateChanged().Subscribe([&](const auto&) { ++changes; });
+    EXPECT_FALSE(Device::IsNetworkAvailable(NetworkConstraint::Default));
+
+    changes = 0;
+    Settings::NetworkSettingsContainer().SetDoNotUseMeteredConnection(false);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Device::IsNetworkAvailable(NetworkConstraint::Default));
+
+    Settings::NetworkSettingsContainer().SwitchContextualDataContainer(false);
+    EXPECT_EQ(changes, 2);
+}
+
+} // namespace Orvinel::SolvaneApp::Testing

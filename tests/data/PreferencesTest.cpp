@@ -1,0 +1,221 @@
+#include "data/settings/Settings.h"
+#include "tests/data/StoredRows.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Testing.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Platform;
+using enum PersonalizationTarget;
+
+/// Where a preference is kept, and what a roaming switch does with it.
+enum Place { Moved, LeftBehind, OnThisDevice };
+
+struct Row {
+    QString Container;
+    QString Key;
+    Place Kept;
+    SettingValue StoredDefault;
+    SettingValue StoredOther;
+    std::function<bool()> IsOther;
+    std::function<void()> SetOther;
+};
+
+std::vector<Row> AllPreferences()
+{
+    std::vector<Row> rows;
+    QString container;
+    // `subject` is what both accessors take first: the group, and for the overlay the target.
+    const auto add = [&](auto subject, const QString& key, Place place, auto get, auto set, auto other,
+                         const SettingValue& storedDefault, const SettingValue& storedOther) {
+        rows.push_back({container, key, place, storedDefault, storedOther,
+                        [=] { return std::apply(get, subject) == other; },
+                        [=] { std::apply(set, std::tuple_cat(subject, std::tuple(other))); }});
+    };
+    const auto flag = [&](auto subject, const QString& key, Place place, auto get, auto set, bool byDefault) {
+        add(subject, key, place, get, set, !byDefault, byDefault, !byDefault);
+    };
+    const auto text = [](const char* value) { return QString(value); };
+
+    using G = GeneralSettingsContainer;
+    const std::tuple general(&Settings::GeneralSettingsContainer());
+    container = "GeneralSettings";
+    add(general, "ApplicationTheme", OnThisDevice, &G::ApplicationTheme, &G::SetApplicationTheme, ApplicationTheme::Dark, 500, 1);
+    add(general, "PrivacyMode", OnThisDevice, &G::PrivacyMode, &G::SetPrivacyMode, Core::PrivacyMode::Basic, 2, 1);
+    flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuActivated, &G::SetIsDonationMenuActivated, true);
+
+    using N = NetworkSettingsContainer;
+    const std::tuple network(&Settings::NetworkSettingsContainer());
+    container = "NetworkSettings";
+    flag(network, "DoNotUseCellularConnection", Moved, &N::DoNotUseCellularConnection, &N::SetDoNotUseCellularConnection, false);
+    flag(network, "DoNotUseMeteredConnection", LeftBehind, &N::DoNotUseMeteredConnection, &N::SetDoNotUseMeteredConnection, true);
+
+    using T = TargetSettingsContainer;
+    for (const auto& [target, name] : {std::pair(Background, "BackgroundSettings"), {Lockscreen, "LockscreenSettings"}}) {
+        const std::tuple group(&Settings::For(target));
+        container = name;
+        add(group, "SelectedOption", Moved, &T::SelectedOption, &T::SetSelectedOption, PictureSourceOption::Slideshow, 6, 3);
+        add(group, "SlideshowTimingOption", Moved, &T::SlideshowTimingOption, &T::SetSlideshowTimingOption, SlideshowTimingOption::Startup, 2, 16);
+        flag(group, "IsRandomSlideshow", Moved, &T::IsRandomSlideshow, &T::SetIsRandomSlideshow, false);
+        flag(group, "IsRecursiveSlideshow", Moved, &T::IsRecursiveSlideshow, &T::SetIsRecursiveSlideshow, false);
+        add(group, "PictureFitOption", Moved, &T::PictureFitOption, &T::SetPictureFitOption, PictureFitOption::Span, 0, 5);
+        flag(group, "HasOverlayDescription", Moved, &T::HasOverlayDescription, &T::SetHasOverlayDescription, false);
+        add(group, "FillColor", Moved, &T::FillColor, &T::SetFillColor, QColor(1, 2, 171), text("#FF000000"), text("#FF0102AB"));
+        add(group, "ChangeTimeSelectedOption", LeftBehind, &T::ChangeTimeSelectedOption, &T::SetChangeTimeSelectedOption, PictureChangeTimingOption::SpecificTime, 0, 1);
+        add(group, "CustomChangeTime", LeftBehind, &T::CustomChangeTime, &T::SetCustomChangeTime, 9h, TimeSpan(7h), TimeSpan(9h));
+    }
+
+    using D = DailySourceSettingsContainer;
+    for (const auto& [source, name] : {std::pair(PictureType::WindowsSpotlight, "WinSpotlightSettings"), {PictureType::Bing, "BingSettings"}}) {
+        const std::tuple group(&Settings::For(source));
+        container = name;
+        flag(group, "IsAppTileUseDailyImage", Moved, &D::IsAppTileUseDailyImage, &D::SetIsAppTileUseDailyImage, false);
+        flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsThrowAlertWhenNewImageAvailableEnabled, &D::SetIsThrowAlertWhenNewImageAvailableEnabled, false);
+        flag(group, "IsAutosaveImage", Moved, &D::IsAutoSaveImage, &D::SetIsAutoSaveImage, false);
+        add(group, "AlertSelectedOption", Moved, &D::AlertSelectedOption, &D::SetAlertSelectedOption, TimeAlertOption::SpecificTime, 0, 1);
+        add(group, "CustomTimeForAlert", Moved, &D::CustomTimeForAlert, &D::SetCustomTimeForAlert, 9h, TimeSpan(7h), TimeSpan(9h));
+    }
+    using B = BingSettingsContainer;
+    const std::tuple bing(&Settings::BingSettingsContainer());
+    add(bing, "RegionalDailyImagesSource", Moved, &B::RegionalDailyImagesSource, &B::SetRegionalDailyImagesSource, BingRegionalSource::ES, 0, 13);
+    add(bing, "PictureQualityLevelKey", LeftBehind, &B::PictureQualityLevelKey, &B::SetPictureQualityLevelKey, "best", text("auto"), text("best"));
+
+    using O = PictureOverlaySettingsContainer;
+    O* overlay = &Settings::PictureOverlaySettingsContainer();
+    container = "PictureOverlaySettings";
+    flag(std::tuple(overlay), "IsSyncSettingsEnabled", LeftBehind, &O::IsSyncSettingsEnabled, &O::SetIsSyncSettingsEnabled, true);
+    for (const auto& [target, name] : {std::pair(Background, text("Background")), {Lockscreen, "Lockscreen"}}) {
+        const std::tuple group(overlay, target);
+        add(group, name + "FontFamily", Moved, &O::FontFamily, &O::SetFontFamily, "Inter", text("Segoe UI"), text("Inter"));
+        add(group, name + "FontWeight", Moved, &O::FontWeight, &O::SetFontWeight, FontWeight::ExtraBlack, text("600"), text("950"));
+        add(group, name + "FontStyle", Moved, &O::FontStyle, &O::SetFontStyle, FontStyle::Italic, text("Normal"), text("Italic"));
+        add(group, name + "FontSize", Moved, &O::FontSize, &O::SetFontSize, 10.5F, 24.F, 10.5F);
+        add(group, name + "TextColor", Moved, &O::FontColor, &O::SetFontColor, QColor(1, 2, 3, 128), text("#FFFFFFFF"), text("#80010203"));
+        add(group, name + "TextAlignment", Moved, &O::TextAlignment, &O::SetTextAlignment, TextAlignment::MiddleRight, 6, 9);
+        add(group, name + "TextThickness", Moved, &O::TextThickness, &O::SetTextThickness, QMarginsF(1, 2, 3, 4), text("90|60|90|160"), text("1|2|3|4"));
+        flag(group, name + "HasShadowEffect", Moved, &O::HasShadowEffect, &O::SetHasShadowEffect, true);
+        add(group, name + "ShadowAmount", Moved, &O::ShadowAmount, &O::SetShadowAmount, 5.F, 2.F, 5.F);
+        add(group, name + "ShadowColor", Moved, &O::ShadowColor, &O::SetShadowColor, QColor(4, 5, 6, 7), text("#FF000000"), text("#07040506"));
+    }
+    return rows;
+}
+
+SettingValue Stored(const Row& row, bool isRoaming)
+{
+    return (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local()).Container(row.Container).Get(row.Key);
+}
+
+void SwitchAll(bool isRoamingEnabled)
+{
+    Settings::NetworkSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+    Settings::BackgroundSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+    Settings::LockscreenSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+    Settings::BingSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+    Settings::WinSpotlightSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+    Settings::PictureOverlaySettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+}
+
+const ChildRole Writer("preferences-writer", [](const QStringList&) {
+    Settings::BackgroundSettingsContainer().SwitchContextualDataContainer(false);
+    Settings::BackgroundSettingsContainer().SetPictureFitOption(PictureFitOption::Tile);
+});
+
+} // namespace
+
+TEST(Preferences, EachStoresItsDefaultAndItsValueUnderItsKeyInItsCopy)
+{
+    for (const Row& row : AllPreferences()) {
+        SCOPED_TRACE((row.Container + '/' + row.Key).toStdString());
+        const bool isRoaming = row.Kept != OnThisDevice;
+
+        EXPECT_FALSE(row.IsOther());
+        EXPECT_EQ(Stored(row, isRoaming), row.StoredDefault);
+        row.SetOther();
+        EXPECT_TRUE(row.IsOther());
+        EXPECT_EQ(Stored(row, isRoaming), row.StoredOther);
+        EXPECT_TRUE(Stored(row, !isRoaming).IsNull());
+    }
+}
+
+TEST(Preferences, TheRoamingSwitchTakesItsKeysThereAndBack)
+{
+    const std::vector<Row> rows = AllPreferences();
+    for (const Row& row : rows)
+        row.SetOther();
+
+    for (const bool isRoaming : {false, true}) {
+        SwitchAll(isRoaming);
+        for (const Row& row : rows) {
+            SCOPED_TRACE(Format("{0}/{1}, roaming: {2}", row.Container, row.Key, isRoaming).toStdString());
+            const bool isOutOfSight = row.Kept == LeftBehind && !isRoaming && row.Container != "GeneralSettings";
+            EXPECT_EQ(row.IsOther(), !isOutOfSight);
+            if (row.Kept == Moved) {
+                EXPECT_EQ(Stored(row, isRoaming), row.StoredOther);
+                EXPECT_TRUE(Stored(row, !isRoaming).IsNull());
+            }
+        }
+    }
+}
+
+TEST(Preferences, ASwitchThatFailsChangesNothing)
+{
+    auto& group = Settings::BackgroundSettingsContainer();
+    group.SetSelectedOption(PictureSourceOption::Bing);
+    const QStringList before = StoredRows();
+    Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.store = 'local'"
+                             " AND new.key = 'FillColor' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    EXPECT_THROW(group.SwitchContextualDataContainer(false), DatabaseException);
+    EXPECT_EQ(StoredRows(), before);
+}
+
+TEST(Preferences, AnotherProcesssWritesAreReadAtOnce)
+{
+    const auto& group = Settings::BackgroundSettingsContainer();
+    EXPECT_EQ(group.PictureFitOption(), PictureFitOption::Fill);
+
+    ASSERT_EQ(ChildProcess(Writer).WaitForExit(), 0);
+    EXPECT_FALSE(group.IsRoamingEnabled());
+    EXPECT_EQ(group.PictureFitOption(), PictureFitOption::Tile);
+}
+
+TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)
+{
+    for (const Row& row : AllPreferences()) {
+        SCOPED_TRACE((row.Container + '/' + row.Key).toStdString());
+        const bool isRoaming = row.Kept != OnThisDevice;
+        (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local()).Container(row.Container).Set(row.Key, 0.5);
+
+        const bool readsAnyText = row.Key.endsWith("Color") || row.Key.endsWith("Weight") || row.Key.endsWith("Style") || row.Key.endsWith("Thickness");
+        if (readsAnyText)
+            EXPECT_FALSE(row.IsOther());
+        else
+            EXPECT_THROW(row.IsOther(), InvalidCastException);
+        EXPECT_EQ(Stored(row, isRoaming), SettingValue(0.5));
+    }
+}
+
+TEST(Preferences, SyncingCopiesOneTargetsOverlayOntoTheOther)
+{
+    auto& overlay = Settings::PictureOverlaySettingsContainer();
+    std::vector<Row> rows = AllPreferences();
+    std::erase_if(rows, [](const Row& row) { return !row.Key.startsWith("Background") && !row.Key.startsWith("Lockscreen"); });
+    const auto changed = [&] { return std::ranges::count_if(rows, [](const Row& row) { return row.IsOther(); }); };
+    for (const Row& row : rows) {
+        if (row.Key.startsWith("Lockscreen"))
+            row.SetOther();
+    }
+
+    overlay.SyncSettings(None);
+    EXPECT_EQ(changed(), 10);
+    overlay.SyncSettings(Lockscreen);
+    EXPECT_EQ(changed(), 20);
+
+    overlay.SetFontFamily(Background, "  ");
+    overlay.SyncSettings(Background);
+    EXPECT_EQ(overlay.FontFamily(Lockscreen), "Segoe UI");
+}
+
+} // namespace Orvinel::SolvaneApp::Testing

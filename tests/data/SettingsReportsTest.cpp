@@ -1,0 +1,92 @@
+#include "data/settings/Settings.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/Testing.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+using namespace Data;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SettingsReports : public testing::Test {
+protected:
+    /// The event's properties as "name=value", joined by blanks.
+    QString Reported(const QString& event) const
+    {
+        QStringList entries;
+        for (const auto& [name, value] : m_telemetry.LastEvent(event))
+            entries << name + '=' + value;
+        return entries.join(' ');
+    }
+
+    TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
+};
+
+TEST_F(SettingsReports, AGroupReportsOnceForEachSpellOfWrites)
+{
+    auto& group = Settings::LockscreenSettingsContainer();
+    group.SetLastLocalPicture("not a preference");
+    group.SendTelemetryData();
+    group.SwitchContextualDataContainer(true);
+    EXPECT_THAT(m_telemetry.EventNames(), IsEmpty());
+
+    group.SetSelectedOption(PictureSourceOption::OneBing);
+    group.SendTelemetryData();
+    group.SendTelemetryData();
+    EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("SetSettings.Lockscreen"));
+    EXPECT_EQ(Reported("SetSettings.Lockscreen"),
+              "IsRoamingEnabled=True Option=OneBing SlideshowTimingOption=OneHour IsRandomSlideshow=False "
+              "IsRecursiveSlideshow=False PictureFitOption=Fill DelayUpdateExpireDate= HasOverlayDescription=False "
+              "FillColor=#FF000000");
+}
+
+TEST_F(SettingsReports, ASwitchReportsItsGroup)
+{
+    Settings::NetworkSettingsContainer().SwitchContextualDataContainer(false);
+    Settings::BingSettingsContainer().SwitchContextualDataContainer(false);
+    Settings::WinSpotlightSettingsContainer().SwitchContextualDataContainer(false);
+    Settings::PictureOverlaySettingsContainer().SwitchContextualDataContainer(false);
+
+    EXPECT_THAT(m_telemetry.EventNames(),
+                ElementsAre("SetSettings.Network", "SetSettings.Bing", "SetSettings.Alert.Bing", "SetSettings.WinSpotlight",
+                            "SetSettings.Alert.WinSpotlight", "SetSettings.BackgroundPictureOverlay", "SetSettings.LockscreenPictureOverlay"));
+    EXPECT_EQ(Reported("SetSettings.Network"), "IsRoamingEnabled=False UseWiFiOnly=False");
+    EXPECT_EQ(Reported("SetSettings.Bing"), "IsRoamingEnabled=False IsAppTileUseDailyImage=False IsAutosaveImage=False RegionalDailyImageSource=Auto");
+    EXPECT_EQ(Reported("SetSettings.Alert.WinSpotlight"), "IsThrowAlertWhenNewImageAvailableEnabled=False AlertSelectedOption=Automatic Metric.CustomTimeForAlert=420");
+    EXPECT_EQ(Reported("SetSettings.LockscreenPictureOverlay").remove("Lockscreen"),
+              "IsSyncSettingsEnabled=True FontFamily=Segoe UI FontWeight=600 FontStyle=Normal FontSize=24 "
+              "TextAlignment=BottomRight TextThickness=90,60,90,160 TextColor=#FFFFFFFF HasShadowEffect=True "
+              "ShadowAmount=2 ShadowColor=#FF000000");
+}
+
+TEST_F(SettingsReports, TheDisplaySizeIsReportedWhenItChangesAndAnOptimalSizeAlways)
+{
+    Settings::GeneralSettingsContainer().SetDisplaySize({1920, 1080});
+    for (int round = 0; round < 2; ++round) {
+        Settings::GeneralSettingsContainer().SetDisplaySize({2560, 1440});
+        Settings::BingSettingsContainer().SetOptimalPictureSize({1366, 768});
+    }
+
+    EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("SetSettings.General", "SetOptimalImgSize.Bing", "SetOptimalImgSize.Bing"));
+    EXPECT_EQ(Reported("SetSettings.General"),
+              "IsRoamingEnabled=True DisplaySize.Width=2560 DisplaySize.Height=1440 ApplicationTheme=Default "
+              "IsDonationMenuActivated=True PrivacyMode=Full Audience=");
+    EXPECT_EQ(Reported("SetOptimalImgSize.Bing"), "Metric.Width=1366 Metric.Height=768");
+}
+
+TEST_F(SettingsReports, OnlyARingOtherThanStableOverridesThePrivacyMode)
+{
+    auto& general = Settings::GeneralSettingsContainer();
+    general.SetPrivacyMode(Core::PrivacyMode::Basic);
+    general.SetAudience(" sTable ");
+    general.InitializePrivacy();
+    EXPECT_EQ(general.PrivacyMode(), Core::PrivacyMode::Basic);
+
+    general.SetAudience("beta");
+    general.InitializePrivacy();
+    general.InitializePrivacy();
+    EXPECT_EQ(general.PrivacyMode(), Core::PrivacyMode::Full);
+    EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("SetSettings.General"));
+}
+
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,68 @@
+#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/Testing.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using Store = Data::WinSpotlightProviderDataContainer;
+
+StorageFile File()
+{
+    return KnownFolders::Local().Folder("WinSpotlight").File("Settings.dat");
+}
+
+} // namespace
+
+TEST(UsedPictures, OneSeparatorAtEachEndIsDropped)
+{
+    File().Parent().Create();
+    const std::pair<const char*, int> cases[] = {{";a;b;c", 3}, {"a;b;c;", 3}, {";a;a;", 2}, {";;a", 2}, {" \n", 0}, {"", 0}};
+    for (const auto& [content, count] : cases) {
+        WriteAtomically(File(), content);
+        const auto store = Store::Create();
+        EXPECT_EQ(WaitFor(store->CountAsync()), count) << content;
+        EXPECT_EQ(WaitFor(store->IsPicturesAlreadyUsedAsync({"x", "a"})), count > 0) << content;
+        EXPECT_FALSE(WaitFor(store->IsPicturesAlreadyUsedAsync({"A"}))) << content;
+    }
+}
+
+TEST(UsedPictures, AnAddRightAfterCreationIsKeptOnce)
+{
+    WaitFor(Store::Create()->AddUsedPicturesAsync({"a", "a", "", "b"}));
+    WaitFor(Store::Create()->AddUsedPicturesAsync({"b", "c"}));
+    EXPECT_EQ(File().ReadAll(), ";a;b;c");
+
+    const auto store = Store::Create();
+    WaitFor(store->ResetAlreadyUsedPicturesAsync());
+    EXPECT_EQ(WaitFor(store->CountAsync()), 0);
+    EXPECT_EQ(File().ReadAll(), "");
+}
+
+TEST(UsedPictures, StoresThatAddAtOnceLoseNothing)
+{
+    std::vector<QCoro::Task<>> adds;
+    for (const char* id : {"a", "b", "c", "d"})
+        adds.push_back(Store::Create()->AddUsedPicturesAsync({id}));
+    for (QCoro::Task<>& add : adds)
+        WaitFor(std::move(add));
+
+    EXPECT_THAT(File().ReadAll().split(';'), testing::UnorderedElementsAre("", "a", "b", "c", "d"));
+}
+
+TEST(UsedPictures, AFileThatCannotBeUsedIsReportedAndTheListGoesOn)
+{
+    const auto& telemetry = TelemetryRecorder::Install();
+    WriteAtomically(StorageFile(File().Parent().Path()), "in the folder's way");
+
+    const auto store = Store::Create();
+    WaitFor(store->AddUsedPicturesAsync({"a"}));
+
+    EXPECT_TRUE(WaitFor(store->IsPicturesAlreadyUsedAsync({"a"})));
+    EXPECT_THAT(telemetry.ErrorCodes(), testing::ElementsAre(testing::AnyOf("WSDC001", "WSDC003"), "WSDC004"));
+}
+
+} // namespace Orvinel::SolvaneApp::Testing
