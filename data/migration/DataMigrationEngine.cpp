@@ -48,7 +48,8 @@ QCoro::Task<std::optional<std::exception_ptr>> AttemptAsync(MigrationWork work, 
         co_await work(fromVersion);
         co_return std::nullopt;
     } catch (const std::exception&) {
-        co_return std::current_exception();
+        // QCoro would take a bare exception pointer for the failure of this coroutine.
+        co_return std::optional(std::current_exception());
     }
 }
 
