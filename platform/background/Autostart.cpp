@@ -2,11 +2,11 @@
 
 #include "platform/base/Text.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/system/DesktopEntry.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Package.h"
 #include "platform/system/TextCatalogue.h"
 
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace Orvinel::SolvaneApp::Platform {
@@ -28,16 +28,6 @@ Properties ReadEntry()
     return path.isEmpty() ? Properties() : ReadIniGroup(path, "Desktop Entry");
 }
 
-QString AsValue(QString text)
-{
-    return text.replace('\\', R"(\\)").replace('\n', R"(\n)").replace('\r', R"(\r)");
-}
-
-QString AsCommand(QString program)
-{
-    return AsValue('"' + program.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)").replace('%', "%%") + '"');
-}
-
 } // namespace
 
 bool Autostart::IsDisabled()
@@ -52,13 +42,13 @@ void Autostart::Ensure(const QString& agentPath)
     const Properties entry = ReadEntry();
     const QString program = entry.Get("TryExec");
     const bool hasMoved =
-        !program.isEmpty() && program != AsValue(agentPath) && QStandardPaths::findExecutable(program).isEmpty();
+        !program.isEmpty() && program != DesktopEntry::AsValue(agentPath) && QStandardPaths::findExecutable(program).isEmpty();
     if (!entry.IsEmpty() && !hasMoved)
         return;
 
     const StorageFolder configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     const QString text = Format(EntryPattern, Package::DisplayName, TextCatalogue::Find("Agent/AutostartComment"),
-                                Package::ApplicationId, AsValue(agentPath), AsCommand(agentPath));
+                                Package::ApplicationId, DesktopEntry::AsValue(agentPath), DesktopEntry::AsCommand(agentPath));
     WriteAtomically(configuration.Folder("autostart").Create().File(EntryName), text.toUtf8());
 }
 

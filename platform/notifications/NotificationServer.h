@@ -7,6 +7,8 @@ namespace Orvinel::SolvaneApp::Platform::NotificationServer {
 
 inline constexpr char Name[] = "org.freedesktop.Notifications";
 inline constexpr char Path[] = "/org/freedesktop/Notifications";
+/// The key of the click on a notification. The key of a button is its argument.
+inline constexpr char DefaultAction[] = "default";
 
 /// Whether one runs, or the bus can start one.
 bool IsAvailable();

@@ -1,0 +1,66 @@
+#include "core/notifications/TileUpdaterService.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "platform/base/Text.h"
+#include "platform/tiles/SecondaryTiles.h"
+
+namespace Orvinel::SolvaneApp::Core {
+
+using namespace Platform;
+
+namespace {
+
+/// The work's result; after a failure, which is reported, the empty one.
+template <typename Work, typename Result = std::invoke_result_t<Work>>
+Result Reporting(ExceptionCode code, Work work)
+{
+    try {
+        return work();
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, code);
+        return Result();
+    }
+}
+
+} // namespace
+
+TileUpdaterService::TileUpdaterService(const QString& tileId)
+    : m_updater(tileId)
+{
+}
+
+std::optional<TileUpdaterService> TileUpdaterService::Create(const QString& tileId)
+{
+    if (!IsBlank(tileId) && !SecondaryTileExists(tileId))
+        return std::nullopt;
+    return Reporting(ExceptionCode::TIH004, [&] { return std::optional(TileUpdaterService(tileId.trimmed())); });
+}
+
+bool TileUpdaterService::SecondaryTileExists(const QString& tileId)
+{
+    return Reporting(ExceptionCode::TIH005, [&] { return SecondaryTiles::Exists(tileId.trimmed()); });
+}
+
+bool TileUpdaterService::IsNotificationAreEnabled() const
+{
+    return m_updater.IsEnabled();
+}
+
+void TileUpdaterService::EnableNotificationQueue(bool enable) const
+{
+    if (IsNotificationAreEnabled())
+        Reporting(ExceptionCode::TIH003, [&] { m_updater.EnableNotificationQueue(enable); });
+}
+
+void TileUpdaterService::Update(const TileNotification& notification) const
+{
+    if (IsNotificationAreEnabled())
+        Reporting(ExceptionCode::TIH001, [&] { m_updater.Update(notification); });
+}
+
+void TileUpdaterService::Clear() const
+{
+    Reporting(ExceptionCode::TIH002, [&] { m_updater.Clear(); });
+}
+
+} // namespace Orvinel::SolvaneApp::Core

@@ -1,0 +1,112 @@
+#include "imaging/notifications/ToastHelper.h"
+
+#include "core/notifications/ToastNotificationService.h"
+#include "data/settings/Settings.h"
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/notifications/PayloadText.h"
+#include "imaging/pictures/PictureLoader.h"
+#include "platform/base/Text.h"
+#include "platform/system/Clock.h"
+
+namespace Orvinel::SolvaneApp::Imaging::ToastHelper {
+
+using Data::PictureType;
+using Platform::ToastNotification;
+
+namespace {
+
+const char UpdateLaterArgument[] = "app-updates-later";
+constexpr std::chrono::days UpdatePostponement{7};
+
+const struct Source {
+    PictureType Type;
+    const char* LaunchArgument;
+    const char* SaveArgument;
+} Sources[] = {
+    {PictureType::Bing, DailyBingArgument, "bing-save"},
+    {PictureType::WindowsSpotlight, DailyWinSpotlightArgument, "winspotlight-save"},
+};
+
+const char ToastPattern[] =
+    "<toast launch='{0}'><visual><binding template='ToastGeneric'>{1}</binding></visual>{2}</toast>";
+const char MessagePattern[] = "<text>ms-resource:{0}Title</text><text>ms-resource:{0}Text</text>";
+const char PicturePattern[] = "<text>ms-resource:{0}</text><text>{1}</text><image placement='hero' src='{2}'/>";
+
+const char SaveActionPattern[] =
+    "<action activationType='background' content='ms-resource:ToastSaveAction' arguments='{0}'/>";
+const char PictureActionsPattern[] = R"(<actions>{0}
+    <action activationType='system' content='' arguments='dismiss'/>
+    <action placement='contextMenu' content='ms-resource:ToastContextMenu{1}' arguments='{2}'/>
+</actions>)";
+const char UpdateActionsPattern[] = R"(<actions>
+    <action activationType='foreground' content='ms-resource:AppUpdateManagement_UpdateButton' arguments='{0}'/>
+    <action activationType='background' content='ms-resource:AppUpdateManagement_LaterButton' arguments='{1}'/>
+    <action activationType='system' content='ms-resource:AppUpdateManagement_DismissButton' arguments='dismiss'/>
+</actions>)";
+
+const Source& SourceOf(PictureType pictureType)
+{
+    const auto* source = std::ranges::find(Sources, pictureType, &Source::Type);
+    if (source == std::end(Sources))
+        throw ArgumentException("pictureType");
+    return *source;
+}
+
+QString GetToastNotificationActions(const Source& source)
+{
+    const bool isSavedAnyway = Data::Settings::For(source.Type).IsAutoSaveImage();
+    return Format(PictureActionsPattern, isSavedAnyway ? QString() : Format(SaveActionPattern, source.SaveArgument),
+                  source.Type, PictureProviderSettingsHelper::GetAppSecondaryTileKey(source.Type));
+}
+
+ToastNotification PopCustomToast(const QString& launchArgument, const QString& visual, const QString& actions = {})
+{
+    ToastNotification toast{.Content = Format(ToastPattern, launchArgument, visual, actions), .Tag = launchArgument};
+    Core::ToastNotificationService::Show(toast);
+    return toast;
+}
+
+} // namespace
+
+std::optional<ToastNotification> PopCustomToastWithTextAndAction(const std::shared_ptr<Data::IPicture>& picture)
+{
+    if (!picture)
+        return std::nullopt;
+    const Source& source = SourceOf(picture->PictureType());
+    const QString visual = Format(PicturePattern, picture->ToastTitleIdentifierName(),
+                                  PayloadText(picture->Description()), PayloadText(picture->ToastPreviewUri()));
+    return PopCustomToast(source.LaunchArgument, visual, GetToastNotificationActions(source));
+}
+
+void PopToastAvailableUpdates(bool mandatory)
+{
+    const char* texts =
+        mandatory ? "AppUpdateManagement_MandatoryUpdateAvailable" : "AppUpdateManagement_UpdateAvailable";
+    PopCustomToast(AppUpdatesArgument, Format(MessagePattern, texts),
+                   Format(UpdateActionsPattern, AppUpdatesArgument, UpdateLaterArgument));
+}
+
+void PopToastIssuesFounded()
+{
+    PopCustomToast(AppIssuesArgument, Format(MessagePattern, "AppIssues_"));
+}
+
+void PopToastLimitedConnectionFounded()
+{
+    PopCustomToast(AppIssuesArgument, Format(MessagePattern, "AppLimitedConnection_"));
+}
+
+QCoro::Task<bool> ExecuteActionFromToastNotificationAsync(QString argument)
+{
+    for (const Source& source : Sources) {
+        if (argument == source.SaveArgument)
+            co_return co_await PictureLoader::CopyDailyPictureInLocalStorageAsync(source.Type);
+    }
+    if (argument != UpdateLaterArgument)
+        throw NotSupportedException(Format("Background task action: '{0}'", argument));
+
+    Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now() + UpdatePostponement);
+    co_return true;
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::ToastHelper

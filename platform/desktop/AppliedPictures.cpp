@@ -1,0 +1,93 @@
+#include "platform/desktop/AppliedPictures.h"
+
+#include "platform/base/Text.h"
+#include "platform/desktop/DesktopEnvironment.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
+#include "platform/system/TextCatalogue.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QUuid>
+#include <QtEndian>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+/// Looks for the end mark behind the start of the pixels, since a thumbnail among the headers has one of its own.
+bool IsWholeJpeg(const QByteArray& bytes)
+{
+    for (qsizetype at = 2; at + 4 <= bytes.size() && bytes[at] == '\xFF';) {
+        if (bytes[at + 1] == '\xDA')
+            return bytes.indexOf("\xFF\xD9", at) >= 0;
+        at += bytes[at + 1] == '\xFF' ? 1 : 2 + qFromBigEndian<quint16>(bytes.data() + at + 2);
+    }
+    return false;
+}
+
+/// The extension that fits the content, or none for what is broken or of another format.
+QString ExtensionIfUsable(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xD8") && IsWholeJpeg(bytes))
+        return ".jpg";
+    if (bytes.startsWith("\x89PNG") && bytes.lastIndexOf("IEND\xAE\x42\x60\x82") >= 0)
+        return ".png";
+    return {};
+}
+
+/// Empty when the bytes are no picture. A broken JPEG stays out, since Qt would fill it up with grey.
+QByteArray ConvertToPng(const QByteArray& bytes)
+{
+    QBuffer converted;
+    if (bytes.startsWith("\xFF\xD8") || !QImage::fromData(bytes).save(&converted, "PNG"))
+        return {};
+    return converted.data();
+}
+
+} // namespace
+
+AppliedPictures::AppliedPictures(const QString& linkName)
+    : m_link(KnownFolders::Applied().File(linkName))
+{
+}
+
+StorageFile AppliedPictures::Add(const StorageFile& picture) const
+{
+    QByteArray bytes = picture.Exists() ? picture.ReadAll() : QByteArray();
+    if (ExtensionIfUsable(bytes).isEmpty())
+        bytes = ConvertToPng(bytes);
+    const QString extension = ExtensionIfUsable(bytes);
+    if (extension.isEmpty())
+        throw DesktopException(Format(TextCatalogue::Find("Desktop/NotAPicture"), picture.Path()));
+
+    const StorageFile copy(m_link.Path() + '-' + QUuid::createUuid().toString(QUuid::Id128) + extension);
+    WriteAtomically(copy, bytes);
+    return copy;
+}
+
+void AppliedPictures::MakeCurrent(const StorageFile& copy) const
+{
+    ReplaceLink(m_link, copy.Name());
+}
+
+void AppliedPictures::RemoveOthers(const StorageFile& copy) const
+{
+    const QString currentName = QFileInfo(QFile::symLinkTarget(m_link.Path())).fileName();
+    for (const StorageFile& file : m_link.Parent().Files()) {
+        if (file.Name().startsWith(m_link.Name() + '-') && file != copy && file.Name() != currentName)
+            QFile::remove(file.Path());
+    }
+    RemoveAbandonedDrafts(m_link.Parent());
+}
+
+void ReplaceLink(const StorageItem& link, const QString& target)
+{
+    const StorageFile draft = link.Parent().File('.' + link.Name() + ".new");
+    QFile::remove(draft.Path());
+    if (symlink(QFile::encodeName(target), QFile::encodeName(draft.Path())) != 0)
+        throw FileSystemException("write", link.Path(), errno);
+    MoveFile(draft, StorageFile(link.Path()), CollisionOption::ReplaceExisting);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

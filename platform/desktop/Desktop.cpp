@@ -1,0 +1,105 @@
+#include "platform/desktop/Desktop.h"
+
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/desktop/AppliedPictures.h"
+#include "platform/desktop/DesktopEnvironment.h"
+#include "platform/storage/FileLock.h"
+#include "platform/system/Clock.h"
+#include "platform/system/TextCatalogue.h"
+
+using namespace std::chrono_literals;
+
+namespace Orvinel::SolvaneApp::Platform::Desktop {
+namespace {
+
+constexpr auto StartUpLimit = 20s;
+constexpr auto StartUpPause = 500ms;
+
+struct Surface {
+    const char* LinkName;
+    QCoro::Task<> (DesktopEnvironment::*SetAsync)(StorageFile) const;
+};
+
+QString latestRefusal;
+
+QCoro::Task<> SetOnceReadyAsync(Surface surface, StorageFile copy)
+{
+    const auto environment = DesktopEnvironment::Detect();
+    for (auto waited = 0ms;; waited += StartUpPause) {
+        try {
+            co_return co_await std::invoke(surface.SetAsync, environment, copy);
+        } catch (const DesktopNotReadyException&) {
+            if (waited >= StartUpLimit)
+                throw;
+        }
+        co_await Clock::DelayAsync(StartUpPause);
+    }
+}
+
+QCoro::Task<> ApplyAsync(Surface surface, StorageFile picture)
+{
+    // Otherwise one process could remove the copy that another has just handed over.
+    const auto lock = co_await FileLock::AcquireAsync("desktop");
+
+    const AppliedPictures applied(surface.LinkName);
+    const StorageFile copy = co_await RunOnPool([&] { return applied.Add(picture); });
+    try {
+        co_await SetOnceReadyAsync(surface, copy);
+    } catch (const DesktopUnconfirmedException&) {
+        applied.RemoveOthers(copy);
+        throw;
+    } catch (const std::exception&) {
+        copy.Delete();
+        throw;
+    }
+    applied.MakeCurrent(copy);
+    applied.RemoveOthers(copy);
+}
+
+QCoro::Task<bool> TrySetAsync(Surface surface, StorageFile picture)
+{
+    if (!IsSupported())
+        co_return false;
+    try {
+        co_await ApplyAsync(surface, picture);
+        latestRefusal.clear();
+        co_return true;
+    } catch (const DesktopException& refusal) {
+        latestRefusal = refusal.Message();
+        PrintError(latestRefusal);
+        co_return false;
+    }
+}
+
+} // namespace
+
+bool IsSupported()
+{
+    if (DesktopEnvironment::Detect())
+        return true;
+    if (static bool isExplained = false; !std::exchange(isExplained, true))
+        PrintError(Problem());
+    return false;
+}
+
+QCoro::Task<bool> TrySetWallpaperImageAsync(StorageFile picture)
+{
+    return TrySetAsync({"background", &DesktopEnvironment::SetBackgroundAsync}, std::move(picture));
+}
+
+QCoro::Task<bool> TrySetLockScreenImageAsync(StorageFile picture)
+{
+    return TrySetAsync({"lockscreen", &DesktopEnvironment::SetLockScreenAsync}, std::move(picture));
+}
+
+QString Problem()
+{
+    if (DesktopEnvironment::Detect())
+        return latestRefusal;
+    const QString name = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    return name.isEmpty() ? TextCatalogue::Find("Desktop/NoneFound")
+                          : Format(TextCatalogue::Find("Desktop/NotSupported"), name);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform::Desktop

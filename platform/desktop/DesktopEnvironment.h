@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/base/Exceptions.h"
+#include "platform/storage/StorageItem.h"
+
+#include <QCoroTask>
+
+#include <memory>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// The desktop did not take the picture. The message says why, in words for the user.
+class DesktopException : public Exception {
+    using Exception::Exception;
+};
+
+/// The desktop is not there yet, as happens at login.
+class DesktopNotReadyException : public DesktopException {
+    using DesktopException::DesktopException;
+};
+
+/// The desktop may have taken the picture in part, or may still take it, so the file has to stay.
+class DesktopUnconfirmedException : public DesktopException {
+    using DesktopException::DesktopException;
+};
+
+/// One kind of desktop. It is handed a whole JPEG or PNG file that will stay, under a name that it has never seen.
+/// The setters throw `DesktopException`.
+class DesktopEnvironment {
+public:
+    virtual ~DesktopEnvironment() = default;
+
+    /// The one that this process runs in, or null when that is not supported.
+    static std::unique_ptr<DesktopEnvironment> Detect();
+
+    virtual QCoro::Task<> SetBackgroundAsync(StorageFile picture) const = 0;
+
+    /// Most desktops have no such setting. Their lockers are pointed at the link `applied/lockscreen`.
+    virtual QCoro::Task<> SetLockScreenAsync(StorageFile /*picture*/) const { co_return; }
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

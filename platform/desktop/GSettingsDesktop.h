@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/desktop/DesktopEnvironment.h"
+
+namespace Orvinel::SolvaneApp::Platform {
+
+struct GSettingsSchemas {
+    const char* Background = nullptr;
+    /// Null for a desktop without one.
+    const char* LockScreen = nullptr;
+};
+
+inline constexpr GSettingsSchemas GnomeSchemas{"org.gnome.desktop.background", "org.gnome.desktop.screensaver"};
+inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background"};
+inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver"};
+
+/// GNOME and its relatives, which differ only in the names of their schemas and keys.
+class GSettingsDesktop : public DesktopEnvironment {
+public:
+    explicit GSettingsDesktop(GSettingsSchemas schemas)
+        : m_schemas(schemas)
+    {
+    }
+
+    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetLockScreenAsync(StorageFile picture) const override;
+
+private:
+    GSettingsSchemas m_schemas;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/desktop/DesktopEnvironment.h"
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// KDE Plasma: a script for the shell, and the locker's configuration file.
+class PlasmaDesktop : public DesktopEnvironment {
+public:
+    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetLockScreenAsync(StorageFile picture) const override;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,48 @@
+#include "platform/notifications/Notification.h"
+
+#include "platform/base/Exceptions.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+/// In the order of `NotificationAction::Kind`.
+const QStringList KindNames{"foreground", "background", "dismiss"};
+
+} // namespace
+
+QByteArray Notification::ToJson() const
+{
+    QJsonArray buttons;
+    for (const NotificationAction& button : Buttons) {
+        buttons.append(QJsonObject{{"label", button.Label},
+                                   {"argument", button.Argument},
+                                   {"activation", KindNames[static_cast<int>(button.Activation)]}});
+    }
+    const QJsonObject object{{"tag", Tag},         {"title", Title},           {"body", Body},
+                             {"image", ImagePath}, {"launch", LaunchArgument}, {"buttons", buttons}};
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Notification Notification::FromJson(const QByteArray& json)
+{
+    const QJsonDocument object = QJsonDocument::fromJson(json);
+    if (!object["title"].isString())
+        throw FormatException("This is not a notification.");
+
+    Notification notification{object["tag"].toString(), object["title"].toString(), object["body"].toString(),
+                              object["image"].toString(), object["launch"].toString()};
+    for (const QJsonValue button : object["buttons"].toArray()) {
+        const qsizetype kind = KindNames.indexOf(button["activation"].toString());
+        if (kind < 0)
+            throw FormatException("A notification's button has an unknown activation.");
+        notification.Buttons.push_back(
+            {button["label"].toString(), button["argument"].toString(), static_cast<NotificationAction::Kind>(kind)});
+    }
+    return notification;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,44 @@
+#include "platform/notifications/NotificationListener.h"
+
+#include "platform/base/Async.h"
+#include "platform/notifications/NotificationServer.h"
+#include "platform/notifications/PostedNotification.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+std::optional<NotificationAction> FindAction(const Notification& notification, const QString& key)
+{
+    if (key == NotificationServer::DefaultAction)
+        return NotificationAction{.Argument = notification.LaunchArgument};
+    const auto button = std::ranges::find(notification.Buttons, key, &NotificationAction::Argument);
+    if (button == notification.Buttons.end() || button->Activation == NotificationAction::Kind::Dismiss)
+        return std::nullopt;
+    return *button;
+}
+
+} // namespace
+
+NotificationListener::NotificationListener()
+{
+    QDBusConnection::sessionBus().connect({}, NotificationServer::Path, NotificationServer::Name, "ActionInvoked", this,
+                                          SLOT(OnActionInvoked(uint, QString, QDBusMessage)));
+}
+
+void NotificationListener::OnActionInvoked(uint id, const QString& key, const QDBusMessage& message)
+{
+    try {
+        // Anybody can send this signal, but the bus vouches for the sender's name.
+        for (const PostedNotification& posted : PostedNotification::At(message.service())) {
+            if (const auto action = FindAction(posted.Content, key); action && posted.Id == id)
+                Invoked.Raise(posted.Content, *action);
+        }
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,66 @@
+#include "platform/notifications/ToastNotification.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/system/TextCatalogue.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+QString Resolve(const QString& text)
+{
+    const QString prefix = "ms-resource:";
+    return text.startsWith(prefix) ? TextCatalogue::Find(text.mid(prefix.size())) : text;
+}
+
+/// Empty unless the picture is a file that exists; the server then shows Solvane's icon.
+QString FindImage(const QUrl& address)
+{
+    return address.isLocalFile() && QFileInfo(address.toLocalFile()).isFile() ? address.toLocalFile() : QString();
+}
+
+NotificationAction ReadAction(const QXmlStreamAttributes& attributes)
+{
+    using enum NotificationAction::Kind;
+    const QStringView type = attributes.value("activationType");
+    NotificationAction action{Resolve(attributes.value("content").toString()), attributes.value("arguments").toString(),
+                              type == u"system"           ? Dismiss
+                                  : type == u"background" ? Background
+                                                          : Foreground};
+    if (action.Activation == Dismiss && action.Label.isEmpty())
+        action.Label = TextCatalogue::Find("ToastDismissAction");
+    return action;
+}
+
+} // namespace
+
+Notification ToastNotification::Translate() const
+{
+    QXmlStreamReader reader(Content);
+    if (!reader.readNextStartElement() || reader.name() != u"toast")
+        throw FormatException("The document is not a toast.");
+
+    Notification notification{.Tag = Tag, .LaunchArgument = reader.attributes().value("launch").toString()};
+    QStringList texts;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"text")
+            texts << Resolve(reader.readElementText());
+        else if (reader.name() == u"image")
+            notification.ImagePath = FindImage(QUrl(reader.attributes().value("src").toString()));
+        else if (reader.name() == u"action")
+            notification.Buttons.push_back(ReadAction(reader.attributes()));
+    }
+    if (reader.hasError())
+        throw FormatException("The toast is not well-formed: " + reader.errorString());
+
+    notification.Title = texts.value(0);
+    notification.Body = texts.mid(1).join('\n');
+    return notification;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

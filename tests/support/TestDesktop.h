@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/storage/StorageItem.h"
+
+#include <optional>
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// Puts the test, and the programs that it starts from now on, on a GNOME desktop whose settings are a file in the
+/// temporary home. Needs no bus and no display.
+class TestDesktop {
+public:
+    TestDesktop();
+
+    /// The file that the desktop has been told to show; none before the first.
+    std::optional<Platform::StorageFile> Background() const;
+    std::optional<Platform::StorageFile> LockScreen() const;
+
+    /// Makes the desktop turn down every picture, or take them again.
+    void Refuse() const;
+    void Accept() const;
+};
+
+} // namespace Orvinel::SolvaneApp::Testing
