@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::Imaging {
 /// A text to draw on a fitted picture. Lengths are pixels of that picture.
 struct PictureTextOverlayOptions {
     QString TextToIncrust;
-    /// Fontconfig chooses a stand-in for a family that is not installed.
+    /// A family that is not installed gives way to this default, for which fontconfig chooses a stand-in.
     QString FontFamily = "Segoe UI";
     float FontSize = 24;
     Data::FontStyle FontStyle = Data::FontStyle::Normal;

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace Orvinel::SolvaneApp::Imaging {
@@ -59,7 +60,8 @@ QFont FontOf(const PictureTextOverlayOptions& options)
     if (!(options.FontSize > 0 && options.FontSize <= LargestFontSize))
         throw ArgumentException("FontSize");
 
-    QFont font(QStringList{options.FontFamily, PictureTextOverlayOptions().FontFamily});
+    QFont font(QFontDatabase::hasFamily(options.FontFamily) ? options.FontFamily
+                                                            : PictureTextOverlayOptions().FontFamily);
     font.setPixelSize(std::max(qRound(options.FontSize), 1));
     font.setWeight(QFont::Weight(std::clamp(int(options.FontWeight), 1, 1000)));
     font.setStyle(options.FontStyle == Data::FontStyle::Italic        ? QFont::StyleItalic
