@@ -1,0 +1,113 @@
+#include "platform/notifications/NotificationListener.h"
+#include "platform/notifications/NotificationServer.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
+#include "tests/support/TestNotifications.h"
+#include "tests/support/Testing.h"
+
+#include <QDBusConnectionInterface>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using enum NotificationAction::Kind;
+
+const Notification Sample{
+    "daily",
+    "Title",
+    "<b>Fish</b> & chips",
+    "/pictures/a b#.jpg",
+    "open-it",
+    {{"Save", "save", Background}, {"Close", "dismiss", Dismiss}, {"Page", "m_bing", Foreground}}};
+
+const ChildRole Poster("post-notification", [](const QStringList& arguments) {
+    NotificationServer::Post(Notification::FromJson(arguments.first().toUtf8()));
+});
+
+class NotificationsOnTheBus : public testing::Test {
+protected:
+    PrivateBus m_bus{QDBusConnection::SessionBus};
+};
+
+TEST(Notification, SurvivesTheWayThroughJson)
+{
+    EXPECT_EQ(Notification::FromJson(Sample.ToJson()), Sample);
+    for (const char* json : {"", "[]", "{}", R"({"title": "", "buttons": [{"activation": "other"}]})"})
+        EXPECT_THROW(Notification::FromJson(json), FormatException) << json;
+}
+
+TEST_F(NotificationsOnTheBus, FitWhatTheServerCanDo)
+{
+    EXPECT_FALSE(NotificationServer::IsAvailable());
+    EXPECT_THROW(NotificationServer::Post(Sample), Exception);
+    {
+        const TestNotifications server;
+        EXPECT_TRUE(NotificationServer::IsAvailable());
+        NotificationServer::Post(Sample);
+        const auto shown = server.Received().at(0);
+        EXPECT_EQ(shown.Body, "&lt;b&gt;Fish&lt;/b&gt; &amp; chips");
+        EXPECT_EQ(shown.ImagePath, Sample.ImagePath);
+        EXPECT_EQ(shown.Actions.join(' '), "default Open save Save dismiss Close m_bing Page");
+    }
+    ASSERT_TRUE(Eventually([] { return !NotificationServer::IsAvailable(); }));
+
+    const TestNotifications plainServer("body");
+    NotificationServer::Post(Sample);
+    EXPECT_EQ(plainServer.Received().at(0).Body, Sample.Body);
+    EXPECT_THAT(plainServer.Received().at(0).Actions, testing::IsEmpty());
+}
+
+TEST_F(NotificationsOnTheBus, ReplaceThoseOfTheirTagAcrossProcessesButNotAcrossServers)
+{
+    const auto titles = [](const TestNotifications& server) {
+        QStringList onScreen;
+        for (const auto& shown : server.OnScreen())
+            onScreen << shown.Title;
+        return onScreen.join(' ');
+    };
+    {
+        const TestNotifications server;
+        ASSERT_EQ(ChildProcess(Poster, {Notification{"a", "old"}.ToJson()}).WaitForExit(), 0);
+        WriteAtomically(KnownFolders::State().Folder("notifications").File("damaged.json"), "{");
+        for (const Notification& next : {Notification{"../b", "other"}, {"a", "new"}, {"", "one"}, {"", "two"}})
+            NotificationServer::Post(next);
+        EXPECT_EQ(titles(server), "other new one two");
+    }
+    ASSERT_TRUE(Eventually([] { return !NotificationServer::IsAvailable(); }));
+
+    // The id that "a" had now belongs to another notification.
+    const TestNotifications restarted;
+    NotificationServer::Post({"c", "first"});
+    NotificationServer::Post({"a", "second"});
+    EXPECT_EQ(titles(restarted), "first second");
+}
+
+TEST_F(NotificationsOnTheBus, TellOfTheirOwnButtonsAsPressedAtTheirOwnServer)
+{
+    NotificationListener listener;
+    std::vector<NotificationAction> heard;
+    const auto subscription = listener.Invoked.Subscribe([&](const Notification& notification, const auto& action) {
+        EXPECT_EQ(notification, Sample);
+        heard.push_back(action);
+    });
+    const TestNotifications server;
+    NotificationServer::Post(Sample);
+    const uint id = server.Received().at(0).Id;
+
+    const auto impostor = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "impostor");
+    auto forged = QDBusMessage::createSignal(NotificationServer::Path, NotificationServer::Name, "ActionInvoked");
+    ASSERT_TRUE(impostor.send(forged << id << "m_bing"));
+    // The bus has passed the signal on by the time it answers the same sender.
+    impostor.interface()->call("GetId");
+
+    server.Invoke(id + 1, "m_bing");
+    for (const char* key : {"unknown", "dismiss", "save", "default"})
+        server.Invoke(id, key);
+
+    ASSERT_TRUE(Eventually([&] { return !heard.empty() && heard.back().Argument == "open-it"; }));
+    EXPECT_THAT(heard, testing::ElementsAre(Sample.Buttons[0], NotificationAction{"", "open-it", Foreground}));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
