@@ -26,6 +26,11 @@ const char SettingsSchema[] = R"(
     CREATE TABLE IF NOT EXISTS set_up(version TEXT);
 )";
 
+Database OpenSettings()
+{
+    return {KnownFolders::Configuration().File("settings.db"), SettingsSchema};
+}
+
 void SetAside(const StorageFile& file)
 {
     const StorageFile aside =
@@ -70,8 +75,16 @@ Database::Database(const StorageFile& file, const char* schema)
 
 Database& Database::Settings()
 {
-    static Database database(KnownFolders::Configuration().File("settings.db"), SettingsSchema);
+    static Database database = OpenSettings();
     return database;
+}
+
+void Database::ReopenSettingsIfReplaced()
+{
+    int hasMoved = 0;
+    sqlite3_file_control(Settings().m_connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved);
+    if (hasMoved)
+        Settings() = OpenSettings();
 }
 
 void Database::Open(const char* schema)

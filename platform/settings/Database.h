@@ -35,6 +35,8 @@ public:
 
     /// settings.db, opened on first use.
     static Database& Settings();
+    /// For a process that lives long: lets go of a settings.db that has been deleted or replaced meanwhile.
+    static void ReopenSettingsIfReplaced();
 
     /// Runs one statement, with a parameter for each "?", and gives its rows. Everything travels as text.
     std::vector<QStringList> Run(const QByteArray& statement, const QStringList& parameters = {});

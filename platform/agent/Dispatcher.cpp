@@ -1,0 +1,197 @@
+#include "platform/agent/Dispatcher.h"
+
+#include "platform/background/RegistrationStore.h"
+#include "platform/base/Async.h"
+#include "platform/settings/Database.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Package.h"
+
+using namespace std::chrono_literals;
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+using Kind = BackgroundTrigger::Kind;
+
+constexpr auto RetryDelay = 1min;
+
+std::vector<BackgroundRegistration> ReadRegistrations()
+{
+    Database::ReopenSettingsIfReplaced();
+    // A change is announced before its transaction is committed. Taking the write lock waits for that.
+    const Transaction transaction;
+    return BackgroundTasks::All();
+}
+
+/// The task that must run before any other, if there is one.
+std::optional<QString> PendingSetUp()
+{
+    if (RegistrationStore::SetUpVersion() == Package::Version().toString())
+        return std::nullopt;
+    const bool hasData = SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists();
+    return hasData ? BackgroundTasks::UpdateTask : BackgroundTasks::FirstRunTask;
+}
+
+bool IsSetUp(const BackgroundRegistration& registration)
+{
+    return registration.Name == BackgroundTasks::FirstRunTask || registration.Name == BackgroundTasks::UpdateTask;
+}
+
+bool AreMet(const BackgroundConditions& needed, const BackgroundConditions& met)
+{
+    return (!needed.InternetAvailable || met.InternetAvailable) && (!needed.UserPresent || met.UserPresent);
+}
+
+} // namespace
+
+Dispatcher::Dispatcher(std::function<Circumstances()> readCircumstances)
+    : m_readCircumstances(std::move(readCircumstances))
+    , m_timer([this] { Review(); })
+{
+}
+
+void Dispatcher::Start()
+{
+    Attempt([this] {
+        if (const auto task = PendingSetUp())
+            Launch({.Name = *task, .EntryPoint = *task});
+    });
+    Fire(Kind::SessionConnected);
+}
+
+void Dispatcher::Fire(Kind trigger)
+{
+    Attempt([&] {
+        for (const BackgroundRegistration& registration : ReadRegistrations()) {
+            if (registration.Trigger.Type == trigger)
+                m_heldBack << registration.Name;
+        }
+    });
+    Review();
+}
+
+void Dispatcher::FireNotificationAction(const QString& argument)
+{
+    Attempt([&] {
+        for (const BackgroundRegistration& registration : ReadRegistrations()) {
+            if (registration.Trigger.Type == Kind::NotificationAction)
+                Launch(registration, {argument});
+        }
+    });
+}
+
+void Dispatcher::Review()
+{
+    const Circumstances present = m_readCircumstances();
+    for (Run& run : m_runs) {
+        if (run.Registration.Conditions.InternetAvailable && !present.Met.InternetAvailable)
+            run.Process->Cancel(Cancellation::Reason::ConditionLoss);
+    }
+    // On waking the timer rings before logind tells of it. Waiting for logind makes one catch-up of the two.
+    if (!present.IsAsleep && std::ranges::none_of(m_runs, IsSetUp, &Run::Registration))
+        Attempt([&] { StartWhatIsDue(present.Met); });
+}
+
+void Dispatcher::Stop(Cancellation::Reason reason, std::function<void()> onStopped)
+{
+    m_onStopped = std::move(onStopped);
+    for (Run& run : m_runs)
+        run.Process->Cancel(reason);
+    if (m_runs.empty())
+        m_onStopped();
+}
+
+void Dispatcher::Attempt(const std::function<void()>& step)
+{
+    if (m_onStopped)
+        return;
+    try {
+        step();
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+        m_timer.RingAt(Clock::Now().addDuration(RetryDelay));
+    }
+}
+
+void Dispatcher::StartWhatIsDue(const BackgroundConditions& met)
+{
+    const auto registrations = ReadRegistrations();
+
+    // While a task runs, a missing registration may only be in the middle of being made anew.
+    if (m_runs.empty()) {
+        m_heldBack.removeIf([&](const QString& name) {
+            return std::ranges::count(registrations, name, &BackgroundRegistration::Name) == 0;
+        });
+    }
+
+    // Events go first: a run for one also does what its task's time trigger is due for, but not the other way round.
+    for (const BackgroundRegistration& registration : registrations) {
+        if (!m_heldBack.contains(registration.Name) || IsRunning(registration.EntryPoint)
+            || !AreMet(registration.Conditions, met))
+            continue;
+        Launch(registration);
+        for (const BackgroundRegistration& served : registrations) {
+            if (served.EntryPoint == registration.EntryPoint && AreMet(served.Conditions, met))
+                m_heldBack.remove(served.Name);
+        }
+    }
+
+    const QDateTime now = Clock::Now();
+    std::optional<QDateTime> next;
+    for (const BackgroundRegistration& registration : registrations) {
+        if (registration.Trigger.Type != Kind::Time || IsRunning(registration.EntryPoint))
+            continue;
+        const QDateTime due = DueTime(registration, now);
+        if (due > now)
+            next = std::min(due, next.value_or(due));
+        else if (AreMet(registration.Conditions, met))
+            Launch(registration);
+    }
+    m_timer.RingAt(next);
+}
+
+QDateTime Dispatcher::DueTime(const BackgroundRegistration& registration, const QDateTime& now)
+{
+    QDateTime start = std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
+    // The clock has been set back. Waiting for it to get there again could take years.
+    if (!start.isValid() || start > now) {
+        BackgroundTasks::RestartPeriod(registration.EntryPoint);
+        m_lastEnds.remove(registration.Name);
+        start = now;
+    }
+    return start.addDuration(registration.Trigger.Period);
+}
+
+bool Dispatcher::IsRunning(const QString& entryPoint) const
+{
+    return std::ranges::any_of(m_runs, [&](const Run& run) { return run.Registration.EntryPoint == entryPoint; });
+}
+
+void Dispatcher::Launch(const BackgroundRegistration& registration, const QStringList& arguments)
+{
+    const auto run = m_runs.emplace(m_runs.end());
+    run->Registration = registration;
+    run->Process.emplace(QStringList{registration.Name} + arguments, [this, run](std::optional<int> exitCode) {
+        const BackgroundRegistration ended = run->Registration;
+        m_runs.erase(run);
+        OnEnded(ended, exitCode);
+    });
+}
+
+void Dispatcher::OnEnded(const BackgroundRegistration& registration, std::optional<int> exitCode)
+{
+    if (m_onStopped && m_runs.empty())
+        return m_onStopped();
+
+    m_lastEnds[registration.Name] = Clock::Now();
+    Attempt([&] {
+        // A set-up that failed to fetch a picture has still done its job. One that was cut short, or that left nothing
+        // registered, is repeated at the next login.
+        if (IsSetUp(registration) && exitCode && (exitCode == 0 || !ReadRegistrations().empty()))
+            RegistrationStore::MarkAsSetUp();
+    });
+    Review();
+}
+
+} // namespace Orvinel::SolvaneApp::Platform
