@@ -153,14 +153,15 @@ void Dispatcher::StartWhatIsDue(const BackgroundConditions& met)
 
 QDateTime Dispatcher::DueTime(const BackgroundRegistration& registration, const QDateTime& now)
 {
-    QDateTime start = std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
+    const QDateTime start = std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
     // The clock has been set back. Waiting for it to get there again could take years.
     if (!start.isValid() || start > now) {
         BackgroundTasks::RestartPeriod(registration.EntryPoint);
         m_lastEnds.remove(registration.Name);
-        start = now;
+        return now.addDuration(registration.Trigger.Period);
     }
-    return start.addDuration(registration.Trigger.Period);
+    const QDateTime end = start.addDuration(registration.Trigger.Period);
+    return registration.NotBefore.isValid() ? std::max(end, registration.NotBefore) : end;
 }
 
 bool Dispatcher::IsRunning(const QString& entryPoint) const

@@ -21,8 +21,8 @@ std::vector<BackgroundRegistration> BackgroundTasks::All()
 {
     std::vector<BackgroundRegistration> registrations;
     for (const QStringList& row :
-         Database::Settings().Run("SELECT name, entry_point, kind, minutes, needs_internet, needs_user, counts_from"
-                                  " FROM registration ORDER BY name")) {
+         Database::Settings().Run("SELECT name, entry_point, kind, minutes, needs_internet, needs_user, counts_from,"
+                                  " not_before FROM registration ORDER BY name")) {
         // A newer version may have left a kind of trigger that this one does not know.
         const int kind = QMetaEnum::fromType<BackgroundTrigger::Kind>().keyToValue(qPrintable(row[2]));
         if (kind < 0)
@@ -33,6 +33,7 @@ std::vector<BackgroundRegistration> BackgroundTasks::All()
             .Trigger = {static_cast<BackgroundTrigger::Kind>(kind), std::chrono::minutes(row[3].toInt())},
             .Conditions = {.InternetAvailable = row[4] == ToText(true), .UserPresent = row[5] == ToText(true)},
             .CountsFrom = QDateTime::fromString(row[6], Qt::ISODateWithMs),
+            .NotBefore = QDateTime::fromString(row[7], Qt::ISODateWithMs),
         });
     }
     return registrations;
@@ -67,8 +68,15 @@ bool BackgroundTasks::Unregister(const QString& name)
 
 void BackgroundTasks::RestartPeriod(const QString& entryPoint)
 {
-    Database::Settings().Run("UPDATE registration SET counts_from = ? WHERE entry_point = ? AND kind = 'Time'",
+    Database::Settings().Run("UPDATE registration SET counts_from = ?, not_before = NULL WHERE entry_point = ? AND kind = 'Time'",
                              {StoredNow(), entryPoint});
+    RegistrationStore::AnnounceChange();
+}
+
+void BackgroundTasks::HoldUntil(const QString& name, const QDateTime& moment)
+{
+    Database::Settings().Run("UPDATE registration SET not_before = ? WHERE name = ?",
+                             {moment.toUTC().toString(Qt::ISODateWithMs), name});
     RegistrationStore::AnnounceChange();
 }
 

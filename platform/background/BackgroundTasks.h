@@ -56,6 +56,8 @@ struct BackgroundRegistration {
     BackgroundConditions Conditions;
     /// Where a time trigger's period begins. Kept by the platform; `Register` ignores it.
     QDateTime CountsFrom;
+    /// See `HoldUntil`. Invalid when the trigger is not held.
+    QDateTime NotBefore;
 };
 
 /// The registrations, kept in settings.db. Any process may change them, also inside a `Transaction`, and a running
@@ -78,6 +80,9 @@ bool Unregister(const QString& name);
 /// Lets the task's time trigger count from now. A task calls this when a run has ended, whoever started it, but not
 /// for a run that it skipped.
 void RestartPeriod(const QString& entryPoint);
+
+/// Keeps a time trigger from firing before that moment, even when its period is over. A new period ends the hold.
+void HoldUntil(const QString& name, const QDateTime& moment);
 
 } // namespace BackgroundTasks
 } // namespace Orvinel::SolvaneApp::Platform

@@ -22,7 +22,7 @@ const char SettingsSchema[] = R"(
                                        PRIMARY KEY(store, container, key));
     CREATE TABLE IF NOT EXISTS token(token TEXT PRIMARY KEY, path TEXT NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS registration(name TEXT PRIMARY KEY, entry_point TEXT, kind TEXT, minutes TEXT,
-                                            needs_internet TEXT, needs_user TEXT, counts_from TEXT);
+                                            needs_internet TEXT, needs_user TEXT, counts_from TEXT, not_before TEXT);
     CREATE TABLE IF NOT EXISTS set_up(version TEXT);
 )";
 
