@@ -1,0 +1,85 @@
+#include "tasks/CheckUpdatesBackgroundTask.h"
+
+#include "core/health/HealthEngine.h"
+#include "core/telemetry/Telemetry.h"
+#include "core/updates/UpdatesHelper.h"
+#include "data/settings/Settings.h"
+#include "imaging/notifications/ToastHelper.h"
+#include "platform/system/Clock.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/TasksHelper.h"
+#include "tasks/pipeline/BackgroundTaskBase.h"
+
+namespace Orvinel::SolvaneApp::Tasks {
+namespace {
+
+using namespace Core;
+using namespace Data;
+using namespace Imaging;
+
+QCoro::Task<> CheckUpdatesAsync()
+{
+    if (Platform::Clock::Now() <= Settings::GeneralSettingsContainer().DismissUpdateCheckTo())
+        co_return;
+    const auto update = co_await UpdatesHelper::CheckUpdatesAvailabilityAsync();
+    if (update && !update->IsSilent)
+        ToastHelper::PopToastAvailableUpdates(update->IsMandatory);
+}
+
+class CheckUpdates : public BackgroundTaskBase {
+public:
+    CheckUpdates()
+        : BackgroundTaskBase({
+              .Name = "CheckUpdatesBackgroundTask",
+              .SettingsKey = TasksSettingsContainer::BackgroundTaskCheckUpdates,
+              .MinimalDelayInMinutesBetweenRuns = 24 * 60,
+              .Conditions = {.InternetAvailable = true, .UserPresent = true},
+          })
+    {
+    }
+
+    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    {
+        try {
+            co_await CheckUpdatesAsync();
+            co_await CheckUpdatesBackgroundTask::CheckIssuesAsync();
+            co_return TaskExecutionStatus::Succeeded;
+        } catch (const std::exception& error) {
+            Telemetry::TrackException(error, ExceptionCode::UBT001);
+            co_return TaskExecutionStatus::Failed;
+        }
+    }
+
+    QCoro::Task<> UpdateNextRunAsync(bool) const override
+    {
+        return RegisterOnceAsync(Platform::BackgroundTrigger::Every(std::chrono::days(3)));
+    }
+};
+
+} // namespace
+
+const BackgroundTaskBase& CheckUpdatesBackgroundTask::Instance()
+{
+    static const CheckUpdates task;
+    return task;
+}
+
+QCoro::Task<> CheckUpdatesBackgroundTask::CheckIssuesAsync()
+{
+    const HealthReport report = co_await HealthEngine::CheckIssuesAsync();
+    if (!HealthEngine::HasIssues()) {
+        if (report.Get(HealthRule::NetworkConnection) == HealthState::Warning)
+            ToastHelper::PopToastLimitedConnectionFounded();
+        co_return;
+    }
+
+    ToastHelper::PopToastIssuesFounded();
+    if (!TasksHelper::IsXamlRenderingSupported()) {
+        // On such a system they remove their registrations.
+        co_await PicturesSyncBackgroundTask::Instance().InitializeAsync();
+        co_await SlideshowBackgroundTask::Instance().InitializeAsync();
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Tasks

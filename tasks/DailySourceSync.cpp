@@ -1,0 +1,156 @@
+#include "tasks/DailySourceSync.h"
+
+#include "core/Device.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/pictures/IPictureProvider.h"
+#include "data/settings/Settings.h"
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/notifications/TileHelper.h"
+#include "imaging/notifications/ToastHelper.h"
+#include "imaging/pictures/PictureLoader.h"
+#include "platform/base/Text.h"
+#include "platform/system/Clock.h"
+#include "tasks/PictureChange.h"
+#include "tasks/schedulers/PictureUpdateScheduler.h"
+
+namespace Orvinel::SolvaneApp::Tasks {
+namespace {
+
+using namespace Core;
+using namespace Data;
+using namespace Imaging;
+
+Properties Describe(const IPicture& picture)
+{
+    return {{"Image.PictureType", ToText(picture.PictureType())}};
+}
+
+bool ThrowToastNotification(const std::shared_ptr<IPicture>& picture)
+{
+    try {
+        if (!PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*picture)
+            || PictureUpdateScheduler(picture->PictureType()).DeltaOfNextAlert() > DueNow)
+            return true;
+        if (!ToastHelper::PopCustomToastWithTextAndAction(picture))
+            return false;
+
+        DailySourceSettingsContainer& source = Settings::For(picture->PictureType());
+        if (const auto stored = source.CurrentImage()) {
+            picture->SetHasNotificationHint(true);
+            stored->SetHasNotificationHint(true);
+            source.SetCurrentImage(stored);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BBT006, Describe(*picture));
+        return false;
+    }
+}
+
+bool UpdateAppTileWithDailyBingImage(const std::shared_ptr<IPicture>& picture)
+{
+    try {
+        if (Settings::For(picture->PictureType()).IsAppTileUseDailyImage()) {
+            const QString key = PictureProviderSettingsHelper::GetAppSecondaryTileKey(picture->PictureType());
+            TileHelper::UpdateAppTileWithTextAndImage({}, picture, key);
+            TileHelper::UpdateAppTileWithTextAndImage(key, picture, key);
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BBT004, Describe(*picture));
+        return false;
+    }
+}
+
+/// Such a picture waits for the next change time. Until then the target shows the one before it.
+bool HasAppearedAfterChangeTime(const TargetSettingsContainer& settings, const IPicture& picture)
+{
+    if (settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
+        return false;
+    const QDateTime now = Platform::Clock::Now();
+    const QDateTime changeTime = TodayAt(settings.CustomChangeTime(), now);
+    return now >= changeTime && picture.CreateDate() > changeTime;
+}
+
+QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<IPictureProvider> provider, std::shared_ptr<IPicture> picture,
+                                       bool force)
+{
+    const PictureUpdateScheduler scheduler(picture->PictureType());
+    try {
+        bool areEarlierChangesFinished = true;
+        std::shared_ptr<IPicture> previous;
+        for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen}) {
+            if (!scheduler.IsUsedBy(target))
+                continue;
+            const TargetSettingsContainer& settings = Settings::For(target);
+            if (!force && scheduler.DeltaOfNextChange(target) > DueNow) {
+                areEarlierChangesFinished &= co_await PictureChange::FinishAsync(target, settings.CurrentImage());
+                continue;
+            }
+
+            // Each request takes the provider a day further back, so the targets share one.
+            const bool isTooNew = HasAppearedAfterChangeTime(settings, *picture);
+            if (isTooNew && !previous)
+                previous = co_await provider->GetPictureAsync(PictureProviderDirection::Previous, false,
+                                                              NetworkConstraint::Default);
+            if (!co_await PictureChange::ApplyAsync(target, isTooNew ? previous : picture, force))
+                co_return false;
+        }
+        co_return areEarlierChangesFinished;
+    } catch (const std::exception& error) {
+        Properties properties = Describe(*picture);
+        properties.Set("BackgroundSettings.SelectedOption",
+                       ToText(Settings::BackgroundSettingsContainer().SelectedOption()));
+        properties.Set("LockscreenSettings.SelectedOption",
+                       ToText(Settings::LockscreenSettingsContainer().SelectedOption()));
+        Telemetry::TrackException(error, ExceptionCode::BBT003, properties);
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(std::shared_ptr<IPicture> picture)
+{
+    const DailySourceSettingsContainer& source = Settings::For(picture->PictureType());
+    try {
+        co_return !source.IsAutoSaveImage() || co_await picture->ExportAsync();
+    } catch (const std::exception& error) {
+        const FolderReference folder = source.AutoSaveImagesDirectory();
+        Properties properties = Describe(*picture);
+        properties.Set("AutoSaveImagesDirectory.Key", folder.Token);
+        properties.Set("AutoSaveImagesDirectory.Value", folder.Path.value_or(QString()));
+        Telemetry::TrackException(error, ExceptionCode::BBT005, properties);
+        co_return false;
+    }
+}
+
+} // namespace
+
+QCoro::Task<ActionExecutionStatus> ExecutePictureSyncAsync(PictureType pictureType, bool force)
+{
+    using enum ActionExecutionStatus;
+
+    try {
+        if (!force
+            && !(PictureUpdateScheduler(pictureType).IsSyncRequired()
+                 && Device::IsNetworkAvailable(NetworkConstraint::Default)))
+            co_return Succeeded;
+
+        const std::shared_ptr<IPictureProvider> provider = Imaging::PictureLoader::GetProvider(pictureType);
+        const std::shared_ptr<IPicture> picture = co_await provider->GetCurrentPictureAsync(force);
+        if (!picture)
+            co_return Failed;
+
+        const bool isAnnounced = ThrowToastNotification(picture);
+        const bool isOnTiles = UpdateAppTileWithDailyBingImage(picture);
+        const bool isApplied = co_await SyncUserProfileAsync(provider, picture, force);
+        const bool isCopied = co_await CopyDailyPictureInLocalStorageAsync(picture);
+        if (!isAnnounced || !isOnTiles || !isApplied)
+            co_return Failed;
+        co_return isCopied ? Succeeded : PartiallySucceeded;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BBT002, {{"PictureType", ToText(pictureType)}});
+        co_return Failed;
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Tasks

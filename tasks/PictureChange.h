@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/pictures/IPicture.h"
+
+/// A picture is stored as a target's current one before it is rendered and applied. When the run dies in between, or
+/// the desktop refuses, the schedulers take the change for done. So a change leaves a mark until it has succeeded.
+namespace Orvinel::SolvaneApp::Tasks::PictureChange {
+
+/// Makes the picture the target's current one, and shows it. False for no picture.
+QCoro::Task<bool> ApplyAsync(Data::PersonalizationTarget target, std::shared_ptr<Data::IPicture> picture,
+                             bool force = false);
+
+/// Shows the target's current picture if the change to it never came to an end. True when there is nothing to do.
+QCoro::Task<bool> FinishAsync(Data::PersonalizationTarget target, std::shared_ptr<Data::IPicture> current);
+
+} // namespace Orvinel::SolvaneApp::Tasks::PictureChange

@@ -1,0 +1,93 @@
+#include "tasks/PicturesSyncBackgroundTask.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "tasks/DailySourceSync.h"
+#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/schedulers/PictureUpdateScheduler.h"
+
+namespace Orvinel::SolvaneApp::Tasks {
+namespace {
+
+using namespace Core;
+using namespace Data;
+using enum Platform::BackgroundTrigger::Kind;
+
+class PicturesSync : public BackgroundTaskBase {
+public:
+    PicturesSync()
+        : BackgroundTaskBase({
+              .Name = "PicturesSyncBackgroundTask",
+              .SettingsKey = TasksSettingsContainer::BackgroundTaskSyncDailyPictures,
+              .IsRequiredDataMigration = true,
+              .MinimalDelayInMinutesBetweenRuns = MinimalPeriodInMinutes,
+              .Companions = {SessionConnected, UserPresent, InternetAvailable},
+              .Conditions = {.InternetAvailable = true},
+          })
+    {
+    }
+
+    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    {
+        return PicturesSyncBackgroundTask::ExecuteAsync();
+    }
+
+    QCoro::Task<> UpdateNextRunAsync(bool force) const override
+    {
+        const PictureUpdateScheduler bing(PictureType::Bing);
+        const PictureUpdateScheduler spotlight(PictureType::WindowsSpotlight);
+        const auto delta = [=] { return std::min(bing.DeltaOfNextSync(), spotlight.DeltaOfNextSync()); };
+        return ScheduleAsync(bing.IsSyncRequired() || spotlight.IsSyncRequired(), delta, force);
+    }
+};
+
+} // namespace
+
+const BackgroundTaskBase& PicturesSyncBackgroundTask::Instance()
+{
+    static const PicturesSync task;
+    return task;
+}
+
+void PicturesSyncBackgroundTask::Initialize()
+{
+    RunDetached(Instance().InitializeAsync());
+}
+
+QCoro::Task<TaskExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync()
+{
+    using enum ActionExecutionStatus;
+
+    try {
+        const ActionExecutionStatus bing = co_await ExecutePictureSyncAsync(PictureType::Bing, false);
+        const ActionExecutionStatus spotlight = co_await ExecutePictureSyncAsync(PictureType::WindowsSpotlight, false);
+        if (bing == Failed || spotlight == Failed)
+            co_return TaskExecutionStatus::Failed;
+
+        Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+        co_return bing == Succeeded&& spotlight == Succeeded ? TaskExecutionStatus::Succeeded
+                                                             : TaskExecutionStatus::PartiallySucceeded;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BBT001);
+        co_return TaskExecutionStatus::Failed;
+    }
+}
+
+QCoro::Task<ActionExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync(PictureType pictureType)
+{
+    if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight) {
+        Telemetry::TrackException(ArgumentException("pictureType"), ExceptionCode::BBT007,
+                                  {{"PictureType", ToText(pictureType)}});
+        co_return ActionExecutionStatus::Failed;
+    }
+    co_return co_await ExecutePictureSyncAsync(pictureType, true);
+}
+
+void PicturesSyncBackgroundTask::Execute(PictureType pictureType)
+{
+    RunDetached(ExecuteAsync(pictureType));
+}
+
+} // namespace Orvinel::SolvaneApp::Tasks

@@ -1,0 +1,119 @@
+#include "tasks/SlideshowBackgroundTask.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "data/pictures/IPictureProvider.h"
+#include "data/settings/Settings.h"
+#include "imaging/pictures/PictureLoader.h"
+#include "platform/base/Async.h"
+#include "tasks/PictureChange.h"
+#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/schedulers/SlideshowUpdateScheduler.h"
+
+namespace Orvinel::SolvaneApp::Tasks {
+namespace {
+
+using namespace Core;
+using namespace Data;
+using enum Platform::BackgroundTrigger::Kind;
+using enum PersonalizationTarget;
+
+struct ChangeReason {
+    bool force = false;
+    /// The user has logged in or come back.
+    bool isUserPresent = false;
+};
+
+QCoro::Task<bool> SyncAsync(PersonalizationTarget target, ChangeReason reason)
+{
+    try {
+        if (!SlideshowUpdateScheduler::IsSyncRequired(target))
+            co_return true;
+        const bool isDue = SlideshowUpdateScheduler::DeltaOfNextChange(target) <= DueNow
+            || (reason.isUserPresent && SlideshowUpdateScheduler::IsUseUserPresentEvent(target));
+        if (!reason.force && !isDue)
+            co_return co_await PictureChange::FinishAsync(target, Settings::For(target).CurrentLocalImage());
+
+        const std::shared_ptr<IPictureProvider> provider =
+            Imaging::PictureLoader::GetProvider(PictureType::Local, target);
+        const std::shared_ptr<IPicture> picture =
+            co_await provider->GetPictureAsync(PictureProviderDirection::Next, false, NetworkConstraint::Default);
+        if (!picture)
+            co_return false;
+
+        const bool isApplied = co_await PictureChange::ApplyAsync(target, picture);
+        Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+        co_return isApplied;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::SBT002);
+        co_return false;
+    }
+}
+
+QCoro::Task<TaskExecutionStatus> SyncBothAsync(ChangeReason reason)
+{
+    try {
+        if (!SlideshowUpdateScheduler::IsSyncRequired())
+            co_return TaskExecutionStatus::Succeeded;
+        const bool background = co_await SyncAsync(Background, reason);
+        const bool lockscreen = co_await SyncAsync(Lockscreen, reason);
+        co_return background&& lockscreen ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::SBT001);
+        co_return TaskExecutionStatus::Failed;
+    }
+}
+
+class Slideshow : public BackgroundTaskBase {
+public:
+    Slideshow()
+        : BackgroundTaskBase({
+              .Name = "SlideshowBackgroundTask",
+              .SettingsKey = TasksSettingsContainer::BackgroundTaskSlideshow,
+              .IsRequiredDataMigration = true,
+              .IsAlwaysRunWhenUserPresent = true,
+              .MinimalDelayInMinutesBetweenRuns = MinimalPeriodInMinutes,
+              .Companions = {SessionConnected, UserPresent},
+          })
+    {
+    }
+
+    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const override
+    {
+        return SyncBothAsync({.isUserPresent = activation.IsSystemStateTriggered()});
+    }
+
+    QCoro::Task<> UpdateNextRunAsync(bool force) const override
+    {
+        return ScheduleAsync(SlideshowUpdateScheduler::IsSyncRequired(), SlideshowUpdateScheduler::DeltaOfNextSync,
+                             force);
+    }
+};
+
+} // namespace
+
+const BackgroundTaskBase& SlideshowBackgroundTask::Instance()
+{
+    static const Slideshow task;
+    return task;
+}
+
+void SlideshowBackgroundTask::Initialize()
+{
+    RunDetached(Instance().InitializeAsync());
+}
+
+QCoro::Task<TaskExecutionStatus> SlideshowBackgroundTask::ExecuteAsync()
+{
+    return SyncBothAsync({});
+}
+
+QCoro::Task<> SlideshowBackgroundTask::ExecuteAsync(PersonalizationTarget target, bool force)
+{
+    if (target == Background || target == Lockscreen)
+        co_await SyncAsync(target, {.force = force});
+    else
+        Telemetry::TrackException(ArgumentException("target"), ExceptionCode::SBT003);
+    co_await Instance().InitializeAsync();
+}
+
+} // namespace Orvinel::SolvaneApp::Tasks

@@ -1,0 +1,70 @@
+#include "tasks/TaskHost.h"
+
+#include "platform/base/Text.h"
+#include "tasks/CheckUpdatesBackgroundTask.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PreInstalledBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/Startup.h"
+#include "tasks/ToastActivationTypeBackgroundTask.h"
+#include "tasks/pipeline/TaskRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace Orvinel::SolvaneApp::Tasks {
+namespace {
+
+using enum TaskExecutionStatus;
+
+bool HasRegistration(const TaskPolicy& policy, const QString& name)
+{
+    const auto isNamed = [&](auto trigger) { return name == CompanionName(policy.Name, trigger); };
+    return name == policy.Name || std::ranges::any_of(policy.Companions, isNamed);
+}
+
+TaskExecutionStatus Perform(const TaskHost::Request& request)
+{
+    try {
+        const auto run = std::make_shared<TaskRun>(*request.Task, request.Activation);
+        const Platform::Cancellation cancellation([&](auto reason) { run->Cancel(reason); });
+        Startup::InitializeProcess(Core::TelemetrySource::BackgroundTask, request.Task->Policy().Name);
+        return WaitFor(run->RunAsync());
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+        return Failed;
+    }
+}
+
+} // namespace
+
+std::optional<TaskHost::Request> TaskHost::Parse(const QStringList& arguments)
+{
+    for (const BackgroundTaskBase* task : {
+             &PicturesSyncBackgroundTask::Instance(),
+             &SlideshowBackgroundTask::Instance(),
+             &CheckUpdatesBackgroundTask::Instance(),
+             &ToastActivationTypeBackgroundTask::Instance(),
+             &PreInstalledBackgroundTask::Instance(),
+             &UpdatedBackgroundTask::Instance(),
+         }) {
+        const TaskPolicy& policy = task->Policy();
+        if (arguments.size() == (policy.HasArgument ? 2 : 1) && HasRegistration(policy, arguments[0]))
+            return Request{task, {arguments[0], arguments.value(1)}};
+    }
+    return std::nullopt;
+}
+
+int TaskHost::Run(const Request& request)
+{
+    const TaskExecutionStatus status = Perform(request);
+    std::printf("%s: %s\n", qPrintable(request.Activation.RegistrationName), qPrintable(ToText(status)));
+    std::fflush(stdout);
+
+    // The work may still be busy on the pool, and an orderly exit would wait for it. No file is ever half written.
+    if (status == Cancelled)
+        std::_Exit(EXIT_FAILURE);
+    return status == Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+} // namespace Orvinel::SolvaneApp::Tasks

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tasks/pipeline/BackgroundTaskBase.h"
+
+#include <QStringList>
+
+/// What `solvane-task` does.
+namespace Orvinel::SolvaneApp::Tasks::TaskHost {
+
+struct Request {
+    const BackgroundTaskBase* Task;
+    TaskActivation Activation;
+};
+
+/// Reads `REGISTRATION [ARGUMENT]`. None when no task has such a registration, or the argument is missing or one too
+/// many.
+std::optional<Request> Parse(const QStringList& arguments);
+
+/// Starts the process's layers, runs the activation until it ends or a signal cancels it, and prints the outcome.
+/// Gives the exit code.
+int Run(const Request& request);
+
+} // namespace Orvinel::SolvaneApp::Tasks::TaskHost

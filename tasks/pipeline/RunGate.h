@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tasks/pipeline/BackgroundTaskBase.h"
+
+namespace Orvinel::SolvaneApp::Tasks {
+
+/// Whether a run may start: not beside another of the same task, and not too soon after the last one.
+bool IsAllowedToRun(const TaskPolicy& policy, const ABackgroundTask& record, const TaskActivation& activation);
+
+} // namespace Orvinel::SolvaneApp::Tasks

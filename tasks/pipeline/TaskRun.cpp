@@ -1,0 +1,122 @@
+#include "tasks/pipeline/TaskRun.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "data/migration/DataMigrationEngine.h"
+#include "platform/base/Text.h"
+#include "platform/system/Clock.h"
+#include "tasks/pipeline/RunGate.h"
+
+#include <cmath>
+
+namespace Orvinel::SolvaneApp::Tasks {
+
+using namespace Core;
+using namespace Platform;
+using enum TaskExecutionStatus;
+
+TaskRun::TaskRun(const BackgroundTaskBase& task, TaskActivation activation)
+    : m_task(task)
+    , m_activation(std::move(activation))
+{
+}
+
+QCoro::Task<TaskExecutionStatus> TaskRun::RunAsync()
+{
+    const auto self = shared_from_this();
+    m_stopwatch.start();
+    RunDetached(PerformAsync());
+    co_await m_deferral.WaitAsync();
+    co_return m_status.value_or(Failed);
+}
+
+void TaskRun::Cancel(Cancellation::Reason reason)
+{
+    if (m_status == Running)
+        RunDetached(EndAsync(Cancelled, {{"Reason", ToText(reason)}}));
+}
+
+QCoro::Task<> TaskRun::PerformAsync()
+{
+    const auto self = shared_from_this();
+    TaskExecutionStatus status = Skipped;
+    try {
+        if (TryPassGate()) {
+            m_status = Running;
+            status = co_await ExecuteTaskAsync();
+        }
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BTB002);
+        status = Failed;
+    }
+    co_await EndAsync(status);
+}
+
+bool TaskRun::TryPassGate()
+{
+    // One transaction, so that of several runs that start together only one finds the gate open.
+    bool isAllowed = false;
+    m_task.ChangeTaskSettings([&](ABackgroundTask& record) {
+        isAllowed = IsAllowedToRun(m_task.Policy(), record, m_activation);
+        if (isAllowed) {
+            record.LastRunEndReason = ToText(Running);
+            record.LastRun = Clock::Now();
+        }
+    });
+    return isAllowed;
+}
+
+QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
+{
+    try {
+        if (m_task.Policy().IsRequiredDataMigration)
+            co_await Data::DataMigrationEngine::MigrateAsync();
+        co_return co_await m_task.ExecuteAsync(m_activation);
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BTB001);
+        co_return Failed;
+    }
+}
+
+QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
+{
+    const auto self = shared_from_this();
+    const auto complete = qScopeGuard([this] { m_deferral.Complete(); });
+    const double seconds = static_cast<double>(m_stopwatch.nsecsElapsed()) / 1e9;
+
+    m_status = status;
+    if (status != Skipped)
+        SaveOutcome(status, seconds);
+
+    Properties properties{{"Status", ToText(status)}};
+    for (const auto& [name, value] : details)
+        properties.Set(name, value);
+    Telemetry::TrackEvent(m_activation.RegistrationName + ".Run", properties, {{"Duration", std::round(seconds)}});
+
+    try {
+        if (status != Skipped)
+            co_await m_task.UpdateNextRunAsync(false);
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BTB005);
+    }
+    co_await Telemetry::FlushAsync();
+}
+
+void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds)
+{
+    const bool isSucceeded = status == Succeeded || status == PartiallySucceeded;
+    try {
+        m_task.ChangeTaskSettings([&](ABackgroundTask& record) {
+            record.IsLastRunSucceeded = isSucceeded;
+            record.LastRun = Clock::Now();
+            record.LastRunEndReason = ToText(status);
+            record.LastRunDuration = seconds;
+            // The gate counts from the end of this run, so the trigger must too, or it would come early and be refused.
+            BackgroundTasks::RestartPeriod(m_task.EntryPoint());
+        });
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BTB010,
+                                  {{"IsLastRunSucceeded", ToText(isSucceeded)}, {"LastRunEndReason", ToText(status)}});
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Tasks

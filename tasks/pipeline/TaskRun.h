@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Enums.h"
+#include "platform/background/Cancellation.h"
+#include "platform/base/Async.h"
+#include "tasks/pipeline/BackgroundTaskBase.h"
+
+#include <QElapsedTimer>
+
+namespace Orvinel::SolvaneApp::Tasks {
+
+/// One activation of a task: gate, run record, migration, work, report, and the registration for the next run.
+/// Own it through a `std::shared_ptr`: after a cancellation the work goes on, and keeps the run alive.
+class TaskRun : public std::enable_shared_from_this<TaskRun> {
+public:
+    TaskRun(const BackgroundTaskBase& task, TaskActivation activation);
+
+    /// Ends, with telemetry flushed, when the work has ended or was cancelled. Failures are reported, never thrown.
+    QCoro::Task<TaskExecutionStatus> RunAsync();
+
+    /// Ends the run without waiting for its work. Should the work still come to an end, its outcome is recorded too.
+    void Cancel(Platform::Cancellation::Reason reason);
+
+private:
+    QCoro::Task<> PerformAsync();
+    bool TryPassGate();
+    QCoro::Task<TaskExecutionStatus> ExecuteTaskAsync();
+
+    /// Records and reports the outcome, registers the task again unless it was skipped, and lets `RunAsync` end.
+    QCoro::Task<> EndAsync(TaskExecutionStatus status, Properties details = {});
+    void SaveOutcome(TaskExecutionStatus status, double seconds);
+
+    const BackgroundTaskBase& m_task;
+    TaskActivation m_activation;
+    QElapsedTimer m_stopwatch;
+    /// The latest outcome; none before the gate has answered.
+    std::optional<TaskExecutionStatus> m_status;
+    Completion<> m_deferral;
+};
+
+} // namespace Orvinel::SolvaneApp::Tasks

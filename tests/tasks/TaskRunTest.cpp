@@ -1,0 +1,197 @@
+#include "platform/settings/Database.h"
+#include "tasks/CheckUpdatesBackgroundTask.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PreInstalledBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/pipeline/RunGate.h"
+#include "tests/tasks/TasksTest.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using namespace Tasks;
+using namespace testing;
+using enum TaskExecutionStatus;
+
+struct GateCase {
+    const char* Name;
+    const BackgroundTaskBase& (*Task)();
+    const char* Suffix;
+    TaskExecutionStatus LastEnd;
+    std::chrono::seconds Ago;
+    bool IsAllowed;
+};
+
+constexpr auto Sync = PicturesSyncBackgroundTask::Instance;
+constexpr auto Slideshow = SlideshowBackgroundTask::Instance;
+
+const GateCase GateCases[] = {
+    {"TooSoon", Sync, "", Succeeded, 15min - 1s, false},
+    {"AfterTheMinimalDelay", Sync, "", Succeeded, 15min, true},
+    {"AtOnceAfterAFailure", Sync, "", Failed, 1s, true},
+    {"NoEventSoonAfterAFailure", Sync, "_UserPresent", Failed, 1min, false},
+    {"BesideARun", Sync, "", Running, 14min, false},
+    {"AfterARunThatDied", Sync, "_InternetAvailable", Running, 15min, true},
+    {"AfterTheClockWasSetBack", Sync, "", Succeeded, -24h, true},
+    {"UnlockAdvancesASlideshow", Slideshow, "_UserPresent", Succeeded, 1s, true},
+    {"LoginAdvancesASlideshow", Slideshow, "_SessionConnected", Succeeded, 1s, true},
+    {"UnlockBesideARun", Slideshow, "_UserPresent", Running, 1min, false},
+    {"UpdateCheckWithinADay", CheckUpdatesBackgroundTask::Instance, "", Succeeded, 23h, false},
+    {"SetUpAlways", UpdatedBackgroundTask::Instance, "", Running, 1s, true},
+};
+
+class Gate : public TasksTest, public WithParamInterface<GateCase> {};
+
+TEST_P(Gate, Decides)
+{
+    const GateCase& row = GetParam();
+    const TaskPolicy& policy = row.Task().Policy();
+    const ABackgroundTask record{.LastRun = Clock::Now().addSecs(-row.Ago.count()),
+                                 .IsLastRunSucceeded = row.LastEnd == Succeeded,
+                                 .LastRunEndReason = ToText(row.LastEnd)};
+
+    EXPECT_EQ(IsAllowedToRun(policy, record, {policy.Name + row.Suffix}), row.IsAllowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, Gate, ValuesIn(GateCases), RowName);
+
+/// A task whose work ends when the test says so.
+class ScriptedTask : public BackgroundTaskBase {
+public:
+    ScriptedTask()
+        : BackgroundTaskBase({.Name = "Scripted", .SettingsKey = "Record", .MinimalDelayInMinutesBetweenRuns = 15})
+    {
+    }
+
+    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    {
+        const auto outcome = co_await Outcome.WaitAsync();
+        if (!outcome)
+            throw Exception("The work has failed.");
+        co_return *outcome;
+    }
+
+    QCoro::Task<> UpdateNextRunAsync(bool) const override
+    {
+        ++Reschedules;
+        if (IsReschedulingBroken)
+            throw Exception("The registration has failed.");
+        co_return;
+    }
+
+    /// None throws.
+    Completion<std::optional<TaskExecutionStatus>> Outcome;
+    bool IsReschedulingBroken = false;
+    mutable int Reschedules = 0;
+};
+
+class Pipeline : public TasksTest {
+protected:
+    static SettingsContainer Records() { return SettingsContainer::Local().Container("TasksSettings"); }
+
+    ScriptedTask m_task;
+    std::shared_ptr<TaskRun> m_run = std::make_shared<TaskRun>(m_task, TaskActivation{"Scripted"});
+};
+
+TEST_F(Pipeline, RecordsARunAndCountsTheNextPeriodFromItsEnd)
+{
+    m_task.ChangeTaskSettings([](auto& record) { record.Register(BackgroundTrigger::Every(15min)); });
+    auto running = m_run->RunAsync();
+    EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Running");
+    EXPECT_EQ(RunTask(m_task), Skipped);
+
+    // The window registers the task anew meanwhile, and the run must not undo that.
+    m_task.ChangeTaskSettings([](auto& record) { record.Register(BackgroundTrigger::Every(30min)); });
+    m_clock.Advance(40s);
+    m_task.Outcome.Complete(PartiallySucceeded);
+    EXPECT_EQ(WaitFor(std::move(running)), PartiallySucceeded);
+
+    const auto stored = Records().Get("Record").As<CompositeValue>();
+    EXPECT_EQ(stored.Get("EntryPoint").As<QString>(), "Orvinel.SolvaneApp.Tasks.Scripted");
+    EXPECT_EQ(stored.Get("LastRun").As<QDateTime>(), At("12:00:40"));
+    EXPECT_TRUE(stored.Get("LastRunSucceeded").As<bool>());
+    EXPECT_EQ(stored.Get("LastRunEndReason").As<QString>(), "PartiallySucceeded");
+    EXPECT_EQ(stored.Get("Periodicity").As<int32_t>(), 30);
+    EXPECT_EQ(BackgroundTasks::All().at(0).CountsFrom, At("12:00:40"));
+    EXPECT_EQ(m_telemetry.LastEvent("Scripted.Run").Get("Status"), "PartiallySucceeded");
+    EXPECT_EQ(m_task.Reschedules, 1);
+}
+
+TEST_F(Pipeline, ASkippedRunChangesNothing)
+{
+    m_task.Outcome.Complete(Succeeded);
+    RunTask(m_task);
+    const ABackgroundTask before = m_task.TaskSettings();
+    m_clock.Advance(10min);
+
+    EXPECT_EQ(RunTask(m_task), Skipped);
+
+    EXPECT_TRUE(m_task.TaskSettings() == before);
+    EXPECT_EQ(m_task.Reschedules, 1);
+    EXPECT_EQ(m_telemetry.LastEvent("Scripted.Run").Get("Status"), "Skipped");
+}
+
+TEST_F(Pipeline, ReportsFailuresAndStillEnds)
+{
+    m_task.Outcome.Complete(std::nullopt);
+    m_task.IsReschedulingBroken = true;
+
+    EXPECT_EQ(RunTask(m_task), Failed);
+    WaitFor(m_task.InitializeAsync());
+    WaitFor(m_task.InitializeAsync(true));
+
+    EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Failed");
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BTB001", "BTB005", "BTB007", "BTB008"));
+}
+
+TEST_F(Pipeline, DoesNoWorkWhenTheRunCannotBeRecorded)
+{
+    Database::Settings().Run("PRAGMA query_only = ON");
+
+    EXPECT_EQ(RunTask(m_task), Failed);
+
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BTB002", "BTB010"));
+}
+
+TEST_F(Pipeline, ACancellationEndsTheRunOnceAndLateWorkIsStillRecorded)
+{
+    auto running = m_run->RunAsync();
+    m_run->Cancel(Cancellation::Reason::ConditionLoss);
+    m_run->Cancel(Cancellation::Reason::Terminating);
+
+    EXPECT_EQ(WaitFor(std::move(running)), Cancelled);
+    EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Cancelled");
+    EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("Scripted.Run"));
+    EXPECT_EQ(m_telemetry.LastEvent("Scripted.Run").Get("Reason"), "ConditionLoss");
+    EXPECT_EQ(m_task.Reschedules, 1);
+
+    m_task.Outcome.Complete(Succeeded);
+    ASSERT_TRUE(Eventually([&] { return m_task.Reschedules == 2; }));
+    m_run->Cancel(Cancellation::Reason::Abort);
+    EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Succeeded");
+}
+
+TEST_F(Pipeline, StartsAFreshRecordInPlaceOfAnUnfitOne)
+{
+    m_task.Outcome.Complete(Succeeded);
+    RunTask(m_task);
+    const auto with = [sound = Records().Get("Record").As<CompositeValue>()](const QString& key,
+                                                                             const SettingValue& value) {
+        CompositeValue record = sound;
+        record.Set(key, value);
+        return SettingValue(record);
+    };
+
+    const QString text = "text";
+    for (const SettingValue& unfit : {SettingValue(text), with("Periodicity", text), with("LastRunSucceeded", 1),
+                                      with("Name", {}), with("Name", text), with("LastRun", text)}) {
+        Records().Set("Record", unfit);
+        EXPECT_EQ(RunTask(m_task), Succeeded) << qPrintable(unfit.Encode());
+        EXPECT_EQ(RunTask(m_task), Skipped);
+    }
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
