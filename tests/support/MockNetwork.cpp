@@ -11,6 +11,13 @@ namespace {
 
 const char ConnectionPath[] = "/org/freedesktop/NetworkManager/ActiveConnection/1";
 
+// Changes several properties with one signal. dbusmock's own UpdateProperties fails on an object path.
+const char ChangeScript[] = R"(
+name = "org.freedesktop.NetworkManager"
+self.props[name].update(args[0])
+self.EmitSignal("org.freedesktop.DBus.Properties", "PropertiesChanged", "sa{sv}as", [name, args[0], []])
+)";
+
 /// dbusmock wants a list of these with every object, even an empty one.
 struct Method {};
 
@@ -35,10 +42,7 @@ MockNetwork::MockNetwork(const NetworkState& state)
     constexpr int Activated = 100;
     Call(Path, MockInterface, "AddEthernetDevice", {"eth0", "eth0", Activated});
     AddObject(ConnectionPath, QString(Name) + ".Connection.Active", {{"Id", "Home"}});
-    // `Set` can only update what is there.
-    SetProperty(Path, Name, "Metered", 0U);
-    SetProperty(Path, Name, "PrimaryConnectionType", "");
-    SetProperty(Path, Name, "PrimaryConnection", QVariant::fromValue(QDBusObjectPath("/")));
+    Call(Path, MockInterface, "AddMethod", {Name, "Change", "a{sv}", "", ChangeScript});
     Set(state);
 }
 
@@ -55,7 +59,7 @@ void MockNetwork::Set(const NetworkState& state) const
         {"PrimaryConnection", QVariant::fromValue(QDBusObjectPath(isOffline ? "/" : ConnectionPath))},
         {"PrimaryConnectionType", state.cellular ? "gsm" : "802-3-ethernet"},
     };
-    Call(Path, MockInterface, "UpdateProperties", {Name, properties});
+    Call(Path, Name, "Change", {properties});
 }
 
 void MockNetwork::AddObject(const QString& path, const QString& interface, const QVariantMap& properties) const
