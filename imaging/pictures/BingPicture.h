@@ -34,9 +34,11 @@ private:
     FailureCodes CacheFailureCodes() const override;
     QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
 
-    /// The main file, in the present format or in the next lower one that can be had. Leaves `m_format` at that.
-    QCoro::Task<std::optional<Platform::StorageFile>> ObtainFileAsync(Platform::StorageFolder folder, bool force);
-    QCoro::Task<Platform::StorageFile> DownloadFileAsync(Platform::StorageFolder folder) const;
+    /// Gets the main file in the present format or in the next lower one that can be had, and leaves `m_format` there.
+    QCoro::Task<> ObtainFileAsync(Platform::StorageFolder folder, bool force);
+    QCoro::Task<> DownloadFileAsync(Platform::StorageFolder folder) const;
+    /// Also in the stored records of this picture.
+    void ChangeFormat(const Data::PictureFormat& format);
 
     QString m_market;
 };

@@ -3,6 +3,7 @@
 #include "imaging/pictures/PictureBase.h"
 
 #include <span>
+#include <variant>
 #include <vector>
 
 namespace Orvinel::SolvaneApp::Imaging {
@@ -60,6 +61,7 @@ protected:
     Data::PictureFormat m_format;
 
 private:
+    std::vector<Thumbnail> ToBeMade(std::vector<Thumbnail> thumbnails, bool force) const;
     void Report(const std::exception& error, FailureCodes codes) const;
 
     std::span<const Data::PictureFormat> m_formats;

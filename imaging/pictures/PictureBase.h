@@ -13,6 +13,11 @@ inline constexpr std::array BothTargets{Data::PersonalizationTarget::Background,
 /// Whether a target with this option shows pictures of that type.
 bool IsShownBy(Data::PictureType type, Data::PictureSourceOption option);
 
+/// A target keeps two current pictures, a local one and a daily one. These reach the one of the type's kind.
+std::shared_ptr<Data::IPicture> CurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type);
+void SetCurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type,
+                         const std::shared_ptr<Data::IPicture>& picture);
+
 /// The source's cache folder, made if need be. A failure is reported and gives none.
 std::optional<Platform::StorageFolder> OpenCacheFolder(Data::PictureType type);
 
@@ -117,9 +122,14 @@ protected:
 private:
     /// Empty unless the target shows this picture.
     QString FittedFileName(Data::PersonalizationTarget target, const QString& name) const;
+    /// Tells whether a preview was written.
+    QCoro::Task<bool> MakePreviewsAsync(Platform::StorageFolder folder, Platform::StorageFile source, bool force,
+                                        QStringList newFittedNames);
 
-    /// The copy in that folder, or else the place for one.
+    /// The copy in that folder, or else a free place for one.
     Platform::StorageFile FindExportFile(const Platform::StorageFolder& folder) const;
+    QCoro::Task<bool> ExportCopyAsync(Platform::StorageFile cached, Platform::StorageFile target, bool isPicked);
+    QCoro::Task<bool> ExportDownloadAsync(Platform::StorageFile target);
     void SaveExportInSettings(const QUrl& copy);
     void TrackExportStatus(const QString& status) const;
 

@@ -32,6 +32,9 @@ private:
     FailureCodes CacheFailureCodes() const override;
     QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
 
+    /// Writes the download in the size of the format.
+    QCoro::Task<bool> ReduceAsync(Platform::StorageFile source, Platform::StorageFile destination) const;
+
     QStringList m_pictureIds;
     QUrl m_defaultLandscapePictureUri;
     /// What the service says of the landscape version.

@@ -48,6 +48,9 @@ protected:
 
     explicit DailyPictureProvider(QString semaphoreName);
 
+    /// Each under a key such as "1920x1080".
+    static std::vector<Data::PictureFormat> FormatsOfSizes(std::initializer_list<QSize> sizes);
+
     /// The first code that the content culture begins with, else the first that the current culture begins with, else
     /// the first of all.
     static QString ChooseCulture(const QStringList& codes);
@@ -76,7 +79,10 @@ protected:
 private:
     /// Null for a picture of another source.
     std::shared_ptr<DailyPicture> Own(const std::shared_ptr<Data::IPicture>& picture) const;
-    QCoro::Task<std::shared_ptr<DailyPicture>> MakeCurrentAsync(std::shared_ptr<DailyPicture> picture, Request request);
+    QCoro::Task<std::shared_ptr<DailyPicture>> KeepStoredAsync(Request request);
+    /// Null when its files cannot be made; the stored picture then stays.
+    QCoro::Task<std::shared_ptr<DailyPicture>> MakeCurrentAsync(std::shared_ptr<DailyPicture> picture,
+                                                                std::shared_ptr<DailyPicture> stored);
 
     QString m_semaphoreName;
 };

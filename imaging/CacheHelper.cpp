@@ -1,0 +1,99 @@
+#include "imaging/CacheHelper.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/providers/BingPictureProvider.h"
+#include "imaging/providers/LocalPictureProvider.h"
+#include "imaging/providers/WinSpotlightPictureProvider.h"
+
+namespace Orvinel::SolvaneApp::Imaging::CacheHelper {
+
+using namespace Core;
+using namespace Data;
+
+namespace {
+
+QCoro::Task<> ChangeOptimalSizeAsync(std::shared_ptr<DailyPictureProvider> provider, QSize size)
+{
+    DailySourceSettingsContainer& settings = Settings::For(provider->PictureType());
+    if (settings.OptimalPictureSize() == size)
+        co_return;
+    settings.SetOptimalPictureSize(size);
+    co_await provider->UpdateLocalCacheAsync(size);
+}
+
+/// Tells whether there was a picture.
+QCoro::Task<bool> RefreshAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture)
+{
+    if (!picture)
+        co_return false;
+    co_await picture->UpdateCacheIfNeededAsync();
+    SettingsEvents::PictureChanging.Raise(target, picture);
+    co_return true;
+}
+
+/// The source's own picture, and with it that of each target that follows the source.
+QCoro::Task<> RefreshSourceAsync(PictureType source, PictureSourceOption following)
+{
+    if (!co_await RefreshAsync(PersonalizationTarget::None, Settings::For(source).CurrentImage()))
+        co_return;
+    for (const PersonalizationTarget target : BothTargets) {
+        if (Settings::For(target).SelectedOption() == following)
+            SettingsEvents::PictureChanging.Raise(target, Settings::For(target).CurrentImage());
+    }
+}
+
+/// The one daily picture that the user chose to keep.
+QCoro::Task<> RefreshKeptPictureAsync(PersonalizationTarget target)
+{
+    const PictureSourceOption option = Settings::For(target).SelectedOption();
+    if (option == PictureSourceOption::OneBing || option == PictureSourceOption::OneWindowsSpotlight)
+        co_await RefreshAsync(target, Settings::For(target).CurrentImage());
+}
+
+QCoro::Task<> RefreshLocalPictureAsync(PersonalizationTarget target)
+{
+    if (IsShownBy(PictureType::Local, Settings::For(target).SelectedOption()))
+        co_await RefreshAsync(target, Settings::For(target).CurrentLocalImage());
+}
+
+QCoro::Task<> ReportFailureAsync(QCoro::Task<> refresh, ExceptionCode code, QString cache)
+{
+    try {
+        co_await refresh;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, code, {{"Cache", cache}});
+    }
+}
+
+} // namespace
+
+QCoro::Task<> UpdateOptimalSizeAsync(QSize displaySize)
+{
+    const QString quality = Settings::BingSettingsContainer().PictureQualityLevelKey();
+    co_await ChangeOptimalSizeAsync(std::make_shared<BingPictureProvider>(),
+                                    PictureProviderSettingsHelper::GetBingFormatFromKey(quality).Size);
+    co_await ChangeOptimalSizeAsync(std::make_shared<WinSpotlightPictureProvider>(),
+                                    WinSpotlightPictureProvider::GetOptimalSize(displaySize));
+    co_await LocalPictureProvider::UpdateLocalCacheAsync(displaySize);
+}
+
+QCoro::Task<> UpdateAppLocalCacheIfNeededAsync()
+{
+    using enum ExceptionCode;
+    using enum PersonalizationTarget;
+
+    co_await ReportFailureAsync(RefreshSourceAsync(PictureType::Bing, PictureSourceOption::Bing), CAC001,
+                                "BingCurrentImage");
+    co_await ReportFailureAsync(
+        RefreshSourceAsync(PictureType::WindowsSpotlight, PictureSourceOption::WindowsSpotlight), CAC002,
+        "WinSpotlightCurrentImage");
+    co_await ReportFailureAsync(RefreshKeptPictureAsync(Background), CAC003, "BackgroundCurrentImage");
+    co_await ReportFailureAsync(RefreshKeptPictureAsync(Lockscreen), CAC004, "LockScreenCurrentImage");
+    co_await ReportFailureAsync(RefreshLocalPictureAsync(Background), CAC005, "BackgroundCurrentLocalImage");
+    co_await ReportFailureAsync(RefreshLocalPictureAsync(Lockscreen), CAC006, "LockScreenCurrentLocalImage");
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::CacheHelper

@@ -1,0 +1,87 @@
+#include "imaging/PictureProviderSettingsHelper.h"
+
+#include "core/Extensions.h"
+#include "data/settings/Settings.h"
+#include "imaging/providers/BingPictureProvider.h"
+#include "platform/base/Text.h"
+
+namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper {
+
+using namespace Data;
+
+namespace {
+
+DailySourceSettingsContainer& SettingsOf(PictureType pictureType)
+{
+    if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight)
+        throw ArgumentException("pictureType");
+    return Settings::For(pictureType);
+}
+
+} // namespace
+
+QString GetAppSecondaryTileKey(PictureType pictureType)
+{
+    const bool isBing = SettingsOf(pictureType).PictureType() == PictureType::Bing;
+    return Core::Extensions::ToSecondaryTileId(isBing ? Core::PageKey::BingImage : Core::PageKey::WinSpotlightImage);
+}
+
+bool IsAppTileUseDailyImage(PictureType pictureType)
+{
+    return SettingsOf(pictureType).IsAppTileUseDailyImage();
+}
+
+bool IsAutoSaveImage(PictureType pictureType)
+{
+    return SettingsOf(pictureType).IsAutoSaveImage();
+}
+
+std::shared_ptr<IPicture> CurrentImage(PictureType pictureType)
+{
+    return SettingsOf(pictureType).CurrentImage();
+}
+
+FolderReference GetAutoSaveImagesDirectoryPath(PictureType pictureType)
+{
+    return SettingsOf(pictureType).AutoSaveImagesDirectory();
+}
+
+QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(PictureType pictureType)
+{
+    co_return co_await SettingsOf(pictureType).InitializeAutosaveDirectoryIfEmptyAsync(false);
+}
+
+bool IsThrowAlertWhenNewImageAvailableEnabled(const IPicture& picture)
+{
+    if (picture.PictureType() == PictureType::Local)
+        throw ArgumentException("picture", Format("Unknow picture type {0}!", picture.PictureType()));
+    const DailySourceSettingsContainer& settings = Settings::For(picture.PictureType());
+    const auto current = settings.CurrentImage();
+    return current && current->FileName() == picture.FileName() && settings.IsThrowAlertWhenNewImageAvailableEnabled();
+}
+
+PictureFormat GetBingFormatFromKey(const QString& key, std::optional<QSize> displaySize)
+{
+    const QSize size = displaySize ? *displaySize : Settings::GeneralSettingsContainer().DisplaySize();
+    if (key == "auto")
+        return {key, BingPictureProvider::GetOptimalSize(size)};
+
+    const auto isMeant = [&](const PictureFormat& format) {
+        if (key == "best" || (key == "best_nowatermark" && !BingPictureProvider::HasWatermark(format)))
+            return PictureProviderBase::HaveSameOrientation(format.Size, size);
+        return format.Key == key;
+    };
+    const auto formats = BingPictureProvider::Formats();
+    const auto largest = std::find_if(formats.rbegin(), formats.rend(), isMeant);
+    if (largest == formats.rend())
+        throw InvalidOperationException(Format("'{0}' is no picture quality.", key));
+    return *largest;
+}
+
+BingRegionalSource GetAutoRegionalBingMarket()
+{
+    return BingPictureProvider::GetRegionalSource(
+        BingPictureProvider::GetRegionalCultureName(BingRegionalSource::Auto));
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper

@@ -1,0 +1,213 @@
+#include "imaging/pictures/BingPicture.h"
+
+#include "core/http/HttpHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "imaging/pictures/ReplyJson.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "imaging/providers/BingPictureProvider.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/system/Clock.h"
+
+#include <QRegularExpression>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+
+namespace {
+
+/// The archive answers a request for a larger picture than it has with one of this length.
+constexpr int FullHdLength = 1920;
+
+bool ExceedsFullHd(QSize size)
+{
+    return size.width() > FullHdLength || size.height() > FullHdLength;
+}
+
+const QRegularExpression& ResolutionPart()
+{
+    static const QRegularExpression Pattern(R"(_(\d+x\d+|UHD)\.)");
+    return Pattern;
+}
+
+QString GetBingFileName(const QUrl& address)
+{
+    if (!EqualsIgnoringCase(address.fileName(), "th"))
+        return address.fileName();
+    const QString id = HttpHelper::QueryDictionary(address).Get("id");
+    return id.startsWith("OHR.", Qt::CaseInsensitive) ? id.mid(4) : id;
+}
+
+/// Reads "yyyyMMddHHmm". The halves are read apart, or a time that the local zone skips in spring would not be valid.
+QDateTime ParseUniversalTime(const QString& text)
+{
+    QDateTime moment(QDate::fromString(text.left(8), "yyyyMMdd"), {}, Qt::UTC);
+    const QTime time = QTime::fromString(text.mid(8), "HHmm");
+    if (text.size() != 12 || !moment.isValid() || !time.isValid())
+        throw FormatException(Format("'{0}' is not a date and time.", text));
+    moment.setTime(time);
+    return moment;
+}
+
+} // namespace
+
+BingPicture::BingPicture(const nlohmann::json& entry, QSize optimalSize, QString market)
+    : DailyPicture(BingPictureProvider::Formats(), optimalSize)
+    , m_market(std::move(market))
+{
+    const QString url = TextOf(entry, "url");
+    const bool isRelative = !url.startsWith("http", Qt::CaseInsensitive);
+    m_defaultPictureUri = AbsoluteUri(isRelative ? "https://" + BingPictureProvider::Host() + url : url);
+    CheckedIdentifier(BingPicture::FileName());
+
+    m_title = TextOf(entry, "title");
+    m_description = TextOf(entry, "copyright");
+    m_descriptionLink = AbsoluteUri(TextOf(entry, "copyrightlink"));
+    m_createDate = ParseUniversalTime(TextOf(entry, "fullstartdate"));
+    m_expireDate = ParseUniversalTime(TextOf(entry, "enddate") + m_createDate.time().toString("HHmm"));
+}
+
+BingPicture::BingPicture(const CompositeValue& data)
+    : DailyPicture(BingPictureProvider::Formats(), data)
+    , m_market(data.Get("Market").TryAs<QString>().value_or(""))
+{
+}
+
+std::shared_ptr<IPicture> BingPicture::Clone() const
+{
+    return std::make_shared<BingPicture>(*this);
+}
+
+CompositeValue BingPicture::Save() const
+{
+    CompositeValue data = DailyPicture::Save();
+    data.Set("Market", m_market);
+    return data;
+}
+
+QUrl BingPicture::UriWithKey(const QString& key) const
+{
+    return QUrl(m_defaultPictureUri.toString(QUrl::FullyEncoded).replace(ResolutionPart(), '_' + key + '.'));
+}
+
+QString BingPicture::FileName() const
+{
+    return GetBingFileName(UriWithKey(m_format.Key));
+}
+
+QString BingPicture::DerivedFileName(const QString& marker) const
+{
+    QString name = FileName();
+    // Without a resolution part to replace, the name would be the main file's own.
+    return name.contains(ResolutionPart()) ? name.replace(ResolutionPart(), '.' + marker + '.')
+                                           : WithMarker(name, marker);
+}
+
+bool BingPicture::IsExpiredAndNotAvailable() const
+{
+    return Clock::Now() > m_createDate.addDays(8);
+}
+
+bool BingPicture::IsFormatUncertain() const
+{
+    return m_format.Key == "UHD" || m_format.Key == "1920x1200";
+}
+
+DailyPicture::FailureCodes BingPicture::CacheFailureCodes() const
+{
+    return {.Download = ExceptionCode::BPI003, .Other = ExceptionCode::BPI002};
+}
+
+QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh refresh)
+{
+    const bool isAvailable = !IsExpiredAndNotAvailable();
+    if (isAvailable) {
+        // A copy does the searching, so that nobody meets this record naming a file that is not there.
+        const auto trial = std::make_shared<BingPicture>(*this);
+        if (refresh.force)
+            trial->SetOptimalPictureSize(OptimalPictureSize());
+        co_await trial->ObtainFileAsync(folder, refresh.force);
+        ChangeFormat(trial->m_format);
+    }
+
+    const auto file = CachedFile(FileName());
+    if (!file || !co_await RenderAsync(folder, *file, refresh))
+        co_return false;
+
+    if (isAvailable) {
+        co_await MakeThumbnailsAsync(folder, WantedToast(refresh.force), UriWithKey("800x480"),
+                                     {.Download = ExceptionCode::BPI007, .Other = ExceptionCode::BPI006});
+        co_await MakeThumbnailsAsync(folder, WantedTiles(refresh.force), UriWithKey("1024x768"),
+                                     {.Download = ExceptionCode::BPI005, .Other = ExceptionCode::BPI004});
+    }
+    co_return true;
+}
+
+void BingPicture::ChangeFormat(const PictureFormat& format)
+{
+    if (format == m_format)
+        return;
+    const QString oldName = FileName();
+    m_format = format;
+    // A target knows its picture by the file name, which holds the format.
+    UpdateStoredRecords([&](PictureBase& stored) {
+        if (stored.FileName() != oldName)
+            return false;
+        dynamic_cast<BingPicture&>(stored).m_format = format;
+        return true;
+    });
+}
+
+QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, bool force)
+{
+    while (force || !CachedFile(FileName())) {
+        try {
+            co_await DownloadFileAsync(folder);
+            co_return;
+        } catch (const HttpDownloadException& error) {
+            const auto lower = BingPictureProvider::GetPreviousFormat(m_format.Size);
+            if (!IsFormatUncertain() || !error.HasInternetAccess() || !lower)
+                throw;
+            m_format = *lower;
+        }
+    }
+}
+
+QCoro::Task<> BingPicture::DownloadFileAsync(StorageFolder folder) const
+{
+    AtomicFile file(folder.File(FileName()));
+    try {
+        const QSize size = co_await DownloadAsync(file.Draft(), 2);
+        if (m_format.Key == "UHD" && std::min(size.width(), size.height()) <= FullHdLength)
+            throw HttpDownloadException("The archive does not have the picture in UHD.");
+    } catch (const FormatException&) {
+        if (IsFormatUncertain())
+            throw HttpDownloadException("The archive sent a broken picture.", std::current_exception());
+        throw;
+    }
+    co_await RunOnPool([&] { file.Commit(); });
+}
+
+QCoro::Task<QImage> BingPicture::LoadImageAsync(NetworkConstraint constraint)
+{
+    const QUrl firstAddress = PictureUri();
+    for (QSize size = OptimalPictureSize();;) {
+        QImage bitmap = co_await ImagingHelper::LoadImageAsync(PictureUri(), size, false, constraint);
+        if (!bitmap.isNull() && (!ExceedsFullHd(size) || ExceedsFullHd(bitmap.size())))
+            co_return bitmap;
+
+        const auto lower = BingPictureProvider::GetPreviousFormat(size);
+        if (!lower)
+            break;
+        m_format = *lower;
+        size = lower->Size;
+    }
+    Telemetry::TrackException(Exception(firstAddress.toString()), ExceptionCode::BPI008);
+    co_return QImage();
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging

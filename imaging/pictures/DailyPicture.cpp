@@ -1,0 +1,151 @@
+#include "imaging/pictures/DailyPicture.h"
+
+#include "core/Device.h"
+#include "core/http/HttpHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "imaging/providers/PictureProviderBase.h"
+#include "platform/base/Text.h"
+#include "platform/storage/AtomicFile.h"
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+
+namespace {
+
+constexpr QSize ToastSize(720, 360);
+constexpr QSize SquareTileSize(610, 610);
+constexpr QSize WideTileSize(620, 300);
+
+} // namespace
+
+DailyPicture::DailyPicture(std::span<const PictureFormat> formats, QSize optimalSize)
+    : m_formats(formats)
+{
+    DailyPicture::SetOptimalPictureSize(optimalSize);
+}
+
+DailyPicture::DailyPicture(std::span<const PictureFormat> formats, const CompositeValue& data)
+    : PictureBase(data)
+    , m_defaultPictureUri(AbsoluteUri(data.Get("DefaultPictureUri").As<QString>()))
+    , m_format(PictureProviderBase::GetFormat(formats, data.Get("PictureSize").As<QSize>()))
+    , m_formats(formats)
+{
+}
+
+CompositeValue DailyPicture::Save() const
+{
+    CompositeValue data = PictureBase::Save();
+    data.Set("PictureSize", m_format.Size);
+    data.Set("DefaultPictureUri", m_defaultPictureUri.toString(QUrl::FullyEncoded));
+    return data;
+}
+
+void DailyPicture::SetOptimalPictureSize(QSize size)
+{
+    PictureBase::SetOptimalPictureSize(size);
+    m_format = PictureProviderBase::GetFormat(m_formats, size);
+}
+
+QString DailyPicture::CheckedIdentifier(QString identifier)
+{
+    if (!IsPlainName(identifier) || identifier.startsWith('.') || identifier.contains(';'))
+        throw FormatException(SolvaneApp::Format("'{0}' is not fit to name a picture.", identifier));
+    return identifier;
+}
+
+QCoro::Task<std::optional<StorageFile>> DailyPicture::InitializeLocalCacheAsync(CacheRefresh refresh)
+{
+    const auto self = shared_from_this();
+    try {
+        const auto folder = OpenCacheFolder(PictureType());
+        if (!folder || (!CachedFile(FileName()) && !Device::IsNetworkAvailable(NetworkConstraint::Default)))
+            co_return std::nullopt;
+        if (co_await FillCacheAsync(*folder, refresh))
+            co_return CachedFile(FileName());
+    } catch (const std::exception& error) {
+        Report(error, CacheFailureCodes());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<QImage> DailyPicture::GetWriteableBitmapAsync(NetworkConstraint constraint)
+{
+    const auto self = shared_from_this();
+    if (const auto file = CachedFile(FileName())) {
+        if (QImage bitmap = co_await ReadBitmapAsync(*file); !bitmap.isNull() || file->Exists())
+            co_return bitmap;
+        // The file was damaged and has gone. Fetching it again is our idea, so the user's network rules hold.
+        constraint = NetworkConstraint::Default;
+    }
+
+    if (!Device::IsNetworkAvailable(constraint))
+        co_return QImage();
+    if (!IsExpired()) {
+        if (const auto file = co_await InitializeLocalCacheAsync({}))
+            co_return co_await ReadBitmapAsync(*file);
+    }
+    co_return co_await LoadImageAsync(constraint);
+}
+
+std::vector<DailyPicture::Thumbnail> DailyPicture::WantedToast(bool force) const
+{
+    if (!Settings::For(PictureType()).IsThrowAlertWhenNewImageAvailableEnabled())
+        return {};
+    return ToBeMade({{ToastPreviewFileName(), ToastSize}}, force);
+}
+
+std::vector<DailyPicture::Thumbnail> DailyPicture::WantedTiles(bool force) const
+{
+    if (!Settings::For(PictureType()).IsAppTileUseDailyImage())
+        return {};
+    return ToBeMade({{TileSquarePreviewFileName(), SquareTileSize}, {TileWidePreviewFileName(), WideTileSize}}, force);
+}
+
+std::vector<DailyPicture::Thumbnail> DailyPicture::ToBeMade(std::vector<Thumbnail> thumbnails, bool force) const
+{
+    std::erase_if(thumbnails, [&](const Thumbnail& thumbnail) { return !force && CachedFile(thumbnail.Name); });
+    return thumbnails;
+}
+
+QCoro::Task<> DailyPicture::MakeThumbnailsAsync(StorageFolder folder, std::vector<Thumbnail> thumbnails,
+                                                std::variant<StorageFile, QUrl> source, FailureCodes codes) const
+{
+    if (thumbnails.empty())
+        co_return;
+    try {
+        // A draft that is never committed: its name is no other file's, and it goes on every path.
+        std::optional<AtomicFile> download;
+        if (const auto* address = std::get_if<QUrl>(&source)) {
+            download.emplace(folder.File(thumbnails.front().Name));
+            co_await HttpHelper::DownloadPictureAsync(*address, download->Draft());
+            source = download->Draft();
+        }
+        for (const Thumbnail& thumbnail : thumbnails) {
+            co_await ImagingHelper::CreateThumbnailAsync(folder, std::get<StorageFile>(source), thumbnail.Name,
+                                                         thumbnail.Size);
+        }
+    } catch (const std::exception& error) {
+        Report(error, codes);
+    }
+}
+
+void DailyPicture::Report(const std::exception& error, FailureCodes codes) const
+{
+    const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
+    const char* linkName = PictureType() == PictureType::Bing ? "CopyrightLink" : "DescriptionLink";
+    Telemetry::TrackException(error, isDownload ? codes.Download : codes.Other,
+                              {{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
+                               {"DefaultPictureUri", m_defaultPictureUri.toString()},
+                               {"Description", m_description},
+                               {linkName, m_descriptionLink.toString()},
+                               {"StartDate", m_createDate.toString(Qt::ISODate)},
+                               {"ExpireDate", m_expireDate.toString(Qt::ISODate)},
+                               {"HasNotificationHint", ToText(HasNotificationHint())}});
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging

@@ -1,0 +1,99 @@
+#include "imaging/pictures/LocalPicture.h"
+
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/system/Clock.h"
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+
+LocalPicture::LocalPicture(const StorageFile& file, QSize displaySize, PersonalizationTarget target)
+    : m_fileName(SolvaneApp::Format("{0}_{1}{2}", file.FolderRelativeId().section('\\', 0, 0), static_cast<int>(target),
+                                    file.FileType()))
+{
+    PictureBase::SetOptimalPictureSize(displaySize);
+    PictureBase::SetLocalFilePath(file.Url());
+    m_createDate = Clock::Now();
+    // It has no validity of its own: the slideshow's timing says when it goes.
+    m_expireDate = QDate(1970, 1, 1).startOfDay();
+}
+
+LocalPicture::LocalPicture(const CompositeValue& data)
+    : PictureBase(data)
+    , m_fileName(data.Get("FileName").TryAs<QString>().value_or(""))
+{
+}
+
+std::shared_ptr<IPicture> LocalPicture::Clone() const
+{
+    return std::make_shared<LocalPicture>(*this);
+}
+
+CompositeValue LocalPicture::Save() const
+{
+    CompositeValue data = PictureBase::Save();
+    data.Set("FileName", m_fileName);
+    return data;
+}
+
+QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(WindowsFile file)
+{
+    const auto self = shared_from_this();
+    const auto folder = OpenCacheFolder(PictureType());
+    if (!folder)
+        co_return std::nullopt;
+
+    // The name may be the current picture's, so the copy takes it only once it has proved sound.
+    AtomicFile copy(folder->File(m_fileName));
+    if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), CollisionOption::ReplaceExisting))
+        co_return std::nullopt;
+    co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize());
+    co_await InitializeMetadataAsync(copy.Draft());
+    co_await RunOnPool([&] { copy.Commit(); });
+
+    co_return co_await InitializeLocalCacheAsync(CacheRefresh{.force = true});
+}
+
+QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(CacheRefresh refresh)
+{
+    const auto self = shared_from_this();
+    try {
+        if (const auto copy = CachedFile(m_fileName); copy && co_await RenderAsync(copy->Parent(), *copy, refresh))
+            co_return copy;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::LPI002,
+                                  {{"PictureFileName", m_fileName},
+                                   {"ThrowByDisplaySizeChange", ToText(refresh.throwByDisplaySizeChange)},
+                                   {"Force", ToText(refresh.force)},
+                                   {"Folder", RootDirectoryPath()}});
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> LocalPicture::InitializeMetadataAsync(StorageFile file)
+{
+    const Properties metadata =
+        co_await StorageHelper::GetImageMetadataAsync(file, {"System.Copyright", "System.Title", "System.Subject"});
+    const QString title = metadata.Get("System.Title");
+    const QString subject = metadata.Get("System.Subject");
+    const QString copyright = metadata.Get("System.Copyright");
+
+    m_title = EqualsIgnoringCase(title, subject) ? QString() : title;
+    m_description =
+        subject.isEmpty() || copyright.isEmpty() ? subject : SolvaneApp::Format("{0} (© {1})", subject, copyright);
+}
+
+QCoro::Task<QImage> LocalPicture::GetWriteableBitmapAsync(NetworkConstraint)
+{
+    const auto self = shared_from_this();
+    const auto copy = CachedFile(m_fileName);
+    co_return copy ? co_await ReadBitmapAsync(*copy) : QImage();
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging

@@ -1,0 +1,247 @@
+#include "core/http/HttpHelper.h"
+#include "core/storage/StorageHelper.h"
+#include "core/storage/WindowsStorageProvider.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/pictures/PictureBase.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/storage/KnownFolders.h"
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+
+namespace {
+
+struct CacheCodes {
+    ExceptionCode Folder;
+    ExceptionCode Bitmap;
+    ExceptionCode BitmapNotFound;
+};
+
+const CacheCodes& CodesOf(PictureType type)
+{
+    using enum ExceptionCode;
+    // In the order of the enumeration.
+    static constexpr CacheCodes Table[] = {
+        {BPR003, BPI001, BPI009}, {SPR004, WPI001, WPI001}, {LRP002, LPI001, LPI001}};
+    return Table[static_cast<int>(type)];
+}
+
+StorageFolder CacheFolder(PictureType type)
+{
+    return KnownFolders::Local().Folder(GeneralSettingsContainer::RootDirectoryPath(type));
+}
+
+PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QString& caption)
+{
+    const TargetSettingsContainer& settings = Settings::For(target);
+    PictureOptimizeOptions options{.Size = Settings::GeneralSettingsContainer().DisplaySize(),
+                                   .Fit = settings.PictureFitOption(),
+                                   .FillColor = settings.FillColor()};
+    if (settings.HasOverlayDescription()) {
+        const PictureOverlaySettingsContainer& overlay = Settings::PictureOverlaySettingsContainer();
+        options.TextOverlay = PictureTextOverlayOptions{.TextToIncrust = caption,
+                                                        .FontFamily = overlay.FontFamily(target),
+                                                        .FontSize = overlay.FontSize(target),
+                                                        .FontStyle = overlay.FontStyle(target),
+                                                        .FontWeight = overlay.FontWeight(target),
+                                                        .TextAlignment = overlay.TextAlignment(target),
+                                                        .TextThickness = overlay.TextThickness(target),
+                                                        .FontColor = overlay.FontColor(target),
+                                                        .HasShadowEffect = overlay.HasShadowEffect(target),
+                                                        .ShadowAmount = overlay.ShadowAmount(target),
+                                                        .ShadowColor = overlay.ShadowColor(target)};
+    }
+    return options;
+}
+
+/// A target's preview has the display's size, as the fitted file does, so there is nothing to render.
+QCoro::Task<bool> CopyPreviewAsync(StorageFile fitted, StorageFile preview)
+{
+    try {
+        co_await RunOnPool([&] { CopyAtomically(fitted, preview); });
+        co_return true;
+    } catch (const std::exception& error) {
+        if (WindowsStorageProvider::IsNeedToTrackException(error)) {
+            Telemetry::TrackException(error, ExceptionCode::IHP001,
+                                      {{"Source.Path", fitted.Path()}, {"Destination.Path", preview.Path()}});
+        }
+        co_return false;
+    }
+}
+
+} // namespace
+
+std::optional<StorageFolder> OpenCacheFolder(PictureType type)
+{
+    try {
+        return CacheFolder(type).Create();
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, CodesOf(type).Folder);
+        return {};
+    }
+}
+
+QString PictureBase::RootDirectoryPath() const
+{
+    return GeneralSettingsContainer::RootDirectoryPath(PictureType());
+}
+
+QString PictureBase::WithMarker(const QString& name, const QString& marker)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    return QString(name).insert(dot < 0 ? name.size() : dot, '.' + marker);
+}
+
+QString PictureBase::FittedFileName(PersonalizationTarget target, const QString& name) const
+{
+    const TargetSettingsContainer& settings = Settings::For(target);
+    if (!IsShownBy(PictureType(), settings.SelectedOption()))
+        return {};
+    if (const auto current = CurrentPictureOf(target, PictureType()); !current || current->FileName() != FileName())
+        return {};
+
+    // Without a caption, two targets with the same fit share one file.
+    QString marker = ToText(static_cast<int>(settings.PictureFitOption()));
+    if (settings.HasOverlayDescription())
+        marker += target == PersonalizationTarget::Background ? ".b" : ".l";
+    return WithMarker(name, marker);
+}
+
+QString PictureBase::BackgroundFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Background, FileName());
+}
+
+QString PictureBase::LockscreenFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Lockscreen, FileName());
+}
+
+QString PictureBase::PreviewBackgroundFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Background, PreviewFileName());
+}
+
+QString PictureBase::PreviewLockscreenFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Lockscreen, PreviewFileName());
+}
+
+QUrl PictureBase::CacheUri(const QString& name) const
+{
+    return IsPlainName(name) ? CacheFolder(PictureType()).File(name).Url() : QUrl();
+}
+
+std::optional<StorageFile> PictureBase::CachedFile(const QString& name) const
+{
+    if (!IsPlainName(name))
+        return {};
+    const StorageFile file = CacheFolder(PictureType()).File(name);
+    return file.Size() > 0 ? std::optional(file) : std::nullopt;
+}
+
+QCoro::Task<std::optional<StorageFile>> PictureBase::GetBackgroundFileAsync()
+{
+    co_return CachedFile(BackgroundFileName());
+}
+
+QCoro::Task<std::optional<StorageFile>> PictureBase::GetLockscreenFileAsync()
+{
+    co_return CachedFile(LockscreenFileName());
+}
+
+QCoro::Task<> PictureBase::UpdateCacheIfNeededAsync(CacheRefresh refresh)
+{
+    co_await InitializeLocalCacheAsync(refresh);
+}
+
+void PictureBase::UpdateCacheIfNeeded()
+{
+    RunDetached(InitializeLocalCacheAsync({}));
+}
+
+QCoro::Task<bool> PictureBase::RenderAsync(StorageFolder folder, StorageFile source, CacheRefresh refresh)
+{
+    const bool force = refresh.force || refresh.throwByOverlayChange;
+
+    bool isComplete = true;
+    QStringList rendered;
+    for (const PersonalizationTarget target : BothTargets) {
+        const QString name = FittedFileName(target, FileName());
+        if (name.isEmpty() || rendered.contains(name) || (!force && CachedFile(name)))
+            continue;
+        if (co_await ImagingHelper::CreateThumbnailAsync(folder, source, name,
+                                                         RenderingOptions(target, FormattedDescription()), {}))
+            rendered << name;
+        else
+            isComplete = false;
+    }
+    if (!isComplete)
+        co_return false;
+
+    const bool hasNewPreview = co_await MakePreviewsAsync(folder, source, force, rendered);
+    if (hasNewPreview && (refresh.throwByDisplaySizeChange || refresh.throwByOverlayChange))
+        SettingsEvents::PicturePreviewChanging.Raise(refresh.throwByDisplaySizeChange);
+    co_return true;
+}
+
+QCoro::Task<bool> PictureBase::MakePreviewsAsync(StorageFolder folder, StorageFile source, bool force,
+                                                 QStringList newFittedNames)
+{
+    bool hasNewPreview = false;
+    if (PictureType() != PictureType::Local && (force || !CachedFile(PreviewFileName()))) {
+        const QSize size = Settings::GeneralSettingsContainer().DisplayPreviewSize().toSize();
+        hasNewPreview = co_await ImagingHelper::CreateThumbnailAsync(folder, source, PreviewFileName(), size);
+    }
+
+    for (const PersonalizationTarget target : BothTargets) {
+        const auto fitted = CachedFile(FittedFileName(target, FileName()));
+        const QString name = FittedFileName(target, PreviewFileName());
+        if (fitted && (newFittedNames.removeOne(fitted->Name()) || !CachedFile(name)))
+            hasNewPreview |= co_await CopyPreviewAsync(*fitted, folder.File(name));
+    }
+    co_return hasNewPreview;
+}
+
+QCoro::Task<QSize> PictureBase::DownloadAsync(StorageFile draft, int attempts) const
+{
+    co_await HttpHelper::DownloadPictureAsync(PictureUri(), draft,
+                                              {.attempts = attempts, .failAtFirstFailure = IsFormatUncertain()});
+    co_await StorageHelper::AddImageMetadataAsync(draft, GetExifMetadata());
+    // After the metadata, since the renderings find this check's decode by the file's content.
+    const QSize displaySize = Settings::GeneralSettingsContainer().DisplaySize();
+    co_return (co_await ImagingHelper::CheckPictureAsync(draft, displaySize)).Size;
+}
+
+QCoro::Task<QImage> PictureBase::ReadBitmapAsync(StorageFile file) const
+{
+    bool isFileAtFault = false;
+    try {
+        co_return co_await ImagingHelper::ReadImageAsync(file);
+    } catch (const std::exception& error) {
+        const auto* fileError = dynamic_cast<const FileSystemException*>(&error);
+        const bool isNotFound = fileError && fileError->IsNotFound();
+        isFileAtFault = !isNotFound && !dynamic_cast<const PictureTooLargeException*>(&error)
+            && !dynamic_cast<const std::bad_alloc*>(&error);
+
+        Properties properties{{"Source.FileName", file.Name()}, {"Source.Path", file.Path()}};
+        if (PictureType() == PictureType::Bing) {
+            properties.Set("Target", ToText(PersonalizationTarget::None));
+            properties.Set("IsPreview", ToText(false));
+        }
+        const CacheCodes& codes = CodesOf(PictureType());
+        Telemetry::TrackException(error, isNotFound ? codes.BitmapNotFound : codes.Bitmap, properties);
+    }
+    if (isFileAtFault)
+        co_await StorageHelper::TryDeleteItemAsync(file);
+    co_return QImage();
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging

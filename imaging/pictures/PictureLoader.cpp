@@ -1,0 +1,80 @@
+#include "imaging/pictures/PictureLoader.h"
+
+#include "core/telemetry/Telemetry.h"
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/pictures/BingPicture.h"
+#include "imaging/pictures/LocalPicture.h"
+#include "imaging/pictures/WinSpotlightPicture.h"
+#include "imaging/providers/BingPictureProvider.h"
+#include "imaging/providers/LocalPictureProvider.h"
+#include "imaging/providers/WinSpotlightPictureProvider.h"
+
+namespace Orvinel::SolvaneApp::Imaging::PictureLoader {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+
+namespace {
+
+PictureType TypeOf(const CompositeValue& data)
+{
+    if (!data.Contains("PictureType"))
+        throw ArgumentException("data", "The record does not name its picture's type.");
+    return static_cast<PictureType>(data.Get("PictureType").As<int32_t>());
+}
+
+} // namespace
+
+std::shared_ptr<IPictureProvider> GetProvider(PictureType pictureType, std::optional<PersonalizationTarget> target)
+{
+    switch (pictureType) {
+    case PictureType::Bing:
+        return std::make_shared<BingPictureProvider>();
+    case PictureType::WindowsSpotlight:
+        return std::make_shared<WinSpotlightPictureProvider>();
+    case PictureType::Local:
+        if (!target)
+            throw NotSupportedException("The provider of local pictures needs a target.");
+        return std::make_shared<LocalPictureProvider>(*target);
+    }
+    throw ArgumentException("pictureType");
+}
+
+std::shared_ptr<IPicture> CreateLocalPicture(const StorageFile& file, QSize displaySize, PersonalizationTarget target)
+{
+    if (displaySize.isNull())
+        throw ArgumentException("displaySize");
+    return std::make_shared<LocalPicture>(file, displaySize, target);
+}
+
+std::shared_ptr<IPicture> LoadPicture(const CompositeValue& data)
+{
+    switch (TypeOf(data)) {
+    case PictureType::Bing:
+        return std::make_shared<BingPicture>(data);
+    case PictureType::WindowsSpotlight:
+        return std::make_shared<WinSpotlightPicture>(data);
+    case PictureType::Local:
+        return std::make_shared<LocalPicture>(data);
+    }
+    throw ArgumentException("data", "The record's picture is of no known type.");
+}
+
+std::shared_ptr<IPicture> Load(const CompositeValue& data, PictureType pictureType)
+{
+    return TypeOf(data) == pictureType ? LoadPicture(data) : nullptr;
+}
+
+QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(PictureType pictureType)
+{
+    try {
+        const auto picture = PictureProviderSettingsHelper::CurrentImage(pictureType);
+        co_return picture != nullptr&& co_await picture->ExportAsync();
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::THR001);
+        co_return false;
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::PictureLoader

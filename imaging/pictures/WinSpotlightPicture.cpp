@@ -1,0 +1,199 @@
+#include "imaging/pictures/WinSpotlightPicture.h"
+
+#include "core/Extensions.h"
+#include "core/LocalizedStrings.h"
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "imaging/pictures/ReplyJson.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "imaging/providers/WinSpotlightPictureProvider.h"
+#include "platform/base/Async.h"
+#include "platform/system/Clock.h"
+
+#include <QRegularExpression>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+/// An entry holds its item as text, at times with stray backslashes.
+nlohmann::json ParseItem(const nlohmann::json& entry)
+{
+    auto text = entry.at("item").get<std::string>();
+    if (auto item = nlohmann::json::parse(text, nullptr, false); item.is_object())
+        return item;
+    std::erase(text, '\\');
+    return nlohmann::json::parse(text);
+}
+
+int NumberOf(const nlohmann::json& object, const char* name)
+{
+    const QString text = TextOf(object, name);
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (!isNumber)
+        throw FormatException(Format("'{0}' is not a whole number.", text));
+    return number;
+}
+
+QString DescriptionOf(const nlohmann::json& ad)
+{
+    QString text = ad.contains("title_text") ? TextOf(ad.at("title_text"), "tx") : QString();
+    if (ad.contains("copyright_text"))
+        text += Format(" ({0})", TextOf(ad.at("copyright_text"), "tx"));
+    return IsBlank(text) ? LocalizedStrings::Get("NoAvailablePictureDescription") : text;
+}
+
+class IncorrectUriException : public FormatException {
+public:
+    explicit IncorrectUriException(const QUrl& address)
+        : FormatException("Incorrect Windows Spotlight URI")
+        , m_address(address)
+    {
+    }
+
+    Properties Data() const override { return {{"PictureUri", m_address.toString()}}; }
+
+private:
+    QUrl m_address;
+};
+
+} // namespace
+
+WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize optimalSize)
+    : DailyPicture(WinSpotlightPictureProvider::Formats(), optimalSize)
+{
+    const nlohmann::json item = ParseItem(entry);
+    const nlohmann::json& ad = item.at("ad");
+    const nlohmann::json& landscape = ad.at("image_fullscreen_001_landscape");
+
+    m_defaultLandscapePictureUri = AbsoluteUri(TextOf(landscape, "u"));
+    m_defaultPictureUri = m_defaultLandscapePictureUri;
+    QUrl otherUri = AbsoluteUri(TextOf(ad.at("image_fullscreen_001_portrait"), "u"));
+    if (optimalSize.width() <= optimalSize.height())
+        std::swap(m_defaultPictureUri, otherUri);
+    m_pictureIds = QStringList{GetPictureIdentifier(m_defaultPictureUri), GetPictureIdentifier(otherUri)};
+    CheckedIdentifier(WinSpotlightPicture::FileName());
+    m_nativePictureSize = {NumberOf(landscape, "w"), NumberOf(landscape, "h")};
+
+    m_description = DescriptionOf(ad);
+    if (ad.contains("title_destination_url")) {
+        QString link = TextOf(ad.at("title_destination_url"), "u");
+        m_descriptionLink = AbsoluteUri(link.remove("microsoft-edge:", Qt::CaseInsensitive));
+    }
+
+    m_createDate = Clock::Now();
+    m_expireDate = Extensions::SafeAddSeconds(m_createDate, item.at("prm").at("rotationPeriod").get<double>() - 1);
+}
+
+WinSpotlightPicture::WinSpotlightPicture(const CompositeValue& data)
+    : DailyPicture(WinSpotlightPictureProvider::Formats(), data)
+    , m_nativePictureSize(data.Get("NativePictureSize").As<QSize>())
+{
+    const QString ids = data.Get("PictureIds").ToString();
+    m_pictureIds = (ids.isEmpty() ? "1" : ids).split(';');
+    const auto landscape = data.Get("DefaultLandscapePictureUri").TryAs<QString>();
+    m_defaultLandscapePictureUri = landscape ? AbsoluteUri(*landscape) : m_defaultPictureUri;
+}
+
+std::shared_ptr<Data::IPicture> WinSpotlightPicture::Clone() const
+{
+    return std::make_shared<WinSpotlightPicture>(*this);
+}
+
+CompositeValue WinSpotlightPicture::Save() const
+{
+    CompositeValue data = DailyPicture::Save();
+    data.Set("PictureIds", m_pictureIds.join(';'));
+    data.Set("NativePictureSize", m_nativePictureSize);
+    data.Set("DefaultLandscapePictureUri", m_defaultLandscapePictureUri.toString(QUrl::FullyEncoded));
+    return data;
+}
+
+QString WinSpotlightPicture::GetPictureIdentifier(const QUrl& address)
+{
+    static const QRegularExpression Folders("https://.[^/]*/(.*)/.*");
+    const QRegularExpressionMatch match = Folders.match(address.toString());
+    if (!match.hasMatch()) {
+        Telemetry::TrackException(IncorrectUriException(address), ExceptionCode::WPI006);
+        throw IncorrectUriException(address);
+    }
+    // A single folder is named after its picture, unless it is the shared one.
+    const QString folders = match.captured(1);
+    return CheckedIdentifier(folders.contains('/') || EqualsIgnoringCase(folders, "assets") ? address.fileName()
+                                                                                            : folders);
+}
+
+QString WinSpotlightPicture::Extension() const
+{
+    const QString extension = StorageFile(m_defaultPictureUri.fileName()).FileType();
+    return extension.size() > 1 ? extension : ".jpg";
+}
+
+QString WinSpotlightPicture::FileName() const
+{
+    return m_pictureIds.front() + '_' + m_format.Key + Extension();
+}
+
+QString WinSpotlightPicture::DerivedFileName(const QString& marker) const
+{
+    return m_pictureIds.front() + '.' + marker + Extension();
+}
+
+DailyPicture::FailureCodes WinSpotlightPicture::CacheFailureCodes() const
+{
+    return {.Download = ExceptionCode::WPI003, .Other = ExceptionCode::WPI002};
+}
+
+QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data::CacheRefresh refresh)
+{
+    const StorageFile file = folder.File(FileName());
+    const bool isNative = m_nativePictureSize == m_format.Size;
+
+    // The derived files are made from the full-size download, which lives no longer than that takes.
+    StorageFile source = file;
+    std::optional<AtomicFile> download;
+    if (refresh.force || !CachedFile(FileName())) {
+        download.emplace(file);
+        co_await DownloadAsync(download->Draft(), 3);
+        if (isNative) {
+            co_await RunOnPool([&] { download->Commit(); });
+        } else {
+            source = download->Draft();
+            if (!co_await ReduceAsync(source, file))
+                co_return false;
+        }
+    }
+    if (!co_await RenderAsync(folder, source, refresh))
+        co_return false;
+
+    std::vector<Thumbnail> thumbnails = WantedToast(refresh.force);
+    std::ranges::copy(WantedTiles(refresh.force), std::back_inserter(thumbnails));
+    std::variant<StorageFile, QUrl> landscape = m_defaultLandscapePictureUri;
+    if (isNative && m_format.Size.width() >= m_format.Size.height())
+        landscape = source;
+    co_await MakeThumbnailsAsync(folder, thumbnails, landscape,
+                                 {.Download = ExceptionCode::WPI005, .Other = ExceptionCode::WPI004});
+    co_return true;
+}
+
+QCoro::Task<bool> WinSpotlightPicture::ReduceAsync(StorageFile source, StorageFile destination) const
+{
+    AtomicFile reduced(destination);
+    if (!co_await ImagingHelper::CopyLocalAndOptimizePictureSizeAsync(source, reduced.Draft(), {.Size = m_format.Size}))
+        co_return false;
+    // An export copies this file, and a rendering carries no metadata.
+    co_await StorageHelper::AddImageMetadataAsync(reduced.Draft(), GetExifMetadata());
+    co_await RunOnPool([&] { reduced.Commit(); });
+    co_return true;
+}
+
+QCoro::Task<QImage> WinSpotlightPicture::LoadImageAsync(NetworkConstraint constraint)
+{
+    return ImagingHelper::LoadImageAsync(m_defaultPictureUri, OptimalPictureSize(), true, constraint);
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging

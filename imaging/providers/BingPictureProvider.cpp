@@ -1,0 +1,155 @@
+#include "imaging/providers/BingPictureProvider.h"
+
+#include "core/Device.h"
+#include "core/http/HttpHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "imaging/pictures/BingPicture.h"
+#include "imaging/pictures/ReplyJson.h"
+#include "platform/base/Text.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Configuration.h"
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Data;
+using namespace Platform;
+
+namespace {
+
+constexpr int OldestDay = 7;
+
+/// Nothing switches back while the process lives.
+bool isOnChinaHost = false;
+
+bool CanSwitchToChinaHost()
+{
+    return !isOnChinaHost && Device::IsInChina() && !Configuration::Services().BingChinaHost.isEmpty();
+}
+
+QString ChosenMarket()
+{
+    return BingPictureProvider::GetRegionalCultureName(Settings::BingSettingsContainer().RegionalDailyImagesSource());
+}
+
+void TrackUnsupportedMarket(const QString& requested, const QString& served)
+{
+    Telemetry::TrackEvent("UnsupportedBingMarket",
+                          {{"RequestMarket", requested},
+                           {"ResponseMarket", served},
+                           {"RedirectMarket", requested + '_' + served},
+                           {"CurrentCulture.Name", Device::CurrentCultureName()},
+                           {"CurrentUICulture.Name", Device::CurrentUICultureName()}});
+}
+
+std::shared_ptr<BingPicture> ParseNewestPicture(const QString& text, QSize optimalSize, const QString& market)
+{
+    const auto reply = nlohmann::json::parse(text.toStdString());
+    if (const QString served = TextOf(reply.at("market"), "mkt"); !EqualsIgnoringCase(served, market))
+        TrackUnsupportedMarket(market, served);
+
+    std::shared_ptr<BingPicture> newest;
+    for (const nlohmann::json* entry : ObjectsOf(reply, "images")) {
+        auto picture = std::make_shared<BingPicture>(*entry, optimalSize, market);
+        if (!newest || picture->CreateDate() > newest->CreateDate())
+            newest = std::move(picture);
+    }
+    if (!newest)
+        throw FormatException("The archive's reply holds no picture.");
+    return newest;
+}
+
+} // namespace
+
+BingPictureProvider::BingPictureProvider()
+    : DailyPictureProvider("img-bing-provider")
+{
+}
+
+QString BingPictureProvider::Host()
+{
+    const Services services = Configuration::Services();
+    return isOnChinaHost ? services.BingChinaHost : services.BingHost;
+}
+
+bool BingPictureProvider::IsSetUp() const
+{
+    return !Host().isEmpty();
+}
+
+QUrl BingPictureProvider::Endpoint(const QString& market) const
+{
+    return QUrl(Format("https://{0}/HPImageArchive.aspx?format=js&idx={1}&n=1&mkt={2}&mbl=1", Host(), m_index, market));
+}
+
+void BingPictureProvider::UpdateCacheIndex(PictureProviderDirection direction)
+{
+    if (direction != PictureProviderDirection::Current)
+        m_index += direction == PictureProviderDirection::Next ? -1 : 1;
+    m_isPreviousPictureAvailable = m_index >= 0 && m_index < OldestDay;
+}
+
+QCoro::Task<std::shared_ptr<DailyPicture>> BingPictureProvider::FetchAsync(Request* request)
+{
+    const QString market = ChosenMarket();
+    while (true) {
+        // In China the global host is often out of reach, and not worth a second attempt.
+        const bool hasOtherHost = CanSwitchToChinaHost();
+        request->Address = Endpoint(market);
+        try {
+            request->Reply = co_await HttpHelper::GetJsonStringAsync(
+                request->Address, {.attempts = hasOtherHost ? 1 : 3, .constraint = request->Constraint});
+            co_return ParseNewestPicture(request->Reply, request->OptimalSize, market);
+        } catch (const HttpDownloadException&) {
+            if (!hasOtherHost)
+                throw;
+            isOnChinaHost = true;
+        }
+    }
+}
+
+void BingPictureProvider::Report(const std::exception& error, const Request& request) const
+{
+    Properties properties{
+        {"Direction", ToText(request.Direction)}, {"Force", ToText(request.IsForced)}, {"JSON", request.Reply}};
+    if (dynamic_cast<const HttpDownloadException*>(&error)) {
+        Telemetry::TrackException(error, ExceptionCode::BPR002, properties);
+        return;
+    }
+    properties.Set("RequestMarket", ChosenMarket());
+    properties.Set("RequestUri", request.Address.toString());
+    properties.Set("CurrentCulture.Name", Device::CurrentCultureName());
+    properties.Set("CurrentUICulture.Name", Device::CurrentUICultureName());
+    properties.Set("NetworkConnectivityLevel", ToText(Device::NetworkConnectivityLevel()));
+    Telemetry::TrackException(error, ExceptionCode::BPR001, properties);
+}
+
+QCoro::Task<DailyPictureProvider::EndpointTest> BingPictureProvider::TestEndpointAsync()
+{
+    while (true) {
+        EndpointTest test{.Address = Endpoint(ChosenMarket())};
+        test.Status = co_await HttpHelper::TestAvilabilityEndpointAsync(test.Address);
+        if (test.IsSuccess() || !CanSwitchToChinaHost())
+            co_return test;
+        isOnChinaHost = true;
+    }
+}
+
+bool BingPictureProvider::IsFromChosenRegion(const DailyPicture& picture) const
+{
+    return dynamic_cast<const BingPicture&>(picture).Market() == ChosenMarket();
+}
+
+bool BingPictureProvider::IsSameMotif(const DailyPicture& one, const DailyPicture& other) const
+{
+    // Unlike the main file's name, the preview's does not hold the format.
+    return one.PreviewFileName() == other.PreviewFileName();
+}
+
+bool BingPictureProvider::IsStillOffered(const DailyPicture& picture) const
+{
+    return picture.CreateDate().addDays(OldestDay) > Clock::Now();
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging

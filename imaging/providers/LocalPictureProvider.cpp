@@ -1,0 +1,161 @@
+#include "imaging/providers/LocalPictureProvider.h"
+
+#include "core/LocalizedStrings.h"
+#include "core/UIHelper.h"
+#include "core/storage/StorageHelper.h"
+#include "core/storage/WindowsStorageProvider.h"
+#include "core/telemetry/Telemetry.h"
+#include "core/threading/SafeSemaphore.h"
+#include "data/settings/Settings.h"
+#include "imaging/PersonalizationHelper.h"
+#include "imaging/pictures/LocalPicture.h"
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+using namespace Core;
+using namespace Data;
+
+namespace {
+
+/// After this a request goes on without the semaphore.
+constexpr std::chrono::seconds LongestWait(120);
+constexpr int AlbumAttempts = 5;
+
+QStringList AcceptedExtensions()
+{
+    return {".png", ".jpg", ".jpeg", ".bmp", ".dib", ".jfif", ".jpe", ".gif", ".tif", ".tiff", ".wdp"};
+}
+
+/// The file as a cached picture, or null. Throws `CloudFileProviderException` when its content is out of reach.
+QCoro::Task<std::shared_ptr<LocalPicture>> CacheAsync(WindowsFile file, PersonalizationTarget target,
+                                                      bool reportsFailure)
+{
+    // Before anything can fail, so that the album moves on past a broken file.
+    TargetSettingsContainer& settings = Settings::For(target);
+    settings.SetLastLocalPicture(file.FolderRelativeId());
+    if (file.ParentFolder())
+        settings.SetLastLocalFolder(file.ParentFolder()->FolderRelativeId());
+
+    const auto picture =
+        std::make_shared<LocalPicture>(file, Settings::GeneralSettingsContainer().DisplaySize(), target);
+    try {
+        if (co_await picture->InitializeLocalCacheAsync(file))
+            co_return picture;
+    } catch (const CloudFileProviderException&) {
+        throw;
+    } catch (const std::exception& error) {
+        if (reportsFailure) {
+            const auto folder = OpenCacheFolder(PictureType::Local);
+            Telemetry::TrackException(
+                error, ExceptionCode::WSP001,
+                {{"DestinationFolder", folder ? folder->Path() : QString()}, {"DesiredFileName", picture->FileName()}});
+        }
+    }
+    co_return {};
+}
+
+QCoro::Task<std::optional<WindowsFile>> NextFileAsync(const WindowsStorageProvider& storage,
+                                                      const TargetSettingsContainer& settings)
+{
+    if (settings.IsRandomSlideshow()) {
+        return storage.GetNextRandomFileAsync(settings.SlideshowActiveDirectories(), settings.LastLocalPicture(),
+                                              AcceptedExtensions());
+    }
+    return storage.GetNextFileByOrderAsync(settings.SlideshowActiveDirectories(), settings.LastLocalFolder(),
+                                           settings.LastLocalPicture(), AcceptedExtensions());
+}
+
+QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTarget target)
+{
+    const TargetSettingsContainer& settings = Settings::For(target);
+    WindowsStorageProvider storage(settings.IsRecursiveSlideshow());
+    for (int attempt = 1; attempt <= AlbumAttempts; ++attempt) {
+        const auto file = co_await NextFileAsync(storage, settings);
+        if (!file)
+            break;
+        try {
+            if (const auto picture = co_await CacheAsync(*file, target, attempt == AlbumAttempts))
+                co_return picture;
+        } catch (const CloudFileProviderException&) {
+            storage.SetIsCloudFileProviderDisabled(true);
+        }
+    }
+    co_return {};
+}
+
+QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromUserAsync(PersonalizationTarget target)
+{
+    std::optional<Platform::StorageFile> file;
+    QString problem;
+    try {
+        file = co_await StorageHelper::OpenFileAsync(AcceptedExtensions());
+    } catch (const std::exception&) {
+        problem = LocalizedStrings::GetError("ErrorOccurred");
+    }
+
+    try {
+        if (file)
+            co_return co_await CacheAsync(WindowsFile(*file), target, true);
+    } catch (const CloudFileProviderException&) {
+        problem = LocalizedStrings::GetError("CloudFileProviderDisabled");
+    }
+    if (!problem.isEmpty())
+        co_await UIHelper::ShowMessageAsync({}, problem);
+    co_return {};
+}
+
+} // namespace
+
+LocalPictureProvider::LocalPictureProvider(PersonalizationTarget target)
+    : m_target(target)
+{
+}
+
+QCoro::Task<std::shared_ptr<IPicture>> LocalPictureProvider::GetPictureAsync(PictureProviderDirection direction,
+                                                                             bool force, NetworkConstraint)
+{
+    if (m_target == PersonalizationTarget::None)
+        throw NotSupportedException(Format("Unsupported target {0}", m_target));
+
+    const auto self = shared_from_this();
+    SafeSemaphore semaphore("img-local-provider");
+    co_await semaphore.WaitOneAsync(LongestWait);
+    try {
+        if (direction == PictureProviderDirection::Previous)
+            throw NotSupportedException(Format("Direction [{0}] is not supported!", direction));
+        const auto picture = co_await (direction == PictureProviderDirection::Next ? TakeFromAlbumsAsync(m_target)
+                                                                                   : TakeFromUserAsync(m_target));
+        if (!picture)
+            co_return {};
+
+        TargetSettingsContainer& settings = Settings::For(m_target);
+        const bool hadPicture = settings.CurrentLocalImageCompositeValue().has_value();
+        settings.SetCurrentLocalImage(picture);
+        if (hadPicture)
+            co_await CleanCacheAsync(PictureType());
+        co_return picture;
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::LRP001,
+                                  {{"Direction", ToText(direction)}, {"Force", ToText(force)}});
+        co_return {};
+    }
+}
+
+QCoro::Task<> LocalPictureProvider::UpdateLocalCacheAsync(QSize displaySize)
+{
+    for (const PersonalizationTarget target : BothTargets) {
+        const auto picture = std::dynamic_pointer_cast<LocalPicture>(Settings::For(target).CurrentLocalImage());
+        if (!picture || picture->OptimalPictureSize() == displaySize)
+            continue;
+        picture->SetOptimalPictureSize(displaySize);
+        co_await PersonalizationHelper::UsePictureAsAsync(target, picture,
+                                                          {.force = true, .throwByDisplaySizeChange = true});
+    }
+}
+
+QCoro::Task<bool> LocalPictureProvider::CheckAvailabilityAsync()
+{
+    throw NotSupportedException("Not supported for the local picture provider.");
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging
