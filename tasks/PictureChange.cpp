@@ -16,11 +16,16 @@ Platform::SettingsContainer Marks()
 
 } // namespace
 
+void PictureChange::Begin(PersonalizationTarget target)
+{
+    Marks().Set(ToText(target), true);
+}
+
 QCoro::Task<bool> PictureChange::ApplyAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture, bool force)
 {
     if (!picture)
         co_return false;
-    Marks().Set(ToText(target), true);
+    Begin(target);
     const bool isApplied =
         co_await Imaging::PersonalizationHelper::UsePictureAsAsync(target, picture, {.force = force});
     if (isApplied)

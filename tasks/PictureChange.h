@@ -6,6 +6,9 @@
 /// the desktop refuses, the schedulers take the change for done. So a change leaves a mark until it has succeeded.
 namespace Orvinel::SolvaneApp::Tasks::PictureChange {
 
+/// Sets the mark ahead of `ApplyAsync`, for a provider that stores the picture by itself.
+void Begin(Data::PersonalizationTarget target);
+
 /// Makes the picture the target's current one, and shows it. False for no picture.
 QCoro::Task<bool> ApplyAsync(Data::PersonalizationTarget target, std::shared_ptr<Data::IPicture> picture,
                              bool force = false);

@@ -33,6 +33,7 @@ QCoro::Task<bool> SyncAsync(PersonalizationTarget target, ChangeReason reason)
         if (!reason.force && !isDue)
             co_return co_await PictureChange::FinishAsync(target, Settings::For(target).CurrentLocalImage());
 
+        PictureChange::Begin(target);
         const std::shared_ptr<IPictureProvider> provider =
             Imaging::PictureLoader::GetProvider(PictureType::Local, target);
         const std::shared_ptr<IPicture> picture =
