@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <mutex>
+#include <string_view>
 
 namespace Orvinel::SolvaneApp::Imaging {
 namespace {
@@ -41,7 +42,7 @@ void RestartExpiry()
 QImage DecodeShared(const QByteArray& content, QSize atLeast)
 {
     const QSize needed = atLeast.boundedTo(Platform::ReadImageProperties(content).StoredSize());
-    const size_t hash = qHash(content, QHashSeed::globalSeed());
+    const size_t hash = std::hash<std::string_view>()({content.data(), size_t(content.size())});
 
     Decoded decoded = ExchangeLast({});
     const QSize available = decoded.Bitmap.size();

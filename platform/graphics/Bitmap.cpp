@@ -2,7 +2,22 @@
 
 #include "platform/graphics/ImageProperties.h"
 
+#include <sys/mman.h>
+
 namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+/// Faulting a picture in 4 KB at a time costs about as much as scaling it.
+void AskForHugePages(QImage& bitmap)
+{
+    constexpr size_t HugePage = 2 << 20;
+    void* start = bitmap.bits();
+    auto length = size_t(bitmap.sizeInBytes());
+    if (std::align(HugePage, HugePage, start, length))
+        madvise(start, length - length % HugePage, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 QImage CreateBitmap(QSize size, QImage::Format format)
 {
@@ -13,6 +28,7 @@ QImage CreateBitmap(QSize size, QImage::Format format)
     QImage bitmap(size, format);
     if (bitmap.isNull())
         throw PictureTooLargeException();
+    AskForHugePages(bitmap);
     return bitmap;
 }
 

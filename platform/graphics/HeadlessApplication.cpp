@@ -1,6 +1,9 @@
 #include "platform/graphics/HeadlessApplication.h"
 
+#include "platform/base/Exceptions.h"
+
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
@@ -32,8 +35,12 @@ std::unique_ptr<QCoreApplication> CreateHeadlessApplication(int& argc, char** ar
     // GTK's theme ends the process when it finds no display.
     const ScopedVariable theme("QT_QPA_PLATFORMTHEME", "");
     const ScopedVariable plugins("QT_QPA_GENERIC_PLUGINS", "");
-    // Qt remarks on a Wayland session whose platform it was not asked to use.
-    const ScopedVariable session("XDG_SESSION_TYPE", "");
+    // Qt looks for a Wayland session whichever platform it is given, and warns of what it finds or misses.
+    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType type, const auto&, const QString& message) {
+        if (type != QtWarningMsg)
+            PrintError(message);
+    });
+    const auto restore = qScopeGuard([handler] { qInstallMessageHandler(handler); });
     QGuiApplication::setDesktopSettingsAware(false);
     return std::make_unique<QGuiApplication>(argc, argv);
 }

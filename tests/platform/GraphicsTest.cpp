@@ -2,10 +2,12 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/ExifOrientation.h"
 #include "platform/graphics/Resample.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
 #include <QImageWriter>
 #include <QRandomGenerator>
 
@@ -74,10 +76,17 @@ TEST(Codecs, DecodeAJpegAtTheSmallestScaleThatCovers)
     EXPECT_EQ(DecodeImage(jpeg, {5000, 5000}).size(), QSize(800, 400));
 }
 
-TEST(Codecs, DecodeGreyJpegs)
+TEST(Codecs, DecodeGreyAndFourColourJpegs)
 {
     const QImage grey = DrawPlain({16, 16}, Qt::gray).convertToFormat(QImage::Format_Grayscale8);
     EXPECT_THAT(ColorAt(DecodeImage(Encode(grey), {16, 16})), IsAbout(ColorAt(grey)));
+
+    // No cyan, all magenta, half yellow and a quarter black.
+    const QByteArray inks = QByteArray::fromBase64(
+        "/9j/7gAOQWRvYmUAZAAAAAAA/9sAQwABAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEB"
+        "AQEBAQEBAQEB/8AAFAgACAAIBEMRAE0RAFkRAEsRAP/EABcAAAMBAAAAAAAAAAAAAAAAAAQJCgv/xAAUEAEAAAAAAAAAAAAAAAAAAAAA"
+        "/9oADgRDAE0AWQBLAAA/AL+Gf+HP4f/Z");
+    EXPECT_THAT(ColorAt(DecodeImage(inks, {8, 8})), IsAbout(QColor(191, 0, 95)));
 }
 
 TEST(Codecs, RefuseAPictureThatNeedsMoreThanAGigabyte)
@@ -177,6 +186,23 @@ TEST(Blur, FadesAnEdgeByTheNormalDistribution)
         EXPECT_NEAR(qAlpha(blurred.pixel(20, 40 - depth)), expected, 1.5);
     }
     EXPECT_EQ(qAlpha(BlurAlpha(block, 0).pixel(0, 0)), 255);
+}
+
+const ChildRole FontUser("FontUser", [](const QStringList&) {
+    ChildRole::Say(Format("{0} {1}", QFontDatabase::hasFamily("DejaVu Sans"), qEnvironmentVariable("QT_QPA_PLATFORM")));
+});
+
+TEST(HeadlessApplication, HasFontsWithoutADisplayAndLeavesTheEnvironmentAsItWas)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QPA_PLATFORMTHEME", "gtk3");
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    qunsetenv("XDG_RUNTIME_DIR");
+    ChildProcess child(FontUser);
+    EXPECT_EQ(child.WaitForExit(), 0);
+    EXPECT_EQ(child.Output().trimmed(), "True xcb");
+    EXPECT_EQ(child.Errors(), "");
 }
 
 } // namespace
