@@ -11,7 +11,8 @@ using namespace Platform;
 QString OSVersion()
 {
     const QVersionNumber version = SystemInfo::Version();
-    return Format("{0}.{1}.{2}.{3}", version.majorVersion(), version.minorVersion(), OSBuildNumber(), OSRevisionNumber());
+    return Format("{0}.{1}.{2}.{3}", version.majorVersion(), version.minorVersion(), OSBuildNumber(),
+                  OSRevisionNumber());
 }
 
 quint64 OSBuildNumber()

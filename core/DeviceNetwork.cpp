@@ -16,7 +16,8 @@ bool IsLimitedByCost(const ConnectionProfile& profile)
 {
     const Platform::ConnectionCost& cost = profile.Cost;
     return profile.Level != Level::None && !IsAllowToUseMeteredConnection()
-        && (cost.Roaming || cost.OverDataLimit || cost.Type == NetworkCostType::Fixed || cost.Type == NetworkCostType::Variable);
+        && (cost.Roaming || cost.OverDataLimit || cost.Type == NetworkCostType::Fixed
+            || cost.Type == NetworkCostType::Variable);
 }
 
 bool IsLimitedCellular(const ConnectionProfile& profile)
@@ -63,7 +64,8 @@ QString NetworkConnectionCost()
     if (!profile)
         return "Unknown";
     const Platform::ConnectionCost& cost = profile->Cost;
-    return Format("{0}|{1}|{2}|{3}|{4}", cost.Type, cost.BackgroundDataUsageRestricted, cost.Roaming, cost.ApproachingDataLimit, cost.OverDataLimit);
+    return Format("{0}|{1}|{2}|{3}|{4}", cost.Type, cost.BackgroundDataUsageRestricted, cost.Roaming,
+                  cost.ApproachingDataLimit, cost.OverDataLimit);
 }
 
 QStringList NetworkNames()
@@ -122,7 +124,8 @@ bool IsNetworkAvailable(NetworkConstraint constraint)
 Event<NetworkStateChangedEventArgs>& NetworkStateChanged()
 {
     // Never destroyed: by the time that statics are, the bus is gone.
-    [[maybe_unused]] static const auto* const watch = new Subscription(Platform::Network::WatchStatus(OnNetworkStatusChanged));
+    [[maybe_unused]] static const auto* const watch =
+        new Subscription(Platform::Network::WatchStatus(OnNetworkStatusChanged));
     return networkStateChanged;
 }
 

@@ -63,7 +63,8 @@ void Extensions::AddOrUpdate(CompositeValue& map, const QString& key, const Sett
     SetOrRemove(map, key, value, options);
 }
 
-void Extensions::AddOrUpdate(const SettingsContainer& container, const QString& key, const SettingValue& value, AddOptions options)
+void Extensions::AddOrUpdate(const SettingsContainer& container, const QString& key, const SettingValue& value,
+                             AddOptions options)
 {
     SetOrRemove(container, key, value, options);
 }

@@ -22,7 +22,8 @@ QString StringHelper::EscapeXmlText(const QString& text)
     return text.toHtmlEscaped().replace('\'', "&apos;").remove(forbidden);
 }
 
-StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces, const QString& unit)
+StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces,
+                                                                         const QString& unit)
 {
     static const QStringList units{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
     if (!unit.isEmpty() && !units.contains(unit))

@@ -24,7 +24,8 @@ HttpDownloadException::HttpDownloadException(const QString& message, std::except
     };
 }
 
-HttpDownloadException::HttpDownloadException(const HttpRequestException& failure, const QUrl& address, int attempts, std::optional<Platform::HttpStatusCode> status)
+HttpDownloadException::HttpDownloadException(const HttpRequestException& failure, const QUrl& address, int attempts,
+                                             std::optional<Platform::HttpStatusCode> status)
     : HttpDownloadException(failure.Message(), failure.InnerException())
 {
     m_attempts = attempts;
@@ -32,7 +33,8 @@ HttpDownloadException::HttpDownloadException(const HttpRequestException& failure
     m_downloadUri = address;
 }
 
-HttpDownloadException::HttpDownloadException(const HttpRequestException& failure, const Platform::HttpResponse& response, int attempts)
+HttpDownloadException::HttpDownloadException(const HttpRequestException& failure,
+                                             const Platform::HttpResponse& response, int attempts)
     : HttpDownloadException(failure, response.Address, attempts, response.Status)
 {
     m_redirectUri = response.Location();

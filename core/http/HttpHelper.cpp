@@ -79,8 +79,10 @@ QCoro::Task<HttpResponse> RunAttemptsAsync(HttpRequest request, Content content,
                     throw HttpDownloadException(failure, *response, attempt);
             } catch (const HttpTransportException&) {
                 if (isLast || (Telemetry::Source() == TelemetrySource::BackgroundTask && attempt > 1)) {
-                    const HttpRequestException failure("The server address or name could not be resolved", std::current_exception());
-                    throw HttpDownloadException(failure, request.Address, attempt, response ? std::optional(response->Status) : std::nullopt);
+                    const HttpRequestException failure("The server address or name could not be resolved",
+                                                       std::current_exception());
+                    throw HttpDownloadException(failure, request.Address, attempt,
+                                                response ? std::optional(response->Status) : std::nullopt);
                 }
             }
         }

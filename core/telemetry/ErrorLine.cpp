@@ -12,7 +12,8 @@ namespace {
 QString Describe(const std::exception& error)
 {
     QString text = MessageOf(error);
-    if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error); download && !download->DownloadUri().isEmpty()) {
+    if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error);
+        download && !download->DownloadUri().isEmpty()) {
         const auto status = download->StatusCode();
         text += Format(" ({0} from {1})", status ? ToText(*status) : "no answer", download->DownloadUri().host());
     }

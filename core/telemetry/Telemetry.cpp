@@ -54,7 +54,8 @@ bool EnsureIntialize()
     return state.IsInitialized;
 }
 
-void TrackUsage(const QString& localName, const QString& name, Properties properties, const Metrics& metrics, ExceptionCode failureCode)
+void TrackUsage(const QString& localName, const QString& name, Properties properties, const Metrics& metrics,
+                ExceptionCode failureCode)
 {
     if (!AllowsUsage())
         return;
@@ -77,7 +78,8 @@ void TrackUsage(const QString& localName, const QString& name, Properties proper
 bool IsWorthReporting(const HttpDownloadException& failure)
 {
     const auto status = failure.StatusCode();
-    if (!failure.HasInternetAccess() || status == HttpStatusCode::Forbidden || status == HttpStatusCode::TemporaryRedirect)
+    if (!failure.HasInternetAccess() || status == HttpStatusCode::Forbidden
+        || status == HttpStatusCode::TemporaryRedirect)
         return false;
     return status || state.Source != TelemetrySource::BackgroundTask;
 }
@@ -177,7 +179,10 @@ void Telemetry::TrackNetworkStatistics(bool success, const QString& statusCode, 
     const QString source = state.SourceName.isEmpty() ? ToText(state.Source) : state.SourceName;
     TrackEvent("Network", {{"Result", result}, {"CountryCode", country}, {"SourceName", source}, {result, country}});
 
-    Properties details{{"Result", result}, {"StatusCode", statusCode}, {"Culture", Device::CurrentCultureName()}, {"ContentCulture", Device::ContentCulture()}};
+    Properties details{{"Result", result},
+                       {"StatusCode", statusCode},
+                       {"Culture", Device::CurrentCultureName()},
+                       {"ContentCulture", Device::ContentCulture()}};
     if (!success)
         details.Set("FailedUri", address);
     TrackEvent("Network." + country, details);
@@ -188,7 +193,8 @@ void Telemetry::TrackException(const std::exception& error, ExceptionCode code, 
     TrackException(error, code, {}, properties);
 }
 
-void Telemetry::TrackException(const std::exception& error, ExceptionCode code, const QString& scope, const Properties& properties)
+void Telemetry::TrackException(const std::exception& error, ExceptionCode code, const QString& scope,
+                               const Properties& properties)
 {
     const bool isSent = AllowsErrors() && EnsureIntialize();
     if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error)) {

@@ -16,7 +16,8 @@ const char Schema[] = "CREATE TABLE IF NOT EXISTS log(id INTEGER PRIMARY KEY AUT
 bool IsSettled(HttpStatusCode status)
 {
     const int kind = static_cast<int>(status) / 100;
-    return kind == 2 || (kind == 4 && status != HttpStatusCode::RequestTimeout && status != HttpStatusCode::TooManyRequests);
+    return kind == 2
+        || (kind == 4 && status != HttpStatusCode::RequestTimeout && status != HttpStatusCode::TooManyRequests);
 }
 
 } // namespace
@@ -42,7 +43,8 @@ void AnalyticsChannel::SetEnabled(bool isEnabled)
 QCoro::Task<bool> AnalyticsChannel::PostAsync(QStringList logs)
 {
     try {
-        const HttpRequest request{"POST", m_address, {{"App-Secret", m_secret}, {"Install-ID", InstallId()}}, AnalyticsLog::Container(logs)};
+        const HttpRequest request{
+            "POST", m_address, {{"App-Secret", m_secret}, {"Install-ID", InstallId()}}, AnalyticsLog::Container(logs)};
         co_return IsSettled((co_await m_client.SendAsync(request)).Status);
     } catch (const std::exception&) {
         co_return false;
@@ -85,7 +87,8 @@ QCoro::Task<> AnalyticsChannel::SendStoredAsync()
 
 QString AnalyticsChannel::InstallId()
 {
-    m_database.Run("INSERT OR IGNORE INTO installation VALUES(1, ?)", {QUuid::createUuid().toString(QUuid::WithoutBraces)});
+    m_database.Run("INSERT OR IGNORE INTO installation VALUES(1, ?)",
+                   {QUuid::createUuid().toString(QUuid::WithoutBraces)});
     return m_database.Value("SELECT id FROM installation").value_or(QString());
 }
 

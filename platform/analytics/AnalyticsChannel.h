@@ -12,7 +12,8 @@ public:
     /// The queue drops its oldest logs beyond this many.
     static constexpr int Capacity = 300;
 
-    AnalyticsChannel(const QString& host, const QString& secret, std::chrono::milliseconds postTimeout = std::chrono::seconds(15));
+    AnalyticsChannel(const QString& host, const QString& secret,
+                     std::chrono::milliseconds postTimeout = std::chrono::seconds(15));
 
     /// Switching on sends what is stored. Switching off forgets it, and nothing is stored until the next switch.
     void SetEnabled(bool isEnabled);

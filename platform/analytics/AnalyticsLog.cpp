@@ -48,7 +48,8 @@ Json ExceptionRecord(const std::exception& error)
 {
     Json record = ObjectOf({{"type", TypeNameOf(error)}, {"message", MessageOf(error)}});
     if (const auto* own = dynamic_cast<const Exception*>(&error))
-        Inspect(own->InnerException(), [&](const std::exception& inner) { record["innerExceptions"].push_back(ExceptionRecord(inner)); });
+        Inspect(own->InnerException(),
+                [&](const std::exception& inner) { record["innerExceptions"].push_back(ExceptionRecord(inner)); });
     return record;
 }
 
@@ -65,7 +66,8 @@ QString Write(const QString& type, const Json& particulars, const Properties& pr
 
 QString AnalyticsLog::ForEvent(const QString& name, const Properties& properties)
 {
-    return Write("event", ObjectOf({{"name", name}, {"timestamp", Clock::Now().toUTC().toString(Qt::ISODateWithMs)}}), properties);
+    return Write("event", ObjectOf({{"name", name}, {"timestamp", Clock::Now().toUTC().toString(Qt::ISODateWithMs)}}),
+                 properties);
 }
 
 QString AnalyticsLog::ForError(const std::exception& error, const Properties& properties)

@@ -23,9 +23,9 @@ std::shared_ptr<QNetworkAccessManager> CreateManager()
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     const QPointer manager = new QNetworkAccessManager(QCoreApplication::instance());
     return {manager.data(), [manager](QNetworkAccessManager*) {
-        if (manager)
-            manager->deleteLater();
-    }};
+                if (manager)
+                    manager->deleteLater();
+            }};
 }
 
 QNetworkRequest Prepare(const HttpRequest& request, const HttpClientOptions& options)
@@ -36,8 +36,11 @@ QNetworkRequest Prepare(const HttpRequest& request, const HttpClientOptions& opt
         throw ArgumentException("address", "The address is no web address.");
 
     QNetworkRequest prepared(request.Address);
-    prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute, options.FollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy : QNetworkRequest::ManualRedirectPolicy);
-    prepared.setHeader(QNetworkRequest::UserAgentHeader, Format("{0}/{1}", Package::DisplayName, Package::Version().toString()));
+    prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                          options.FollowRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                  : QNetworkRequest::ManualRedirectPolicy);
+    prepared.setHeader(QNetworkRequest::UserAgentHeader,
+                       Format("{0}/{1}", Package::DisplayName, Package::Version().toString()));
     for (const auto& [name, value] : request.Headers)
         prepared.setRawHeader(name.toUtf8(), value.toUtf8());
     if (!request.JsonBody.isEmpty())
@@ -96,7 +99,9 @@ private:
     void Limit(QTimer& timer, std::chrono::milliseconds duration)
     {
         timer.setSingleShot(true);
-        timer.callOnTimeout(this, [this] { Abort(HttpTimeoutException("The server did not answer in time.", QNetworkReply::TimeoutError)); });
+        timer.callOnTimeout(this, [this] {
+            Abort(HttpTimeoutException("The server did not answer in time.", QNetworkReply::TimeoutError));
+        });
         timer.start(duration);
     }
 
@@ -144,8 +149,8 @@ QCoro::Task<HttpResponse> HttpClient::SendAsync(HttpRequest request)
     const QNetworkRequest prepared = Prepare(request, m_options);
     // Qt follows no redirection of a custom request.
     QNetworkReply* reply = request.Method == "GET" ? manager->get(prepared)
-        : request.Method == "POST" ? manager->post(prepared, request.JsonBody)
-        : manager->sendCustomRequest(prepared, request.Method, request.JsonBody);
+        : request.Method == "POST"                 ? manager->post(prepared, request.JsonBody)
+                                   : manager->sendCustomRequest(prepared, request.Method, request.JsonBody);
     Transfer transfer(reply, m_options);
     co_return co_await transfer.ReadAsync();
 }

@@ -34,7 +34,8 @@ QVariantMap Read(const QString& path, const QString& interface, const QString& s
     call << interface;
     // Asking must not start a service that the user has stopped.
     call.setAutoStartService(false);
-    return QDBusReply<QVariantMap>(QDBusConnection::systemBus().call(call, QDBus::Block, CallTimeoutMilliseconds)).value();
+    return QDBusReply<QVariantMap>(QDBusConnection::systemBus().call(call, QDBus::Block, CallTimeoutMilliseconds))
+        .value();
 }
 
 QVariantMap Follow(const QVariant& path, const QString& interfaceSuffix)
@@ -51,7 +52,8 @@ bool AnyDevice(const QVariantMap& owner, const std::function<bool(const QVariant
 
 bool HasDeviceOfType(uint type)
 {
-    return AnyDevice(Read(ManagerPath, Manager), [&](const QVariantMap& device) { return device["DeviceType"] == type; });
+    return AnyDevice(Read(ManagerPath, Manager),
+                     [&](const QVariantMap& device) { return device["DeviceType"] == type; });
 }
 
 /// The gateway tells a way out from the loopback device and from the links of containers.
@@ -60,7 +62,8 @@ bool IsUnmanagedUplink(const QVariantMap& device)
     const auto hasGateway = [&](const char* key, const char* interfaceSuffix) {
         return !Follow(device[key], interfaceSuffix).value("Gateway").toString().isEmpty();
     };
-    return device["State"] == DeviceUnmanaged && (hasGateway("Ip4Config", ".IP4Config") || hasGateway("Ip6Config", ".IP6Config"));
+    return device["State"] == DeviceUnmanaged
+        && (hasGateway("Ip4Config", ".IP4Config") || hasGateway("Ip6Config", ".IP6Config"));
 }
 
 bool IsRoaming(const QVariantMap& device)
@@ -74,7 +77,8 @@ NetworkConnectivityLevel LevelOf(const QVariantMap& manager)
 {
     if (manager["Connectivity"] == ConnectivityPortal)
         return NetworkConnectivityLevel::ConstrainedInternetAccess;
-    return manager["State"] == StateConnectedGlobal ? NetworkConnectivityLevel::InternetAccess : NetworkConnectivityLevel::LocalAccess;
+    return manager["State"] == StateConnectedGlobal ? NetworkConnectivityLevel::InternetAccess
+                                                    : NetworkConnectivityLevel::LocalAccess;
 }
 
 class StatusWatcher : public QObject {
@@ -87,7 +91,8 @@ public:
     {
         connect(&m_service, &QDBusServiceWatcher::serviceOwnerChanged, this, &StatusWatcher::Check);
         // Only the manager's own object: access points announce their strength all day long.
-        QDBusConnection::systemBus().connect(Manager, ManagerPath, PropertiesInterface, "PropertiesChanged", this, SLOT(Check()));
+        QDBusConnection::systemBus().connect(Manager, ManagerPath, PropertiesInterface, "PropertiesChanged", this,
+                                             SLOT(Check()));
         m_last = Status();
     }
 
@@ -165,7 +170,8 @@ bool Network::HasWlanDevice()
 
 Subscription Network::WatchStatus(std::function<void()> handler)
 {
-    return Subscription(std::shared_ptr<StatusWatcher>(new StatusWatcher(std::move(handler)), std::mem_fn(&StatusWatcher::Stop)));
+    return Subscription(
+        std::shared_ptr<StatusWatcher>(new StatusWatcher(std::move(handler)), std::mem_fn(&StatusWatcher::Stop)));
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -42,10 +42,12 @@ TestCertificate TestCertificate::Create()
     X509_gmtime_adj(X509_getm_notBefore(certificate), -Validity);
     X509_gmtime_adj(X509_getm_notAfter(certificate), Validity);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Solvane tests"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Solvane tests"), -1,
+                               -1, 0);
     X509_set_issuer_name(certificate, name);
     X509_set_pubkey(certificate, key.get());
-    const auto hosts = Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"), X509_EXTENSION_free);
+    const auto hosts = Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1"),
+                           X509_EXTENSION_free);
     X509_add_ext(certificate, hosts.get(), -1);
     X509_sign(certificate, key.get(), EVP_sha256());
 

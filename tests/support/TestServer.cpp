@@ -146,7 +146,8 @@ void TestServer::Accept(QTcpSocket* socket)
 void TestServer::Answer(QTcpSocket* socket, const TestRequest& request)
 {
     m_requests.push_back(request);
-    const auto route = std::ranges::find_if(m_routes, [&](const auto& each) { return request.Path().startsWith(each.first); });
+    const auto route =
+        std::ranges::find_if(m_routes, [&](const auto& each) { return request.Path().startsWith(each.first); });
     const TestResponse response = route == m_routes.end() ? TestResponse{.Status = 404} : route->second(request);
 
     const auto send = [client = QPointer(socket), response] {

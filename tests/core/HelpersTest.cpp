@@ -1,0 +1,137 @@
+#include "core/Application.h"
+#include "core/Extensions.h"
+#include "core/LocalizedStrings.h"
+#include "core/StringHelper.h"
+#include "core/UIHelper.h"
+#include "tests/support/Testing.h"
+
+#include <QXmlStreamReader>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Core;
+using namespace Platform;
+
+TEST(Application, TheRingIsTheAudienceOrElseTheFlight)
+{
+    const struct {
+        SettingValue Audience;
+        SettingValue Flight;
+        const char* Identifier;
+        bool IsStable;
+    } rows[] = {
+        {{}, {}, "", true},
+        {QString(" beta "), QString("stable"), " beta ", false},
+        {QString("  "), QString(" Stable "), "Stable", true},
+        {7, 12, "12", false},
+        {QString(" STABLEstable"), {}, " STABLEstable", true},
+        {QString("stable2"), {}, "stable2", false},
+    };
+    for (const auto& row : rows) {
+        SettingsContainer::Local().Container("GeneralSettings").Set("Audience", row.Audience);
+        SettingsContainer::Local().Container("WindowsFlightInfo").Set("FlightID", row.Flight);
+        EXPECT_EQ(Application::FlightIdentifier(), row.Identifier);
+        EXPECT_EQ(Application::IsStable(), row.IsStable) << row.Identifier;
+    }
+}
+
+TEST(Extensions, AnEmptyValueRemovesItsKey)
+{
+    const struct {
+        SettingValue Value;
+        bool Trim;
+        bool IsKept;
+    } rows[] = {
+        {{}, false, false},           {QString(""), false, false},    {QString("  "), true, false},
+        {QString("  "), false, true}, {QString(" a "), true, true},   {0, true, true},
+        {false, true, true},          {CompositeValue(), true, true},
+    };
+    const auto container = SettingsContainer::Local().Container("Group");
+    for (const auto& row : rows) {
+        container.Set("Key", 1);
+        Extensions::AddOrUpdate(container, "Key", row.Value, {.trim = row.Trim});
+        EXPECT_TRUE(container.Get("Key") == (row.IsKept ? row.Value : SettingValue())) << "row " << &row - rows;
+    }
+}
+
+TEST(Extensions, AddingSecondsNeverLeavesTheCalendar)
+{
+    const auto moment = [](const char* text) { return QDateTime::fromString(text, Qt::ISODateWithMs); };
+    const QDateTime start = moment("2026-03-10T12:00:00+02:00");
+
+    EXPECT_EQ(Extensions::SafeAddSeconds(start, -1.5), moment("2026-03-10T11:59:58.500+02:00"));
+    EXPECT_EQ(Extensions::SafeAddSeconds(start, 1e300), moment("9999-12-31T23:59:58.999Z"));
+    EXPECT_EQ(Extensions::SafeAddSeconds(start, -1e300), moment("1970-01-01T00:00:01Z"));
+    EXPECT_EQ(Extensions::SafeAddSeconds(start, -1e300).offsetFromUtc(), 7200);
+}
+
+TEST(Extensions, OnlyPagesHaveTiles)
+{
+    EXPECT_EQ(Extensions::ToSecondaryTileId(PageKey::WinSpotlightImage), "m_winspotlight");
+    EXPECT_THAT([] { Extensions::ToSecondaryTileId(PageKey::None); },
+                testing::ThrowsMessage<NotSupportedException>("None"));
+}
+
+TEST(StringHelper, EscapesBareAmpersands)
+{
+    EXPECT_EQ(StringHelper::ConvertToWellFormatedXmlValue("Tom & Jerry &amp; &#169; &#9; &#x41; <b>"),
+              "Tom &amp; Jerry &amp; &#169; &amp;#9; &amp;#x41; <b>");
+}
+
+TEST(StringHelper, EscapedTextCannotChangeMarkup)
+{
+    const QString hostile = "'\"/><action a=\"&nbsp;\"/>]]>";
+    QXmlStreamReader reader(Format("<text a='{0}'>{0}</text>", StringHelper::EscapeXmlText(hostile + '\x01')));
+
+    ASSERT_TRUE(reader.readNextStartElement());
+    EXPECT_EQ(reader.attributes().value("a").toString(), hostile);
+    EXPECT_EQ(reader.readElementText(), hostile);
+}
+
+TEST(StringHelper, WritesByteCountsInAFittingUnit)
+{
+    const auto friendly = [](quint64 value, const QString& unit = {}, int places = 2) {
+        const auto size = StringHelper::GetFriendlyDisplaySizeValue(value, places, unit);
+        return size.Number + ' ' + size.Unit;
+    };
+    const std::tuple<quint64, const char*, const char*> rows[] = {
+        {0, "", "0 bytes"},           {0, "MB", "0 MB"},
+        {999, "", "999 bytes"},       {1000, "", "0.98 KB"},
+        {1024, "", "1 KB"},           {1536, "", "1.50 KB"},
+        {1'023'994, "", "999.99 KB"}, {1'023'995, "", "0.98 MB"},
+        {5'000'000, "KB", "4.77 MB"}, {5'000'000'000, "KB", "4,768.37 MB"},
+        {UINT64_MAX, "", "16.00 EB"},
+    };
+    for (const auto& [value, unit, text] : rows)
+        EXPECT_EQ(friendly(value, unit), text);
+
+    EXPECT_THROW(friendly(0, "mb"), ArgumentException);
+    EXPECT_THROW(friendly(0, "", -1), ArgumentException);
+    qputenv("LC_TIME", "de_DE.UTF-8");
+    EXPECT_EQ(friendly(1536), "1,50 KB");
+}
+
+TEST(LocalizedStrings, ErrorsAreAMapOfTheirOwnInEachLanguage)
+{
+    const QString english = LocalizedStrings::GetError("ErrorOccurred");
+    EXPECT_FALSE(english.isEmpty());
+    EXPECT_EQ(LocalizedStrings::Get("NoSuchText", 1), "");
+
+    TextCatalogue::SetLanguage("de");
+    EXPECT_NE(LocalizedStrings::GetError("ErrorOccurred"), english);
+}
+
+TEST(UIHelper, WaitsForTheHookAndPassesOnItsFailure)
+{
+    EXPECT_TRUE(UIHelper::ShowMessageAsync("Nobody", "listens").isReady());
+
+    UIHelper::ShowMessageAction = [](const QString& title, const QString& message) {
+        return RunOnPool([=] { throw Exception(title + message); });
+    };
+    EXPECT_THAT([] { WaitFor(UIHelper::ShowMessageAsync("a", "b")); }, testing::ThrowsMessage<Exception>("ab"));
+}
+
+} // namespace
+
+} // namespace Orvinel::SolvaneApp::Testing

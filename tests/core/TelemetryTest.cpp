@@ -1,0 +1,137 @@
+#include "core/telemetry/Telemetry.h"
+
+#include "core/http/HttpExceptions.h"
+#include "platform/storage/KnownFolders.h"
+#include "tests/support/MockNetwork.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/Testing.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Core;
+using Platform::HttpStatusCode;
+
+struct TelemetryTest : testing::Test {
+    TelemetryRecorder& telemetry = TelemetryRecorder::Install();
+    QStringList localNames;
+    Subscription subscription =
+        Telemetry::CustomEventLogged.Subscribe([this](const auto& logged) { localNames.append(logged.Name); });
+};
+
+HttpDownloadException DownloadFailure(std::optional<HttpStatusCode> status)
+{
+    return {HttpRequestException(), QUrl("https://pictures.example/a"), 2, status};
+}
+
+TEST_F(TelemetryTest, NamesEachKindOfUsageAndDropsBlankOnes)
+{
+    Telemetry::TrackEvent(" ");
+    Telemetry::TrackAction(" ", "");
+    Telemetry::TrackPageView(" ");
+    Telemetry::TrackHyperlinkClick("");
+    Telemetry::TrackEvent("Export", {{"Kind", "Bing"}}, {{"Seconds", 1.5}});
+    Telemetry::TrackAction("Viewer", "Zoom");
+    Telemetry::TrackAction("", "Alone");
+    Telemetry::TrackPageView("About");
+    Telemetry::TrackHyperlinkClick("Help");
+
+    EXPECT_EQ(telemetry.EventNames().join(' '), "Export UserAction.Viewer UserAction. PageView HyperlinkClick");
+    EXPECT_EQ(localNames.join(' '), "Export Viewer_Zoom _Alone PageView_About HyperlinkClick_Help");
+    EXPECT_EQ(telemetry.LastEvent("Export"), (Properties{{"Kind", "Bing"}, {"Metric.Seconds", "1.5"}}));
+    EXPECT_EQ(telemetry.LastEvent("UserAction.Viewer"), (Properties{{"Action", "Zoom"}}));
+}
+
+TEST_F(TelemetryTest, ErrorReportsCarryTheirContext)
+{
+    Telemetry::Initialize(TelemetrySource::Application);
+    Telemetry::Initialize(TelemetrySource::BackgroundTask, "TooLate");
+    Telemetry::SetIsPreLaunched(true);
+
+    Telemetry::TrackException(std::runtime_error("broken"), ExceptionCode::DME001, "Step",
+                              {{"Own", "1"}, {"SourceName", "x"}});
+
+    EXPECT_EQ(telemetry.LastError("DME001"),
+              (Properties{{"Own", "1"},
+                          {"Scope", "Step"},
+                          {"Code", "DME001"},
+                          {"Source-isPreLaunched", "Application-True"},
+                          {"CountryCode", "US"}}));
+    EXPECT_EQ(localNames, QStringList{"Exception_DME001"});
+}
+
+TEST_F(TelemetryTest, CountsEveryFailedDownloadButReportsOnlyTheSurprising)
+{
+    const PrivateBus bus(QDBusConnection::SystemBus);
+    const MockNetwork network;
+    Telemetry::Initialize(TelemetrySource::BackgroundTask, "Sync");
+
+    Telemetry::TrackException(DownloadFailure(HttpStatusCode::NotFound), ExceptionCode::BPR001);
+    Telemetry::TrackException(DownloadFailure(HttpStatusCode::Forbidden), ExceptionCode::BPR002);
+    Telemetry::TrackException(DownloadFailure(HttpStatusCode::TemporaryRedirect), ExceptionCode::BPR002);
+    Telemetry::TrackException(DownloadFailure({}), ExceptionCode::BPR002);
+    EXPECT_EQ(telemetry.LastEvent("Network.US"),
+              (Properties{{"Result", "Failure"},
+                          {"StatusCode", "Empty"},
+                          {"Culture", "en-US"},
+                          {"ContentCulture", "en-US"},
+                          {"FailedUri", "https://pictures.example/a"}}));
+    network.Set(Offline);
+    Telemetry::TrackException(DownloadFailure(HttpStatusCode::NotFound), ExceptionCode::BPR003);
+
+    EXPECT_EQ(telemetry.ErrorCodes(), QStringList{"BPR001"});
+    EXPECT_EQ(telemetry.LastError("BPR001").Get("StatusCode"), "NotFound");
+    EXPECT_EQ(telemetry.EventNames().count("Network"), 5);
+    EXPECT_EQ(telemetry.LastEvent("Network"),
+              (Properties{{"Result", "Failure"}, {"CountryCode", "US"}, {"SourceName", "Sync"}, {"Failure", "US"}}));
+}
+
+TEST_F(TelemetryTest, TheWindowReportsAServerThatNeverAnswered)
+{
+    Telemetry::Initialize(TelemetrySource::Application);
+    Telemetry::TrackException(DownloadFailure({}), ExceptionCode::BPR002);
+
+    EXPECT_EQ(telemetry.ErrorCodes(), QStringList{"BPR002"});
+    EXPECT_EQ(telemetry.LastEvent("Network").Get("SourceName"), "Application");
+}
+
+TEST_F(TelemetryTest, ItsOwnFailuresBecomeReports)
+{
+    Telemetry::TrackEvent("Clash", {{"Metric.A", "1"}}, {{"A", 2}});
+
+    int failuresLeft = 1;
+    subscription = Telemetry::CustomEventLogged.Subscribe([&](const auto&) {
+        if (failuresLeft-- > 0)
+            throw Exception("handler");
+    });
+    Telemetry::TrackPageView("About");
+    failuresLeft = 1;
+    Telemetry::TrackException(Exception("first"), ExceptionCode::CAC001);
+    failuresLeft = 100;
+    Telemetry::TrackHyperlinkClick("Help");
+
+    EXPECT_TRUE(telemetry.Events().empty());
+    ASSERT_EQ(telemetry.ErrorCodes(), (QStringList{"TLY001", "TLY006", "CAC001"}));
+    EXPECT_EQ(telemetry.Errors().back().Message, "handler");
+}
+
+TEST(Telemetry, WithoutAServiceErrorsStillReachStandardErrorAndNothingIsStored)
+{
+    Configure("AnalyticsSecret", "sesame");
+    const Exception error("one\ntwo sesame 0f8fad5b-d9cb-469f-a165-70867728950e",
+                          std::make_exception_ptr(Exception("https://me:pw@host/path?key=1 failed")));
+
+    for (const auto mode : {PrivacyMode::Disabled, PrivacyMode::Full}) {
+        Telemetry::SetPrivacyMode(mode);
+        testing::internal::CaptureStderr();
+        Telemetry::TrackEvent("Usage");
+        Telemetry::TrackException(error, ExceptionCode::DBG002, {{"Key", "private"}});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "core-tests: DBG002: one two *** ***: https://***@host/path?*** failed\n");
+    }
+    EXPECT_TRUE(Platform::KnownFolders::State().Files().empty());
+}
+
+} // namespace
+
+} // namespace Orvinel::SolvaneApp::Testing
