@@ -70,7 +70,7 @@ SessionMonitor::SessionMonitor()
 void SessionMonitor::FindSession()
 {
     // "auto" is the caller's session or, for a process that the user's service manager started, the graphical one.
-    for (const QString& id : {QString("auto"), qEnvironmentVariable("XDG_SESSION_ID")}) {
+    for (const QString& id : {QString("auto"), qEnvironmentVariable("XDG_SESSION_ID", "auto")}) {
         const QDBusReply<QDBusObjectPath> reply = CallLogind(ManagerPath, ManagerInterface, "GetSession", id);
         const QVariantMap session = reply.isValid() ? ReadSession(reply.value().path()) : QVariantMap();
         if (session.isEmpty() || IsClosing(session))

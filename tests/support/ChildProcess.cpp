@@ -69,7 +69,7 @@ ChildProcess::ChildProcess(const ChildRole& role, const QStringList& arguments)
 ChildProcess::~ChildProcess()
 {
     Kill();
-    if (testing::Test::HasFailure() && !m_errors.isEmpty())
+    if ((testing::Test::HasFailure() || std::uncaught_exceptions() > 0) && !m_errors.isEmpty())
         std::fprintf(stderr, "%s wrote:\n%s", qUtf8Printable(m_process.program()), qUtf8Printable(m_errors));
 }
 
