@@ -4,7 +4,7 @@
 #include "tests/support/PrivateBus.h"
 #include "tests/support/Testing.h"
 
-#include <QDBusInterface>
+#include <QDBusMessage>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -29,7 +29,7 @@ protected:
     /// How many signals have been sent so far: the bus answers only after it has passed them on.
     int Heard() const
     {
-        QDBusInterface("org.freedesktop.DBus", "/", "org.freedesktop.DBus").call("GetId");
+        QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/", "org.freedesktop.DBus", "GetId"));
         QCoreApplication::processEvents();
         return m_heard;
     }
