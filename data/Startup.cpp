@@ -57,7 +57,9 @@ void Startup::Initialize()
     StorageHelper::UsedStorageItemTokens = UsedTokens;
     Feedback::WinSpotlightAlreadyUsedCounterAction = CountUsedPicturesAsync;
     Telemetry::OptimalBingPictureSizeAction = [] { return Settings::BingSettingsContainer().OptimalPictureSize(); };
-    Telemetry::OptimalWinSpotlightPictureSizeAction = [] { return Settings::WinSpotlightSettingsContainer().OptimalPictureSize(); };
+    Telemetry::OptimalWinSpotlightPictureSizeAction = [] {
+        return Settings::WinSpotlightSettingsContainer().OptimalPictureSize();
+    };
 }
 
 } // namespace Orvinel::SolvaneApp::Data

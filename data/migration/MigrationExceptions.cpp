@@ -42,7 +42,9 @@ DataMigrationStepException::DataMigrationStepException(const std::exception_ptr&
     : Exception(MessageFor(step, path, isRecoveryStep), cause)
     , m_data(Describe(path))
 {
-    const auto add = [this](const QString& key, const QString& value) { Core::Extensions::AddOrUpdate(m_data, key, value); };
+    const auto add = [this](const QString& key, const QString& value) {
+        Core::Extensions::AddOrUpdate(m_data, key, value);
+    };
     Inspect(cause, [&](const std::exception& error) { add("MigrationMessage", MessageOf(error)); });
     add("StepId", (step ? step->Step.Identifier : QUuid()).toString(QUuid::WithoutBraces));
     add("StepName", step ? step->Step.Name : QString());

@@ -47,7 +47,10 @@ void ReportFailureToOpen(const std::exception& error)
     const auto* failure = dynamic_cast<const FileSystemException*>(&error);
     if (!failure || !failure->IsNotFound())
         return Telemetry::TrackException(error, ExceptionCode::WSDC003);
-    Telemetry::TrackException(error, failure->Message().contains(WinSpotlightProviderDataContainer::FileName) ? ExceptionCode::WSDC002 : ExceptionCode::WSDC001);
+    Telemetry::TrackException(error,
+                              failure->Message().contains(WinSpotlightProviderDataContainer::FileName)
+                                  ? ExceptionCode::WSDC002
+                                  : ExceptionCode::WSDC001);
 }
 
 } // namespace
@@ -107,9 +110,8 @@ QCoro::Task<> WinSpotlightProviderDataContainer::AddUsedPicturesAsync(QStringLis
 
     try {
         // Reads the file again, for what other processes have added since the load.
-        co_await WithFileAsync([&](const StorageFile& file) {
-            WriteAtomically(file, file.Exists() ? file.ReadAll() + added : added);
-        });
+        co_await WithFileAsync(
+            [&](const StorageFile& file) { WriteAtomically(file, file.Exists() ? file.ReadAll() + added : added); });
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::WSDC004);
     }

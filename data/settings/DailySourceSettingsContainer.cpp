@@ -45,7 +45,8 @@ QSize DailySourceSettingsContainer::OptimalPictureSize() const
 void DailySourceSettingsContainer::SetOptimalPictureSize(QSize size)
 {
     SetLocal(OptimalSizeKey, size);
-    Telemetry::TrackEvent("SetOptimalImgSize." + m_source.Name, {}, {{"Width", size.width()}, {"Height", size.height()}});
+    Telemetry::TrackEvent("SetOptimalImgSize." + m_source.Name, {},
+                          {{"Width", size.width()}, {"Height", size.height()}});
 }
 
 std::shared_ptr<IPicture> DailySourceSettingsContainer::CurrentImage() const
@@ -54,31 +55,70 @@ std::shared_ptr<IPicture> DailySourceSettingsContainer::CurrentImage() const
     return record ? PictureLoader::Load(*record, m_source.Type) : nullptr;
 }
 
-void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture) { SetPicture(PictureKey, picture, PersonalizationTarget::None); }
+void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture)
+{
+    SetPicture(PictureKey, picture, PersonalizationTarget::None);
+}
 
-std::optional<CompositeValue> DailySourceSettingsContainer::CurrentImageCompositeValue() const { return GetLocal<CompositeValue>(PictureKey); }
+std::optional<CompositeValue> DailySourceSettingsContainer::CurrentImageCompositeValue() const
+{
+    return GetLocal<CompositeValue>(PictureKey);
+}
 
-void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record) { SetLocal(PictureKey, record); }
+void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record)
+{
+    SetLocal(PictureKey, record);
+}
 
-bool DailySourceSettingsContainer::IsAppTileUseDailyImage() const { return Get(TileKey); }
+bool DailySourceSettingsContainer::IsAppTileUseDailyImage() const
+{
+    return Get(TileKey);
+}
 
-void DailySourceSettingsContainer::SetIsAppTileUseDailyImage(bool value) { Set(TileKey, value); }
+void DailySourceSettingsContainer::SetIsAppTileUseDailyImage(bool value)
+{
+    Set(TileKey, value);
+}
 
-bool DailySourceSettingsContainer::IsThrowAlertWhenNewImageAvailableEnabled() const { return Get(AlertKey); }
+bool DailySourceSettingsContainer::IsThrowAlertWhenNewImageAvailableEnabled() const
+{
+    return Get(AlertKey);
+}
 
-void DailySourceSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled(bool value) { Set(AlertKey, value); }
+void DailySourceSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled(bool value)
+{
+    Set(AlertKey, value);
+}
 
-TimeAlertOption DailySourceSettingsContainer::AlertSelectedOption() const { return Get(AlertTimingKey); }
+TimeAlertOption DailySourceSettingsContainer::AlertSelectedOption() const
+{
+    return Get(AlertTimingKey);
+}
 
-void DailySourceSettingsContainer::SetAlertSelectedOption(TimeAlertOption option) { Set(AlertTimingKey, option); }
+void DailySourceSettingsContainer::SetAlertSelectedOption(TimeAlertOption option)
+{
+    Set(AlertTimingKey, option);
+}
 
-TimeSpan DailySourceSettingsContainer::CustomTimeForAlert() const { return Get(AlertTimeKey); }
+TimeSpan DailySourceSettingsContainer::CustomTimeForAlert() const
+{
+    return Get(AlertTimeKey);
+}
 
-void DailySourceSettingsContainer::SetCustomTimeForAlert(TimeSpan time) { Set(AlertTimeKey, time); }
+void DailySourceSettingsContainer::SetCustomTimeForAlert(TimeSpan time)
+{
+    Set(AlertTimeKey, time);
+}
 
-bool DailySourceSettingsContainer::IsAutoSaveImage() const { return Get(AutosaveKey); }
+bool DailySourceSettingsContainer::IsAutoSaveImage() const
+{
+    return Get(AutosaveKey);
+}
 
-void DailySourceSettingsContainer::SetIsAutoSaveImage(bool value) { Set(AutosaveKey, value); }
+void DailySourceSettingsContainer::SetIsAutoSaveImage(bool value)
+{
+    Set(AutosaveKey, value);
+}
 
 FolderReference DailySourceSettingsContainer::AutoSaveImagesDirectory() const
 {
@@ -99,7 +139,8 @@ void DailySourceSettingsContainer::SetAutoSaveImagesDirectory(const FolderRefere
         SetLocal(AutosaveFolderKey, folder.Token.contains("$v1") ? QString() : TokenPrefix + folder.Token);
 }
 
-QCoro::Task<std::optional<StorageFolder>> DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault)
+QCoro::Task<std::optional<StorageFolder>>
+DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault)
 {
     try {
         const FolderReference chosen = AutoSaveImagesDirectory();
@@ -114,7 +155,9 @@ QCoro::Task<std::optional<StorageFolder>> DailySourceSettingsContainer::Initiali
         if (folder)
             co_return folder;
 
-        const QString name = m_source.Type == Data::PictureType::Bing ? LocalizedStrings::Get("AutosaveBingImagesFolderName") : LocalizedStrings::Get("AutosaveWinSpotlightImagesFolderName");
+        const QString name = m_source.Type == Data::PictureType::Bing
+            ? LocalizedStrings::Get("AutosaveBingImagesFolderName")
+            : LocalizedStrings::Get("AutosaveWinSpotlightImagesFolderName");
         folder = co_await StorageHelper::TryCreateFolderAsync(StorageHelper::TryGetPicturesLibrary(), name);
         if (const QString token = folder ? StorageHelper::AddToFutureAccessList(*folder) : QString(); !token.isEmpty())
             SetAutoSaveImagesDirectory({token});
@@ -151,20 +194,35 @@ BingSettingsContainer::BingSettingsContainer()
 {
 }
 
-BingRegionalSource BingSettingsContainer::RegionalDailyImagesSource() const { return Get(RegionKey); }
+BingRegionalSource BingSettingsContainer::RegionalDailyImagesSource() const
+{
+    return Get(RegionKey);
+}
 
-void BingSettingsContainer::SetRegionalDailyImagesSource(BingRegionalSource region) { Set(RegionKey, region); }
+void BingSettingsContainer::SetRegionalDailyImagesSource(BingRegionalSource region)
+{
+    Set(RegionKey, region);
+}
 
-QString BingSettingsContainer::PictureQualityLevelKey() const { return Get(QualityKey); }
+QString BingSettingsContainer::PictureQualityLevelKey() const
+{
+    return Get(QualityKey);
+}
 
-void BingSettingsContainer::SetPictureQualityLevelKey(const QString& key) { Set(QualityKey, key); }
+void BingSettingsContainer::SetPictureQualityLevelKey(const QString& key)
+{
+    Set(QualityKey, key);
+}
 
 void BingSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
 {
     Switch(isRoamingEnabled, TileKey, AlertKey, AutosaveKey, AlertTimingKey, AlertTimeKey, RegionKey);
 }
 
-QSize BingSettingsContainer::DefaultOptimalPictureSize() const { return PictureLoader::GetFormat(PictureQualityLevelKey()).Size; }
+QSize BingSettingsContainer::DefaultOptimalPictureSize() const
+{
+    return PictureLoader::GetFormat(PictureQualityLevelKey()).Size;
+}
 
 Properties BingSettingsContainer::ReportedProperties() const
 {
@@ -183,6 +241,9 @@ void WinSpotlightSettingsContainer::SwitchContextualDataContainer(bool isRoaming
     Switch(isRoamingEnabled, TileKey, AlertKey, AutosaveKey, AlertTimingKey, AlertTimeKey);
 }
 
-QSize WinSpotlightSettingsContainer::DefaultOptimalPictureSize() const { return Settings::GeneralSettingsContainer().DisplaySize(); }
+QSize WinSpotlightSettingsContainer::DefaultOptimalPictureSize() const
+{
+    return Settings::GeneralSettingsContainer().DisplaySize();
+}
 
 } // namespace Orvinel::SolvaneApp::Data

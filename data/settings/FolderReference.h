@@ -1,13 +1,10 @@
 #pragma once
 
-
 #include <QString>
 
 #include <optional>
 
 namespace Orvinel::SolvaneApp::Data {
-
-
 
 /// A folder as settings name it: a token of the future-access list and no path, or a plain path beside a token that
 /// begins with "$v1-".
@@ -24,6 +21,5 @@ struct FolderReference {
 
     bool operator==(const FolderReference&) const = default;
 };
-
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -44,7 +44,10 @@ QString GeneralSettingsContainer::RootDirectoryPath(PictureType type)
     throw ArgumentException("type");
 }
 
-QSize GeneralSettingsContainer::DisplaySize() const { return GetLocal<QSize>(DisplaySizeKey).value_or(DefaultDisplaySize); }
+QSize GeneralSettingsContainer::DisplaySize() const
+{
+    return GetLocal<QSize>(DisplaySizeKey).value_or(DefaultDisplaySize);
+}
 
 void GeneralSettingsContainer::SetDisplaySize(QSize size)
 {
@@ -55,9 +58,15 @@ void GeneralSettingsContainer::SetDisplaySize(QSize size)
     SendTelemetryData();
 }
 
-QSizeF GeneralSettingsContainer::DisplayPreviewSize() const { return QSizeF(DisplaySize()) * PreviewPercent; }
+QSizeF GeneralSettingsContainer::DisplayPreviewSize() const
+{
+    return QSizeF(DisplaySize()) * PreviewPercent;
+}
 
-QString GeneralSettingsContainer::DataFromBackground() const { return GetLocalText(DataFromBackgroundKey); }
+QString GeneralSettingsContainer::DataFromBackground() const
+{
+    return GetLocalText(DataFromBackgroundKey);
+}
 
 void GeneralSettingsContainer::SetDataFromBackground(const QString& data)
 {
@@ -66,13 +75,25 @@ void GeneralSettingsContainer::SetDataFromBackground(const QString& data)
         ApplicationData::SignalDataChanged();
 }
 
-ApplicationTheme GeneralSettingsContainer::ApplicationTheme() const { return Get(ThemeKey); }
+ApplicationTheme GeneralSettingsContainer::ApplicationTheme() const
+{
+    return Get(ThemeKey);
+}
 
-void GeneralSettingsContainer::SetApplicationTheme(Data::ApplicationTheme theme) { Set(ThemeKey, theme); }
+void GeneralSettingsContainer::SetApplicationTheme(Data::ApplicationTheme theme)
+{
+    Set(ThemeKey, theme);
+}
 
-PrivacyMode GeneralSettingsContainer::PrivacyMode() const { return Get(PrivacyKey); }
+PrivacyMode GeneralSettingsContainer::PrivacyMode() const
+{
+    return Get(PrivacyKey);
+}
 
-void GeneralSettingsContainer::SetPrivacyMode(Core::PrivacyMode mode) { Set(PrivacyKey, mode); }
+void GeneralSettingsContainer::SetPrivacyMode(Core::PrivacyMode mode)
+{
+    Set(PrivacyKey, mode);
+}
 
 void GeneralSettingsContainer::InitializePrivacy()
 {
@@ -82,9 +103,15 @@ void GeneralSettingsContainer::InitializePrivacy()
     SendTelemetryData();
 }
 
-bool GeneralSettingsContainer::IsDonationMenuActivated() const { return Get(DonationMenuKey); }
+bool GeneralSettingsContainer::IsDonationMenuActivated() const
+{
+    return Get(DonationMenuKey);
+}
 
-void GeneralSettingsContainer::SetIsDonationMenuActivated(bool value) { Set(DonationMenuKey, value); }
+void GeneralSettingsContainer::SetIsDonationMenuActivated(bool value)
+{
+    Set(DonationMenuKey, value);
+}
 
 QDateTime GeneralSettingsContainer::DismissUpdateCheckTo() const
 {
@@ -96,9 +123,15 @@ QDateTime GeneralSettingsContainer::DismissUpdateCheckTo() const
     return past;
 }
 
-void GeneralSettingsContainer::SetDismissUpdateCheckTo(const QDateTime& moment) { SetLocal(DismissUpdateCheckKey, moment); }
+void GeneralSettingsContainer::SetDismissUpdateCheckTo(const QDateTime& moment)
+{
+    SetLocal(DismissUpdateCheckKey, moment);
+}
 
-QString GeneralSettingsContainer::Audience() const { return GetLocalText(AudienceKey); }
+QString GeneralSettingsContainer::Audience() const
+{
+    return GetLocalText(AudienceKey);
+}
 
 void GeneralSettingsContainer::SetAudience(const QString& audience)
 {

@@ -20,13 +20,25 @@ NetworkSettingsContainer::NetworkSettingsContainer()
 {
 }
 
-bool NetworkSettingsContainer::DoNotUseCellularConnection() const { return GetRule(CellularKey); }
+bool NetworkSettingsContainer::DoNotUseCellularConnection() const
+{
+    return GetRule(CellularKey);
+}
 
-void NetworkSettingsContainer::SetDoNotUseCellularConnection(bool value) { SetRule(CellularKey, value); }
+void NetworkSettingsContainer::SetDoNotUseCellularConnection(bool value)
+{
+    SetRule(CellularKey, value);
+}
 
-bool NetworkSettingsContainer::DoNotUseMeteredConnection() const { return GetRule(MeteredKey); }
+bool NetworkSettingsContainer::DoNotUseMeteredConnection() const
+{
+    return GetRule(MeteredKey);
+}
 
-void NetworkSettingsContainer::SetDoNotUseMeteredConnection(bool value) { SetRule(MeteredKey, value); }
+void NetworkSettingsContainer::SetDoNotUseMeteredConnection(bool value)
+{
+    SetRule(MeteredKey, value);
+}
 
 void NetworkSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
 {

@@ -42,13 +42,25 @@ Preference<Value> Of(PersonalizationTarget target, const Preference<Value>& pref
 
 // How a report spells each kind of value.
 
-QString Reported(const auto& value) { return ToText(value); }
+QString Reported(const auto& value)
+{
+    return ToText(value);
+}
 
-QString Reported(FontWeight weight) { return ToText(static_cast<int>(weight)); }
+QString Reported(FontWeight weight)
+{
+    return ToText(static_cast<int>(weight));
+}
 
-QString Reported(const QColor& color) { return Extensions::ToStringValue(color); }
+QString Reported(const QColor& color)
+{
+    return Extensions::ToStringValue(color);
+}
 
-QString Reported(const QMarginsF& thickness) { return Extensions::ToStringValue(thickness).replace('|', ','); }
+QString Reported(const QMarginsF& thickness)
+{
+    return Extensions::ToStringValue(thickness).replace('|', ',');
+}
 
 } // namespace
 
@@ -57,49 +69,115 @@ PictureOverlaySettingsContainer::PictureOverlaySettingsContainer()
 {
 }
 
-QString PictureOverlaySettingsContainer::FontFamily(PersonalizationTarget target) const { return Get(Of(target, FamilyKey)); }
+QString PictureOverlaySettingsContainer::FontFamily(PersonalizationTarget target) const
+{
+    return Get(Of(target, FamilyKey));
+}
 
-void PictureOverlaySettingsContainer::SetFontFamily(PersonalizationTarget target, const QString& family) { Set(Of(target, FamilyKey), family); }
+void PictureOverlaySettingsContainer::SetFontFamily(PersonalizationTarget target, const QString& family)
+{
+    Set(Of(target, FamilyKey), family);
+}
 
-FontWeight PictureOverlaySettingsContainer::FontWeight(PersonalizationTarget target) const { return Get(Of(target, WeightKey)); }
+FontWeight PictureOverlaySettingsContainer::FontWeight(PersonalizationTarget target) const
+{
+    return Get(Of(target, WeightKey));
+}
 
-void PictureOverlaySettingsContainer::SetFontWeight(PersonalizationTarget target, Data::FontWeight weight) { Set(Of(target, WeightKey), weight); }
+void PictureOverlaySettingsContainer::SetFontWeight(PersonalizationTarget target, Data::FontWeight weight)
+{
+    Set(Of(target, WeightKey), weight);
+}
 
-FontStyle PictureOverlaySettingsContainer::FontStyle(PersonalizationTarget target) const { return Get(Of(target, StyleKey)); }
+FontStyle PictureOverlaySettingsContainer::FontStyle(PersonalizationTarget target) const
+{
+    return Get(Of(target, StyleKey));
+}
 
-void PictureOverlaySettingsContainer::SetFontStyle(PersonalizationTarget target, Data::FontStyle style) { Set(Of(target, StyleKey), style); }
+void PictureOverlaySettingsContainer::SetFontStyle(PersonalizationTarget target, Data::FontStyle style)
+{
+    Set(Of(target, StyleKey), style);
+}
 
-float PictureOverlaySettingsContainer::FontSize(PersonalizationTarget target) const { return Get(Of(target, SizeKey)); }
+float PictureOverlaySettingsContainer::FontSize(PersonalizationTarget target) const
+{
+    return Get(Of(target, SizeKey));
+}
 
-void PictureOverlaySettingsContainer::SetFontSize(PersonalizationTarget target, float size) { Set(Of(target, SizeKey), size); }
+void PictureOverlaySettingsContainer::SetFontSize(PersonalizationTarget target, float size)
+{
+    Set(Of(target, SizeKey), size);
+}
 
-QColor PictureOverlaySettingsContainer::FontColor(PersonalizationTarget target) const { return Get(Of(target, ColorKey)); }
+QColor PictureOverlaySettingsContainer::FontColor(PersonalizationTarget target) const
+{
+    return Get(Of(target, ColorKey));
+}
 
-void PictureOverlaySettingsContainer::SetFontColor(PersonalizationTarget target, const QColor& color) { Set(Of(target, ColorKey), color); }
+void PictureOverlaySettingsContainer::SetFontColor(PersonalizationTarget target, const QColor& color)
+{
+    Set(Of(target, ColorKey), color);
+}
 
-TextAlignment PictureOverlaySettingsContainer::TextAlignment(PersonalizationTarget target) const { return Get(Of(target, AlignmentKey)); }
+TextAlignment PictureOverlaySettingsContainer::TextAlignment(PersonalizationTarget target) const
+{
+    return Get(Of(target, AlignmentKey));
+}
 
-void PictureOverlaySettingsContainer::SetTextAlignment(PersonalizationTarget target, Data::TextAlignment alignment) { Set(Of(target, AlignmentKey), alignment); }
+void PictureOverlaySettingsContainer::SetTextAlignment(PersonalizationTarget target, Data::TextAlignment alignment)
+{
+    Set(Of(target, AlignmentKey), alignment);
+}
 
-QMarginsF PictureOverlaySettingsContainer::TextThickness(PersonalizationTarget target) const { return Get(Of(target, ThicknessKey)); }
+QMarginsF PictureOverlaySettingsContainer::TextThickness(PersonalizationTarget target) const
+{
+    return Get(Of(target, ThicknessKey));
+}
 
-void PictureOverlaySettingsContainer::SetTextThickness(PersonalizationTarget target, const QMarginsF& thickness) { Set(Of(target, ThicknessKey), thickness); }
+void PictureOverlaySettingsContainer::SetTextThickness(PersonalizationTarget target, const QMarginsF& thickness)
+{
+    Set(Of(target, ThicknessKey), thickness);
+}
 
-bool PictureOverlaySettingsContainer::HasShadowEffect(PersonalizationTarget target) const { return Get(Of(target, ShadowKey)); }
+bool PictureOverlaySettingsContainer::HasShadowEffect(PersonalizationTarget target) const
+{
+    return Get(Of(target, ShadowKey));
+}
 
-void PictureOverlaySettingsContainer::SetHasShadowEffect(PersonalizationTarget target, bool value) { Set(Of(target, ShadowKey), value); }
+void PictureOverlaySettingsContainer::SetHasShadowEffect(PersonalizationTarget target, bool value)
+{
+    Set(Of(target, ShadowKey), value);
+}
 
-float PictureOverlaySettingsContainer::ShadowAmount(PersonalizationTarget target) const { return Get(Of(target, ShadowAmountKey)); }
+float PictureOverlaySettingsContainer::ShadowAmount(PersonalizationTarget target) const
+{
+    return Get(Of(target, ShadowAmountKey));
+}
 
-void PictureOverlaySettingsContainer::SetShadowAmount(PersonalizationTarget target, float amount) { Set(Of(target, ShadowAmountKey), amount); }
+void PictureOverlaySettingsContainer::SetShadowAmount(PersonalizationTarget target, float amount)
+{
+    Set(Of(target, ShadowAmountKey), amount);
+}
 
-QColor PictureOverlaySettingsContainer::ShadowColor(PersonalizationTarget target) const { return Get(Of(target, ShadowColorKey)); }
+QColor PictureOverlaySettingsContainer::ShadowColor(PersonalizationTarget target) const
+{
+    return Get(Of(target, ShadowColorKey));
+}
 
-void PictureOverlaySettingsContainer::SetShadowColor(PersonalizationTarget target, const QColor& color) { Set(Of(target, ShadowColorKey), color); }
+void PictureOverlaySettingsContainer::SetShadowColor(PersonalizationTarget target, const QColor& color)
+{
+    Set(Of(target, ShadowColorKey), color);
+}
 
-bool PictureOverlaySettingsContainer::IsSyncSettingsEnabled() const { return Get(SyncKey); }
+bool PictureOverlaySettingsContainer::IsSyncSettingsEnabled() const
+{
+    return Get(SyncKey);
+}
 
-void PictureOverlaySettingsContainer::SetIsSyncSettingsEnabled(bool value) { Set(SyncKey, value); }
+void PictureOverlaySettingsContainer::SetIsSyncSettingsEnabled(bool value)
+{
+    Set(SyncKey, value);
+}
 
 void PictureOverlaySettingsContainer::SyncSettings(PersonalizationTarget target)
 {
@@ -113,7 +191,8 @@ void PictureOverlaySettingsContainer::SyncSettings(PersonalizationTarget target)
 
 void PictureOverlaySettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
 {
-    std::apply([&](const auto&... keys) { Switch(isRoamingEnabled, Of(Background, keys)..., Of(Lockscreen, keys)...); }, TargetKeys);
+    std::apply([&](const auto&... keys) { Switch(isRoamingEnabled, Of(Background, keys)..., Of(Lockscreen, keys)...); },
+               TargetKeys);
 }
 
 void PictureOverlaySettingsContainer::Report() const

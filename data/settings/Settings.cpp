@@ -14,23 +14,50 @@ Group& Instance()
 
 } // namespace
 
-PageStateSettingsContainer& Settings::PageStateSettingsContainer() { return Instance<Data::PageStateSettingsContainer>(); }
+PageStateSettingsContainer& Settings::PageStateSettingsContainer()
+{
+    return Instance<Data::PageStateSettingsContainer>();
+}
 
-GeneralSettingsContainer& Settings::GeneralSettingsContainer() { return Instance<Data::GeneralSettingsContainer>(); }
+GeneralSettingsContainer& Settings::GeneralSettingsContainer()
+{
+    return Instance<Data::GeneralSettingsContainer>();
+}
 
-NetworkSettingsContainer& Settings::NetworkSettingsContainer() { return Instance<Data::NetworkSettingsContainer>(); }
+NetworkSettingsContainer& Settings::NetworkSettingsContainer()
+{
+    return Instance<Data::NetworkSettingsContainer>();
+}
 
-TargetSettingsContainer& Settings::BackgroundSettingsContainer() { return Instance<TargetSettingsContainer, PersonalizationTarget::Background>(); }
+TargetSettingsContainer& Settings::BackgroundSettingsContainer()
+{
+    return Instance<TargetSettingsContainer, PersonalizationTarget::Background>();
+}
 
-TargetSettingsContainer& Settings::LockscreenSettingsContainer() { return Instance<TargetSettingsContainer, PersonalizationTarget::Lockscreen>(); }
+TargetSettingsContainer& Settings::LockscreenSettingsContainer()
+{
+    return Instance<TargetSettingsContainer, PersonalizationTarget::Lockscreen>();
+}
 
-BingSettingsContainer& Settings::BingSettingsContainer() { return Instance<Data::BingSettingsContainer>(); }
+BingSettingsContainer& Settings::BingSettingsContainer()
+{
+    return Instance<Data::BingSettingsContainer>();
+}
 
-WinSpotlightSettingsContainer& Settings::WinSpotlightSettingsContainer() { return Instance<Data::WinSpotlightSettingsContainer>(); }
+WinSpotlightSettingsContainer& Settings::WinSpotlightSettingsContainer()
+{
+    return Instance<Data::WinSpotlightSettingsContainer>();
+}
 
-TasksSettingsContainer& Settings::TasksSettingsContainer() { return Instance<Data::TasksSettingsContainer>(); }
+TasksSettingsContainer& Settings::TasksSettingsContainer()
+{
+    return Instance<Data::TasksSettingsContainer>();
+}
 
-PictureOverlaySettingsContainer& Settings::PictureOverlaySettingsContainer() { return Instance<Data::PictureOverlaySettingsContainer>(); }
+PictureOverlaySettingsContainer& Settings::PictureOverlaySettingsContainer()
+{
+    return Instance<Data::PictureOverlaySettingsContainer>();
+}
 
 TargetSettingsContainer& Settings::For(PersonalizationTarget target)
 {

@@ -22,7 +22,8 @@ const Preference<bool> RecursiveKey{"IsRecursiveSlideshow", false};
 const Preference<PictureFitOption> FitKey{"PictureFitOption", PictureFitOption::Fill};
 const Preference<QColor> FillColorKey{"FillColor", Qt::black};
 const Preference<bool> OverlayKey{"HasOverlayDescription", false};
-const Preference<PictureChangeTimingOption> ChangeTimingKey{"ChangeTimeSelectedOption", PictureChangeTimingOption::Automatic};
+const Preference<PictureChangeTimingOption> ChangeTimingKey{"ChangeTimeSelectedOption",
+                                                            PictureChangeTimingOption::Automatic};
 const Preference<TimeSpan> ChangeTimeKey{"CustomChangeTime", std::chrono::hours(7)};
 
 constexpr char PictureKey[] = "CurrentImage";
@@ -50,9 +51,15 @@ TargetSettingsContainer::TargetSettingsContainer(PersonalizationTarget target)
 {
 }
 
-PictureSourceOption TargetSettingsContainer::SelectedOption() const { return Get(SourceKey); }
+PictureSourceOption TargetSettingsContainer::SelectedOption() const
+{
+    return Get(SourceKey);
+}
 
-void TargetSettingsContainer::SetSelectedOption(PictureSourceOption option) { Set(SourceKey, option); }
+void TargetSettingsContainer::SetSelectedOption(PictureSourceOption option)
+{
+    Set(SourceKey, option);
+}
 
 std::shared_ptr<IPicture> TargetSettingsContainer::CurrentImage() const
 {
@@ -60,7 +67,10 @@ std::shared_ptr<IPicture> TargetSettingsContainer::CurrentImage() const
     return record ? PictureLoader::Load(*record) : nullptr;
 }
 
-void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture) { SetPicture(PictureKey, picture, m_target); }
+void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture)
+{
+    SetPicture(PictureKey, picture, m_target);
+}
 
 std::shared_ptr<IPicture> TargetSettingsContainer::CurrentLocalImage() const
 {
@@ -68,27 +78,60 @@ std::shared_ptr<IPicture> TargetSettingsContainer::CurrentLocalImage() const
     return record ? PictureLoader::Load(*record, PictureType::Local) : nullptr;
 }
 
-void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture) { SetPicture(LocalPictureKey, picture, m_target); }
+void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture)
+{
+    SetPicture(LocalPictureKey, picture, m_target);
+}
 
-std::optional<CompositeValue> TargetSettingsContainer::CurrentImageCompositeValue() const { return GetLocal<CompositeValue>(PictureKey); }
+std::optional<CompositeValue> TargetSettingsContainer::CurrentImageCompositeValue() const
+{
+    return GetLocal<CompositeValue>(PictureKey);
+}
 
-void TargetSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record) { SetLocal(PictureKey, record); }
+void TargetSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record)
+{
+    SetLocal(PictureKey, record);
+}
 
-std::optional<CompositeValue> TargetSettingsContainer::CurrentLocalImageCompositeValue() const { return GetLocal<CompositeValue>(LocalPictureKey); }
+std::optional<CompositeValue> TargetSettingsContainer::CurrentLocalImageCompositeValue() const
+{
+    return GetLocal<CompositeValue>(LocalPictureKey);
+}
 
-void TargetSettingsContainer::SetCurrentLocalImageCompositeValue(const std::optional<CompositeValue>& record) { SetLocal(LocalPictureKey, record); }
+void TargetSettingsContainer::SetCurrentLocalImageCompositeValue(const std::optional<CompositeValue>& record)
+{
+    SetLocal(LocalPictureKey, record);
+}
 
-SlideshowTimingOption TargetSettingsContainer::SlideshowTimingOption() const { return Get(TimingKey); }
+SlideshowTimingOption TargetSettingsContainer::SlideshowTimingOption() const
+{
+    return Get(TimingKey);
+}
 
-void TargetSettingsContainer::SetSlideshowTimingOption(Data::SlideshowTimingOption option) { Set(TimingKey, option); }
+void TargetSettingsContainer::SetSlideshowTimingOption(Data::SlideshowTimingOption option)
+{
+    Set(TimingKey, option);
+}
 
-bool TargetSettingsContainer::IsRandomSlideshow() const { return Get(RandomKey); }
+bool TargetSettingsContainer::IsRandomSlideshow() const
+{
+    return Get(RandomKey);
+}
 
-void TargetSettingsContainer::SetIsRandomSlideshow(bool value) { Set(RandomKey, value); }
+void TargetSettingsContainer::SetIsRandomSlideshow(bool value)
+{
+    Set(RandomKey, value);
+}
 
-bool TargetSettingsContainer::IsRecursiveSlideshow() const { return Get(RecursiveKey); }
+bool TargetSettingsContainer::IsRecursiveSlideshow() const
+{
+    return Get(RecursiveKey);
+}
 
-void TargetSettingsContainer::SetIsRecursiveSlideshow(bool value) { Set(RecursiveKey, value); }
+void TargetSettingsContainer::SetIsRecursiveSlideshow(bool value)
+{
+    Set(RecursiveKey, value);
+}
 
 AlbumFolders TargetSettingsContainer::SlideshowDirectories() const
 {
@@ -128,14 +171,18 @@ void TargetSettingsContainer::SetSlideshowDirectories(const AlbumFolders& albums
     transaction.Commit();
 }
 
-QStringList TargetSettingsContainer::SlideshowDisabledDirectories() const { return SplitList(GetLocalText(DisabledAlbumsKey)); }
+QStringList TargetSettingsContainer::SlideshowDisabledDirectories() const
+{
+    return SplitList(GetLocalText(DisabledAlbumsKey));
+}
 
 void TargetSettingsContainer::SetSlideshowDisabledDirectories(const QStringList& identities)
 {
     QStringList entries;
     for (const QString& identity : identities)
         entries << (identity.contains(Separator) ? TokenTable::Add(identity) : identity);
-    SetValue(ApplicationDataContainerTargets::Local, DisabledAlbumsKey, entries.join(Separator), /*treatBlankAsEmpty*/ false);
+    SetValue(ApplicationDataContainerTargets::Local, DisabledAlbumsKey, entries.join(Separator),
+             /*treatBlankAsEmpty*/ false);
 }
 
 AlbumFolders TargetSettingsContainer::SlideshowActiveDirectories() const
@@ -149,39 +196,82 @@ AlbumFolders TargetSettingsContainer::SlideshowActiveDirectories() const
     return active;
 }
 
-QString TargetSettingsContainer::LastLocalPicture() const { return GetLocalText(LastPictureKey); }
+QString TargetSettingsContainer::LastLocalPicture() const
+{
+    return GetLocalText(LastPictureKey);
+}
 
-void TargetSettingsContainer::SetLastLocalPicture(const QString& id) { SetLocal(LastPictureKey, id); }
+void TargetSettingsContainer::SetLastLocalPicture(const QString& id)
+{
+    SetLocal(LastPictureKey, id);
+}
 
-QString TargetSettingsContainer::LastLocalFolder() const { return GetLocalText(LastFolderKey); }
+QString TargetSettingsContainer::LastLocalFolder() const
+{
+    return GetLocalText(LastFolderKey);
+}
 
-void TargetSettingsContainer::SetLastLocalFolder(const QString& id) { SetLocal(LastFolderKey, id); }
+void TargetSettingsContainer::SetLastLocalFolder(const QString& id)
+{
+    SetLocal(LastFolderKey, id);
+}
 
-PictureFitOption TargetSettingsContainer::PictureFitOption() const { return Get(FitKey); }
+PictureFitOption TargetSettingsContainer::PictureFitOption() const
+{
+    return Get(FitKey);
+}
 
-void TargetSettingsContainer::SetPictureFitOption(Data::PictureFitOption option) { Set(FitKey, option); }
+void TargetSettingsContainer::SetPictureFitOption(Data::PictureFitOption option)
+{
+    Set(FitKey, option);
+}
 
 QColor TargetSettingsContainer::FillColor() const
 {
     const SettingValue stored = GetValue(ChosenCopy(), FillColorKey.Key);
-    return stored.IsNull() ? Get(FillColorKey) : Extensions::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
+    return stored.IsNull() ? Get(FillColorKey)
+                           : Extensions::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
 }
 
-void TargetSettingsContainer::SetFillColor(const QColor& color) { Set(FillColorKey, color); }
+void TargetSettingsContainer::SetFillColor(const QColor& color)
+{
+    Set(FillColorKey, color);
+}
 
-bool TargetSettingsContainer::HasOverlayDescription() const { return Get(OverlayKey); }
+bool TargetSettingsContainer::HasOverlayDescription() const
+{
+    return Get(OverlayKey);
+}
 
-void TargetSettingsContainer::SetHasOverlayDescription(bool value) { Set(OverlayKey, value); }
+void TargetSettingsContainer::SetHasOverlayDescription(bool value)
+{
+    Set(OverlayKey, value);
+}
 
-PictureChangeTimingOption TargetSettingsContainer::ChangeTimeSelectedOption() const { return Get(ChangeTimingKey); }
+PictureChangeTimingOption TargetSettingsContainer::ChangeTimeSelectedOption() const
+{
+    return Get(ChangeTimingKey);
+}
 
-void TargetSettingsContainer::SetChangeTimeSelectedOption(PictureChangeTimingOption option) { Set(ChangeTimingKey, option); }
+void TargetSettingsContainer::SetChangeTimeSelectedOption(PictureChangeTimingOption option)
+{
+    Set(ChangeTimingKey, option);
+}
 
-TimeSpan TargetSettingsContainer::CustomChangeTime() const { return Get(ChangeTimeKey); }
+TimeSpan TargetSettingsContainer::CustomChangeTime() const
+{
+    return Get(ChangeTimeKey);
+}
 
-void TargetSettingsContainer::SetCustomChangeTime(TimeSpan time) { Set(ChangeTimeKey, time); }
+void TargetSettingsContainer::SetCustomChangeTime(TimeSpan time)
+{
+    Set(ChangeTimeKey, time);
+}
 
-std::optional<QDateTime> TargetSettingsContainer::DelayUpdateExpireDate() const { return GetLocal<QDateTime>(PauseEndKey); }
+std::optional<QDateTime> TargetSettingsContainer::DelayUpdateExpireDate() const
+{
+    return GetLocal<QDateTime>(PauseEndKey);
+}
 
 void TargetSettingsContainer::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
 {

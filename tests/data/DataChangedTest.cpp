@@ -29,7 +29,8 @@ protected:
     /// How many signals have been sent so far: the bus answers only after it has passed them on.
     int Heard() const
     {
-        QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall("org.freedesktop.DBus", "/", "org.freedesktop.DBus", "GetId"));
+        QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall("org.freedesktop.DBus", "/", "org.freedesktop.DBus", "GetId"));
         QCoreApplication::processEvents();
         return m_heard;
     }

@@ -107,7 +107,8 @@ TEST_F(Migration, RunsTheVersionsAboveTheStoredOnePhaseByPhaseAndOnce)
     EXPECT_EQ(ApplicationData::Version(), 45U);
     EXPECT_EQ(Signals(), 1);
     EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("DataMigration"));
-    EXPECT_EQ(m_telemetry.LastEvent("DataMigration"), (Properties{{"Status", "Success"}, {"FromVersion", "20"}, {"DesiredVersion", "45"}}));
+    EXPECT_EQ(m_telemetry.LastEvent("DataMigration"),
+              (Properties{{"Status", "Success"}, {"FromVersion", "20"}, {"DesiredVersion", "45"}}));
 }
 
 TEST_F(Migration, ANewInstallationNeedsNoStep)
@@ -155,13 +156,18 @@ TEST_F(Migration, AStepWithoutRecoveryFailsTheCallerAndLeavesTheOldData)
     ExpectOldData();
     EXPECT_EQ(Signals(), 0);
     ASSERT_THAT(m_telemetry.ErrorCodes(), ElementsAre("DME001", "DME004"));
-    EXPECT_EQ(m_telemetry.Errors()[0].Message,
-              Format("DataMigration - From V20 To V45 - Step 'Failing' (v.21, r.9, is-recovery: False, id: {0})", StepId));
+    EXPECT_EQ(
+        m_telemetry.Errors()[0].Message,
+        Format("DataMigration - From V20 To V45 - Step 'Failing' (v.21, r.9, is-recovery: False, id: {0})", StepId));
     EXPECT_EQ(m_telemetry.LastError("DME001").Get("MigrationRecoveryState"), "NotImplemented");
     EXPECT_EQ(m_telemetry.LastError("DME004").Get("Scope"), "MigrationRootState");
     EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("DataMigration", "DataMigration"));
     EXPECT_EQ(m_telemetry.LastEvent("DataMigration"),
-              (Properties{{"Status", "Failure"}, {"FromVersion", "20"}, {"DesiredVersion", "45"}, {"FailedPath", "20 to 45"}, {"FailedStep", StepId}}));
+              (Properties{{"Status", "Failure"},
+                          {"FromVersion", "20"},
+                          {"DesiredVersion", "45"},
+                          {"FailedPath", "20 to 45"},
+                          {"FailedStep", StepId}}));
 
     WaitFor(MigrateAsync({{21, Leaving("a")}}));
     EXPECT_EQ(Trail(), "a");
@@ -188,9 +194,10 @@ TEST_F(Migration, AStepErrorCarriesTheLoggingDataOnceHoweverOftenItIsRead)
     const DataMigrationStepException error(std::make_exception_ptr(Exception("broken")), &scheduled, {20, 45}, true);
 
     const Properties expected{
-        {"FromVersion", "20"}, {"DesiredVersion", "45"}, {"MigrationMessage", "broken"}, {"StepId", StepId},
-        {"StepName", "Failing|again"}, {"StepRevision", "9"}, {"IsRecoveryStep", "True"}, {"StepAppVersion", "21"},
-        {"B.CI.Name", "sea"}, {"B.CI.Link", ""},
+        {"FromVersion", "20"},      {"DesiredVersion", "45"},      {"MigrationMessage", "broken"},
+        {"StepId", StepId},         {"StepName", "Failing|again"}, {"StepRevision", "9"},
+        {"IsRecoveryStep", "True"}, {"StepAppVersion", "21"},      {"B.CI.Name", "sea"},
+        {"B.CI.Link", ""},
     };
     EXPECT_EQ(error.Data(), expected);
     EXPECT_EQ(error.Data(), expected);

@@ -32,7 +32,8 @@ TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
         EXPECT_EQ(general.Audience(), "");
         EXPECT_EQ(target.CurrentImage(), nullptr);
         EXPECT_EQ(target.DelayUpdateExpireDate(), std::nullopt);
-        EXPECT_EQ(target.SlideshowActiveDirectories(), (AlbumFolders{{"$v1-default", KnownFolders::PicturesLibrary().Path()}}));
+        EXPECT_EQ(target.SlideshowActiveDirectories(),
+                  (AlbumFolders{{"$v1-default", KnownFolders::PicturesLibrary().Path()}}));
         EXPECT_EQ(source.OptimalPictureSize(), QSize(1920, 1080));
         EXPECT_EQ(source.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
         EXPECT_EQ(StoredRows(), before);
@@ -60,11 +61,12 @@ TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
     Settings::PageStateSettingsContainer().SetShellPageSelectedSettings(PageKey::Donation);
 
     const QString moment = SettingValue(dismissed).Encode();
-    EXPECT_THAT(StoredRows(), ElementsAre("local/GeneralSettings/DismissUpdateCheckTo datetime " + moment,
-                                          "local/LockscreenSettings/DelayUpdateExpireDate datetime " + moment,
-                                          "local/LockscreenSettings/LastLocalFolder text folder",
-                                          "local/LockscreenSettings/LastLocalPicture text picture",
-                                          "local/PageState/ShellPageSelectedSettings int32 400"));
+    EXPECT_THAT(StoredRows(),
+                ElementsAre("local/GeneralSettings/DismissUpdateCheckTo datetime " + moment,
+                            "local/LockscreenSettings/DelayUpdateExpireDate datetime " + moment,
+                            "local/LockscreenSettings/LastLocalFolder text folder",
+                            "local/LockscreenSettings/LastLocalPicture text picture",
+                            "local/PageState/ShellPageSelectedSettings int32 400"));
 
     target.SetDelayUpdateExpireDate(std::nullopt);
     target.SetLastLocalPicture(" ");
@@ -96,7 +98,9 @@ TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
 {
     auto& bing = Settings::BingSettingsContainer();
     EXPECT_THROW(bing.OptimalPictureSize(), NotSupportedException);
-    PictureLoader::GetFormatAction = [](const QString& key) { return PictureFormat{key, key == "UHD" ? QSize(3840, 2160) : QSize(800, 600)}; };
+    PictureLoader::GetFormatAction = [](const QString& key) {
+        return PictureFormat{key, key == "UHD" ? QSize(3840, 2160) : QSize(800, 600)};
+    };
     EXPECT_EQ(bing.OptimalPictureSize(), QSize(800, 600));
     bing.SetPictureQualityLevelKey("UHD");
     EXPECT_EQ(bing.OptimalPictureSize(), QSize(3840, 2160));
@@ -112,7 +116,8 @@ TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
     auto& lockscreen = Settings::LockscreenSettingsContainer();
     auto& spotlight = Settings::WinSpotlightSettingsContainer();
     QStringList log;
-    const Subscription subscription = SettingsEvents::PictureChanging.Subscribe([&](PersonalizationTarget target, const auto&) { log << "changed " + ToText(target); });
+    const Subscription subscription = SettingsEvents::PictureChanging.Subscribe(
+        [&](PersonalizationTarget target, const auto&) { log << "changed " + ToText(target); });
     lockscreen.SetCurrentImageCompositeValue(CompositeValue{{"Id", 1}});
     lockscreen.SetCurrentLocalImageCompositeValue(CompositeValue{{"Id", 2}});
     spotlight.SetCurrentImageCompositeValue(CompositeValue{{"Id", 3}});
@@ -130,7 +135,9 @@ TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
     lockscreen.SetCurrentLocalImage(lockscreen.CurrentLocalImage());
     spotlight.SetCurrentImage(spotlight.CurrentImage());
 
-    EXPECT_THAT(log, ElementsAre("1", "changed Lockscreen", "2 as Local", "changed Lockscreen", "3 as WindowsSpotlight", "changed None"));
+    EXPECT_THAT(log,
+                ElementsAre("1", "changed Lockscreen", "2 as Local", "changed Lockscreen", "3 as WindowsSpotlight",
+                            "changed None"));
     EXPECT_THAT(StoredRows(), IsEmpty());
 }
 
@@ -140,10 +147,12 @@ TEST(Albums, ArePathsByPositionThenTokensAndAreDisabledByIdentity)
     target.SetSlideshowDirectories({{"T", std::nullopt}, {"$v1-7", "/p"}, {"$v1-default", "/q"}, {"U", std::nullopt}});
     target.SetSlideshowDisabledDirectories({"/q", "$v1-1", "U"});
 
-    EXPECT_THAT(StoredRows(), ElementsAre("local/BackgroundSettings/SlideshowDirectories text /p;/q",
-                                          "local/BackgroundSettings/SlideshowDisabledDirectories text /q;$v1-1;U",
-                                          "local/BackgroundSettings/SlideshowTokenDirectories text T;U"));
-    EXPECT_EQ(target.SlideshowDirectories(), (AlbumFolders{{"$v1-1", "/p"}, {"$v1-2", "/q"}, {"T", std::nullopt}, {"U", std::nullopt}}));
+    EXPECT_THAT(StoredRows(),
+                ElementsAre("local/BackgroundSettings/SlideshowDirectories text /p;/q",
+                            "local/BackgroundSettings/SlideshowDisabledDirectories text /q;$v1-1;U",
+                            "local/BackgroundSettings/SlideshowTokenDirectories text T;U"));
+    EXPECT_EQ(target.SlideshowDirectories(),
+              (AlbumFolders{{"$v1-1", "/p"}, {"$v1-2", "/q"}, {"T", std::nullopt}, {"U", std::nullopt}}));
     EXPECT_EQ(target.SlideshowActiveDirectories(), (AlbumFolders{{"$v1-1", "/p"}, {"T", std::nullopt}}));
 
     target.SetSlideshowDirectories({});

@@ -14,8 +14,13 @@ TEST(Codecs, ReadColours)
         QRgb WithAlpha;
         QRgb Opaque;
     } cases[] = {
-        {"#80FF0001", 0x80FF0001, 0xFFFF0001}, {"#ff00aB", 0xFFFF00AB, 0xFFFF00AB}, {"##FF0000", 0xFFFF0000, 0xFFFF0000},
-        {"FF0000", 0, 0xFF000000}, {" #FF0000", 0, 0xFF000000}, {"#FFF", 0, 0xFF000000}, {"", 0, 0xFF000000},
+        {"#80FF0001", 0x80FF0001, 0xFFFF0001},
+        {"#ff00aB", 0xFFFF00AB, 0xFFFF00AB},
+        {"##FF0000", 0xFFFF0000, 0xFFFF0000},
+        {"FF0000", 0, 0xFF000000},
+        {" #FF0000", 0, 0xFF000000},
+        {"#FFF", 0, 0xFF000000},
+        {"", 0, 0xFF000000},
     };
     for (const auto& [text, withAlpha, opaque] : cases) {
         EXPECT_EQ(GetColorFromHexString(text, true).rgba(), withAlpha) << text;
@@ -50,14 +55,15 @@ TEST(Options, APauseEndsAfterCalendarTimeAtItsOwnOffset)
 {
     const QDateTime from = QDateTime::fromString("2026-01-31T08:00:00+01:00", Qt::ISODate);
     const std::pair<int, const char*> ends[] = {
-        {1, "02-02"}, {2, "02-03"}, {3, "02-04"}, {4, "02-05"}, {5, "02-06"}, {100, "02-07"}, {101, "02-14"},
-        {102, "02-21"}, {200, "02-28"}, {201, "03-31"}, {202, "04-30"},
+        {1, "02-02"},   {2, "02-03"},   {3, "02-04"},   {4, "02-05"},   {5, "02-06"},   {100, "02-07"},
+        {101, "02-14"}, {102, "02-21"}, {200, "02-28"}, {201, "03-31"}, {202, "04-30"},
     };
     for (const auto& [number, day] : ends) {
         const int more = number < 100 ? number + 299 : number + 300;
         for (const int option : {number, more}) {
             EXPECT_EQ(AddPauseDelay(from, static_cast<PauseDelayOption>(option)).toString(Qt::ISODate),
-                      Format("2026-{0}T08:00:00+01:00", day)) << option;
+                      Format("2026-{0}T08:00:00+01:00", day))
+                << option;
         }
     }
     EXPECT_EQ(AddPauseDelay(from, PauseDelayOption::Resume), from);

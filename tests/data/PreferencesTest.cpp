@@ -42,69 +42,96 @@ std::vector<Row> AllPreferences()
     using G = GeneralSettingsContainer;
     const std::tuple general(&Settings::GeneralSettingsContainer());
     container = "GeneralSettings";
-    add(general, "ApplicationTheme", OnThisDevice, &G::ApplicationTheme, &G::SetApplicationTheme, ApplicationTheme::Dark, 500, 1);
+    add(general, "ApplicationTheme", OnThisDevice, &G::ApplicationTheme, &G::SetApplicationTheme,
+        ApplicationTheme::Dark, 500, 1);
     add(general, "PrivacyMode", OnThisDevice, &G::PrivacyMode, &G::SetPrivacyMode, Core::PrivacyMode::Basic, 2, 1);
-    flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuActivated, &G::SetIsDonationMenuActivated, true);
+    flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuActivated, &G::SetIsDonationMenuActivated,
+         true);
 
     using N = NetworkSettingsContainer;
     const std::tuple network(&Settings::NetworkSettingsContainer());
     container = "NetworkSettings";
-    flag(network, "DoNotUseCellularConnection", Moved, &N::DoNotUseCellularConnection, &N::SetDoNotUseCellularConnection, false);
-    flag(network, "DoNotUseMeteredConnection", LeftBehind, &N::DoNotUseMeteredConnection, &N::SetDoNotUseMeteredConnection, true);
+    flag(network, "DoNotUseCellularConnection", Moved, &N::DoNotUseCellularConnection,
+         &N::SetDoNotUseCellularConnection, false);
+    flag(network, "DoNotUseMeteredConnection", LeftBehind, &N::DoNotUseMeteredConnection,
+         &N::SetDoNotUseMeteredConnection, true);
 
     using T = TargetSettingsContainer;
-    for (const auto& [target, name] : {std::pair(Background, "BackgroundSettings"), {Lockscreen, "LockscreenSettings"}}) {
+    for (const auto& [target, name] :
+         {std::pair(Background, "BackgroundSettings"), {Lockscreen, "LockscreenSettings"}}) {
         const std::tuple group(&Settings::For(target));
         container = name;
-        add(group, "SelectedOption", Moved, &T::SelectedOption, &T::SetSelectedOption, PictureSourceOption::Slideshow, 6, 3);
-        add(group, "SlideshowTimingOption", Moved, &T::SlideshowTimingOption, &T::SetSlideshowTimingOption, SlideshowTimingOption::Startup, 2, 16);
+        add(group, "SelectedOption", Moved, &T::SelectedOption, &T::SetSelectedOption, PictureSourceOption::Slideshow,
+            6, 3);
+        add(group, "SlideshowTimingOption", Moved, &T::SlideshowTimingOption, &T::SetSlideshowTimingOption,
+            SlideshowTimingOption::Startup, 2, 16);
         flag(group, "IsRandomSlideshow", Moved, &T::IsRandomSlideshow, &T::SetIsRandomSlideshow, false);
         flag(group, "IsRecursiveSlideshow", Moved, &T::IsRecursiveSlideshow, &T::SetIsRecursiveSlideshow, false);
-        add(group, "PictureFitOption", Moved, &T::PictureFitOption, &T::SetPictureFitOption, PictureFitOption::Span, 0, 5);
+        add(group, "PictureFitOption", Moved, &T::PictureFitOption, &T::SetPictureFitOption, PictureFitOption::Span, 0,
+            5);
         flag(group, "HasOverlayDescription", Moved, &T::HasOverlayDescription, &T::SetHasOverlayDescription, false);
-        add(group, "FillColor", Moved, &T::FillColor, &T::SetFillColor, QColor(1, 2, 171), text("#FF000000"), text("#FF0102AB"));
-        add(group, "ChangeTimeSelectedOption", LeftBehind, &T::ChangeTimeSelectedOption, &T::SetChangeTimeSelectedOption, PictureChangeTimingOption::SpecificTime, 0, 1);
-        add(group, "CustomChangeTime", LeftBehind, &T::CustomChangeTime, &T::SetCustomChangeTime, 9h, TimeSpan(7h), TimeSpan(9h));
+        add(group, "FillColor", Moved, &T::FillColor, &T::SetFillColor, QColor(1, 2, 171), text("#FF000000"),
+            text("#FF0102AB"));
+        add(group, "ChangeTimeSelectedOption", LeftBehind, &T::ChangeTimeSelectedOption,
+            &T::SetChangeTimeSelectedOption, PictureChangeTimingOption::SpecificTime, 0, 1);
+        add(group, "CustomChangeTime", LeftBehind, &T::CustomChangeTime, &T::SetCustomChangeTime, 9h, TimeSpan(7h),
+            TimeSpan(9h));
     }
 
     using D = DailySourceSettingsContainer;
-    for (const auto& [source, name] : {std::pair(PictureType::WindowsSpotlight, "WinSpotlightSettings"), {PictureType::Bing, "BingSettings"}}) {
+    for (const auto& [source, name] :
+         {std::pair(PictureType::WindowsSpotlight, "WinSpotlightSettings"), {PictureType::Bing, "BingSettings"}}) {
         const std::tuple group(&Settings::For(source));
         container = name;
         flag(group, "IsAppTileUseDailyImage", Moved, &D::IsAppTileUseDailyImage, &D::SetIsAppTileUseDailyImage, false);
-        flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsThrowAlertWhenNewImageAvailableEnabled, &D::SetIsThrowAlertWhenNewImageAvailableEnabled, false);
+        flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsThrowAlertWhenNewImageAvailableEnabled,
+             &D::SetIsThrowAlertWhenNewImageAvailableEnabled, false);
         flag(group, "IsAutosaveImage", Moved, &D::IsAutoSaveImage, &D::SetIsAutoSaveImage, false);
-        add(group, "AlertSelectedOption", Moved, &D::AlertSelectedOption, &D::SetAlertSelectedOption, TimeAlertOption::SpecificTime, 0, 1);
-        add(group, "CustomTimeForAlert", Moved, &D::CustomTimeForAlert, &D::SetCustomTimeForAlert, 9h, TimeSpan(7h), TimeSpan(9h));
+        add(group, "AlertSelectedOption", Moved, &D::AlertSelectedOption, &D::SetAlertSelectedOption,
+            TimeAlertOption::SpecificTime, 0, 1);
+        add(group, "CustomTimeForAlert", Moved, &D::CustomTimeForAlert, &D::SetCustomTimeForAlert, 9h, TimeSpan(7h),
+            TimeSpan(9h));
     }
     using B = BingSettingsContainer;
     const std::tuple bing(&Settings::BingSettingsContainer());
-    add(bing, "RegionalDailyImagesSource", Moved, &B::RegionalDailyImagesSource, &B::SetRegionalDailyImagesSource, BingRegionalSource::ES, 0, 13);
-    add(bing, "PictureQualityLevelKey", LeftBehind, &B::PictureQualityLevelKey, &B::SetPictureQualityLevelKey, "best", text("auto"), text("best"));
+    add(bing, "RegionalDailyImagesSource", Moved, &B::RegionalDailyImagesSource, &B::SetRegionalDailyImagesSource,
+        BingRegionalSource::ES, 0, 13);
+    add(bing, "PictureQualityLevelKey", LeftBehind, &B::PictureQualityLevelKey, &B::SetPictureQualityLevelKey, "best",
+        text("auto"), text("best"));
 
     using O = PictureOverlaySettingsContainer;
     O* overlay = &Settings::PictureOverlaySettingsContainer();
     container = "PictureOverlaySettings";
-    flag(std::tuple(overlay), "IsSyncSettingsEnabled", LeftBehind, &O::IsSyncSettingsEnabled, &O::SetIsSyncSettingsEnabled, true);
+    flag(std::tuple(overlay), "IsSyncSettingsEnabled", LeftBehind, &O::IsSyncSettingsEnabled,
+         &O::SetIsSyncSettingsEnabled, true);
     for (const auto& [target, name] : {std::pair(Background, text("Background")), {Lockscreen, "Lockscreen"}}) {
         const std::tuple group(overlay, target);
-        add(group, name + "FontFamily", Moved, &O::FontFamily, &O::SetFontFamily, "Inter", text("Segoe UI"), text("Inter"));
-        add(group, name + "FontWeight", Moved, &O::FontWeight, &O::SetFontWeight, FontWeight::ExtraBlack, text("600"), text("950"));
-        add(group, name + "FontStyle", Moved, &O::FontStyle, &O::SetFontStyle, FontStyle::Italic, text("Normal"), text("Italic"));
+        add(group, name + "FontFamily", Moved, &O::FontFamily, &O::SetFontFamily, "Inter", text("Segoe UI"),
+            text("Inter"));
+        add(group, name + "FontWeight", Moved, &O::FontWeight, &O::SetFontWeight, FontWeight::ExtraBlack, text("600"),
+            text("950"));
+        add(group, name + "FontStyle", Moved, &O::FontStyle, &O::SetFontStyle, FontStyle::Italic, text("Normal"),
+            text("Italic"));
         add(group, name + "FontSize", Moved, &O::FontSize, &O::SetFontSize, 10.5F, 24.F, 10.5F);
-        add(group, name + "TextColor", Moved, &O::FontColor, &O::SetFontColor, QColor(1, 2, 3, 128), text("#FFFFFFFF"), text("#80010203"));
-        add(group, name + "TextAlignment", Moved, &O::TextAlignment, &O::SetTextAlignment, TextAlignment::MiddleRight, 6, 9);
-        add(group, name + "TextThickness", Moved, &O::TextThickness, &O::SetTextThickness, QMarginsF(1, 2, 3, 4), text("90|60|90|160"), text("1|2|3|4"));
+        add(group, name + "TextColor", Moved, &O::FontColor, &O::SetFontColor, QColor(1, 2, 3, 128), text("#FFFFFFFF"),
+            text("#80010203"));
+        add(group, name + "TextAlignment", Moved, &O::TextAlignment, &O::SetTextAlignment, TextAlignment::MiddleRight,
+            6, 9);
+        add(group, name + "TextThickness", Moved, &O::TextThickness, &O::SetTextThickness, QMarginsF(1, 2, 3, 4),
+            text("90|60|90|160"), text("1|2|3|4"));
         flag(group, name + "HasShadowEffect", Moved, &O::HasShadowEffect, &O::SetHasShadowEffect, true);
         add(group, name + "ShadowAmount", Moved, &O::ShadowAmount, &O::SetShadowAmount, 5.F, 2.F, 5.F);
-        add(group, name + "ShadowColor", Moved, &O::ShadowColor, &O::SetShadowColor, QColor(4, 5, 6, 7), text("#FF000000"), text("#07040506"));
+        add(group, name + "ShadowColor", Moved, &O::ShadowColor, &O::SetShadowColor, QColor(4, 5, 6, 7),
+            text("#FF000000"), text("#07040506"));
     }
     return rows;
 }
 
 SettingValue Stored(const Row& row, bool isRoaming)
 {
-    return (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local()).Container(row.Container).Get(row.Key);
+    return (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local())
+        .Container(row.Container)
+        .Get(row.Key);
 }
 
 void SwitchAll(bool isRoamingEnabled)
@@ -186,9 +213,12 @@ TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)
     for (const Row& row : AllPreferences()) {
         SCOPED_TRACE((row.Container + '/' + row.Key).toStdString());
         const bool isRoaming = row.Kept != OnThisDevice;
-        (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local()).Container(row.Container).Set(row.Key, 0.5);
+        (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local())
+            .Container(row.Container)
+            .Set(row.Key, 0.5);
 
-        const bool readsAnyText = row.Key.endsWith("Color") || row.Key.endsWith("Weight") || row.Key.endsWith("Style") || row.Key.endsWith("Thickness");
+        const bool readsAnyText = row.Key.endsWith("Color") || row.Key.endsWith("Weight") || row.Key.endsWith("Style")
+            || row.Key.endsWith("Thickness");
         if (readsAnyText)
             EXPECT_FALSE(row.IsOther());
         else
@@ -201,7 +231,8 @@ TEST(Preferences, SyncingCopiesOneTargetsOverlayOntoTheOther)
 {
     auto& overlay = Settings::PictureOverlaySettingsContainer();
     std::vector<Row> rows = AllPreferences();
-    std::erase_if(rows, [](const Row& row) { return !row.Key.startsWith("Background") && !row.Key.startsWith("Lockscreen"); });
+    std::erase_if(
+        rows, [](const Row& row) { return !row.Key.startsWith("Background") && !row.Key.startsWith("Lockscreen"); });
     const auto changed = [&] { return std::ranges::count_if(rows, [](const Row& row) { return row.IsOther(); }); };
     for (const Row& row : rows) {
         if (row.Key.startsWith("Lockscreen"))

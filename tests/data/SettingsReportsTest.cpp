@@ -48,11 +48,16 @@ TEST_F(SettingsReports, ASwitchReportsItsGroup)
     Settings::PictureOverlaySettingsContainer().SwitchContextualDataContainer(false);
 
     EXPECT_THAT(m_telemetry.EventNames(),
-                ElementsAre("SetSettings.Network", "SetSettings.Bing", "SetSettings.Alert.Bing", "SetSettings.WinSpotlight",
-                            "SetSettings.Alert.WinSpotlight", "SetSettings.BackgroundPictureOverlay", "SetSettings.LockscreenPictureOverlay"));
+                ElementsAre("SetSettings.Network", "SetSettings.Bing", "SetSettings.Alert.Bing",
+                            "SetSettings.WinSpotlight", "SetSettings.Alert.WinSpotlight",
+                            "SetSettings.BackgroundPictureOverlay", "SetSettings.LockscreenPictureOverlay"));
     EXPECT_EQ(Reported("SetSettings.Network"), "IsRoamingEnabled=False UseWiFiOnly=False");
-    EXPECT_EQ(Reported("SetSettings.Bing"), "IsRoamingEnabled=False IsAppTileUseDailyImage=False IsAutosaveImage=False RegionalDailyImageSource=Auto");
-    EXPECT_EQ(Reported("SetSettings.Alert.WinSpotlight"), "IsThrowAlertWhenNewImageAvailableEnabled=False AlertSelectedOption=Automatic Metric.CustomTimeForAlert=420");
+    EXPECT_EQ(
+        Reported("SetSettings.Bing"),
+        "IsRoamingEnabled=False IsAppTileUseDailyImage=False IsAutosaveImage=False RegionalDailyImageSource=Auto");
+    EXPECT_EQ(
+        Reported("SetSettings.Alert.WinSpotlight"),
+        "IsThrowAlertWhenNewImageAvailableEnabled=False AlertSelectedOption=Automatic Metric.CustomTimeForAlert=420");
     EXPECT_EQ(Reported("SetSettings.LockscreenPictureOverlay").remove("Lockscreen"),
               "IsSyncSettingsEnabled=True FontFamily=Segoe UI FontWeight=600 FontStyle=Normal FontSize=24 "
               "TextAlignment=BottomRight TextThickness=90,60,90,160 TextColor=#FFFFFFFF HasShadowEffect=True "
@@ -67,7 +72,8 @@ TEST_F(SettingsReports, TheDisplaySizeIsReportedWhenItChangesAndAnOptimalSizeAlw
         Settings::BingSettingsContainer().SetOptimalPictureSize({1366, 768});
     }
 
-    EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("SetSettings.General", "SetOptimalImgSize.Bing", "SetOptimalImgSize.Bing"));
+    EXPECT_THAT(m_telemetry.EventNames(),
+                ElementsAre("SetSettings.General", "SetOptimalImgSize.Bing", "SetOptimalImgSize.Bing"));
     EXPECT_EQ(Reported("SetSettings.General"),
               "IsRoamingEnabled=True DisplaySize.Width=2560 DisplaySize.Height=1440 ApplicationTheme=Default "
               "IsDonationMenuActivated=True PrivacyMode=Full Audience=");

@@ -20,7 +20,8 @@ StorageFile File()
 TEST(UsedPictures, OneSeparatorAtEachEndIsDropped)
 {
     File().Parent().Create();
-    const std::pair<const char*, int> cases[] = {{";a;b;c", 3}, {"a;b;c;", 3}, {";a;a;", 2}, {";;a", 2}, {" \n", 0}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {{";a;b;c", 3}, {"a;b;c;", 3}, {";a;a;", 2},
+                                                 {";;a", 2},    {" \n", 0},    {"", 0}};
     for (const auto& [content, count] : cases) {
         WriteAtomically(File(), content);
         const auto store = Store::Create();
