@@ -32,6 +32,7 @@ std::vector<TestNotifications::Shown> TestNotifications::Received() const
         received.push_back({replacedId != 0 ? replacedId : ++latestId, values[3].toString(), values[4].toString(),
                             image.toLocalFile(), values[5].toStringList()});
     }
+    calls.endArray();
     return received;
 }
 
