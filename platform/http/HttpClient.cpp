@@ -17,9 +17,17 @@
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-/// The application owns it too, so that a client that lives on until `exit` has no thread running by then.
+/// Their threads close the open connections as they end, and Qt unloads TLS before the application's children go.
+void DeleteManagers()
+{
+    qDeleteAll(QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly));
+}
+
+/// It ends with the application at the latest, even when its client lives on until `exit`.
 std::shared_ptr<QNetworkAccessManager> CreateManager()
 {
+    qRemovePostRoutine(DeleteManagers);
+    qAddPostRoutine(DeleteManagers);
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     const QPointer manager = new QNetworkAccessManager(QCoreApplication::instance());
     return {manager.data(), [manager](QNetworkAccessManager*) {
@@ -68,10 +76,7 @@ public:
         Limit(m_silence, options.StallTimeout);
         connect(reply, &QNetworkReply::uploadProgress, &m_silence, qOverload<>(&QTimer::start));
         connect(reply, &QNetworkReply::readyRead, this, &Transfer::Receive);
-        connect(reply, &QNetworkReply::finished, this, [this] {
-            if (!QCoreApplication::closingDown())
-                m_end.Complete();
-        });
+        connect(reply, &QNetworkReply::finished, this, [this] { m_end.Complete(); });
     }
 
     QCoro::Task<HttpResponse> ReadAsync()

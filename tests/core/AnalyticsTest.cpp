@@ -54,7 +54,9 @@ struct AnalyticsTest : testing::Test {
     QString RunInMode(int mode, const QString& event)
     {
         server.ClearRequests();
-        EXPECT_EQ(ChildProcess(Reporter, {ToText(mode), event}).WaitForExit(), 0);
+        ChildProcess run(Reporter, {ToText(mode), event});
+        EXPECT_EQ(run.WaitForExit(), 0);
+        EXPECT_EQ(run.Errors(), "core-tests: BTB001: broken\n");
         return Arrived().join(' ');
     }
 };
