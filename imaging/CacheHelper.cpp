@@ -18,7 +18,9 @@ namespace {
 QCoro::Task<> ChangeOptimalSizeAsync(std::shared_ptr<DailyPictureProvider> provider, QSize size)
 {
     DailySourceSettingsContainer& settings = Settings::For(provider->PictureType());
-    if (settings.OptimalPictureSize() == size)
+    // Until a size is stored the setting follows the display by itself, and only the picture shows the change.
+    const auto picture = std::dynamic_pointer_cast<PictureBase>(settings.CurrentImage());
+    if (settings.OptimalPictureSize() == size && (!picture || picture->OptimalPictureSize() == size))
         co_return;
     settings.SetOptimalPictureSize(size);
     co_await provider->UpdateLocalCacheAsync(size);

@@ -1,0 +1,153 @@
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "tests/imaging/PictureFixture.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Imaging;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto Bing = PictureType::Bing;
+
+class BingPictureProviderTest : public PictureFixture {
+protected:
+    /// The resolution parts of the pictures that were asked for.
+    QStringList RequestedFormats()
+    {
+        QStringList formats;
+        for (const TestRequest& request : m_services.Server().Requests(PictureServices::BingPicturePath))
+            formats << request.Query("id").section('_', -1).section('.', 0, 0);
+        return formats;
+    }
+
+    BingSettingsContainer& m_settings = Settings::BingSettingsContainer();
+};
+
+TEST_F(BingPictureProviderTest, WalksEightDaysBackAndStoresOnlyToday)
+{
+    const auto provider = PictureLoader::GetProvider(Bing);
+    int day = 0;
+    while (provider->IsPreviousPictureAvailable())
+        EXPECT_EQ(Step(provider, PictureProviderDirection::Previous)->CreateDate(), PictureServices::BingStart(++day));
+    EXPECT_EQ(day, 7);
+    EXPECT_EQ(m_services.Server().Requests().back().Address.query(), "format=js&idx=7&n=1&mkt=en-US&mbl=1");
+    EXPECT_EQ(m_settings.CurrentImage(), nullptr);
+    EXPECT_THAT(RequestedFormats(), IsEmpty());
+
+    while (provider->IsNextPictureAvailable())
+        Step(provider, PictureProviderDirection::Next);
+    EXPECT_EQ(m_settings.CurrentImage()->CreateDate(), PictureServices::BingStart());
+}
+
+TEST_F(BingPictureProviderTest, TakesTheNewestEntryAndNotesAnotherMarket)
+{
+    const auto entry = [](const QString& title, const QString& day) {
+        return Format(R"({"url": "/th?id=OHR.Dawn_X_1920x1080.jpg", "title": "{0}", "copyright": "",
+                          "copyrightlink": "https://a/", "fullstartdate": "{1}0700", "enddate": "{1}"})",
+                      title, day);
+    };
+    const QString reply = Format(R"({"market": {"mkt": "en-WW"}, "images": [5, {0}, {1}, {2}]})",
+                                 entry("Old", "20260308"), entry("First", "20260309"), entry("Second", "20260309"));
+    m_services.Server().Route(PictureServices::BingArchivePath, TestResponse::Json(reply.toUtf8()));
+
+    const auto picture = std::dynamic_pointer_cast<IBingPicture>(Current(Bing));
+    EXPECT_EQ(picture->FormattedDescription(), "First");
+    EXPECT_EQ(picture->Market(), "en-US");
+    EXPECT_EQ(m_telemetry.LastEvent("UnsupportedBingMarket").Get("RedirectMarket"), "en-US_en-WW");
+
+    // It has expired, but the archive has nothing newer.
+    Current(Bing);
+    EXPECT_EQ(CountRequests(PictureServices::BingArchivePath), 2);
+    EXPECT_THAT(RequestedFormats(), ElementsAre("1920x1080"));
+}
+
+TEST_F(BingPictureProviderTest, AnotherSizeIsTheSamePictureAndAnotherMarketIsNot)
+{
+    m_settings.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    const Picture announced = Current(Bing);
+    announced->SetHasNotificationHint(true);
+    m_settings.SetCurrentImage(announced);
+    EXPECT_TRUE(PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*announced));
+
+    m_settings.SetOptimalPictureSize({1366, 768});
+    EXPECT_EQ(Current(Bing)->Resolution(), "1366 x 768");
+    EXPECT_TRUE(m_settings.CurrentImage()->HasNotificationHint());
+
+    m_settings.SetRegionalDailyImagesSource(BingRegionalSource::JP);
+    EXPECT_TRUE(Current(Bing)->FileName().contains("JA-JP"));
+    EXPECT_FALSE(m_settings.CurrentImage()->HasNotificationHint());
+    EXPECT_FALSE(PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*announced));
+}
+
+TEST_F(BingPictureProviderTest, LargeFormatsGetOneAttemptEachAndAFailureKeepsTheFormat)
+{
+    m_settings.SetPictureQualityLevelKey("best");
+    const Picture picture = Previous(Bing);
+    m_services.SetFault(ServiceFault::PictureMissing);
+
+    WaitFor(picture->UpdateCacheIfNeededAsync());
+    EXPECT_THAT(RequestedFormats(), ElementsAre("UHD", "1920x1200", "1920x1080", "1920x1080"));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BPI003"));
+    EXPECT_EQ(picture->Format()->Key, "UHD");
+}
+
+TEST_F(BingPictureProviderTest, PictureThatFallsBackWhileItIsAppliedIsSetAndStored)
+{
+    m_settings.SetPictureQualityLevelKey("best");
+    Settings::For(Background).SetSelectedOption(PictureSourceOption::OneBing);
+    m_services.SetHasUhd(false);
+
+    ASSERT_TRUE(Use(Background, Previous(Bing)));
+    EXPECT_EQ(ShownOnDesktop(), PictureServices::BingLandscape(1).Name);
+    EXPECT_EQ(SizeOf(FileOf(Settings::For(Background).CurrentImage()).Url()), QSize(1920, 1200));
+    EXPECT_THAT(NamesIn(Cache(Bing)).filter("UHD"), IsEmpty());
+
+    // A forced refresh asks for the optimal size again.
+    m_services.SetHasUhd(true);
+    ASSERT_TRUE(Use(Background, Settings::For(Background).CurrentImage(), {.force = true}));
+    EXPECT_EQ(SizeOf(FileOf(Settings::For(Background).CurrentImage()).Url()), QSize(3840, 2160));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(BingPictureProviderTest, ViewerFallsBackWhenUhdIsNotUhd)
+{
+    m_settings.SetPictureQualityLevelKey("best_nowatermark");
+    m_services.SetHasUhd(false);
+    const Picture picture = Previous(Bing);
+    EXPECT_FALSE(WaitFor(picture->GetWriteableBitmapAsync(Core::NetworkConstraint::Default)).isNull());
+    EXPECT_THAT(RequestedFormats(), ElementsAre("UHD", "1920x1080"));
+    EXPECT_EQ(picture->FormattedResolution(), "1080p");
+}
+
+TEST_F(BingPictureProviderTest, PictureThatTheArchiveHasDroppedLivesOnItsFile)
+{
+    Settings::For(Background).SetSelectedOption(PictureSourceOption::OneBing);
+    const Picture picture = Current(Bing);
+    m_clock.Advance(9 * 24h);
+    m_services.Server().ClearRequests();
+
+    EXPECT_TRUE(Use(Background, picture, {.force = true}));
+    Cache(Bing).Delete();
+    EXPECT_FALSE(Use(Background, picture));
+    EXPECT_EQ(CountRequests(), 0);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(BingPictureProviderTest, InChinaOneFailureMovesToTheOtherHostForGood)
+{
+    TestServer global;
+    Configure("BingHost", global.Host());
+    EXPECT_EQ(Current(Bing), nullptr);
+    EXPECT_EQ(global.Requests().size(), 3);
+
+    qputenv("LC_ALL", "zh_CN.UTF-8");
+    global.ClearRequests();
+    EXPECT_NE(Current(Bing), nullptr);
+    EXPECT_NE(Previous(Bing), nullptr);
+    EXPECT_EQ(global.Requests().size(), 1);
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,195 @@
+#include "core/UIHelper.h"
+#include "imaging/CacheHelper.h"
+#include "platform/media/PictureMetadata.h"
+#include "platform/shell/Pickers.h"
+#include "tests/imaging/PictureFixture.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Imaging;
+using namespace Platform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr QSize Display(320, 180);
+
+class ChoosingUser : public Pickers {
+public:
+    explicit ChoosingUser(std::optional<StorageFile> choice)
+        : m_choice(std::move(choice))
+    {
+    }
+
+    QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList) override { co_return std::as_const(m_choice); }
+    QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices, QString) override { co_return {}; }
+    QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString) override { co_return {}; }
+
+private:
+    std::optional<StorageFile> m_choice;
+};
+
+QByteArray Jpeg(QColor color)
+{
+    return Encode(DrawPlain({640, 480}, color));
+}
+
+class LocalPictureProviderTest : public PictureFixture {
+protected:
+    LocalPictureProviderTest()
+    {
+        Settings::GeneralSettingsContainer().SetDisplaySize(Display);
+        for (const auto target : {Background, Lockscreen}) {
+            Settings::For(target).SetSelectedOption(PictureSourceOption::Slideshow);
+            Settings::For(target).SetIsRecursiveSlideshow(true);
+            Settings::For(target).SetSlideshowDirectories({{"$v1-1", MakeFolder("Album").Path()}});
+        }
+    }
+
+    static Picture Next(PersonalizationTarget target = Background)
+    {
+        return Step(PictureLoader::GetProvider(PictureType::Local, target), PictureProviderDirection::Next);
+    }
+
+    static bool Pick(const std::optional<StorageFile>& file)
+    {
+        Pickers::Install(std::make_shared<ChoosingUser>(file));
+        return WaitFor(PersonalizationHelper::UseImageAsAsync(Background));
+    }
+
+    QColor DesktopColor() const { return ColorAt(ReadPicture(m_desktop.Background().value())); }
+};
+
+TEST_F(LocalPictureProviderTest, SlideshowShowsEachPictureAlsoOnReturningToAFolder)
+{
+    MakeFile("Album/a/1.jpg", Jpeg(Qt::red));
+    MakeFile("Album/a/2.jpg", Jpeg(Qt::green));
+    MakePicture("Album/b/1.png", DrawPlain({100, 100}, Qt::blue));
+
+    for (const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::red}) {
+        const Picture picture = Next();
+        ASSERT_TRUE(Use(Background, picture));
+        EXPECT_THAT(DesktopColor(), IsAbout(color));
+        EXPECT_THAT(ColorAt(ReadPicture(StorageFile(picture->BackgroundPreviewUri().toLocalFile()))), IsAbout(color));
+        EXPECT_EQ(SizeOf(m_desktop.Background()->Url()), Display);
+        EXPECT_THAT(NamesIn(Cache(PictureType::Local)), testing::SizeIs(3));
+    }
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(LocalPictureProviderTest, TargetsKeepTheirOwnPictureFromOneAlbum)
+{
+    MakeFile("Album/1.jpg", Jpeg(Qt::red));
+    MakeFile("Album/2.jpg", Jpeg(Qt::green));
+    ASSERT_TRUE(Use(Background, Next()));
+    ASSERT_TRUE(Use(Lockscreen, Next(Lockscreen)));
+    ASSERT_TRUE(Use(Lockscreen, Next(Lockscreen)));
+
+    ASSERT_TRUE(WaitFor(PersonalizationHelper::ReuseLocalImageAsAsync(Background)));
+    EXPECT_THAT(DesktopColor(), IsAbout(Qt::red));
+    EXPECT_THAT(ColorAt(ReadPicture(*m_desktop.LockScreen())), IsAbout(Qt::green));
+}
+
+TEST_F(LocalPictureProviderTest, FiveBrokenFilesChangeNothingAndTheAlbumMovesOn)
+{
+    const QByteArray whole = Encode(DrawQuarters({640, 480}));
+    MakeFile("Album/0.jpg", Jpeg(Qt::red));
+    const QByteArray broken[] = {"", "no picture", whole.first(whole.size() / 2), whole.first(20), "", ""};
+    for (int number = 0; const QByteArray& content : broken)
+        MakeFile(Format("Album/{0}.jpg", ++number), content);
+    MakeFile("Album/9.jpg", Jpeg(Qt::green));
+
+    ASSERT_TRUE(Use(Background, Next()));
+    const auto record = Settings::For(Background).CurrentLocalImageCompositeValue();
+    const QStringList cache = ContentsOf(Cache(PictureType::Local));
+
+    EXPECT_EQ(Next(), nullptr);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
+    EXPECT_TRUE(Settings::For(Background).LastLocalPicture().endsWith("5.jpg"));
+    EXPECT_EQ(Settings::For(Background).CurrentLocalImageCompositeValue(), record);
+    EXPECT_EQ(ContentsOf(Cache(PictureType::Local)), cache);
+
+    ASSERT_TRUE(Use(Background, Next()));
+    EXPECT_THAT(DesktopColor(), IsAbout(Qt::green));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
+}
+
+TEST_F(LocalPictureProviderTest, CaptionComesFromTheFilesMetadata)
+{
+    const struct {
+        QString Title;
+        QString Subject;
+        QString Copyright;
+        QString Caption;
+    } rows[] = {
+        {"Alps", "A hut", "Ann", "Alps. A hut (© Ann)"}, {"a HUT", "A hut", "", "A hut"}, {"Alps", "", "Ann", "Alps"}};
+    for (const auto& row : rows) {
+        PictureMetadata metadata;
+        for (const auto& [name, text] :
+             Properties{{"Title", row.Title}, {"Subject", row.Subject}, {"Copyright", row.Copyright}}) {
+            if (!text.isEmpty())
+                metadata.Set("System." + name, text);
+        }
+        MakeFile("Album/1.jpg", WithPictureMetadata(Jpeg(Qt::red), metadata));
+        EXPECT_EQ(Next()->FormattedDescription(), row.Caption);
+    }
+}
+
+TEST_F(LocalPictureProviderTest, PickedPhotoIsAppliedAndNothingElseReplacesIt)
+{
+    const StorageFile photo = MakeFile("Elsewhere/photo.jpg", Jpeg(Qt::blue));
+    ASSERT_TRUE(Pick(photo));
+    EXPECT_THAT(DesktopColor(), IsAbout(Qt::blue));
+
+    EXPECT_FALSE(Pick(std::nullopt));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+    EXPECT_FALSE(Pick(MakeFile("Elsewhere/broken.jpg")));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
+
+    const Picture current = Settings::For(Background).CurrentLocalImage();
+    EXPECT_EQ(current->LocalFilePath(), photo.Url());
+    const QImage bitmap = WaitFor(current->GetWriteableBitmapAsync(Core::NetworkConstraint::Default));
+    EXPECT_EQ(bitmap.size(), QSize(640, 480));
+    EXPECT_THAT(ColorAt(bitmap), IsAbout(Qt::blue));
+}
+
+TEST_F(LocalPictureProviderTest, UserHearsOfAMissingPickerAndOfAFileOutOfReach)
+{
+    QStringList messages;
+    Core::UIHelper::ShowMessageAction = [&](const QString&, const QString& message) {
+        messages << message;
+        return []() -> QCoro::Task<> { co_return; }();
+    };
+    EXPECT_FALSE(WaitFor(PersonalizationHelper::UseImageAsAsync(Background)));
+    EXPECT_FALSE(Pick(Home().File("gone.jpg")));
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], "Something went wrong");
+    EXPECT_TRUE(messages[1].startsWith("This picture is not on this computer"));
+}
+
+TEST_F(LocalPictureProviderTest, HasNoWayBackAndNeedsATarget)
+{
+    const auto provider = PictureLoader::GetProvider(PictureType::Local, Background);
+    EXPECT_EQ(Step(provider, PictureProviderDirection::Previous), nullptr);
+    EXPECT_EQ(m_telemetry.LastError("LRP001").Get("Direction"), "Previous");
+    EXPECT_THROW(Next(PersonalizationTarget::None), NotSupportedException);
+}
+
+TEST_F(LocalPictureProviderTest, NewDisplayRendersThePictureAgainFromTheCopy)
+{
+    const StorageFile original = MakeFile("Album/1.jpg", Jpeg(Qt::red));
+    ASSERT_TRUE(Use(Background, Next()));
+    original.Delete();
+
+    Settings::GeneralSettingsContainer().SetDisplaySize({400, 300});
+    WaitFor(CacheHelper::UpdateOptimalSizeAsync({400, 300}));
+    const auto wallpaper = m_desktop.Background();
+    EXPECT_EQ(SizeOf(wallpaper->Url()), QSize(400, 300));
+
+    WaitFor(CacheHelper::UpdateOptimalSizeAsync({400, 300}));
+    EXPECT_EQ(m_desktop.Background(), wallpaper);
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

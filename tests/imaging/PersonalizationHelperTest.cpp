@@ -1,0 +1,153 @@
+#include "data/settings/SettingsEvents.h"
+#include "imaging/CacheHelper.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/storage/AtomicFile.h"
+#include "tests/imaging/PictureFixture.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Imaging;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto Bing = PictureType::Bing;
+
+class PersonalizationHelperTest : public PictureFixture {
+protected:
+    PersonalizationHelperTest() { Settings::GeneralSettingsContainer().SetDisplaySize({1280, 720}); }
+
+    TargetSettingsContainer& m_background = Settings::For(Background);
+    TargetSettingsContainer& m_lockscreen = Settings::For(Lockscreen);
+};
+
+TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
+{
+    m_background.SetHasOverlayDescription(true);
+    m_lockscreen.SetPictureFitOption(PictureFitOption::Center);
+    m_lockscreen.SetFillColor(Qt::magenta);
+    Settings::For(Bing).SetOptimalPictureSize({640, 480});
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    ASSERT_TRUE(UseDaily(Lockscreen, Bing));
+
+    QStringList names = NamesIn(Cache(Bing));
+    EXPECT_THAT(names.replaceInStrings(PictureServices::BingLandscape().Name + "_EN-US20260310", "X"),
+                testing::UnorderedElementsAre("X_640x480.jpg", "X_640x480.0.b.jpg", "X_640x480.4.jpg", "X.preview.jpg",
+                                              "X.preview.0.b.jpg", "X.preview.4.jpg"));
+    EXPECT_THAT(ColorAt(ReadPicture(*m_desktop.LockScreen()), 0.1), IsAbout(Qt::magenta));
+
+    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    EXPECT_EQ(m_background.CurrentImage()->BackgroundFileName(), "");
+}
+
+TEST_F(PersonalizationHelperTest, OverlayChangeRendersAgainWithoutStoringOrDownloading)
+{
+    m_background.SetHasOverlayDescription(true);
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    const QImage before = ReadPicture(*m_desktop.Background());
+    m_services.Server().ClearRequests();
+
+    QStringList events;
+    const Subscription pictures = SettingsEvents::PictureChanging.Subscribe([&](auto...) { events << "stored"; });
+    const Subscription previews =
+        SettingsEvents::PicturePreviewChanging.Subscribe([&](bool isForced) { events << ToText(isForced); });
+
+    Settings::PictureOverlaySettingsContainer().SetFontColor(Background, Qt::red);
+    const Picture picture = m_background.CurrentImage();
+    ASSERT_TRUE(Use(Background, picture, {.throwByOverlayChange = true}));
+    const QImage after = ReadPicture(*m_desktop.Background());
+    EXPECT_NE(after, before);
+    EXPECT_EQ(ReadPicture(Cache(Bing).File(picture->PreviewBackgroundFileName())), after);
+    EXPECT_THAT(events, ElementsAre("False"));
+    EXPECT_EQ(CountRequests(), 0);
+}
+
+TEST_F(PersonalizationHelperTest, EmptyFittedFileIsMadeAgain)
+{
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    const Platform::StorageFile fitted = Cache(Bing).File(m_background.CurrentImage()->BackgroundFileName());
+    Platform::WriteAtomically(fitted, {});
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    EXPECT_EQ(PictureServices::Shown(fitted), PictureServices::BingLandscape().Name);
+}
+
+TEST_F(PersonalizationHelperTest, RefusedPictureKeepsTheOldFilesAndTheReasonIsKnown)
+{
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    const Picture old = m_background.CurrentImage();
+    const QString shown = ShownOnDesktop();
+    m_clock.Advance(24h);
+
+    m_desktop.Refuse();
+    EXPECT_FALSE(UseDaily(Background, Bing));
+    EXPECT_NE(Platform::Desktop::Problem(), "");
+    EXPECT_EQ(ShownOnDesktop(), shown);
+    EXPECT_TRUE(FileOf(old).Exists());
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(PersonalizationHelperTest, UnsupportedDesktopIsExplainedAndNothingIsFetchedForIt)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "Unheard-of");
+    EXPECT_FALSE(UseDaily(Background, Bing));
+    EXPECT_NE(Platform::Desktop::Problem(), "");
+    EXPECT_EQ(CountRequests(), 0);
+
+    const Picture picture = Current(Bing);
+    EXPECT_FALSE(WaitFor(PersonalizationHelper::UseImageAsAsync(Background, picture, true)));
+    EXPECT_EQ(m_background.CurrentImage(), nullptr);
+
+    EXPECT_FALSE(Use(Background, picture));
+    EXPECT_TRUE(WaitFor(m_background.CurrentImage()->GetBackgroundFileAsync()));
+}
+
+TEST_F(PersonalizationHelperTest, NewPictureWaitsForTheChangeTime)
+{
+    m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
+    m_background.SetCustomChangeTime(12h + 30min);
+
+    // Nothing is shown yet, so yesterday's picture is fetched.
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    EXPECT_EQ(ShownOnDesktop(), PictureServices::BingLandscape(1).Name);
+
+    m_services.Server().ClearRequests();
+    m_clock.Advance(29min + 59s);
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    EXPECT_EQ(ShownOnDesktop(), PictureServices::BingLandscape(1).Name);
+    EXPECT_EQ(CountRequests(), 0);
+
+    m_clock.Advance(1s);
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    EXPECT_EQ(ShownOnDesktop(), PictureServices::BingLandscape().Name);
+
+    // After a day without a change, the shown picture is too old to stay.
+    m_clock.Advance(47h);
+    ASSERT_TRUE(UseDaily(Background, Bing));
+    EXPECT_EQ(ShownOnDesktop(), PictureServices::BingLandscape(1).Name);
+}
+
+TEST_F(PersonalizationHelperTest, StartUpRefreshRebuildsAndAnnouncesDespiteABrokenRecord)
+{
+    ASSERT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
+    m_lockscreen.SetSelectedOption(PictureSourceOption::OneBing);
+    ASSERT_TRUE(Use(Lockscreen, Previous(Bing)));
+    Settings::For(Bing).SetCurrentImageCompositeValue(Platform::CompositeValue{{"PictureType", 0}});
+    Cache(Bing).Delete();
+    const auto lockScreen = m_desktop.LockScreen();
+
+    QStringList events;
+    const Subscription subscription =
+        SettingsEvents::PictureChanging.Subscribe([&](PersonalizationTarget target, const Picture& picture) {
+            events << Format("{0} {1}", target, picture->PictureType());
+        });
+    WaitFor(CacheHelper::UpdateAppLocalCacheIfNeededAsync());
+
+    EXPECT_THAT(events, ElementsAre("None WindowsSpotlight", "Background WindowsSpotlight", "Lockscreen Bing"));
+    EXPECT_EQ(m_telemetry.LastError("CAC001").Get("Cache"), "BingCurrentImage");
+    EXPECT_TRUE(WaitFor(m_lockscreen.CurrentImage()->GetLockscreenFileAsync()));
+    EXPECT_EQ(m_desktop.LockScreen(), lockScreen);
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
