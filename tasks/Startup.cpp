@@ -4,6 +4,7 @@
 #include "data/Startup.h"
 #include "data/settings/Settings.h"
 #include "imaging/Startup.h"
+#include "platform/system/LanguageOverride.h"
 #include "tasks/health/HealthActions.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
@@ -25,6 +26,8 @@ void Startup::Initialize()
 
 void Startup::InitializeProcess(TelemetrySource source, const QString& sourceName)
 {
+    Platform::LanguageOverride::Apply();
+
     Data::GeneralSettingsContainer& general = Data::Settings::GeneralSettingsContainer();
     general.InitializePrivacy();
     Telemetry::SetPrivacyMode(general.PrivacyMode());

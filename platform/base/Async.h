@@ -21,6 +21,8 @@ namespace Detail {
 
 struct Nothing {};
 
+inline int detachedTasks = 0;
+
 /// Lets the coroutine go on from the event loop. Any thread may call this.
 void ResumeOnLoop(std::coroutine_handle<> coroutine);
 
@@ -49,12 +51,20 @@ template <typename Result>
 void RunDetached(QCoro::Task<Result> task, FailureHandler onFailure = PrintFailure)
 {
     [](QCoro::Task<Result> detached, FailureHandler handler) -> QCoro::Task<> {
+        ++Detail::detachedTasks;
+        const auto done = qScopeGuard([] { --Detail::detachedTasks; });
         try {
             co_await detached;
         } catch (const std::exception& error) {
             handler(error);
         }
     }(std::move(task), std::move(onFailure));
+}
+
+/// How many of those are still running.
+inline int DetachedTaskCount()
+{
+    return Detail::detachedTasks;
 }
 
 /// A result that comes later, for any number of waiting coroutines. Copies share it.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace Orvinel::SolvaneApp::App {
+
+Q_NAMESPACE
+QML_NAMED_ELEMENT(App)
+
+/// The names are those of the page views in reports, and with "/Title" the keys of the pages' titles.
+enum class PageType {
+    BackgroundPage,
+    LockscreenPage,
+    PictureOverlayPage,
+    BingImagePage,
+    WinSpotlightImagePage,
+    PicturePage,
+    NetworkPage,
+    AboutPage,
+    AppUpdatePage,
+    DonationPage,
+};
+Q_ENUM_NS(PageType)
+
+enum class NavigationLevel {
+    /// Above the whole shell.
+    Root,
+    /// A page of the menu, which starts a new path of breadcrumbs.
+    Page,
+    /// Below the present page.
+    SubPage,
+};
+Q_ENUM_NS(NavigationLevel)
+
+/// Whether a page is opened, or returned to.
+enum class NavigationMode { New, Back };
+Q_ENUM_NS(NavigationMode)
+
+enum class ContentDialogButton { None, Primary, Secondary, Close };
+Q_ENUM_NS(ContentDialogButton)
+
+/// `None` stands for the close button, for Escape and for a dialog that was never shown.
+enum class ContentDialogResult { None, Primary, Secondary };
+Q_ENUM_NS(ContentDialogResult)
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,182 @@
+#include "app/ForegroundApp.h"
+
+#include "app/dialogs/ContentDialogEx.h"
+#include "app/helpers/Guarded.h"
+#include "app/helpers/UIHelper.h"
+#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/ThemeService.h"
+#include "app/shell/IconProvider.h"
+#include "app/shell/NavigationControl.h"
+#include "core/UIHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/Enums.h"
+#include "platform/gui/DialogPickers.h"
+#include "platform/system/Package.h"
+#include "platform/system/TextCatalogue.h"
+#include "tasks/Startup.h"
+
+#include <QCoroTimer>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+/// Generated from the classes that say `QML_ELEMENT`. Naming it keeps the linker from dropping it.
+void qml_register_types_Solvane();
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace std::chrono_literals;
+using namespace Platform;
+
+namespace {
+
+ForegroundApp* instance = nullptr;
+
+QCoro::Task<> ShowMessageAsync(QString title, QString message)
+{
+    co_await UIHelper::ShowMessageAsync(title, message);
+}
+
+void RegisterTypes()
+{
+    static const bool isRegistered = [] {
+        qml_register_types_Solvane();
+        // For layouts that say "import Solvane.Enums", as in `Data.Slideshow`.
+        qmlRegisterUncreatableMetaObject(Core::staticMetaObject, "Solvane.Enums", 1, 0, "Core", {});
+        qmlRegisterUncreatableMetaObject(Data::staticMetaObject, "Solvane.Enums", 1, 0, "Data", {});
+        return true;
+    }();
+    Q_UNUSED(isRegistered)
+}
+
+} // namespace
+
+ForegroundApp::ForegroundApp(const Activation& first)
+{
+    instance = this;
+    Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
+    Core::Telemetry::SetIsPreLaunched(false);
+    Core::UIHelper::ShowMessageAction = ShowMessageAsync;
+    ContentDialogEx::SetIsClosed(false);
+
+    m_theme = std::make_unique<ThemeService>();
+    m_navigation = std::make_unique<NavigationControl>(first.Type == Activation::Kind::Launch ? first.Argument : "");
+    CreateWindow();
+
+    m_firstChecks.setSingleShot(true);
+    m_firstChecks.callOnTimeout(this, [this] { m_navigation->WhenReady(NavigationService::CheckUpdatesAndIssues); });
+    connect(m_theme.get(), &ThemeService::PropertyChanged, this, [this] {
+        if (!m_hasBeenShown)
+            ShowWindow();
+    });
+
+    Activate(first);
+    RunDetached(m_launcher.InitializeAppAsync());
+}
+
+ForegroundApp::~ForegroundApp()
+{
+    m_window->disconnect(this);
+    m_engine.reset();
+    m_navigation.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Core::UIHelper::ShowMessageAction = {};
+    instance = nullptr;
+}
+
+ForegroundApp& ForegroundApp::Instance()
+{
+    Q_ASSERT(instance);
+    return *instance;
+}
+
+void ForegroundApp::CreateWindow()
+{
+    QGuiApplication::setDesktopFileName(Package::ApplicationId);
+    QGuiApplication::setWindowIcon(QIcon(":/qml/Solvane/org.orvinel.Solvane.svg"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
+    RegisterTypes();
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(":/qml");
+    m_engine->addImageProvider("icon", new IconProvider);
+    m_engine->load("qrc:/qml/Solvane/RootFrame.qml");
+    m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
+    if (!m_window)
+        throw Exception("The window cannot be made. Are Qt's QML modules installed?");
+
+    m_window->installEventFilter(this);
+    connect(m_window, &QWindow::visibilityChanged, this, &ForegroundApp::OnVisibilityChanged);
+    m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
+    Pickers::Install(std::make_shared<DialogPickers>(*m_window));
+}
+
+void ForegroundApp::Activate(const Activation& activation)
+{
+    if (activation.Type == Activation::Kind::Toast)
+        NavigationService::ExecuteToastAction(activation.Argument);
+    else if (activation.Type == Activation::Kind::Protocol)
+        NavigationService::ExecuteProtocolAction(QUrl(activation.Argument));
+    else
+        NavigationService::TrySelectPage(activation.Argument);
+
+    // Qt's Wayland plug-in takes the token from there.
+    if (!activation.Token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", activation.Token.toUtf8());
+    ShowWindow();
+}
+
+void ForegroundApp::ShowWindow()
+{
+    if (!m_theme->IsReady() || m_exitCode.IsComplete())
+        return;
+    const bool wasVisible = m_window->isVisible();
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->setVisible(true);
+    if (wasVisible)
+        m_window->requestActivate();
+}
+
+void ForegroundApp::OnVisibilityChanged()
+{
+    const bool isInView = m_window->isVisible() && m_window->visibility() != QWindow::Minimized;
+    if (std::exchange(m_isInView, isInView) == isInView)
+        return;
+    if (!isInView)
+        Guarded([this] { m_navigation->SendTelemetryDataOfCurrentView(); });
+    else if (std::exchange(m_hasBeenShown, true))
+        NavigationService::RefreshCurrentView();
+    else
+        m_firstChecks.start(3s);
+}
+
+bool ForegroundApp::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Close)
+        m_exitCode.Complete(EXIT_SUCCESS);
+    return false;
+}
+
+void ForegroundApp::Close(int exitCode)
+{
+    m_exitCode.Complete(exitCode);
+    m_window->close();
+}
+
+QCoro::Task<> ForegroundApp::FinishAsync()
+{
+    Close(EXIT_SUCCESS);
+    m_firstChecks.stop();
+    ContentDialogEx::SetIsClosed(true);
+    Guarded([this] { m_navigation->Close(); });
+
+    // A picture that the user has just chosen may still be on its way to the desktop.
+    for (const QDeadlineTimer limit(30s); DetachedTaskCount() > 0 && !limit.hasExpired();)
+        co_await QCoro::sleepFor(20ms);
+    co_await Core::Telemetry::FlushAsync();
+}
+
+} // namespace Orvinel::SolvaneApp::App

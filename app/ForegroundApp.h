@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/infrastructure/LauncherService.h"
+#include "platform/base/Async.h"
+#include "platform/gui/SingleInstance.h"
+
+#include <QTimer>
+
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+namespace Orvinel::SolvaneApp::App {
+
+class NavigationControl;
+class ThemeService;
+
+/// The window and its services. There is one at a time, and it needs a `QApplication`.
+class ForegroundApp : public QObject {
+public:
+    /// Starts the lower layers, makes the window and carries out the first activation.
+    explicit ForegroundApp(const Platform::Activation& first);
+    ~ForegroundApp() override;
+
+    static ForegroundApp& Instance();
+
+    ThemeService& Theme() const { return *m_theme; }
+    NavigationControl& Navigation() const { return *m_navigation; }
+    QQuickWindow& Window() const { return *m_window; }
+
+    /// Does what a launch, a notification or an address asks for, and brings the window to the front.
+    void Activate(const Platform::Activation& activation);
+
+    void Close(int exitCode);
+    /// The program's exit code, once the window has been closed.
+    QCoro::Task<int> WaitUntilClosedAsync() const { return m_exitCode.WaitAsync(); }
+
+    /// Leaves the pages, and gives the work that the user has started some time to end.
+    QCoro::Task<> FinishAsync();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void CreateWindow();
+    void ShowWindow();
+    void OnVisibilityChanged();
+
+    std::unique_ptr<ThemeService> m_theme;
+    std::unique_ptr<NavigationControl> m_navigation;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow* m_window = nullptr;
+    LauncherService m_launcher;
+    Subscription m_languageChanged;
+    QTimer m_firstChecks;
+    Completion<int> m_exitCode;
+    bool m_hasBeenShown = false;
+    bool m_isInView = false;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,15 @@
+import QtQuick
+import QtQuick.Templates as T
+import Solvane
+
+// What all buttons share: sizing, focus, and Enter as a click.
+T.Button {
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
+    spacing: Theme.spacing
+    hoverEnabled: true
+    font: Theme.body
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+}

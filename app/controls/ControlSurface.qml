@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Templates as T
+import Solvane
+
+// The face of a button or box.
+Rectangle {
+    id: surface
+
+    required property T.Control control
+    property bool isDown: false
+
+    implicitHeight: Theme.controlHeight
+    radius: Theme.controlRadius
+    color: Theme.control
+    border.color: enabled ? Theme.controlBorder : Theme.border
+
+    Rectangle {
+        anchors.fill: parent
+        radius: parent.radius
+        color: Theme.feedback(surface.enabled && surface.control.hovered, surface.isDown)
+    }
+
+    FocusFrame { visible: surface.control.visualFocus }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+// Opens `address` when that is a web address, and reports the click as `tag` when there is one.
+ButtonBase {
+    id: link
+
+    property url address
+    property string tag
+    property string iconName
+    readonly property color color: enabled ? Theme.accent : Theme.disabledText
+
+    verticalPadding: 3
+    Layout.fillWidth: true
+    Layout.maximumWidth: Math.ceil(implicitWidth)
+    Accessible.role: Accessible.Link
+
+    onClicked: {
+        if (tag)
+            Shell.TrackHyperlinkClick(tag)
+        if (address.toString())
+            Shell.OpenLink(address)
+    }
+
+    contentItem: RowLayout {
+        spacing: link.spacing
+
+        Icon { name: link.iconName; color: link.color; size: 18 }
+        Label {
+            text: link.text
+            color: link.color
+            font.family: link.font.family
+            font.pointSize: link.font.pointSize
+            font.underline: link.hovered || Theme.isHighContrast
+            Layout.fillWidth: true
+            Accessible.ignored: true
+        }
+    }
+
+    background: Item {
+        FocusFrame { visible: link.visualFocus; radius: Theme.controlRadius }
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Solvane
+
+// One of the drawings in app/icons, in any colour.
+Image {
+    property string name
+    property color color: enabled ? Theme.text : Theme.disabledText
+    property int size: Theme.iconSize
+
+    source: name ? `image://icon/${name}/${color.toString().slice(1)}` : ""
+    sourceSize: Qt.size(size, size)
+    fillMode: Image.Pad
+    visible: name !== ""
+
+    Accessible.ignored: true
+}

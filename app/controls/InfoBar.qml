@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
+
+// A notice within a page. Its children, such as a link, stand below its text.
+T.Control {
+    id: bar
+
+    enum Severity { Information, Success, Warning, Error }
+
+    default property alias content: body.data
+    property string title
+    property string message
+    property int severity: InfoBar.Information
+    property bool isClosable: true
+    readonly property color tint: [Theme.accent, Theme.success, Theme.warning, Theme.error][severity]
+
+    signal closeClicked
+
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    leftPadding: Theme.cardPadding
+    padding: 8
+    Layout.fillWidth: true
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title || message
+
+    contentItem: RowLayout {
+        spacing: Theme.cardPadding
+
+        Icon { name: ["information", "success", "warning", "error"][bar.severity]; color: bar.tint }
+
+        ColumnLayout {
+            id: body
+
+            spacing: 2
+            Layout.topMargin: 6
+            Layout.bottomMargin: 6
+
+            Label { text: bar.title; font: Theme.strong; visible: text !== ""; Layout.fillWidth: true }
+            Label { text: bar.message; visible: text !== ""; Layout.fillWidth: true }
+        }
+
+        IconButton {
+            objectName: bar.objectName + "Close"
+            text: qsTrId("DialogCloseButtonLabel")
+            iconName: "close"
+            iconSize: 16
+            visible: bar.isClosable
+            onClicked: bar.closeClicked()
+        }
+    }
+
+    background: Rectangle {
+        radius: Theme.cardRadius
+        color: Theme.isHighContrast ? Theme.card : Theme.faded(bar.tint, 0.11)
+        border.color: Theme.faded(bar.tint, Theme.isHighContrast ? 1 : 0.3)
+    }
+}

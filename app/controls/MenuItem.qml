@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
+
+T.MenuItem {
+    id: entry
+
+    property string iconName
+    // False takes the entry out of its menu, for the keyboard too.
+    property bool isShown: true
+
+    implicitWidth: isShown ? Math.ceil(implicitContentWidth) + leftPadding + rightPadding : 0
+    implicitHeight: isShown ? Theme.controlHeight : 0
+    horizontalPadding: 12
+    hoverEnabled: true
+    visible: isShown
+    enabled: isShown
+
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Icon { name: entry.checked ? "check" : entry.iconName; size: 18 }
+        Label { text: entry.text; elide: Text.ElideRight; Layout.fillWidth: true; Accessible.ignored: true }
+        Icon { name: entry.subMenu ? "chevron-right" : ""; size: 16 }
+    }
+
+    background: ListRow { isHighlighted: entry.highlighted }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Solvane
+
+Rectangle {
+    radius: Theme.cardRadius
+    color: Theme.popup
+    border.color: Theme.controlBorder
+
+    CompositionShadow {}
+}

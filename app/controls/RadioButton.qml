@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Templates as T
+import Solvane
+
+// Bind `checked`, and write back in `onToggled`, which only the user causes.
+T.RadioButton {
+    id: button
+
+    implicitWidth: implicitContentWidth + leftPadding
+    implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight)
+    leftPadding: indicator.width + (text ? 10 : 0)
+    hoverEnabled: true
+
+    indicator: CheckMark { control: button; isRound: true }
+    contentItem: Label { text: button.text; Accessible.ignored: true }
+}

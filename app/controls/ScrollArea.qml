@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Templates as T
+import Solvane
+
+// Scrolls up and down, and keeps the control that the keyboard reaches in view.
+Flickable {
+    id: area
+
+    readonly property Item focusedItem: Window.activeFocusItem
+
+    function scrollBy(distance: real) {
+        contentY = Math.max(0, Math.min(contentY + distance, contentHeight - height))
+    }
+
+    function reveal(item: Item) {
+        let ancestor = item
+        while (ancestor && ancestor !== contentItem)
+            ancestor = ancestor.parent
+        // Scrolling under a pressed button would take the click away from it.
+        if (!ancestor || item.focusReason === Qt.MouseFocusReason)
+            return
+        const top = item.mapToItem(area, 0, 0).y - Theme.groupSpacing
+        const bottom = top + item.height + 2 * Theme.groupSpacing
+        scrollBy(top < 0 ? top : Math.min(top, Math.max(0, bottom - height)))
+    }
+
+    contentWidth: width
+    flickableDirection: Flickable.VerticalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    pixelAligned: true
+    clip: true
+    T.ScrollBar.vertical: ScrollBar {}
+
+    onFocusedItemChanged: reveal(focusedItem)
+
+    Keys.onPressed: event => {
+        event.accepted = event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp
+        if (event.accepted)
+            scrollBy((event.key === Qt.Key_PageDown ? 0.9 : -0.9) * height)
+    }
+}

@@ -1,0 +1,132 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
+
+// The settings card: an icon, a header and a description, with its children at the right, or below them where the room
+// runs out. With `isClickEnabled` the whole card is a button.
+T.Control {
+    id: card
+
+    enum ContentAlignment { Right, Left, Vertical }
+
+    default property alias content: contentRow.data
+    // Stands below the description: a link, for example.
+    property alias descriptionContent: texts.data
+    property string header
+    property string description
+    property string headerIcon
+    property string actionIcon: "chevron-right"
+    property bool isClickEnabled: false
+    property bool isActionIconVisible: true
+    property int contentAlignment: SettingControl.Right
+    // A row of an expander, which draws the card around it.
+    property bool isFlat: parent?.holdsFlatCards ?? false
+    property bool isOutlined: !isFlat
+
+    readonly property bool hasTexts: header !== "" || description !== ""
+    readonly property bool hasContent: contentRow.children.length > 0
+    readonly property bool isStacked: contentAlignment !== SettingControl.Right
+        || (contentRow.implicitWidth > 120 && availableWidth - contentRow.implicitWidth < 240)
+    readonly property int indent: Theme.iconSize + Theme.cardPadding
+
+    signal clicked
+
+    implicitHeight: Math.max(isFlat ? 52 : 66, Math.ceil(implicitContentHeight) + topPadding + bottomPadding)
+    horizontalPadding: Theme.cardPadding
+    verticalPadding: isFlat ? 9 : 13
+    leftPadding: Theme.cardPadding + (headerIcon || isFlat ? indent : 0)
+    rightPadding: Theme.cardPadding + (action.visible ? action.size + 12 : 0)
+    focusPolicy: isClickEnabled ? Qt.TabFocus : Qt.NoFocus
+    Layout.fillWidth: true
+    Accessible.role: isClickEnabled ? Accessible.Button : Accessible.Grouping
+    Accessible.name: header
+    Accessible.description: description
+    Accessible.onPressAction: if (isClickEnabled) clicked()
+
+    Keys.onPressed: event => {
+        event.accepted = isClickEnabled && Window.activeFocusItem === card
+            && [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
+        if (event.accepted && !event.isAutoRepeat)
+            clicked()
+    }
+
+    // A switch or a box has no text of its own, so a screen reader calls it by the card's header.
+    Component.onCompleted: {
+        for (const child of Array.from(contentRow.children)) {
+            if (!child.Accessible.name && !child.text)
+                child.Accessible.name = Qt.binding(() => card.header)
+        }
+    }
+
+    contentItem: GridLayout {
+        columns: card.isStacked ? 1 : 2
+        columnSpacing: Theme.cardPadding
+        rowSpacing: 10
+
+        ColumnLayout {
+            id: texts
+
+            spacing: 2
+            visible: card.hasTexts
+
+            Label { text: card.header; visible: text !== ""; Layout.fillWidth: true; Accessible.ignored: true }
+            Label {
+                text: card.description
+                isSecondary: true
+                visible: text.trim() !== ""
+                Layout.fillWidth: true
+                Accessible.ignored: true
+            }
+        }
+
+        RowLayout {
+            id: contentRow
+
+            spacing: Theme.spacing
+            visible: card.hasContent
+            Layout.fillWidth: card.contentAlignment === SettingControl.Vertical
+            Layout.alignment: card.isStacked ? Qt.AlignLeft : Qt.AlignRight
+        }
+    }
+
+    background: Rectangle {
+        radius: Theme.cardRadius
+        color: card.isOutlined ? Theme.card : "transparent"
+        border.color: card.isOutlined ? Theme.border : "transparent"
+
+        Rectangle { width: parent.width; height: 1; color: Theme.border; visible: card.isFlat }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: Theme.feedback(pointer.containsMouse, pointer.pressed)
+        }
+
+        MouseArea {
+            id: pointer
+
+            anchors.fill: parent
+            visible: card.isClickEnabled
+            hoverEnabled: true
+            onClicked: card.clicked()
+        }
+
+        FocusFrame { anchors.margins: 0; visible: card.visualFocus }
+    }
+
+    Icon {
+        x: Theme.cardPadding
+        y: Math.round(card.topPadding + (card.isStacked && card.hasTexts ? texts.y + texts.height / 2
+                                                                         : card.availableHeight / 2) - size / 2)
+        name: card.headerIcon
+    }
+
+    Icon {
+        id: action
+
+        anchors { right: parent.right; rightMargin: Theme.cardPadding; verticalCenter: parent.verticalCenter }
+        name: card.isClickEnabled && card.isActionIconVisible ? card.actionIcon : ""
+        size: 16
+    }
+}

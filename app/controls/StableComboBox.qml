@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Templates as T
+import Solvane
+
+// A choice among `ComboBoxItem`s. It is as wide as its names need, so choosing never resizes it.
+T.ComboBox {
+    id: box
+
+    property var choices: []
+    // The key of the chosen item. One that no item has shows no selection.
+    property var selected
+    readonly property int selectedIndex: choices.findIndex(choice => choice.Key === selected)
+    // Measuring a long list whole, such as the fonts, would hold up the page.
+    readonly property real widestName: Math.max(0, ...choices.slice(0, 40).map(choice => metrics.advanceWidth(choice.Name)))
+
+    // The user chose another item.
+    signal chosen(var key)
+
+    // The template moves its index by itself, on a choice and with a new list.
+    function followSelected() {
+        currentIndex = Qt.binding(() => selectedIndex)
+    }
+
+    implicitWidth: Math.max(130, Math.min(320, Math.ceil(widestName) + leftPadding + rightPadding + 2))
+    implicitHeight: Theme.controlHeight
+    leftPadding: 12
+    rightPadding: 36
+    hoverEnabled: true
+    model: choices.map(choice => choice.Name)
+    currentIndex: selectedIndex
+
+    onModelChanged: followSelected()
+    onActivated: index => {
+        if (index !== selectedIndex)
+            chosen(choices[index].Key)
+        followSelected()
+    }
+
+    FontMetrics { id: metrics; font: Theme.body }
+
+    contentItem: Label { text: box.displayText; elide: Text.ElideRight; Accessible.ignored: true }
+    background: ControlSurface { control: box; isDown: box.down }
+
+    indicator: Icon {
+        x: box.width - width - 10
+        y: Math.round((box.height - height) / 2)
+        name: "chevron-down"
+        size: 16
+    }
+
+    delegate: T.ItemDelegate {
+        id: row
+
+        required property int index
+        required property string modelData
+
+        objectName: "Choice" + index
+        width: ListView.view.width
+        height: Theme.controlHeight
+        horizontalPadding: 12
+        text: modelData
+        hoverEnabled: true
+
+        contentItem: Label { text: row.text; elide: Text.ElideRight; Accessible.ignored: true }
+        background: ListRow {
+            isSelected: row.index === box.currentIndex
+            isHighlighted: row.index === box.highlightedIndex
+        }
+    }
+
+    popup: T.Popup {
+        y: box.height + 4
+        width: Math.max(box.width, Math.min(420, box.widestName + 40))
+        height: Math.min(contentItem.implicitHeight + 2 * padding, 400, box.Window.height - 2 * margins)
+        margins: 8
+        padding: 4
+
+        contentItem: ListView {
+            objectName: "ChoiceList"
+            implicitHeight: box.count * (Theme.controlHeight + spacing) - spacing
+            model: box.popup.visible ? box.delegateModel : null
+            currentIndex: box.highlightedIndex
+            highlightMoveDuration: 0
+            spacing: 2
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            T.ScrollBar.vertical: ScrollBar {}
+        }
+
+        background: PopupSurface {}
+    }
+}

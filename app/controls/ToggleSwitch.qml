@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Templates as T
+import Solvane
+
+// Bind `checked`, and write back in `onToggled`, which only the user causes.
+T.Switch {
+    id: toggle
+
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Theme.controlHeight
+    rightPadding: indicator.width + 12
+    hoverEnabled: true
+
+    contentItem: Label {
+        text: toggle.checked ? qsTrId("ToggleSwitch/On") : qsTrId("ToggleSwitch/Off")
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.NoWrap
+        Accessible.ignored: true
+    }
+
+    indicator: Rectangle {
+        x: toggle.width - width
+        y: (toggle.height - height) / 2
+        width: 42
+        height: 22
+        radius: height / 2
+        opacity: toggle.enabled ? 1 : 0.4
+        color: toggle.checked ? Theme.accent : Theme.feedback(toggle.hovered, toggle.down)
+        border.color: toggle.checked ? Theme.accent : Theme.strongBorder
+
+        Rectangle {
+            x: 4 + toggle.visualPosition * (parent.width - width - 8)
+            y: 4
+            width: 14
+            height: 14
+            radius: 7
+            color: toggle.checked ? Theme.textOnAccent : Theme.secondaryText
+
+            Behavior on x {
+                enabled: toggle.activeFocus && !toggle.down
+                NumberAnimation { duration: Theme.quick }
+            }
+        }
+
+        FocusFrame { visible: toggle.visualFocus }
+    }
+}

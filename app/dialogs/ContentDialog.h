@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/Enums.h"
+#include "app/models/BindableBase.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// A button is there when its text is not blank.
+struct DialogButtons {
+    QString Primary;
+    QString Secondary;
+    QString Close;
+    /// Without one: the primary button if there is one, else the secondary.
+    std::optional<ContentDialogButton> Default;
+
+    bool operator==(const DialogButtons&) const = default;
+};
+
+/// The base of a dialog's model. DialogHost.qml draws the title and the buttons; between them stands the layout of the
+/// dialog's name, which receives this as `model`. `ContentDialogEx` shows it, once.
+class ContentDialog : public BindableBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Dialogs are made by those who ask.")
+    Q_PROPERTY(QString Layout MEMBER m_layout CONSTANT)
+    Q_PROPERTY(QString Title READ Title NOTIFY PropertyChanged)
+    Q_PROPERTY(QString PrimaryButtonText READ PrimaryButtonText NOTIFY PropertyChanged)
+    Q_PROPERTY(QString SecondaryButtonText READ SecondaryButtonText NOTIFY PropertyChanged)
+    Q_PROPERTY(QString CloseButtonText READ CloseButtonText NOTIFY PropertyChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ContentDialogButton DefaultButton READ DefaultButton NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY PropertyChanged)
+
+public:
+    /// The name is that of the layout, and of the page view that is reported.
+    ContentDialog(QString name, QString title, DialogButtons buttons);
+
+    QString Title() const { return m_title; }
+    QString PrimaryButtonText() const { return m_buttons.Primary; }
+    QString SecondaryButtonText() const { return m_buttons.Secondary; }
+    QString CloseButtonText() const { return m_buttons.Close; }
+    ContentDialogButton DefaultButton() const;
+    virtual bool IsPrimaryButtonEnabled() const { return true; }
+    virtual bool IsSecondaryButtonEnabled() const { return true; }
+
+    /// The user pressed a button; Escape counts as `Close`.
+    Q_INVOKABLE void Press(Orvinel::SolvaneApp::App::ContentDialogButton button);
+    /// Closes the dialog, whatever `OnButtonClick` would say.
+    void Hide(ContentDialogResult result = ContentDialogResult::None) { m_result.Complete(result); }
+    /// The layout could not be loaded.
+    Q_INVOKABLE void Fail() { m_result.Complete(std::nullopt); }
+
+    /// Throws when the dialog could not be shown.
+    QCoro::Task<ContentDialogResult> WaitForResultAsync() const;
+
+protected:
+    /// False keeps the dialog open.
+    virtual bool OnButtonClick(ContentDialogButton) { return true; }
+
+    void SetTitle(const QString& title) { SetProperty(m_title, title); }
+    void SetButtons(const DialogButtons& buttons) { SetProperty(m_buttons, buttons); }
+
+private:
+    QString m_layout;
+    QString m_title;
+    DialogButtons m_buttons;
+    Completion<std::optional<ContentDialogResult>> m_result;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
+
+// What all dialogs have: the title, the scrolling body and the buttons.
+T.Popup {
+    id: dialog
+
+    required property ContentDialog model
+    readonly property int inset: 24
+
+    component DialogButton: Button {
+        required property ContentDialog model
+        required property int role
+
+        highlighted: model.DefaultButton === role
+        focus: highlighted
+        visible: text.trim() !== ""
+        Layout.fillWidth: true
+        Layout.minimumWidth: 96
+        Layout.maximumWidth: Math.max(96, Math.ceil(implicitWidth))
+        onClicked: model.Press(role)
+    }
+
+    parent: T.Overlay.overlay
+    x: Math.round((parent.width - width) / 2)
+    y: Math.round((parent.height - height) / 2)
+    width: Math.min(480, parent.width - 52) + 2 * inset
+    height: Math.min(implicitContentHeight, parent.height - 32)
+    modal: true
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.quick }
+    }
+
+    T.Overlay.modal: Rectangle { color: Theme.scrim }
+    background: PopupSurface { radius: 12 }
+
+    contentItem: FocusScope {
+        objectName: dialog.model.Layout
+        implicitHeight: column.implicitHeight
+        focus: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.model.Title
+
+        Keys.onEscapePressed: dialog.model.Press(App.Close)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                Array.from(buttons.children).find(button => button.highlighted && button.enabled)?.clicked()
+        }
+
+        ColumnLayout {
+            id: column
+
+            anchors.fill: parent
+            spacing: 0
+
+            Label {
+                objectName: "DialogTitle"
+                text: dialog.model.Title
+                font: Theme.subtitle
+                visible: text !== ""
+                Layout.fillWidth: true
+                Layout.margins: dialog.inset
+                Layout.bottomMargin: 10
+                Accessible.role: Accessible.Heading
+            }
+
+            ScrollArea {
+                implicitHeight: contentHeight
+                contentHeight: body.height + 2 * body.y
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.topMargin: dialog.model.Title ? 0 : dialog.inset
+
+                Loader {
+                    id: body
+
+                    x: dialog.inset
+                    y: 4
+                    width: dialog.width - 2 * dialog.inset
+                    onStatusChanged: if (status === Loader.Error) dialog.model.Fail()
+                    Component.onCompleted: setSource(Qt.resolvedUrl(dialog.model.Layout + ".qml"), { model: dialog.model })
+                }
+            }
+
+            RowLayout {
+                id: buttons
+
+                spacing: Theme.spacing
+                Layout.margins: dialog.inset
+                Layout.topMargin: 20
+                Layout.alignment: Qt.AlignRight
+
+                DialogButton {
+                    objectName: "PrimaryButton"
+                    model: dialog.model
+                    role: App.Primary
+                    text: model.PrimaryButtonText
+                    enabled: model.IsPrimaryButtonEnabled
+                }
+
+                DialogButton {
+                    objectName: "SecondaryButton"
+                    model: dialog.model
+                    role: App.Secondary
+                    text: model.SecondaryButtonText
+                    enabled: model.IsSecondaryButtonEnabled
+                }
+
+                DialogButton {
+                    objectName: "CloseButton"
+                    model: dialog.model
+                    role: App.Close
+                    text: model.CloseButtonText
+                }
+            }
+        }
+    }
+}

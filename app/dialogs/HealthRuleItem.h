@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/models/BindableBase.h"
+#include "core/health/HealthEngine.h"
+
+#include <QVariant>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// A way out of a problem: to an address, or with a tag such as "m_network" to one of Solvane's pages.
+struct HealthLink {
+    Q_GADGET
+    Q_PROPERTY(QString Text MEMBER Text CONSTANT)
+    Q_PROPERTY(QString Address MEMBER Address CONSTANT)
+    Q_PROPERTY(QString Tag MEMBER Tag CONSTANT)
+
+public:
+    QString Text;
+    QString Address;
+    QString Tag;
+
+    bool operator==(const HealthLink&) const = default;
+};
+
+/// One picture source below the network's row.
+struct HealthRuleSubItem {
+    Q_GADGET
+    Q_PROPERTY(QString Title MEMBER Title CONSTANT)
+    Q_PROPERTY(QString StateName MEMBER StateName CONSTANT)
+
+public:
+    QString Title;
+    QString StateName;
+
+    bool operator==(const HealthRuleSubItem&) const = default;
+};
+
+/// One row of the troubleshooting dialog.
+class HealthRuleItem : public BindableBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The dialog makes its rows.")
+    Q_PROPERTY(QString RuleName READ RuleName CONSTANT)
+    Q_PROPERTY(QString Title READ Title CONSTANT)
+    Q_PROPERTY(QString StateName READ StateName NOTIFY PropertyChanged)
+    Q_PROPERTY(QString StateDescription READ StateDescription NOTIFY PropertyChanged)
+    Q_PROPERTY(QString SpecificDescription READ SpecificDescription NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariantList SubStates READ SubStates NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariantList Links READ Links NOTIFY PropertyChanged)
+
+public:
+    HealthRuleItem(QObject* dialog, Core::HealthRule rule);
+
+    Core::HealthRule Rule() const { return m_rule; }
+    QString RuleName() const;
+    QString Title() const;
+    QString StateName() const;
+    QString StateDescription() const;
+    QString SpecificDescription() const;
+    QVariantList SubStates() const;
+    QVariantList Links() const;
+
+    /// Sub-states that are not named keep their state.
+    void Apply(Core::HealthState state, const Core::HealthSubStates& subStates);
+    void ResetToPending();
+
+private:
+    HealthLink FixLink() const;
+
+    Core::HealthRule m_rule;
+    Core::HealthState m_state = Core::HealthState::Pending;
+    Core::HealthSubStates m_subStates;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/dialogs/ContentDialog.h"
+
+#include <QVariantMap>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// What stands below a message: a layout by its name, such as "HyperlinkButton", and the properties to give it.
+struct ExtraContent {
+    QString Layout;
+    QVariantMap Values;
+};
+
+/// For `UIHelper::ShowMessageAsync`. It always has a secondary button.
+class MessageDialogModel : public ContentDialog {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Dialogs are made by those who ask.")
+    Q_PROPERTY(QString Message MEMBER m_message CONSTANT)
+    Q_PROPERTY(QString ExtraLayout MEMBER m_extraLayout CONSTANT)
+    Q_PROPERTY(QVariantMap ExtraValues MEMBER m_extraValues CONSTANT)
+
+public:
+    MessageDialogModel(QString title, QString message, DialogButtons buttons, ExtraContent content);
+
+private:
+    QString m_message;
+    QString m_extraLayout;
+    QVariantMap m_extraValues;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+ColumnLayout {
+    id: dialog
+
+    required property TroubleshootingDialogModel model
+
+    component StateIcon: Icon {
+        property string stateName
+        // An icon for a rule, one for a source, and their colour.
+        readonly property var look: ({
+            Pending: ["pending", "more", Theme.secondaryText],
+            InProgress: ["", "more", Theme.secondaryText],
+            NotApplicable: ["success", "check", Theme.success],
+            Good: ["success", "check", Theme.success],
+            Bad: ["error", "close", Theme.error],
+            Warning: ["warning", "help", Theme.warning],
+        })[stateName] ?? ["help", "help", Theme.secondaryText]
+
+        color: look[2]
+    }
+
+    spacing: 18
+
+    Label { text: qsTrId("TroubleshootingDialog/Introduction"); color: Theme.secondaryText; Layout.fillWidth: true }
+
+    Repeater {
+        model: dialog.model.Rules
+
+        RowLayout {
+            id: row
+
+            required property HealthRuleItem modelData
+
+            objectName: modelData.RuleName
+            spacing: 14
+
+            StateIcon { stateName: row.modelData.StateName; name: look[0]; size: 24; Layout.alignment: Qt.AlignTop }
+            ProgressRing { size: 24; visible: row.modelData.StateName === "InProgress"; Layout.alignment: Qt.AlignTop }
+
+            ColumnLayout {
+                spacing: 3
+
+                Label { text: row.modelData.Title; font: Theme.strong; Layout.fillWidth: true; Layout.topMargin: 2 }
+                Label {
+                    objectName: row.objectName + "State"
+                    text: row.modelData.StateDescription
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: row.modelData.SpecificDescription
+                    isSecondary: true
+                    visible: text.trim() !== ""
+                    Layout.fillWidth: true
+                }
+
+                Repeater {
+                    model: row.modelData.SubStates
+
+                    RowLayout {
+                        id: source
+
+                        required property var modelData
+
+                        spacing: 6
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: `${modelData.Title}: ${qsTrId("HealthRule_State_" + modelData.StateName)}`
+
+                        StateIcon { stateName: source.modelData.StateName; name: look[1]; size: 16 }
+                        Label { text: source.modelData.Title; isSecondary: true; Layout.fillWidth: true }
+                    }
+                }
+
+                Repeater {
+                    model: row.modelData.Links
+
+                    HyperlinkButton {
+                        required property var modelData
+                        required property int index
+
+                        objectName: row.objectName + "Link" + (index + 1)
+                        text: modelData.Text
+                        onClicked: dialog.model.FollowLink(modelData.Address, modelData.Tag)
+                    }
+                }
+            }
+        }
+    }
+}

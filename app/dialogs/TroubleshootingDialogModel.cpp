@@ -1,0 +1,81 @@
+#include "app/dialogs/TroubleshootingDialogModel.h"
+
+#include "app/dialogs/ContentDialogEx.h"
+#include "app/helpers/Links.h"
+#include "app/infrastructure/NavigationService.h"
+#include "core/LocalizedStrings.h"
+#include "core/telemetry/Telemetry.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+
+std::shared_ptr<TroubleshootingDialogModel> TroubleshootingDialogModel::Create()
+{
+    auto dialog = MakeModel<TroubleshootingDialogModel>();
+    dialog->Run(dialog->RunTroubleshootingAsync(false));
+    return dialog;
+}
+
+void TroubleshootingDialogModel::ShowOrRerun()
+{
+    if (auto* open = qobject_cast<TroubleshootingDialogModel*>(ContentDialogEx::CurrentDialog().get()))
+        open->Run(open->RunTroubleshootingAsync(true));
+    else
+        RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(Create()));
+}
+
+TroubleshootingDialogModel::TroubleshootingDialogModel()
+    : ContentDialog("TroubleshootingDialog", LocalizedStrings::Get("TroubleshootingDialog/Title"),
+                    {.Primary = LocalizedStrings::Get("TroubleshootingDialog/CheckAgain"),
+                     .Secondary = LocalizedStrings::Get("DialogCloseButtonLabel"),
+                     .Default = ContentDialogButton::Secondary})
+{
+    using enum HealthRule;
+    for (const HealthRule rule : {NetworkConnection, BackgroundTasks, BatterySaver, FileSystemAccess})
+        m_rules.append(new HealthRuleItem(this, rule));
+
+    m_ruleChanged = HealthEngine::RuleHealthStateChange.Subscribe([this](const RuleHealthStateChangeEventArgs& change) {
+        for (HealthRuleItem* item : std::as_const(m_rules)) {
+            if (item->Rule() == change.Rule)
+                item->Apply(change.State, change.SubStates);
+        }
+    });
+}
+
+bool TroubleshootingDialogModel::OnButtonClick(ContentDialogButton button)
+{
+    if (button != ContentDialogButton::Primary)
+        return true;
+    Telemetry::TrackAction("Troubleshooting", "Check");
+    Run(RunTroubleshootingAsync(true));
+    return false;
+}
+
+QCoro::Task<> TroubleshootingDialogModel::RunTroubleshootingAsync(bool force)
+{
+    SetProperty(m_isInProgress, true);
+    const auto done = qScopeGuard([this] { SetProperty(m_isInProgress, false); });
+    for (HealthRuleItem* item : std::as_const(m_rules))
+        item->ResetToPending();
+    co_await HealthEngine::CheckIssuesAsync({.force = force, .forceNetworkAvailability = IsTroubleshootingFromViewer});
+}
+
+void TroubleshootingDialogModel::FollowLink(const QString& address, const QString& tag)
+{
+    using Platform::SystemSettings::Page;
+    static const OrderedMap<QString, Page> settingsPages{
+        {"settings:network", Page::Network}, {"settings:power", Page::Power}, {"settings:autostart", Page::Autostart}};
+
+    Telemetry::TrackAction("Troubleshooting", "ClickFixLink." + (address.isEmpty() ? "null" : address));
+    if (const Page* page = settingsPages.Find(address)) {
+        Links::Open(*page);
+    } else if (tag.isEmpty()) {
+        Links::Open(QUrl(address));
+    } else {
+        Hide();
+        NavigationService::ExecuteToastAction(tag);
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/dialogs/ContentDialog.h"
+#include "app/dialogs/HealthRuleItem.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// Shows the health rules while they are checked.
+class TroubleshootingDialogModel : public ContentDialog {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Dialogs are made by those who ask.")
+    Q_PROPERTY(QList<QObject*> Rules READ Rules CONSTANT)
+
+public:
+    /// While the viewer sets this, the network is checked even when no source needs it.
+    static inline bool IsTroubleshootingFromViewer = false;
+
+    /// A dialog whose check has begun.
+    static std::shared_ptr<TroubleshootingDialogModel> Create();
+    /// Checks again in the dialog that is open, or else shows a new one.
+    static void ShowOrRerun();
+
+    TroubleshootingDialogModel();
+
+    QList<QObject*> Rules() const { return {m_rules.begin(), m_rules.end()}; }
+    bool IsPrimaryButtonEnabled() const override { return !m_isInProgress; }
+
+    Q_INVOKABLE void FollowLink(const QString& address, const QString& tag);
+
+private:
+    bool OnButtonClick(ContentDialogButton button) override;
+    QCoro::Task<> RunTroubleshootingAsync(bool force);
+
+    QList<HealthRuleItem*> m_rules;
+    bool m_isInProgress = false;
+    Subscription m_ruleChanged;
+};
+
+} // namespace Orvinel::SolvaneApp::App

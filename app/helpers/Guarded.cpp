@@ -1,0 +1,18 @@
+#include "app/helpers/Guarded.h"
+
+#include "app/helpers/UIHelper.h"
+#include "core/LocalizedStrings.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+void Guarded(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+        RunDetached(UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("ErrorOccurred"), MessageOf(error)));
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::App

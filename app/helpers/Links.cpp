@@ -1,0 +1,33 @@
+#include "app/helpers/Links.h"
+
+#include "app/helpers/UIHelper.h"
+#include "core/Application.h"
+#include "core/LocalizedStrings.h"
+#include "platform/base/Async.h"
+#include "platform/shell/Browser.h"
+#include "platform/system/Configuration.h"
+
+namespace Orvinel::SolvaneApp::App::Links {
+
+using namespace Platform;
+namespace LocalizedStrings = Core::LocalizedStrings;
+
+QUrl FrequentlyAskedQuestions()
+{
+    const QUrl address(Format(Configuration::Services().HelpUrl, Core::Application::ShortStoreVersion()));
+    return Browser::IsWebAddress(address) ? address : QUrl();
+}
+
+void Open(const QUrl& address)
+{
+    if (Browser::IsWebAddress(address) && !Browser::Open(address))
+        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoBrowser", address.toDisplayString())));
+}
+
+void Open(SystemSettings::Page page)
+{
+    if (!SystemSettings::Open(page))
+        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoSettingsProgram")));
+}
+
+} // namespace Orvinel::SolvaneApp::App::Links

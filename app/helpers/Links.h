@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/shell/SystemSettings.h"
+
+#include <QUrl>
+
+/// Where the window sends the user. When no program takes the request, the user is told.
+namespace Orvinel::SolvaneApp::App::Links {
+
+/// The help site for this version; empty when none is set up.
+QUrl FrequentlyAskedQuestions();
+
+/// Opens an http or https address in the browser, and ignores any other: most addresses come from a server.
+void Open(const QUrl& address);
+
+void Open(Platform::SystemSettings::Page page);
+
+} // namespace Orvinel::SolvaneApp::App::Links

@@ -1,0 +1,65 @@
+#include "app/helpers/UIHelper.h"
+
+#include "app/ForegroundApp.h"
+#include "app/dialogs/ContentDialogEx.h"
+#include "platform/base/Text.h"
+
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace Orvinel::SolvaneApp::App::UIHelper {
+
+namespace {
+
+void Require(const QString& text, const char* parameter)
+{
+    if (IsBlank(text))
+        throw ArgumentException(parameter);
+}
+
+QCoro::Task<ContentDialogResult> ShowAsync(QString title, QString message, DialogButtons buttons, ExtraContent content)
+{
+    // Texts may spell their line breaks out.
+    message.replace("\\r\\n", "\n");
+    co_return co_await ContentDialogEx::EnqueueAndShowIfAsync(
+        MakeModel<MessageDialogModel>(title, message, buttons, content));
+}
+
+} // namespace
+
+QSize GetDisplaySize()
+{
+    const QScreen* screen = ForegroundApp::Instance().Window().screen();
+    return screen->size() * screen->devicePixelRatio();
+}
+
+QCoro::Task<ContentDialogResult> ShowMessageAsync(QString message)
+{
+    return ShowMessageAsync({}, std::move(message));
+}
+
+QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, ExtraContent content)
+{
+    Require(message, "message");
+    co_return co_await ShowAsync(title, message, {}, content);
+}
+
+QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
+                                                  ExtraContent content)
+{
+    Require(message, "message");
+    Require(secondaryButtonText, "secondaryButtonText");
+    co_return co_await ShowAsync(title, message, {.Secondary = secondaryButtonText}, content);
+}
+
+QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons,
+                                                  ExtraContent content)
+{
+    Require(message, "message");
+    Require(buttons.Primary, "primaryButtonText");
+    Require(buttons.Secondary, "secondaryButtonText");
+    Require(buttons.Close, "closeButtonText");
+    co_return co_await ShowAsync(title, message, buttons, content);
+}
+
+} // namespace Orvinel::SolvaneApp::App::UIHelper

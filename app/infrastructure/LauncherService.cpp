@@ -1,0 +1,108 @@
+#include "app/infrastructure/LauncherService.h"
+
+#include "app/ForegroundApp.h"
+#include "app/helpers/UIHelper.h"
+#include "app/shell/NavigationControl.h"
+#include "core/LocalizedStrings.h"
+#include "data/migration/DataMigrationEngine.h"
+#include "data/pictures/IPicture.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/CacheHelper.h"
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/providers/WinSpotlightPictureProvider.h"
+#include "platform/settings/DataChanged.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PreInstalledBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Data;
+using namespace Imaging;
+using namespace Tasks;
+
+namespace {
+
+constexpr PersonalizationTarget Targets[] = {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen};
+
+/// Why the data cannot be used, or none.
+QCoro::Task<std::optional<QString>> TryMigrateAsync()
+{
+    try {
+        co_await DataMigrationEngine::MigrateAsync();
+        co_return std::nullopt;
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+        co_return MessageOf(error);
+    }
+}
+
+bool AreOptimalSizesStale(QSize displaySize)
+{
+    const auto& bing = Settings::BingSettingsContainer();
+    return bing.OptimalPictureSize()
+        != PictureProviderSettingsHelper::GetBingFormatFromKey(bing.PictureQualityLevelKey(), displaySize).Size
+        || Settings::WinSpotlightSettingsContainer().OptimalPictureSize()
+        != WinSpotlightPictureProvider::GetOptimalSize(displaySize);
+}
+
+bool LacksFirstSlide(PersonalizationTarget target)
+{
+    const auto& settings = Settings::For(target);
+    return settings.SelectedOption() == PictureSourceOption::Slideshow && !settings.CurrentLocalImage();
+}
+
+QCoro::Task<> PostInitializeStepsAsync(QSize changedDisplaySize)
+{
+    if (changedDisplaySize.isEmpty())
+        co_await CacheHelper::UpdateAppLocalCacheIfNeededAsync();
+    else
+        SettingsEvents::DisplaySizeChanged.Raise(changedDisplaySize);
+
+    if (std::ranges::any_of(Targets, LacksFirstSlide))
+        co_await SlideshowBackgroundTask::ExecuteAsync();
+    co_await PreInstalledBackgroundTask::InitializeAllTasksAsync(false);
+}
+
+QCoro::Task<> RoamingDataChangedAsync()
+{
+    auto& general = Settings::GeneralSettingsContainer();
+    if (const QString message = general.DataFromBackground(); !IsBlank(message)) {
+        general.SetDataFromBackground({});
+        if (EqualsIgnoringCase(message, "RefreshPreview"))
+            SettingsEvents::PicturePreviewChanging.Raise(true);
+        co_return;
+    }
+
+    co_await PicturesSyncBackgroundTask::ExecuteAsync();
+    for (const PersonalizationTarget target : Targets) {
+        if (const auto picture = Settings::For(target).CurrentLocalImage())
+            co_await picture->UpdateCacheIfNeededAsync({.force = true});
+    }
+    co_await PreInstalledBackgroundTask::InitializeAllTasksAsync(false);
+}
+
+} // namespace
+
+QCoro::Task<> LauncherService::InitializeAppAsync()
+{
+    auto& general = Settings::GeneralSettingsContainer();
+    const QSize displaySize = UIHelper::GetDisplaySize();
+    const bool hasDisplayChanged = displaySize != general.DisplaySize();
+    if (hasDisplayChanged)
+        general.SetDisplaySize(displaySize);
+
+    if (const auto failure = co_await TryMigrateAsync()) {
+        co_await UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("CannotStart_Title"),
+                                            Core::LocalizedStrings::GetError("CannotStart_Message", *failure));
+        ForegroundApp::Instance().Close(EXIT_FAILURE);
+        co_return;
+    }
+
+    ForegroundApp::Instance().Navigation().DismissSplashScreen();
+    m_dataChanged = Platform::ApplicationData::DataChanged().Subscribe([] { RunDetached(RoamingDataChangedAsync()); });
+    co_await PostInitializeStepsAsync(hasDisplayChanged || AreOptimalSizesStale(displaySize) ? displaySize : QSize());
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,125 @@
+#include "app/infrastructure/NavigationService.h"
+
+#include "app/ForegroundApp.h"
+#include "app/helpers/Links.h"
+#include "app/models/TicketItem.h"
+#include "app/shell/NavigationControl.h"
+#include "core/health/HealthEngine.h"
+#include "core/telemetry/Telemetry.h"
+#include "platform/base/Text.h"
+
+#include <QUrlQuery>
+
+namespace Orvinel::SolvaneApp::App::NavigationService {
+
+using namespace Core;
+
+namespace {
+
+NavigationControl& Control()
+{
+    return ForegroundApp::Instance().Navigation();
+}
+
+void Dispatch(const QString& argument)
+{
+    if (argument == "app-updates") {
+        Telemetry::TrackAction("OpenFromToast", "AppUpdates");
+        Navigate(PageType::AppUpdatePage, {}, NavigationLevel::Root);
+    } else if (argument == "app-issues") {
+        Telemetry::TrackAction("OpenFromToast", "AppIssues");
+        Navigate(PageType::AboutPage, argument);
+    } else if (argument == "daily-bing" || argument == "daily-winspot") {
+        const bool isBing = argument == "daily-bing";
+        Telemetry::TrackAction("OpenFromToast", isBing ? "Bing" : "WinSpotlight");
+        Navigate(isBing ? PageType::BingImagePage : PageType::WinSpotlightImagePage);
+    } else {
+        Telemetry::TrackAction("OpenFromSecondaryTile", argument);
+        Control().NavigateToTile(argument);
+    }
+}
+
+QCoro::Task<> ExecuteToastActionAsync(QString argument)
+{
+    // These end on a page above the shell, so at a cold start the menu waits for that page.
+    Control().SetIsExecutingToastAction(QStringList{"app-updates", "daily-bing", "daily-winspot"}.contains(argument));
+    const auto done = qScopeGuard([] { Control().SetIsExecutingToastAction(false); });
+    if (co_await Control().EnsureIsReadyAsync())
+        Dispatch(argument);
+}
+
+} // namespace
+
+void Navigate(PageType page, const QVariant& parameter, NavigationLevel level)
+{
+    Control().WhenReady([=] { Control().Navigate(page, parameter, level); });
+}
+
+bool GoBack()
+{
+    return Control().GoBack();
+}
+
+void SetIsBackNavigationEnabled(bool isEnabled)
+{
+    Control().SetIsBackNavigationEnabled(isEnabled);
+}
+
+void Reload()
+{
+    Control().WhenReady([] { Control().Reload(); });
+}
+
+void RefreshMenu()
+{
+    Control().WhenReady([] { Control().ViewModel()->Refresh(); });
+}
+
+void RefreshCurrentView()
+{
+    Control().WhenReady([] { Control().RefreshCurrentView(); });
+}
+
+void TrySelectPage(const QString& identifier)
+{
+    if (const Page* page = Pages::FindByTileId(identifier, Qt::CaseSensitive))
+        Navigate(page->Type);
+}
+
+void ExecuteToastAction(const QString& argument)
+{
+    if (!IsBlank(argument))
+        RunDetached(ExecuteToastActionAsync(argument));
+}
+
+void ExecuteProtocolAction(const QUrl& address)
+{
+    if (!EqualsIgnoringCase(address.host(), "SUPPORT"))
+        return;
+    const QUrlQuery query(address);
+    const TicketItem ticket{QUuid(query.queryItemValue("id", QUrl::FullyDecoded)),
+                            QUuid(query.queryItemValue("key", QUrl::FullyDecoded))};
+    Telemetry::TrackAction("OpenFromProtocol", "ContactUs");
+    Navigate(PageType::AboutPage, QVariant::fromValue(ticket));
+}
+
+void OpenSystemSetting(const QString& key)
+{
+    using Platform::SystemSettings::Page;
+    static const OrderedMap<QString, Page> pages{
+        {"SystemLockscreenSettings", Page::LockScreen},
+        {"SystemBackgroundSettings", Page::Background},
+        {"SystemAccentColorSettings", Page::Colors},
+        {"SystemNetworkSettings", Page::Network},
+    };
+    Telemetry::TrackHyperlinkClick(key);
+    if (const Page* page = pages.Find(key))
+        Links::Open(*page);
+}
+
+void CheckUpdatesAndIssues()
+{
+    RunDetached(HealthEngine::CheckIssuesAsync());
+}
+
+} // namespace Orvinel::SolvaneApp::App::NavigationService

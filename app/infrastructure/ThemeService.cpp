@@ -1,0 +1,53 @@
+#include "app/infrastructure/ThemeService.h"
+
+#include "data/settings/Settings.h"
+
+#include <cmath>
+
+namespace Orvinel::SolvaneApp::App {
+
+using Data::ApplicationTheme;
+
+namespace {
+
+const QColor OwnAccent(0x35, 0x63, 0xd9);
+
+/// As the web's accessibility guidelines reckon it: 0 is black, 1 white.
+float Luminance(const QColor& color)
+{
+    const auto linear = [](float part) {
+        return part <= 0.04045F ? part / 12.92F : std::pow((part + 0.055F) / 1.055F, 2.4F);
+    };
+    return 0.2126F * linear(color.redF()) + 0.7152F * linear(color.greenF()) + 0.0722F * linear(color.blueF());
+}
+
+} // namespace
+
+ThemeService::ThemeService()
+    : m_theme(Data::Settings::GeneralSettingsContainer().ApplicationTheme())
+    , m_systemChanged(m_system.Changed.Subscribe([this] { Q_EMIT PropertyChanged(); }))
+{
+}
+
+bool ThemeService::IsDark() const
+{
+    return m_theme == ApplicationTheme::Dark || (m_theme != ApplicationTheme::Light && IsSystemDark());
+}
+
+QColor ThemeService::Accent() const
+{
+    // These give a contrast of at least 4.5 on the window and its cards, and 7 in high contrast.
+    const float lightestOnLight = IsHighContrast() ? 0.09F : 0.16F;
+    const float darkestOnDark = IsHighContrast() ? 0.5F : 0.36F;
+
+    const QColor wanted = m_system.Current().Accent.isValid() ? m_system.Current().Accent : OwnAccent;
+    QColor accent = wanted;
+    for (int lightness = wanted.lightness();
+         IsDark() ? Luminance(accent) < darkestOnDark : Luminance(accent) > lightestOnLight;) {
+        lightness += IsDark() ? 1 : -1;
+        accent = QColor::fromHsl(wanted.hslHue(), wanted.hslSaturation(), lightness).toRgb();
+    }
+    return accent;
+}
+
+} // namespace Orvinel::SolvaneApp::App

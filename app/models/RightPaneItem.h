@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// A link beside a settings page.
+struct RightPaneItem {
+    Q_GADGET
+    Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
+    Q_PROPERTY(QString HyperlinkTitle MEMBER HyperlinkTitle CONSTANT)
+    Q_PROPERTY(QUrl HyperlinkUri MEMBER HyperlinkUri CONSTANT)
+    Q_PROPERTY(QString HyperlinkTag MEMBER HyperlinkTag CONSTANT)
+
+public:
+    QString Icon;
+    QString HyperlinkTitle;
+    QUrl HyperlinkUri;
+    /// What a click is reported as.
+    QString HyperlinkTag;
+
+    bool operator==(const RightPaneItem&) const = default;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QQuickImageProvider>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// Draws "image://icon/NAME/COLOR" from app/icons, at the screen's scale. The colour is hexadecimal, without its "#".
+class IconProvider : public QQuickImageProvider {
+public:
+    IconProvider();
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,177 @@
+#include "app/shell/NavigationControl.h"
+
+#include "app/helpers/Guarded.h"
+#include "core/Device.h"
+#include "core/LocalizedStrings.h"
+#include "core/health/HealthEngine.h"
+#include "core/telemetry/Telemetry.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+
+namespace {
+
+enum Side { FromLeft = -1, InPlace, FromRight };
+
+} // namespace
+
+NavigationControl::NavigationControl(QString launchArguments)
+    : m_launchArguments(std::move(launchArguments))
+{
+}
+
+void NavigationControl::DismissSplashScreen()
+{
+    if (m_isClosed || !SetProperty(m_isInitialized, true))
+        return;
+    m_networkChanged =
+        Device::NetworkStateChanged().Subscribe([](const auto&) { RunDetached(HealthEngine::CheckIssuesAsync()); });
+
+    const Page* named = Pages::FindByTileId(m_launchArguments, Qt::CaseSensitive);
+    Guarded([&] { Navigate(named ? named->Type : Pages::All().front().Type, {}, NavigationLevel::Page); });
+    for (const auto& request : std::exchange(m_waitingRequests, {}))
+        Guarded(request);
+    m_readiness.Complete(true);
+}
+
+void NavigationControl::SetIsExecutingToastAction(bool isExecuting)
+{
+    SetProperty(m_isMenuDeferred, isExecuting && !m_isInitialized);
+}
+
+void NavigationControl::WhenReady(std::function<void()> request)
+{
+    if (m_isInitialized)
+        Guarded(request);
+    else
+        m_waitingRequests.push_back(std::move(request));
+}
+
+void NavigationControl::Navigate(PageType type, const QVariant& parameter, NavigationLevel level)
+{
+    const Page* page = Pages::Find(type);
+    PageFrame& frame = level == NavigationLevel::Root ? m_overlay : m_content;
+    if (!page || m_isClosed || (frame.Shows(type) && frame.Model()->UpdateView(parameter)))
+        return;
+
+    Telemetry::TrackPageView(ToText(type));
+    if (level == NavigationLevel::Root) {
+        m_overlay.Show(*page, parameter, NavigationMode::New);
+        m_isBackNavigationEnabled = type != PageType::AppUpdatePage;
+    } else {
+        Visit visit{{}, parameter};
+        Side side = InPlace;
+        if (level == NavigationLevel::SubPage && !m_history.empty()) {
+            const QList<PageType>& path = m_history.back().Path;
+            visit.Path = {path.begin(), std::ranges::find(path, type)};
+            side = path.contains(type) ? FromLeft : FromRight;
+        }
+        visit.Path.append(type);
+        Show(visit, NavigationMode::New, side);
+        m_history.push_back(visit);
+    }
+    Announce();
+}
+
+void NavigationControl::NavigateToTile(const QString& identifier)
+{
+    if (const Page* page = Pages::FindByTileId(identifier, Qt::CaseInsensitive)) {
+        CloseOverlay();
+        Navigate(page->Type, identifier, NavigationLevel::Page);
+    }
+}
+
+void NavigationControl::NavigateToBreadcrumb(int index)
+{
+    Guarded([&] { Navigate(m_history.back().Path.at(index), {}, NavigationLevel::SubPage); });
+}
+
+QStringList NavigationControl::PermanentBreadcumbBarItems() const
+{
+    QStringList titles;
+    for (const PageType type : m_history.empty() ? QList<PageType>() : m_history.back().Path)
+        titles.append(LocalizedStrings::Get(ToText(type) + "/Title"));
+    return titles;
+}
+
+bool NavigationControl::CanGoBack() const
+{
+    return m_isBackNavigationEnabled && !m_isClosed && (m_history.size() > 1 || m_overlay.Model());
+}
+
+bool NavigationControl::GoBack()
+{
+    if (!CanGoBack())
+        return false;
+    Guarded([&] {
+        if (m_overlay.Model()) {
+            CloseOverlay();
+            RefreshCurrentView();
+        } else {
+            const bool leavesSubPage = m_history.back().Path.size() > 1;
+            Show(m_history[m_history.size() - 2], NavigationMode::Back, leavesSubPage ? FromLeft : InPlace);
+            m_history.pop_back();
+            Announce();
+        }
+        if (m_content.Model()) {
+            m_content.Model()->StartBackAnimation();
+            Telemetry::TrackPageView(ToText(m_history.back().Path.last()));
+        }
+    });
+    return true;
+}
+
+void NavigationControl::Reload()
+{
+    m_menu.RefreshUI();
+    if (m_content.Model())
+        Show(m_history.back(), NavigationMode::Back, InPlace);
+    Announce();
+}
+
+void NavigationControl::RefreshCurrentView()
+{
+    for (const PageFrame* frame : {&m_overlay, &m_content}) {
+        if (frame->Model())
+            frame->Model()->Refresh();
+    }
+}
+
+void NavigationControl::SendTelemetryDataOfCurrentView()
+{
+    for (const PageFrame* frame : {&m_content, &m_overlay}) {
+        if (frame->Model())
+            frame->Model()->SendTelemetryData();
+    }
+}
+
+void NavigationControl::Close()
+{
+    m_isClosed = true;
+    m_networkChanged.Cancel();
+    m_readiness.Complete(false);
+    m_overlay.Clear();
+    m_content.Clear();
+}
+
+void NavigationControl::Show(const Visit& visit, NavigationMode mode, int side)
+{
+    m_content.Show(*Pages::Find(visit.Path.last()), visit.Parameter, mode, side);
+}
+
+void NavigationControl::CloseOverlay()
+{
+    m_overlay.Clear();
+    m_isBackNavigationEnabled = true;
+    Q_EMIT PropertyChanged();
+}
+
+void NavigationControl::Announce()
+{
+    Q_EMIT PropertyChanged();
+    if (!m_history.empty())
+        m_menu.UpdateSelectedMenuItemFrom(m_history.back().Path.first());
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/shell/NavigationViewModel.h"
+#include "app/shell/PageFrame.h"
+
+#include <functional>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The rules of navigation: the content frame with its history and breadcrumbs, and the overlay frame above the shell.
+/// NavigationView.qml shows it; everyone else goes through `NavigationService`.
+class NavigationControl : public BindableBase {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* ViewModel READ ViewModel CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* ContentFrame READ ContentFrame CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* OverlayFrame READ OverlayFrame CONSTANT)
+    Q_PROPERTY(bool IsSplashVisible READ IsSplashVisible NOTIFY PropertyChanged)
+    Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY PropertyChanged)
+    Q_PROPERTY(QStringList PermanentBreadcumbBarItems READ PermanentBreadcumbBarItems NOTIFY PropertyChanged)
+
+public:
+    /// The launch's argument names the first page; without one it is the menu's first.
+    explicit NavigationControl(QString launchArguments);
+
+    NavigationViewModel* ViewModel() { return &m_menu; }
+    PageFrame* ContentFrame() { return &m_content; }
+    PageFrame* OverlayFrame() { return &m_overlay; }
+
+    /// The data may be used from now on: shows the first page, and carries out the requests that have waited.
+    void DismissSplashScreen();
+    bool IsSplashVisible() const { return !m_isInitialized || m_isMenuDeferred; }
+    void SetIsExecutingToastAction(bool isExecuting);
+
+    /// Runs the request now, or once the splash screen has been dismissed.
+    void WhenReady(std::function<void()> request);
+    /// False when the window closed first.
+    QCoro::Task<bool> EnsureIsReadyAsync() const { return m_readiness.WaitAsync(); }
+
+    void Navigate(PageType type, const QVariant& parameter, NavigationLevel level);
+    /// Leaves the overlay for the menu's page of an identifier such as "m_bing", in any case.
+    void NavigateToTile(const QString& identifier);
+    Q_INVOKABLE void NavigateToBreadcrumb(int index);
+    QStringList PermanentBreadcumbBarItems() const;
+
+    bool CanGoBack() const;
+    Q_INVOKABLE bool GoBack();
+    void SetIsBackNavigationEnabled(bool isEnabled) { SetProperty(m_isBackNavigationEnabled, isEnabled); }
+
+    void Reload();
+    void RefreshCurrentView();
+    void SendTelemetryDataOfCurrentView();
+
+    /// Leaves both pages, and shows no other from then on.
+    void Close();
+
+private:
+    struct Visit {
+        /// From the menu's page down to the one shown.
+        QList<PageType> Path;
+        QVariant Parameter;
+    };
+
+    void Show(const Visit& visit, NavigationMode mode, int side);
+    void CloseOverlay();
+    void Announce();
+
+    QString m_launchArguments;
+    NavigationViewModel m_menu;
+    PageFrame m_content;
+    PageFrame m_overlay;
+    /// The last one is shown.
+    std::vector<Visit> m_history;
+    std::vector<std::function<void()>> m_waitingRequests;
+    Completion<bool> m_readiness;
+    Subscription m_networkChanged;
+    bool m_isInitialized = false;
+    bool m_isClosed = false;
+    bool m_isMenuDeferred = false;
+    bool m_isBackNavigationEnabled = true;
+};
+
+} // namespace Orvinel::SolvaneApp::App

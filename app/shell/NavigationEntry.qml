@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+ButtonBase {
+    id: entry
+
+    required property ShellMenuItem modelData
+
+    function openContextMenu(x: real, y: real) {
+        if (!modelData.IsNavigationMenu)
+            return
+        Shell.Navigation.ViewModel.Refresh()
+        contextMenu.active = true
+        contextMenu.item.popup(entry, x, y)
+    }
+
+    objectName: "Menu" + modelData.KeyName
+    text: modelData.Name
+    visible: modelData.IsVisible
+    horizontalPadding: 16
+    verticalPadding: 6
+    Layout.fillWidth: true
+    Accessible.role: modelData.IsNavigationMenu ? Accessible.PageTab : Accessible.Button
+    Accessible.selected: modelData.IsSelected
+
+    onPressAndHold: openContextMenu(pressX, pressY)
+    Keys.onPressed: event => {
+        event.accepted = event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)
+        if (event.accepted)
+            openContextMenu(leftPadding, height)
+    }
+
+    contentItem: RowLayout {
+        spacing: 16
+
+        Icon {
+            name: entry.modelData.Icon
+            color: entry.modelData.IsSelected ? Theme.accent : name === "warning" ? Theme.warning : Theme.text
+        }
+        Label { text: entry.text; Layout.fillWidth: true; Accessible.ignored: true }
+    }
+
+    background: ListRow {
+        implicitHeight: Theme.controlHeight + 4
+        isSelected: entry.modelData.IsSelected || entry.down
+        isHighlighted: entry.hovered
+
+        FocusFrame { anchors.margins: 0; visible: entry.visualFocus }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        onClicked: mouse => entry.openContextMenu(mouse.x, mouse.y)
+    }
+
+    Loader {
+        id: contextMenu
+
+        active: false
+        sourceComponent: Menu {
+            MenuItem {
+                objectName: entry.modelData.IsPin ? "Unpin" : "Pin"
+                text: entry.modelData.IsPin ? qsTrId("ShellMenu/Unpin") : qsTrId("ShellMenu/Pin")
+                iconName: entry.modelData.IsPin ? "unpin" : "pin"
+                onTriggered: {
+                    if (entry.modelData.IsPin)
+                        Shell.Navigation.ViewModel.UnpinMenuToStart(entry.modelData)
+                    else
+                        Shell.Navigation.ViewModel.PinMenuToStart(entry.modelData)
+                }
+            }
+        }
+    }
+}

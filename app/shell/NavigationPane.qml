@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+// The menu. The arrow keys move through it, and an entry's context menu pins its page.
+Rectangle {
+    id: pane
+
+    readonly property var model: Shell.Navigation.ViewModel
+
+    signal invoked
+
+    function entries(): var {
+        return Array.from(column.children).filter(child => child instanceof NavigationEntry && child.visible)
+    }
+
+    function focusSelected() {
+        entries().find(entry => entry.modelData.IsSelected)?.forceActiveFocus()
+    }
+
+    function moveFocus(step: int) {
+        const all = entries()
+        const index = all.findIndex(entry => entry.activeFocus)
+        all[(index + step + all.length) % all.length].forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    implicitWidth: Math.round(24.5 * Theme.pointSize)
+    color: Theme.pane
+    Accessible.role: Accessible.PageTabList
+
+    Keys.onDownPressed: moveFocus(1)
+    Keys.onUpPressed: moveFocus(-1)
+
+    Component {
+        id: entry
+
+        NavigationEntry {
+            onClicked: {
+                pane.model.Invoke(modelData)
+                pane.invoked()
+            }
+        }
+    }
+
+    ScrollArea {
+        anchors.fill: parent
+        contentHeight: column.height + 10
+
+        ColumnLayout {
+            id: column
+
+            x: 10
+            width: pane.width - 21
+            height: Math.max(implicitHeight, pane.height - 10)
+            spacing: 2
+
+            RowLayout {
+                spacing: 12
+                Layout.margins: 10
+                Layout.topMargin: 26
+                Layout.bottomMargin: 22
+
+                AppIcon { size: 32 }
+                Label { text: qsTrId("AppStoreName"); font: Theme.subtitle; Layout.fillWidth: true }
+            }
+
+            Repeater { model: pane.model.SettingsItems; delegate: entry }
+            Item { Layout.fillHeight: true }
+            Repeater { model: pane.model.FooterItems; delegate: entry }
+        }
+    }
+
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
+}

@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
+
+// The shell: the menu, the breadcrumbs and the page, and above them the page that covers the window.
+FocusScope {
+    id: view
+
+    readonly property var navigation: Shell.Navigation
+    readonly property bool isWide: width >= Theme.wideWindow
+    readonly property bool hasOverlay: navigation.OverlayFrame.Model !== null
+    property Item focusUnderOverlay
+
+    onIsWideChanged: drawer.close()
+    onHasOverlayChanged: {
+        drawer.close()
+        if (hasOverlay)
+            focusUnderOverlay = Window.activeFocusItem
+        const next = hasOverlay ? overlay : focusUnderOverlay ?? view
+        shell.enabled = !hasOverlay
+        // An open dialog keeps the keyboard.
+        if (!Shell.CurrentDialog)
+            next.forceActiveFocus()
+    }
+
+    Keys.onEscapePressed: event => event.accepted = hasOverlay && navigation.GoBack()
+
+    Shortcut {
+        sequences: [StandardKey.Back]
+        enabled: !Shell.CurrentDialog
+        onActivated: view.navigation.GoBack()
+    }
+
+    Shortcut {
+        sequence: "F10"
+        enabled: !view.isWide && !view.hasOverlay
+        onActivated: drawer.open()
+    }
+
+    Item {
+        id: shell
+
+        anchors.fill: parent
+        visible: !view.hasOverlay
+
+        NavigationPane {
+            id: pane
+
+            width: view.isWide ? implicitWidth : 0
+            height: parent.height
+            visible: view.isWide
+        }
+
+        RowLayout {
+            id: header
+
+            x: pane.width + Theme.pageMargin(content.width)
+            y: view.isWide ? 18 : 8
+            width: content.width - 2 * Theme.pageMargin(content.width)
+            height: Theme.headerHeight
+            spacing: 4
+
+            IconButton {
+                objectName: "PaneToggleButton"
+                text: qsTrId("PaneToggleButtonLabel")
+                iconName: "menu"
+                iconSize: Theme.iconSize
+                visible: !view.isWide
+                onClicked: drawer.open()
+            }
+
+            IconButton {
+                objectName: "BackButton"
+                text: qsTrId("BackButtonLabel")
+                iconName: "back"
+                iconSize: Theme.iconSize
+                visible: view.navigation.CanGoBack
+                onClicked: view.navigation.GoBack()
+            }
+
+            BreadcrumbBar {
+                titles: view.navigation.PermanentBreadcumbBarItems
+                font: view.isWide ? Theme.title : Theme.subtitle
+                Layout.fillWidth: true
+                Layout.leftMargin: !view.isWide || view.navigation.CanGoBack ? 6 : 0
+                onChosen: index => view.navigation.NavigateToBreadcrumb(index)
+            }
+        }
+
+        PageLoader {
+            id: content
+
+            objectName: "ContentFrame"
+            anchors { left: pane.right; right: parent.right; top: header.bottom; bottom: parent.bottom }
+            anchors.topMargin: view.isWide ? 12 : 4
+            frame: view.navigation.ContentFrame
+        }
+    }
+
+    Rectangle {
+        id: overlayBar
+
+        width: parent.width
+        height: Theme.headerHeight
+        color: Theme.pane
+        visible: view.hasOverlay
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: view.navigation.CanGoBack ? 8 : 16; rightMargin: 16 }
+            spacing: 10
+
+            IconButton {
+                objectName: "BackButton"
+                text: qsTrId("BackButtonLabel")
+                iconName: "back"
+                iconSize: Theme.iconSize
+                visible: view.navigation.CanGoBack
+                onClicked: view.navigation.GoBack()
+            }
+
+            AppIcon {}
+            Label { text: qsTrId("AppStoreName"); font: Theme.strong; Layout.fillWidth: true }
+        }
+    }
+
+    PageLoader {
+        id: overlay
+
+        objectName: "OverlayFrame"
+        anchors { left: parent.left; right: parent.right; top: overlayBar.bottom; bottom: parent.bottom }
+        frame: view.navigation.OverlayFrame
+        visible: view.hasOverlay
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.BackButton
+        cursorShape: undefined
+        onClicked: view.navigation.GoBack()
+    }
+
+    T.Popup {
+        id: drawer
+
+        width: Math.min(pane.implicitWidth, view.width - 60)
+        height: view.height
+        modal: true
+        focus: true
+
+        contentItem: Loader {
+            active: drawer.visible
+            focus: true
+            sourceComponent: NavigationPane {
+                onInvoked: drawer.close()
+                Component.onCompleted: Qt.callLater(focusSelected)
+            }
+        }
+
+        enter: Transition {
+            NumberAnimation { property: "x"; from: -drawer.width; to: 0; duration: Theme.smooth; easing.type: Easing.OutCubic }
+        }
+
+        T.Overlay.modal: Rectangle { color: Theme.scrim }
+    }
+}

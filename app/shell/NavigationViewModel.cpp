@@ -1,0 +1,109 @@
+#include "app/shell/NavigationViewModel.h"
+
+#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/TroubleshootingDialogModel.h"
+#include "app/helpers/Guarded.h"
+#include "app/infrastructure/NavigationService.h"
+#include "app/shell/Pages.h"
+#include "core/Extensions.h"
+#include "core/health/HealthEngine.h"
+#include "core/notifications/TileUpdaterService.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "imaging/notifications/TileHelper.h"
+#include "platform/base/Text.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+namespace Settings = Data::Settings;
+namespace TileHelper = Imaging::TileHelper;
+
+namespace {
+
+QCoro::Task<> PinAsync(PageKey key, QString name)
+{
+    const QString tileId = Extensions::ToSecondaryTileId(key);
+    co_await TileHelper::PinSecondaryTileAsync(tileId, name);
+    if (key != PageKey::BingImage && key != PageKey::WinSpotlightImage)
+        co_return;
+
+    const bool isBing = key == PageKey::BingImage;
+    const auto& source = Settings::For(isBing ? Data::PictureType::Bing : Data::PictureType::WindowsSpotlight);
+    const auto update = isBing ? TileHelper::UpdateAppTileWithTextAndImage : TileHelper::UpdateAppTileWithImage;
+    if (source.IsAppTileUseDailyImage())
+        update(tileId, source.CurrentImage(), ToText(key));
+}
+
+} // namespace
+
+NavigationViewModel::NavigationViewModel()
+    : m_healthItem(new ShellMenuItem(this, PageKey::HealthIssues, "warning"))
+    , m_appUpdateItem(new ShellMenuItem(this, PageKey::AppUpdate, "update"))
+    , m_healthChanged(HealthEngine::AppHealthChange.Subscribe(
+          [this](const AppHealthStateChangeEventArgs& health) { m_healthItem->SetIsVisible(health.HasIssues); }))
+{
+    for (const Page& page : Pages::All()) {
+        if (page.Key != PageKey::None)
+            m_pages.append(new ShellMenuItem(this, page.Key, page.Icon, page.Type));
+    }
+}
+
+void NavigationViewModel::Refresh()
+{
+    for (ShellMenuItem* item : std::as_const(m_pages))
+        item->SetIsPin(TileUpdaterService::SecondaryTileExists(Extensions::ToSecondaryTileId(item->Key)));
+    RefreshDonationItem();
+    m_healthItem->SetIsVisible(HealthEngine::HasIssues());
+}
+
+void NavigationViewModel::RefreshUI()
+{
+    for (ShellMenuItem* item : findChildren<ShellMenuItem*>())
+        item->RefreshName();
+}
+
+void NavigationViewModel::RefreshDonationItem()
+{
+    for (ShellMenuItem* item : std::as_const(m_pages)) {
+        if (item->Key == PageKey::Donation)
+            item->SetIsVisible(item->IsSelected() || Settings::GeneralSettingsContainer().IsDonationMenuActivated());
+    }
+}
+
+void NavigationViewModel::UpdateSelectedMenuItemFrom(PageType page)
+{
+    const auto selected = std::ranges::find(m_pages, page, &ShellMenuItem::TargetViewType);
+    if (selected == m_pages.end())
+        return;
+    for (ShellMenuItem* item : std::as_const(m_pages))
+        item->SetIsSelected(item == *selected);
+    RefreshDonationItem();
+    Settings::PageStateSettingsContainer().SetShellPageSelectedSettings((*selected)->Key);
+}
+
+void NavigationViewModel::Invoke(ShellMenuItem* item)
+{
+    Guarded([&] {
+        if (item->TargetViewType) {
+            NavigationService::Navigate(*item->TargetViewType);
+        } else if (item == m_healthItem) {
+            Telemetry::TrackAction("Troubleshooting", "OpenWizardFromShellMenu");
+            RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(TroubleshootingDialogModel::Create()));
+        }
+    });
+}
+
+void NavigationViewModel::PinMenuToStart(ShellMenuItem* item)
+{
+    Telemetry::TrackEvent("PinMenuToStart", {{"View", item->KeyName()}});
+    RunDetached(PinAsync(item->Key, item->Name()));
+}
+
+void NavigationViewModel::UnpinMenuToStart(ShellMenuItem* item)
+{
+    Telemetry::TrackEvent("UnpinMenuToStart", {{"View", item->KeyName()}});
+    RunDetached(TileHelper::UnpinSecondaryTileAsync(Extensions::ToSecondaryTileId(item->Key)));
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/shell/ShellMenuItem.h"
+#include "platform/base/Event.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The menu.
+class NavigationViewModel : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QList<QObject*> SettingsItems READ SettingsItems CONSTANT)
+    Q_PROPERTY(QList<QObject*> FooterItems READ FooterItems CONSTANT)
+
+public:
+    NavigationViewModel();
+
+    QList<QObject*> SettingsItems() const { return {m_pages.begin(), m_pages.end()}; }
+    QList<QObject*> FooterItems() const { return {m_healthItem, m_appUpdateItem}; }
+
+    /// Looks again at which pages are pinned and which entries are shown.
+    Q_INVOKABLE void Refresh();
+    /// Reads the entries' names again.
+    void RefreshUI();
+
+    /// Selects the entry of a page, and records it. A page without an entry changes nothing.
+    void UpdateSelectedMenuItemFrom(PageType page);
+
+    /// The user chose an entry.
+    Q_INVOKABLE void Invoke(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void PinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void UnpinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+
+private:
+    void RefreshDonationItem();
+
+    QList<ShellMenuItem*> m_pages;
+    ShellMenuItem* m_healthItem;
+    ShellMenuItem* m_appUpdateItem;
+    Subscription m_healthChanged;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/models/PageViewModel.h"
+#include "app/shell/Pages.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// A place that shows one page at a time.
+class PageFrame : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell has its two frames.")
+    Q_PROPERTY(QString Layout MEMBER m_layout NOTIFY pageChanged)
+    Q_PROPERTY(QObject* Model READ Model NOTIFY pageChanged)
+    /// The side from which the page slides in: -1, 0 or 1.
+    Q_PROPERTY(int Side MEMBER m_side NOTIFY pageChanged)
+
+public:
+    /// Null while the frame is empty.
+    PageViewModel* Model() const { return m_model.get(); }
+    bool Shows(PageType type) const { return m_model && m_type == type; }
+
+    /// Closes the present page and shows the other. When that cannot be made, the present one stays.
+    void Show(const Page& page, const QVariant& parameter, NavigationMode mode, int side = 0);
+    void Clear();
+
+Q_SIGNALS:
+    // QML can handle only signals that begin in lower case.
+    void pageChanged();
+
+private:
+    PageType m_type{};
+    QString m_layout;
+    std::shared_ptr<PageViewModel> m_model;
+    int m_side = 0;
+};
+
+} // namespace Orvinel::SolvaneApp::App

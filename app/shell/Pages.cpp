@@ -1,0 +1,50 @@
+#include "app/shell/Pages.h"
+
+#include "core/Extensions.h"
+#include "sources/viewmodels/NetworkViewModel.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using Core::PageKey;
+using enum PageType;
+
+namespace {
+
+/// Makes a view model from fixed arguments, such as the target of a page that serves two.
+template <typename Model, auto... arguments>
+std::shared_ptr<PageViewModel> New(const QVariant&)
+{
+    return MakeModel<Model>(arguments...);
+}
+
+} // namespace
+
+std::vector<Page>& Pages::All()
+{
+    static std::vector<Page> pages{
+        // What the pictures are shown on.
+
+        // Where they come from.
+
+        // Everything else.
+        {NetworkPage, "NetworkPage", New<NetworkViewModel>, PageKey::Network, "network"},
+    };
+    return pages;
+}
+
+const Page* Pages::Find(PageType type)
+{
+    const auto page = std::ranges::find(All(), type, &Page::Type);
+    return page == All().end() ? nullptr : &*page;
+}
+
+const Page* Pages::FindByTileId(const QString& identifier, Qt::CaseSensitivity sensitivity)
+{
+    const auto page = std::ranges::find_if(All(), [&](const Page& other) {
+        return other.Key != PageKey::None
+            && Core::Extensions::ToSecondaryTileId(other.Key).compare(identifier, sensitivity) == 0;
+    });
+    return page == All().end() ? nullptr : &*page;
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,52 @@
+#include "app/shell/Shell.h"
+
+#include "app/ForegroundApp.h"
+#include "app/dialogs/ContentDialogEx.h"
+#include "app/helpers/Links.h"
+#include "app/infrastructure/NavigationService.h"
+#include "core/telemetry/Telemetry.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+Shell::Shell()
+    : m_dialogChanged(ContentDialogEx::CurrentDialogChanged.Subscribe([this] { Q_EMIT dialogChanged(); }))
+{
+}
+
+ThemeService* Shell::Theme() const
+{
+    return &ForegroundApp::Instance().Theme();
+}
+
+NavigationControl* Shell::Navigation() const
+{
+    return &ForegroundApp::Instance().Navigation();
+}
+
+ContentDialog* Shell::CurrentDialog() const
+{
+    return ContentDialogEx::CurrentDialog().get();
+}
+
+void Shell::OpenLink(const QUrl& address) const
+{
+    Links::Open(address);
+}
+
+void Shell::OpenSystemSetting(const QString& key) const
+{
+    NavigationService::OpenSystemSetting(key);
+}
+
+void Shell::TrackHyperlinkClick(const QString& tag) const
+{
+    Core::Telemetry::TrackHyperlinkClick(tag);
+}
+
+void Shell::GoHome() const
+{
+    NavigationService::GoBack();
+    Core::Telemetry::TrackAction("Application", "GoHome");
+}
+
+} // namespace Orvinel::SolvaneApp::App

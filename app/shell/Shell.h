@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/dialogs/ContentDialog.h"
+#include "app/infrastructure/ThemeService.h"
+#include "app/shell/NavigationControl.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// What every layout can reach.
+class Shell : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* Theme READ Theme CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationControl* Navigation READ Navigation CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ContentDialog* CurrentDialog READ CurrentDialog NOTIFY dialogChanged)
+
+public:
+    Shell();
+
+    ThemeService* Theme() const;
+    NavigationControl* Navigation() const;
+    ContentDialog* CurrentDialog() const;
+
+    /// Only http and https addresses are opened.
+    Q_INVOKABLE void OpenLink(const QUrl& address) const;
+    /// For a key such as "SystemNetworkSettings".
+    Q_INVOKABLE void OpenSystemSetting(const QString& key) const;
+    Q_INVOKABLE void TrackHyperlinkClick(const QString& tag) const;
+    Q_INVOKABLE void GoHome() const;
+
+Q_SIGNALS:
+    void dialogChanged();
+
+private:
+    Subscription m_dialogChanged;
+};
+
+} // namespace Orvinel::SolvaneApp::App

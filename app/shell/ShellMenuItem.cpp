@@ -1,0 +1,31 @@
+#include "app/shell/ShellMenuItem.h"
+
+#include "core/LocalizedStrings.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+
+ShellMenuItem::ShellMenuItem(QObject* menu, PageKey key, QString icon, std::optional<PageType> target)
+    : BindableBase(menu)
+    , Key(key)
+    , Icon(std::move(icon))
+    , TargetViewType(target)
+    , m_isVisible(IsNavigationMenu())
+{
+    RefreshName();
+}
+
+QString ShellMenuItem::KeyName() const
+{
+    return ToText(Key);
+}
+
+void ShellMenuItem::RefreshName()
+{
+    SetProperty(m_name,
+                Key == PageKey::AppUpdate ? LocalizedStrings::Get("AppUpdateManagement_UpdateAvailableTitle")
+                                          : LocalizedStrings::Get("SettingsItem_" + KeyName()));
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Enums.h"
+#include "app/models/BindableBase.h"
+#include "core/Enums.h"
+
+#include <optional>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// One entry of the menu: a page, or at the menu's foot something that wants attention.
+class ShellMenuItem : public BindableBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The menu makes its entries.")
+    Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
+    Q_PROPERTY(QString KeyName READ KeyName CONSTANT)
+    Q_PROPERTY(bool IsNavigationMenu READ IsNavigationMenu CONSTANT)
+    Q_PROPERTY(QString Name READ Name NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsPin READ IsPin NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsSelected READ IsSelected NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsVisible READ IsVisible NOTIFY PropertyChanged)
+
+public:
+    ShellMenuItem(QObject* menu, Core::PageKey key, QString icon, std::optional<PageType> target = {});
+
+    const Core::PageKey Key;
+    const QString Icon;
+    const std::optional<PageType> TargetViewType;
+
+    QString KeyName() const;
+    bool IsNavigationMenu() const { return TargetViewType.has_value(); }
+
+    QString Name() const { return m_name; }
+    void RefreshName();
+
+    /// Whether the page has a launcher of its own.
+    bool IsPin() const { return m_isPin; }
+    void SetIsPin(bool value) { SetProperty(m_isPin, value); }
+
+    bool IsSelected() const { return m_isSelected; }
+    void SetIsSelected(bool value) { SetProperty(m_isSelected, value); }
+
+    bool IsVisible() const { return m_isVisible; }
+    void SetIsVisible(bool value) { SetProperty(m_isVisible, value); }
+
+private:
+    QString m_name;
+    bool m_isPin = false;
+    bool m_isSelected = false;
+    bool m_isVisible;
+};
+
+} // namespace Orvinel::SolvaneApp::App

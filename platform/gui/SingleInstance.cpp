@@ -1,0 +1,76 @@
+#include "platform/gui/SingleInstance.h"
+
+#include "platform/system/Package.h"
+
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+namespace {
+
+const char Path[] = "/org/orvinel/Solvane";
+const char Interface[] = "org.freedesktop.Application";
+const char TokenKey[] = "activation-token";
+
+QDBusMessage MessageFor(const Activation& activation)
+{
+    const auto call = [](const char* method) {
+        auto message = QDBusMessage::createMethodCall(Package::ApplicationId, Path, Interface, method);
+        message.setAutoStartService(false);
+        return message;
+    };
+    const QVariantMap platformData{{TokenKey, activation.Token}};
+    if (activation.Type == Activation::Kind::Protocol)
+        return call("Open") << QStringList{activation.Argument} << platformData;
+    const QString action = activation.Type == Activation::Kind::Toast ? "toast" : "page";
+    return call("ActivateAction") << action << QVariant(QVariantList{activation.Argument}) << platformData;
+}
+
+} // namespace
+
+SingleInstance::~SingleInstance()
+{
+    if (m_ownsName)
+        QDBusConnection::sessionBus().unregisterService(Package::ApplicationId);
+}
+
+SingleInstance::Outcome SingleInstance::Claim(const Activation& activation)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        m_lock = FileLock::TryAcquire("window");
+        return m_lock ? Outcome::First : Outcome::Unreachable;
+    }
+
+    bus.registerObject(Path, this, QDBusConnection::ExportAllSlots);
+    // The one that runs may be closing just now, which frees the name for a second try.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_ownsName = bus.registerService(Package::ApplicationId);
+        if (m_ownsName)
+            return Outcome::First;
+        if (bus.call(MessageFor(activation)).type() == QDBusMessage::ReplyMessage)
+            return Outcome::HandedOver;
+    }
+    return Outcome::Unreachable;
+}
+
+void SingleInstance::Activate(const QVariantMap& platformData)
+{
+    ActivateAction("page", {}, platformData);
+}
+
+void SingleInstance::Open(const QStringList& addresses, const QVariantMap& platformData)
+{
+    Activated.Raise({Activation::Kind::Protocol, addresses.value(0), platformData.value(TokenKey).toString()});
+}
+
+void SingleInstance::ActivateAction(const QString& name, const QVariantList& parameters,
+                                    const QVariantMap& platformData)
+{
+    Activated.Raise({name == "toast" ? Activation::Kind::Toast : Activation::Kind::Launch,
+                     parameters.value(0).toString(), platformData.value(TokenKey).toString()});
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,84 @@
+#include "app/ForegroundApp.h"
+#include "platform/background/BackgroundAccess.h"
+#include "programs/CommandLine.h"
+
+#include <QApplication>
+
+using namespace Orvinel::SolvaneApp;
+using Platform::Activation;
+using Platform::SingleInstance;
+
+namespace {
+
+const CommandLine Command{"solvane", R"(solvane [PAGE | ADDRESS | --toast=ARGUMENT]
+Opens Solvane's window, or brings the open one to the front.
+
+  PAGE      m_background, m_lockscreen, m_bing, m_winspotlight, m_network, m_about or m_donation
+  ADDRESS   a solvane: address, as in the answer to a support ticket
+  --toast   does what a click on one of Solvane's notifications does)"};
+
+std::optional<Activation> Parse(const QStringList& arguments)
+{
+    const QString argument = arguments.value(0);
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (arguments.size() > 1)
+        return std::nullopt;
+    if (argument.startsWith("--toast="))
+        return Activation{Activation::Kind::Toast, argument.section('=', 1), token};
+    if (argument.startsWith('-'))
+        return std::nullopt;
+    return Activation{argument.contains(':') ? Activation::Kind::Protocol : Activation::Kind::Launch, argument, token};
+}
+
+/// Without a display Qt writes several lines about plug-ins, and aborts.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
+        if (type != QtFatalMsg)
+            return;
+        std::fputs("solvane: There is no display to open the window on. Start it from a desktop session.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(nullptr);
+    return application;
+}
+
+int RunWindow(const Activation& activation)
+{
+    auto instance = std::make_unique<SingleInstance>();
+    const SingleInstance::Outcome outcome = instance->Claim(activation);
+    if (outcome == SingleInstance::Outcome::HandedOver)
+        return EXIT_SUCCESS;
+    if (outcome == SingleInstance::Outcome::Unreachable)
+        throw Exception("Solvane's window is open already, and cannot be reached.");
+
+    Platform::BackgroundAccess::AllowStartingAgent();
+    App::ForegroundApp app(activation);
+    const Subscription activated = instance->Activated.Subscribe([&](const Activation& next) { app.Activate(next); });
+    const int exitCode = WaitFor(app.WaitUntilClosedAsync());
+
+    // A start from now on opens a window of its own.
+    instance.reset();
+    WaitFor(app.FinishAsync());
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (Command.Answer(argc, argv))
+        return EXIT_SUCCESS;
+    const auto activation = Parse({argv + 1, argv + argc});
+    if (!activation)
+        return Command.Refuse();
+
+    const auto application = OpenDisplay(argc, argv);
+    try {
+        return RunWindow(*activation);
+    } catch (const std::exception& error) {
+        PrintError(MessageOf(error));
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,59 @@
+#include "sources/viewmodels/NetworkViewModel.h"
+
+#include "app/helpers/Guarded.h"
+#include "data/settings/Settings.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using Data::Settings::NetworkSettingsContainer;
+
+NetworkViewModel::NetworkViewModel()
+    : m_values(Read())
+{
+}
+
+NetworkViewModel::Values NetworkViewModel::Read()
+{
+    const auto& settings = NetworkSettingsContainer();
+    return {Core::Device::HasWwanConnection(), settings.IsRoamingEnabled(), settings.DoNotUseCellularConnection(),
+            settings.DoNotUseMeteredConnection()};
+}
+
+void NetworkViewModel::Refresh()
+{
+    SetProperty(m_values, Read());
+    BaseNetworkViewModel::Refresh();
+}
+
+/// The page then shows what holds, which after a change of the roaming choice may be another copy's rules.
+void NetworkViewModel::Store(const std::function<void()>& write)
+{
+    Guarded([&] {
+        write();
+        Refresh();
+    });
+}
+
+void NetworkViewModel::SetIsRoamingEnabled(bool value)
+{
+    Store([=] { NetworkSettingsContainer().SwitchContextualDataContainer(value); });
+}
+
+void NetworkViewModel::SetDoNotUseCellularConnection(bool value)
+{
+    if (value != DoNotUseCellularConnection())
+        Store([=] { NetworkSettingsContainer().SetDoNotUseCellularConnection(value); });
+}
+
+void NetworkViewModel::SetDoNotUseMeteredConnection(bool value)
+{
+    if (value != DoNotUseMeteredConnection())
+        Store([=] { NetworkSettingsContainer().SetDoNotUseMeteredConnection(value); });
+}
+
+void NetworkViewModel::SendTelemetryData()
+{
+    NetworkSettingsContainer().SendTelemetryData();
+}
+
+} // namespace Orvinel::SolvaneApp::App

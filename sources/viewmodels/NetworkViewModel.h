@@ -1,0 +1,55 @@
+#pragma once
+
+#include "sources/viewmodels/BaseNetworkViewModel.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The user's rules on metered and cellular connections.
+class NetworkViewModel : public BaseNetworkViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(bool HasCellularConnectivity READ HasCellularConnectivity NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool DoNotUseCellularConnection READ DoNotUseCellularConnection WRITE SetDoNotUseCellularConnection
+                   NOTIFY PropertyChanged)
+    Q_PROPERTY(bool DoNotUseMeteredConnection READ DoNotUseMeteredConnection WRITE SetDoNotUseMeteredConnection NOTIFY
+                   PropertyChanged)
+
+public:
+    NetworkViewModel();
+
+    bool HasCellularConnectivity() const { return m_values.HasCellularConnectivity; }
+
+    bool IsRoamingEnabled() const { return m_values.IsRoamingEnabled; }
+    void SetIsRoamingEnabled(bool value);
+
+    bool DoNotUseCellularConnection() const { return m_values.DoNotUseCellularConnection; }
+    void SetDoNotUseCellularConnection(bool value);
+
+    bool DoNotUseMeteredConnection() const { return m_values.DoNotUseMeteredConnection; }
+    void SetDoNotUseMeteredConnection(bool value);
+
+    void Refresh() override;
+    void SendTelemetryData() override;
+
+private:
+    struct Values {
+        bool HasCellularConnectivity;
+        bool IsRoamingEnabled;
+        bool DoNotUseCellularConnection;
+        bool DoNotUseMeteredConnection;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    static Values Read();
+    void Store(const std::function<void()>& write);
+
+    bool IsNotLimitedConnectionRequired() const override { return true; }
+    QString HelpLinkTag() const override { return {}; }
+
+    Values m_values;
+};
+
+} // namespace Orvinel::SolvaneApp::App

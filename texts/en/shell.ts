@@ -1,0 +1,53 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="BackButtonLabel"><source/><translation>Back</translation></message>
+    <message id="PaneToggleButtonLabel"><source/><translation>Menu</translation></message>
+    <message id="MoreButtonLabel"><source/><translation>More</translation></message>
+    <message id="DialogCloseButtonLabel"><source/><translation>Close</translation></message>
+    <message id="DefaultSystemValue"><source/><translation>Same as the system</translation></message>
+    <message id="ToggleSwitch/On"><source/><translation>On</translation></message>
+    <message id="ToggleSwitch/Off"><source/><translation>Off</translation></message>
+    <message id="TimePicker/Hour"><source/><translation>Hour</translation></message>
+    <message id="TimePicker/Minute"><source/><translation>Minute</translation></message>
+    <message id="ProgressRing/Name"><source/><translation>Working</translation></message>
+    <message id="ShellMenu/Pin"><source/><translation>Add to the applications menu</translation></message>
+    <message id="ShellMenu/Unpin"><source/><translation>Remove from the applications menu</translation></message>
+    <message id="SettingsItem_Background"><source/><translation>Background</translation></message>
+    <message id="SettingsItem_Lockscreen"><source/><translation>Lock screen</translation></message>
+    <message id="SettingsItem_BingImage"><source/><translation>Bing</translation></message>
+    <message id="SettingsItem_WinSpotlightImage"><source/><translation>Windows Spotlight</translation></message>
+    <message id="SettingsItem_Network"><source/><translation>Network</translation></message>
+    <message id="SettingsItem_About"><source/><translation>About</translation></message>
+    <message id="SettingsItem_Donation"><source/><translation>Donate</translation></message>
+    <message id="SettingsItem_HealthIssues"><source/><translation>Needs attention</translation></message>
+    <message id="BackgroundPage/Title"><source/><translation>Background</translation></message>
+    <message id="LockscreenPage/Title"><source/><translation>Lock screen</translation></message>
+    <message id="PictureOverlayPage/Title"><source/><translation>Text overlay</translation></message>
+    <message id="BingImagePage/Title"><source/><translation>Bing</translation></message>
+    <message id="WinSpotlightImagePage/Title"><source/><translation>Windows Spotlight</translation></message>
+    <message id="NetworkPage/Title"><source/><translation>Network</translation></message>
+    <message id="AboutPage/Title"><source/><translation>About</translation></message>
+    <message id="DonationPage/Title"><source/><translation>Donate</translation></message>
+    <message id="RightPane/Header"><source/><translation>Help</translation></message>
+    <message id="RelatedSettings/Header"><source/><translation>Related settings</translation></message>
+    <message id="RoamingSetting/Header"><source/><translation>Keep these settings in the roaming profile</translation></message>
+    <message id="RoamingSetting/Description"><source/><translation>Sets them apart from those that belong to this computer. Solvane itself sends them nowhere.</translation></message>
+    <message id="FrequentlyAskedQuestionsHyperlink_Title"><source/><translation>Frequently asked questions</translation></message>
+    <message id="FrequentlyAskedQuestionsHyperlink_UnsupportedOS_Title"><source/><translation>Why this system is not supported</translation></message>
+    <message id="PictureQuality_Auto"><source/><translation>Automatic</translation></message>
+    <message id="PictureQuality_Best"><source/><translation>Best available</translation></message>
+    <message id="PictureQuality_Best_NoWatermark"><source/><translation>Best without a watermark</translation></message>
+    <message id="PictureQuality_UHD"><source/><translation>Ultra HD</translation></message>
+    <message id="Pickers/OpenTitle"><source/><translation>Choose a picture</translation></message>
+    <message id="Pickers/SaveTitle"><source/><translation>Save the picture</translation></message>
+    <message id="Pickers/FolderTitle"><source/><translation>Choose a folder</translation></message>
+    <message id="Pickers/Pictures"><source/><translation>Pictures</translation></message>
+    <message id="Errors/NoBrowser"><source/><translation>No web browser could be opened. The address is {0}</translation></message>
+    <message id="Errors/NoSettingsProgram"><source/><translation>Solvane found no program for these settings on this desktop.</translation></message>
+    <message id="Errors/CannotStart_Title"><source/><translation>Solvane cannot start</translation></message>
+    <message id="Errors/CannotStart_Message"><source/><translation>Your settings could not be brought up to date for this version.\r\n\r\n{0}</translation></message>
+</context>
+</TS>
