@@ -5,6 +5,7 @@
 #include "core/telemetry/Telemetry.h"
 #include "data/pictures/PictureLoader.h"
 #include "data/settings/Settings.h"
+#include "platform/storage/TokenTable.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
@@ -143,11 +144,18 @@ QCoro::Task<std::optional<StorageFolder>>
 DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault)
 {
     try {
+        const QString name = m_source.Type == Data::PictureType::Bing
+            ? LocalizedStrings::Get("AutosaveBingImagesFolderName")
+            : LocalizedStrings::Get("AutosaveWinSpotlightImagesFolderName");
+        const auto library = StorageHelper::TryGetPicturesLibrary();
+
         const FolderReference chosen = AutoSaveImagesDirectory();
         std::optional<StorageFolder> folder;
         if (chosen.IsInFutureAccessList()) {
             folder = co_await StorageHelper::GetItemFromFutureAccessListAsync(chosen.Token);
-            if (!folder && !fallBackToDefault)
+            // Once made, the default folder is kept under a token too.
+            const bool isDefault = library && TokenTable::Find(chosen.Token) == library->Folder(name).Path();
+            if (!folder && !isDefault && !fallBackToDefault)
                 co_return std::nullopt;
         } else if (chosen.Path) {
             folder = co_await StorageHelper::TryGetFolderFromPathAsync(*chosen.Path);
@@ -155,10 +163,7 @@ DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallB
         if (folder)
             co_return folder;
 
-        const QString name = m_source.Type == Data::PictureType::Bing
-            ? LocalizedStrings::Get("AutosaveBingImagesFolderName")
-            : LocalizedStrings::Get("AutosaveWinSpotlightImagesFolderName");
-        folder = co_await StorageHelper::TryCreateFolderAsync(StorageHelper::TryGetPicturesLibrary(), name);
+        folder = co_await StorageHelper::TryCreateFolderAsync(library, name);
         if (const QString token = folder ? StorageHelper::AddToFutureAccessList(*folder) : QString(); !token.isEmpty())
             SetAutoSaveImagesDirectory({token});
         co_return folder;

@@ -47,9 +47,7 @@ QCoro::Task<bool> CheckAutoSaveFolderAsync(PictureType source)
     const FolderReference folder = settings.AutoSaveImagesDirectory();
     if (co_await StorageHelper::CheckingUserRightsAsync(folder.Token, folder.Path.value_or(QString())))
         co_return true;
-    // A folder that the user picked is not ours to replace.
-    if (folder.IsInFutureAccessList())
-        co_return false;
+    // This makes the default folder again, and leaves one that the user picked alone.
     co_return (co_await settings.InitializeAutosaveDirectoryIfEmptyAsync(false)).has_value();
 }
 
