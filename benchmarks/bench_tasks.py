@@ -36,6 +36,13 @@ class Profile:
         with closing(sqlite3.connect(home / ".config/solvane/settings.db")) as settings, settings:
             settings.executemany("REPLACE INTO setting VALUES(?, 'BackgroundSettings', ?, ?, ?)", rows)
 
+        # A run that is skipped succeeds too, so make sure that the runs do what they are measured for.
+        shown = set()
+        for _ in range(2):
+            assert bench.output(self.unlock).endswith(": Succeeded\n")
+            shown.add((home / ".local/share/solvane/applied/background").resolve(strict=True))
+        assert len(shown) == (2 if timing == USER_PRESENT else 1)
+
 
 def make_album(folder, picture, count):
     folder.mkdir(parents=True)
@@ -91,7 +98,7 @@ def measure_albums(bench):
             profile = Profile(bench, f"{shape} {order}", album,
                               IsRandomSlideshow=order == "at random", IsRecursiveSlideshow=album == tree)
             large, few, find = bench.compare(profile.unlock, baseline.unlock, ["find", album])
-            bench.ratio(f"added by 50,000 files in {shape}, {order}, to find", large.time - few.time, find.time, "ms",
+            bench.ratio(f"50,000 files in {shape}, {order}, against find", large.time - few.time, find.time, "ms",
                         at_most=2)
             if album == flat:
                 opened = files_opened(album, lambda: bench.cost(profile.unlock))
