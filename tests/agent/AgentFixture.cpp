@@ -53,7 +53,8 @@ const ChildRole TaskStandIn("task", [](const QStringList& arguments) {
         BackgroundAccess::Remove();
     WriteToJournal(arguments.join(' '));
     if (first == Script::Linger || first == Script::Hang || first == Script::RegisterAnew)
-        std::ignore = Eventually([&] { return ScriptOf(name) != first || (isCancelled && first != Script::Hang); }, 24h);
+        std::ignore =
+            Eventually([&] { return ScriptOf(name) != first || (isCancelled && first != Script::Hang); }, 24h);
     if (first == Script::RegisterAnew)
         BackgroundTasks::Register({name, name, BackgroundTrigger::Every(30min)});
 
@@ -80,13 +81,16 @@ const ChildRole TaskStandIn("task", [](const QStringList& arguments) {
 AgentFixture::AgentFixture()
 {
     MakeFile("journal", "");
-    InstallFakeProgram("solvane-task", Format(R"(case $1 in {0}*) exec touch "$HOME/$1";; esac
-                                                 exec '{1}' --role {2} "$@")",
-                                              Probe, QCoreApplication::applicationFilePath(), TaskStandIn.Name())
-                                           .toUtf8());
+    InstallTask(Format(R"(exec '{0}' --role {1} "$@")", QCoreApplication::applicationFilePath(), TaskStandIn.Name()));
     InstallFakeProgram("solvane", R"(echo "window with $# argument: $1" >> "$HOME/journal")");
     QFile::copy(SOLVANE_AGENT, Program("solvane-agent"));
     RegistrationStore::MarkAsSetUp();
+}
+
+void AgentFixture::InstallTask(const QString& command)
+{
+    const QString probe = Format(R"(case $1 in {0}*) exec touch "$HOME/$1";; esac)", Probe);
+    InstallFakeProgram("solvane-task", (probe + '\n' + command).toUtf8());
 }
 
 void AgentFixture::Register(const QString& name, BackgroundTrigger trigger, BackgroundConditions conditions)

@@ -32,6 +32,9 @@ class AgentFixture : public testing::Test {
 protected:
     AgentFixture();
 
+    /// Makes the agent run this shell command in place of the stand-in for solvane-task.
+    static void InstallTask(const QString& command);
+
     /// The entry point is the name up to its "_".
     static void Register(const QString& name, Platform::BackgroundTrigger trigger,
                          Platform::BackgroundConditions conditions = {});

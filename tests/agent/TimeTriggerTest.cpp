@@ -27,6 +27,20 @@ TEST_F(TimeTrigger, RepeatsEachPeriodAndNeverEarly)
     EXPECT_THAT(Happenings(), ElementsAre("Sync"));
 }
 
+TEST_F(TimeTrigger, AHoldDelaysOneRun)
+{
+    RegisterEvery("Slideshow", 15min);
+    BackgroundTasks::HoldUntil("Slideshow", Clock::Now().addDuration(60min));
+    StartAgent();
+
+    m_clock.Advance(55min);
+    EXPECT_THAT(Happenings(), IsEmpty());
+    m_clock.Advance(5min);
+    EXPECT_THAT(Happenings(), ElementsAre("Slideshow"));
+    m_clock.Advance(15min);
+    EXPECT_THAT(Happenings(), ElementsAre("Slideshow"));
+}
+
 TEST_F(TimeTrigger, RingsByItselfAtTheMoment)
 {
     StartAgent();

@@ -1,0 +1,75 @@
+#include "platform/storage/KnownFolders.h"
+#include "tests/system/SystemFixture.h"
+
+#include <QDirIterator>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace testing;
+
+struct KillCase {
+    const char* Name;
+    const char* Task;
+    PictureSourceOption Source;
+};
+
+const KillCase KillCases[] = {
+    {"DailyPicture", "PicturesSyncBackgroundTask", PictureSourceOption::Bing},
+    {"Slideshow", "SlideshowBackgroundTask", PictureSourceOption::Slideshow},
+};
+
+class KilledRun : public SystemFixture, public WithParamInterface<KillCase> {
+protected:
+    /// Runs the task until just before that many of its lasting changes. False when it ends before.
+    static bool RunUntilKilled(int step)
+    {
+        const QString preload =
+            Format("LD_PRELOAD={0} {1}", qEnvironmentVariable("LD_PRELOAD"), QString(SOLVANE_SUDDEN_DEATH));
+        ChildProcess task("env", {preload, Format("SOLVANE_DIE_AT_STEP={0}", step), SOLVANE_TASK, GetParam().Task});
+        return task.WaitForExit() == -1;
+    }
+
+    /// What the background's stored record says that it shows.
+    QString Recorded() const
+    {
+        if (GetParam().Source == PictureSourceOption::Bing)
+            return Bing();
+        const QUrl file(m_background.CurrentLocalImageCompositeValue()->Get("LocalFilePath").ToString());
+        return PictureServices::Shown(Platform::StorageFile(file.toLocalFile()));
+    }
+};
+
+TEST_P(KilledRun, LeavesAWholeWallpaperAndALaterRunRecovers)
+{
+    Settings::GeneralSettingsContainer().SetDisplaySize({640, 360});
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
+    m_background.SetSelectedOption(GetParam().Source);
+    RunByHand({GetParam().Task});
+
+    int step = 0;
+    for (bool wasKilled = true; wasKilled && !HasFailure();) {
+        SCOPED_TRACE(Message() << "killed at step " << ++step);
+        const QString before = Background();
+        m_clock.Advance(24h);
+
+        wasKilled = RunUntilKilled(step);
+        ASSERT_NE(Background(), "");
+        EXPECT_TRUE(m_desktop.Background()->ReadAll().endsWith("\xFF\xD9")) << "The JPEG has no end.";
+
+        m_clock.Advance(16min);
+        EXPECT_EQ(RunByHand({GetParam().Task}), Format("{0}: Succeeded", QString(GetParam().Task)));
+        EXPECT_NE(Background(), before);
+        EXPECT_EQ(Background(), Recorded());
+    }
+
+    EXPECT_GT(step, 10);
+    QDirIterator drafts(Home().Path(), {"*.part"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(drafts.hasNext()) << qPrintable(drafts.next());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tasks, KilledRun, ValuesIn(KillCases), RowName);
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

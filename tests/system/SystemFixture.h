@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/settings/Settings.h"
+#include "tests/agent/AgentFixture.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/TestAlbum.h"
+#include "tests/support/TestDesktop.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// The real programs on a desktop, against the local picture services, at noon. The journal holds the outcome of each
+/// run that the agent has started. The user has never opened the window.
+class SystemFixture : public AgentFixture {
+protected:
+    SystemFixture()
+    {
+        InstallTask(Format(R"(exec '{0}' "$@" >> "$HOME/journal")", QString(SOLVANE_TASK)));
+        // Tomorrow, since the test server's certificate was not valid before today.
+        m_clock.Set(QDateTime(QDate::currentDate().addDays(1), QTime(12, 0)));
+    }
+
+    /// Runs solvane-task by hand, and gives the line that it prints.
+    static QString RunByHand(const QStringList& arguments, int exitCode = 0)
+    {
+        ChildProcess task(SOLVANE_TASK, arguments);
+        EXPECT_EQ(task.WaitForExit(), exitCode) << qPrintable(task.Errors());
+        return task.Output().trimmed();
+    }
+
+    QString Background() const { return PictureServices::Shown(m_desktop.Background()); }
+    QString LockScreen() const { return PictureServices::Shown(m_desktop.LockScreen()); }
+    static QString Bing(int daysAgo = 0) { return PictureServices::BingLandscape(daysAgo).Name; }
+    size_t Downloads() { return m_services.Server().Requests(PictureServices::BingPicturePath).size(); }
+
+    PictureServices m_services;
+    const TestDesktop m_desktop;
+    Data::TargetSettingsContainer& m_background = Data::Settings::BackgroundSettingsContainer();
+    Data::TargetSettingsContainer& m_lockscreen = Data::Settings::LockscreenSettingsContainer();
+};
+
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,176 @@
+#include "data/pictures/IPicture.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/ToastActivationTypeBackgroundTask.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/TestAlbum.h"
+#include "tests/support/TestDesktop.h"
+#include "tests/support/TestNotifications.h"
+#include "tests/tasks/TasksTest.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Tasks;
+using namespace testing;
+using enum TaskExecutionStatus;
+
+class PictureTasks : public TasksTest {
+protected:
+    QString Background() const { return PictureServices::Shown(m_desktop.Background()); }
+    QString LockScreen() const { return PictureServices::Shown(m_desktop.LockScreen()); }
+    static QString Bing(int daysAgo = 0) { return PictureServices::BingLandscape(daysAgo).Name; }
+    static QString MessageToWindow() { return Settings::GeneralSettingsContainer().DataFromBackground(); }
+
+    static TaskExecutionStatus Sync() { return WaitFor(PicturesSyncBackgroundTask::ExecuteAsync()); }
+    static TaskExecutionStatus Advance() { return WaitFor(SlideshowBackgroundTask::ExecuteAsync()); }
+
+    const PrivateBus m_sessionBus{QDBusConnection::SessionBus};
+    PictureServices m_services;
+    const TestDesktop m_desktop;
+};
+
+TEST_F(PictureTasks, NothingInUseIsASuccessWithoutARequest)
+{
+    EXPECT_EQ(Advance(), Succeeded);
+    EXPECT_EQ(MessageToWindow(), "");
+    EXPECT_EQ(Sync(), Succeeded);
+    EXPECT_EQ(MessageToWindow(), "RefreshPreview");
+    EXPECT_THAT(m_services.Server().Requests(), IsEmpty());
+}
+
+TEST_F(PictureTasks, OneSourcesFailureFailsTheRunButNotTheOtherSource)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_services.Server().Route(PictureServices::BingArchivePath, {.Status = 500});
+
+    EXPECT_EQ(Sync(), Failed);
+
+    EXPECT_EQ(Background(), "");
+    EXPECT_EQ(LockScreen(), PictureServices::SpotlightLandscape().Name);
+    EXPECT_EQ(MessageToWindow(), "");
+}
+
+TEST_F(PictureTasks, AFailedCopyIsAPartialSuccess)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_bing.SetIsAutoSaveImage(true);
+    const auto obstacle = MakeFile("Pictures");
+
+    EXPECT_EQ(Sync(), PartiallySucceeded);
+    EXPECT_EQ(Background(), Bing());
+    EXPECT_EQ(MessageToWindow(), "RefreshPreview");
+
+    obstacle.Delete();
+    EXPECT_EQ(Sync(), Succeeded);
+    EXPECT_THAT(Home().Folder("Pictures").Descendants().back().Files(), SizeIs(1));
+}
+
+TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
+{
+    const TestNotifications notifications;
+    const BackgroundTaskBase& button = ToastActivationTypeBackgroundTask::Instance();
+    m_bing.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    EXPECT_EQ(RunTask(button, {}, "bing-save"), Failed);
+
+    Sync();
+    Sync();
+    EXPECT_THAT(notifications.Received(), SizeIs(1));
+    m_clock.Advance(24h);
+    Sync();
+    EXPECT_THAT(notifications.Received(), SizeIs(2));
+
+    EXPECT_EQ(RunTask(button, {}, "bing-save"), Succeeded);
+    EXPECT_EQ(PictureServices::Shown(Home().Folder("Pictures").Descendants().back().Files().at(0)), Bing());
+    EXPECT_EQ(RunTask(button, {}, "unknown"), Failed);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BTB001"));
+}
+
+TEST_F(PictureTasks, APictureThatAppearedAfterTheChangeTimeWaitsOnBothTargets)
+{
+    for (TargetSettingsContainer* target : {&m_background, &m_lockscreen}) {
+        target->SetSelectedOption(PictureSourceOption::Bing);
+        target->SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
+        target->SetCustomChangeTime(6h);
+    }
+    EXPECT_EQ(Sync(), Succeeded);
+    EXPECT_EQ(Background(), Bing(1));
+    EXPECT_EQ(LockScreen(), Bing(1));
+
+    m_background.SetCustomChangeTime(7h);
+    Sync();
+    EXPECT_EQ(Background(), Bing());
+    EXPECT_EQ(LockScreen(), Bing(1));
+}
+
+TEST_F(PictureTasks, OnlyAForcedSyncIgnoresAPause)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    Sync();
+    m_background.SetDelayUpdateExpireDate(At("5 12:00"));
+    m_clock.Advance(24h);
+
+    Sync();
+    EXPECT_EQ(Background(), Bing(1));
+    EXPECT_EQ(WaitFor(PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Bing)), ActionExecutionStatus::Succeeded);
+    EXPECT_EQ(Background(), Bing());
+
+    EXPECT_EQ(WaitFor(PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Local)), ActionExecutionStatus::Failed);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BBT007"));
+}
+
+TEST_F(PictureTasks, ARefusedBackgroundSkipsTheLockScreenAndTheNextRunMakesUpForBoth)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_lockscreen.SetSelectedOption(PictureSourceOption::Bing);
+    m_desktop.Refuse();
+    EXPECT_EQ(Sync(), Failed);
+    EXPECT_EQ(m_lockscreen.CurrentImage(), nullptr);
+
+    m_desktop.Accept();
+    EXPECT_EQ(Sync(), Succeeded);
+    EXPECT_EQ(Background(), Bing());
+    EXPECT_EQ(LockScreen(), Bing());
+
+    const auto applied = m_desktop.Background();
+    Sync();
+    EXPECT_EQ(m_desktop.Background(), applied);
+}
+
+TEST_F(PictureTasks, ASlideshowAdvancesWhenDueOrForced)
+{
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::OneHour);
+    EXPECT_EQ(Advance(), Succeeded);
+    EXPECT_EQ(MessageToWindow(), "RefreshPreview");
+
+    m_clock.Advance(59min);
+    EXPECT_EQ(RunTask(SlideshowBackgroundTask::Instance(), "_UserPresent"), Succeeded);
+    EXPECT_EQ(Background(), TestAlbum::Name(0));
+    m_clock.Advance(1min);
+    Advance();
+    EXPECT_EQ(Background(), TestAlbum::Name(1));
+
+    for (const auto target :
+         {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen, PersonalizationTarget::None})
+        WaitFor(SlideshowBackgroundTask::ExecuteAsync(target, true));
+    EXPECT_EQ(Background(), TestAlbum::Name(2));
+    EXPECT_EQ(LockScreen(), "");
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("SBT003"));
+}
+
+TEST_F(PictureTasks, AnEmptyAlbumFailsTheRunButNotTheOtherTarget)
+{
+    TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::OneHour);
+    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    MakeFolder("Pictures");
+
+    EXPECT_EQ(Advance(), Failed);
+
+    EXPECT_EQ(Background(), "");
+    EXPECT_EQ(LockScreen(), TestAlbum::Name(0));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,137 @@
+#include "imaging/pictures/PictureLoader.h"
+#include "platform/system/SystemInfo.h"
+#include "tasks/PreInstalledBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/TasksHelper.h"
+#include "tasks/schedulers/Delta.h"
+#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/tasks/TasksTest.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Platform;
+using namespace Tasks;
+using namespace testing;
+
+class Registrations : public TasksTest {
+protected:
+    static void InitializeAll(bool force = false)
+    {
+        WaitFor(PreInstalledBackgroundTask::InitializeAllTasksAsync(force));
+    }
+
+    static BackgroundRegistration Find(const QString& name)
+    {
+        const auto all = BackgroundTasks::All();
+        return all.at(std::ranges::find(all, name, &BackgroundRegistration::Name) - all.begin());
+    }
+
+    /// Puts the background on a slideshow whose next picture is due after that long.
+    void MakeSlideshowDueIn(std::chrono::seconds delay)
+    {
+        const auto picture = Imaging::PictureLoader::CreateLocalPicture(MakeFile("a.jpg"), {1920, 1080},
+                                                                        PersonalizationTarget::Background);
+        picture->OverrideStartDate(Clock::Now().addDuration(delay - 24h));
+        m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+        m_background.SetSlideshowTimingOption(SlideshowTimingOption::OneDay);
+        m_background.SetCurrentLocalImage(picture);
+    }
+
+    const BackgroundTaskBase& m_slideshow = SlideshowBackgroundTask::Instance();
+    std::optional<GrantedBackgroundAccess> m_access{std::in_place};
+};
+
+const QStringList Standing{"CheckUpdatesBackgroundTask", "ToastActivationTypeBackgroundTask"};
+
+TEST_F(Registrations, FollowWhatIsInUse)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    InitializeAll();
+
+    QStringList registrations;
+    for (const BackgroundRegistration& each : BackgroundTasks::All()) {
+        registrations << Format("{0}: {1} {2}, internet {3}, user {4}", each.Name, each.Trigger.Type,
+                                each.Trigger.Period.count(), each.Conditions.InternetAvailable,
+                                each.Conditions.UserPresent);
+    }
+    EXPECT_THAT(
+        registrations,
+        ElementsAre("CheckUpdatesBackgroundTask: Time 4320, internet True, user True",
+                    "PicturesSyncBackgroundTask: Time 15, internet True, user False",
+                    "PicturesSyncBackgroundTask_InternetAvailable: InternetAvailable 0, internet True, user False",
+                    "PicturesSyncBackgroundTask_SessionConnected: SessionConnected 0, internet True, user False",
+                    "PicturesSyncBackgroundTask_UserPresent: UserPresent 0, internet True, user False",
+                    "SlideshowBackgroundTask: Time 15, internet False, user False",
+                    "SlideshowBackgroundTask_SessionConnected: SessionConnected 0, internet False, user False",
+                    "SlideshowBackgroundTask_UserPresent: UserPresent 0, internet False, user False",
+                    "ToastActivationTypeBackgroundTask: NotificationAction 0, internet False, user False"));
+
+    m_background.SetSlideshowTimingOption(SlideshowTimingOption::UserPresent);
+    m_lockscreen.SetSelectedOption(PictureSourceOption::System);
+    InitializeAll();
+    EXPECT_THAT(
+        RegistrationNames(),
+        UnorderedElementsAreArray(
+            Standing + QStringList{"SlideshowBackgroundTask_SessionConnected", "SlideshowBackgroundTask_UserPresent"}));
+    EXPECT_EQ(m_slideshow.TaskSettings().Periodicity, 0);
+    EXPECT_EQ(m_slideshow.TaskSettings().LastUnregister, At("12:00"));
+}
+
+TEST_F(Registrations, ThePeriodIsRoundedButTheRunNeverComesBeforeItsWorkIsDue)
+{
+    const std::pair<std::chrono::seconds, std::chrono::minutes> cases[] = {
+        {3min, 15min},    {100min + 30s, 100min}, {201min + 30s, 202min},
+        {205min, 202min}, {206min, 206min},       {204min, 204min}};
+    for (const auto& [delay, period] : cases) {
+        MakeSlideshowDueIn(delay);
+        SlideshowBackgroundTask::Initialize();
+
+        EXPECT_EQ(Find("SlideshowBackgroundTask").Trigger.Period, period) << delay.count();
+        EXPECT_EQ(Find("SlideshowBackgroundTask").NotBefore, Clock::Now().addDuration(delay));
+        EXPECT_EQ(m_slideshow.TaskSettings().Periodicity, period.count());
+    }
+}
+
+TEST_F(Registrations, OneThatIsStillRightStaysUnlessForced)
+{
+    MakeSlideshowDueIn(60min);
+    InitializeAll();
+    m_clock.Advance(30min);
+
+    InitializeAll();
+    EXPECT_THAT(BackgroundTasks::All(), Each(Field(&BackgroundRegistration::CountsFrom, At("12:00"))));
+    EXPECT_FALSE(m_slideshow.TaskSettings().IsUpdateRequired(Never, true));
+
+    InitializeAll(true);
+    EXPECT_THAT(BackgroundTasks::All(),
+                AllOf(SizeIs(5), Each(Field(&BackgroundRegistration::CountsFrom, At("12:30")))));
+}
+
+TEST_F(Registrations, WithoutAccessNoneIsMadeOrLost)
+{
+    InitializeAll();
+    m_access.reset();
+    MakeSlideshowDueIn(60min);
+
+    InitializeAll(true);
+
+    EXPECT_EQ(RegistrationNames(), Standing);
+}
+
+TEST_F(Registrations, ASystemThatCannotRenderInTheBackgroundLosesThePictureTasks)
+{
+    const std::pair<const char*, bool> systems[] = {
+        {"10.0.17691.0", true}, {"10.0.17692.0", false}, {"10.0.17763.700", true}, {"10.0.17763.699", false}};
+    MakeSlideshowDueIn(60min);
+    for (const auto& [version, canRender] : systems) {
+        qputenv(SystemInfo::VersionVariable, version);
+        InitializeAll();
+        EXPECT_EQ(RegistrationNames() != Standing, canRender) << version;
+    }
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
