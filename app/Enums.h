@@ -37,6 +37,10 @@ Q_ENUM_NS(NavigationLevel)
 enum class NavigationMode { New, Back };
 Q_ENUM_NS(NavigationMode)
 
+/// The kind of picture that a preview of the screen shows.
+enum class SystemPreviewMode { CustomPhoto, Bing, WindowsSpotlight, None };
+Q_ENUM_NS(SystemPreviewMode)
+
 enum class ContentDialogButton { None, Primary, Secondary, Close };
 Q_ENUM_NS(ContentDialogButton)
 

@@ -23,11 +23,13 @@ T.Control {
     // A row of an expander, which draws the card around it.
     property bool isFlat: parent?.holdsFlatCards ?? false
     property bool isOutlined: !isFlat
+    // Keeps the children at the right however little room is left, as in the rows of a list.
+    property bool isCompact: false
 
     readonly property bool hasTexts: header !== "" || description !== ""
     readonly property bool hasContent: contentRow.children.length > 0
     readonly property bool isStacked: contentAlignment !== SettingControl.Right
-        || (contentRow.implicitWidth > 120 && availableWidth - contentRow.implicitWidth < 240)
+        || (!isCompact && contentRow.implicitWidth > 120 && availableWidth - contentRow.implicitWidth < 240)
     readonly property int indent: Theme.iconSize + Theme.cardPadding
 
     signal clicked

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QMutex>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -102,6 +104,26 @@ TestWindow::~TestWindow()
     m_app.reset();
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty()) << "QML must not warn.";
     qInstallMessageHandler(nullptr);
+}
+
+QQuickItem& TestWindow::ShowControls(const QString& controls, const QVariantMap& values) const
+{
+    QQuickItem& frame = Find("ContentFrame");
+    auto* context = new QQmlContext(qmlEngine(&frame), &frame);
+    for (const auto& [name, value] : values.asKeyValueRange())
+        context->setContextProperty(name, value);
+
+    QQmlComponent layout(context->engine());
+    layout.setData("import QtQuick; import Solvane; import Solvane.Enums\n"
+                   "InnerPageControl { anchors.fill: parent\n"
+                       + controls.toUtf8() + "\n}",
+                   QUrl("qrc:/Controls.qml"));
+    auto* page = qobject_cast<QQuickItem*>(layout.create(context));
+    Require(page != nullptr, layout.errorString());
+    frame.setProperty("source", QUrl());
+    page->setParent(&frame);
+    page->setParentItem(&frame);
+    return *page;
 }
 
 QQuickItem* TestWindow::TryFind(const QString& name) const

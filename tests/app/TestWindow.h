@@ -25,6 +25,9 @@ public:
     App::ForegroundApp& Application() const { return *m_app; }
     QQuickWindow& Window() const { return m_app->Window(); }
 
+    /// Replaces the page by these controls, to try them on their own. The values are known in it by name.
+    QQuickItem& ShowControls(const QString& controls, const QVariantMap& values = {}) const;
+
     /// Null when there is no such control just now.
     QQuickItem* TryFind(const QString& name) const;
     bool Has(const QString& name) const { return TryFind(name) != nullptr; }

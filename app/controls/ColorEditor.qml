@@ -1,0 +1,215 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Solvane
+
+// Chooses a colour by its shade and hue, from a few common ones, or by its code.
+ColumnLayout {
+    id: editor
+
+    property color color
+    property bool isAlphaEnabled: false
+    // Kept apart from the colour, since a grey has no hue and black has no saturation.
+    property real hue
+    property real saturation
+    property real brightness
+    readonly property string code: color.toString().toUpperCase()
+
+    signal chosen(color color)
+
+    function mixed(alpha: real): color {
+        return Qt.hsva(hue, saturation, brightness, alpha)
+    }
+
+    function follow() {
+        if (mixed(color.a).toString() === color.toString())
+            return
+        if (color.hsvHue >= 0)
+            hue = color.hsvHue
+        saturation = color.hsvSaturation
+        brightness = color.hsvValue
+    }
+
+    function shade(newSaturation: real, newBrightness: real) {
+        saturation = Math.max(0, Math.min(1, newSaturation))
+        brightness = Math.max(0, Math.min(1, newBrightness))
+        chosen(mixed(color.a))
+    }
+
+    component Thumb: Rectangle {
+        width: 18
+        height: 18
+        radius: 9
+        border { color: "white"; width: 2 }
+
+        Rectangle { anchors { fill: parent; margins: -1 } radius: 10; color: "transparent"; border.color: "#66000000" }
+    }
+
+    component Channel: T.Slider {
+        id: channel
+
+        property alias gradient: track.gradient
+        property color thumbColor
+
+        implicitHeight: 20
+        stepSize: 0.01
+        Layout.fillWidth: true
+
+        background: Rectangle { id: track; y: 4; height: 12; radius: 6; border.color: Theme.border }
+        handle: Thumb {
+            x: channel.visualPosition * (channel.width - width)
+            y: 1
+            color: channel.thumbColor
+
+            FocusFrame { visible: channel.visualFocus }
+        }
+    }
+
+    spacing: 10
+
+    onColorChanged: follow()
+    Component.onCompleted: follow()
+
+    T.Control {
+        id: plane
+
+        objectName: "ColorShade"
+        implicitHeight: 150
+        focus: true
+        focusPolicy: Qt.StrongFocus
+        Layout.fillWidth: true
+        Accessible.role: Accessible.ColorChooser
+        Accessible.name: qsTrId("ColorPicker/Shade")
+        Accessible.description: editor.code
+
+        Keys.onLeftPressed: editor.shade(editor.saturation - 0.02, editor.brightness)
+        Keys.onRightPressed: editor.shade(editor.saturation + 0.02, editor.brightness)
+        Keys.onUpPressed: editor.shade(editor.saturation, editor.brightness + 0.02)
+        Keys.onDownPressed: editor.shade(editor.saturation, editor.brightness - 0.02)
+
+        background: Rectangle {
+            radius: Theme.controlRadius
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+
+                GradientStop { position: 0; color: "white" }
+                GradientStop { position: 1; color: Qt.hsva(editor.hue, 1, 1, 1) }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: parent.radius
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: "black" }
+                }
+            }
+
+            FocusFrame { visible: plane.visualFocus }
+        }
+
+        Thumb {
+            x: editor.saturation * plane.width - width / 2
+            y: (1 - editor.brightness) * plane.height - height / 2
+            color: editor.mixed(1)
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            preventStealing: true
+            cursorShape: Qt.CrossCursor
+            onPressed: mouse => {
+                plane.forceActiveFocus(Qt.MouseFocusReason)
+                editor.shade(mouse.x / width, 1 - mouse.y / height)
+            }
+            onPositionChanged: mouse => editor.shade(mouse.x / width, 1 - mouse.y / height)
+        }
+    }
+
+    Channel {
+        objectName: "ColorHue"
+        value: editor.hue
+        thumbColor: Qt.hsva(editor.hue, 1, 1, 1)
+        Accessible.name: qsTrId("ColorPicker/Hue")
+        onMoved: {
+            editor.hue = value
+            editor.chosen(editor.mixed(editor.color.a))
+        }
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop { position: 0 / 6; color: "#ff0000" }
+            GradientStop { position: 1 / 6; color: "#ffff00" }
+            GradientStop { position: 2 / 6; color: "#00ff00" }
+            GradientStop { position: 3 / 6; color: "#00ffff" }
+            GradientStop { position: 4 / 6; color: "#0000ff" }
+            GradientStop { position: 5 / 6; color: "#ff00ff" }
+            GradientStop { position: 6 / 6; color: "#ff0000" }
+        }
+    }
+
+    Channel {
+        objectName: "ColorOpacity"
+        value: editor.color.a
+        thumbColor: editor.mixed(1)
+        visible: editor.isAlphaEnabled
+        Accessible.name: qsTrId("ColorPicker/Opacity")
+        onMoved: editor.chosen(editor.mixed(value))
+
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+
+            GradientStop { position: 0; color: Theme.faded("gray", 0.25) }
+            GradientStop { position: 1; color: editor.mixed(1) }
+        }
+    }
+
+    Grid {
+        columns: 8
+        spacing: 6
+
+        Repeater {
+            model: ["#ffffff", "#d4d4d8", "#8a8a93", "#4a4a52", "#26262b", "#000000", "#14284b", "#173b2c",
+                    "#e5484d", "#f58a2e", "#f8d648", "#46a758", "#21b5b0", "#3b82f6", "#8e5bd9", "#e668a7"]
+
+            ButtonBase {
+                id: preset
+
+                required property string modelData
+
+                text: modelData
+                onClicked: editor.chosen(modelData)
+
+                background: Rectangle {
+                    implicitWidth: 26
+                    implicitHeight: 26
+                    radius: Theme.controlRadius
+                    color: preset.modelData
+                    border.color: preset.hovered ? Theme.strongBorder : Theme.controlBorder
+
+                    Icon {
+                        anchors.centerIn: parent
+                        name: editor.color.toString() === preset.modelData ? "check" : ""
+                        color: parent.color.hslLightness > 0.62 ? "black" : "white"
+                        size: 16
+                    }
+
+                    FocusFrame { visible: preset.visualFocus }
+                }
+            }
+        }
+    }
+
+    TextField {
+        objectName: "ColorCode"
+        text: editor.code
+        hasError: !acceptableInput && !activeFocus
+        validator: RegularExpressionValidator {
+            regularExpression: editor.isAlphaEnabled ? /#?([0-9a-f]{2})?[0-9a-f]{6}/i : /#?[0-9a-f]{6}/i
+        }
+        Layout.fillWidth: true
+        Accessible.name: qsTrId("ColorPicker/Code")
+        onEditingFinished: editor.chosen("#" + text.replace("#", ""))
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+// The albums of a slideshow as a column of cards, which become rows inside a `SettingExpander`.
+ColumnLayout {
+    id: control
+
+    // May be null until the albums have been read.
+    required property AlbumCollection sources
+    property bool isRecursive: false
+    readonly property bool holdsFlatCards: parent?.holdsFlatCards ?? false
+    // Merely opening the page must leave the albums alone.
+    property bool isComplete: false
+
+    spacing: holdsFlatCards ? 0 : Theme.cardSpacing
+    Layout.fillWidth: true
+
+    onIsRecursiveChanged: if (isRecursive && isComplete) Qt.callLater(() => sources?.OptimizeSources())
+    Component.onCompleted: isComplete = true
+
+    Repeater {
+        model: control.sources
+
+        SettingControl {
+            id: row
+
+            required property int index
+            required property SourceItem album
+
+            objectName: "Album" + index
+            headerIcon: "folder"
+            header: album?.Label || (album?.IsUnavailable ? qsTrId("SourceItem/Unavailable") : album?.DisplayName ?? "")
+            description: album?.Location === header ? "" : album?.Location ?? ""
+            isClickEnabled: true
+            isActionIconVisible: false
+            isCompact: true
+            onClicked: album.OpenFolder()
+
+            ToggleSwitch {
+                objectName: "AlbumSwitch" + row.index
+                checked: row.album?.IsEnabled ?? false
+                onToggled: row.album.IsEnabled = checked
+            }
+
+            IconButton {
+                objectName: "RemoveSource" + row.index
+                text: qsTrId("AlbumControl_RemoveSource")
+                iconName: "delete"
+                visible: control.sources?.CanRemove ?? false
+                Accessible.description: row.header
+                onClicked: {
+                    if (visualFocus)
+                        addFolder.forceActiveFocus(Qt.TabFocusReason)
+                    control.sources.RemoveAt(row.index)
+                }
+            }
+        }
+    }
+
+    SettingControl {
+        id: addFolder
+
+        objectName: "AddFolder"
+        headerIcon: "folder-add"
+        header: qsTrId("AlbumControl_Action_AddFolder")
+        isClickEnabled: true
+        actionIcon: "add"
+        visible: control.sources?.CanAdd ?? false
+        onClicked: control.sources.AddFolder(control.isRecursive)
+    }
+}

@@ -1,0 +1,28 @@
+#include "personalization/folders/FolderChooser.h"
+
+#include "core/LocalizedStrings.h"
+#include "core/storage/StorageHelper.h"
+#include "personalization/folders/FolderPicking.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+
+void FolderChooser::ChooseDirectory()
+{
+    Run(PickFolderAsync({.Category = "ChooseFolderControl",
+                         .CommitButtonText = LocalizedStrings::Get("ChooseFolderCommitButtonText_Select"),
+                         .NoRightsTitle = {},
+                         .Accept = [this](const auto& folder) { Accept(folder); }}));
+}
+
+void FolderChooser::Accept(const std::shared_ptr<SourceItem>& folder)
+{
+    const auto previous = m_folder;
+    Chosen.Raise(*folder);
+    SetFolder(folder);
+    if (previous && previous->DirectoryToken() != folder->DirectoryToken())
+        StorageHelper::RemoveFromFutureAccessList(previous->DirectoryToken(), 0);
+}
+
+} // namespace Orvinel::SolvaneApp::App

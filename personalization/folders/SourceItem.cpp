@@ -1,0 +1,103 @@
+#include "personalization/folders/SourceItem.h"
+
+#include "app/helpers/Guarded.h"
+#include "core/LocalizedStrings.h"
+#include "core/UIHelper.h"
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "platform/storage/KnownFolders.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using Platform::StorageFolder;
+
+std::shared_ptr<SourceItem> SourceItem::FromReference(const QString& token, const std::optional<QString>& path,
+                                                      bool isEnabled)
+{
+    const auto item = MakeModel<SourceItem>(token, path, isEnabled);
+    item->Run(item->InitializeCurrentDirectoryNameAsync());
+    return item;
+}
+
+std::shared_ptr<SourceItem> SourceItem::FromFolder(const QString& token, const StorageFolder& folder)
+{
+    const auto item = MakeModel<SourceItem>(token, folder.Path(), true);
+    item->m_label = folder.Name();
+    return item;
+}
+
+SourceItem::SourceItem(QString token, std::optional<QString> path, bool isEnabled)
+    : m_token(std::move(token))
+    , m_path(std::move(path))
+    , m_isEnabled(isEnabled)
+{
+}
+
+bool SourceItem::IsPicturesLibrary() const
+{
+    return IsBlank(Path()) && m_token.startsWith(PlainPathTokenPrefix);
+}
+
+QString SourceItem::DisplayName() const
+{
+    if (!IsBlank(Path()))
+        return Path();
+    return IsBlank(m_label) ? " " : m_label;
+}
+
+QString SourceItem::Location() const
+{
+    return IsPicturesLibrary() ? Platform::KnownFolders::PicturesLibrary().Path() : Path();
+}
+
+void SourceItem::SetIsEnabled(bool value)
+{
+    if (SetProperty(m_isEnabled, value))
+        Guarded([this] { IsEnabledChanged.Raise(); });
+}
+
+QCoro::Task<std::optional<StorageFolder>> SourceItem::GetStorageFolderAsync() const
+{
+    if (!IsBlank(Path()))
+        co_return co_await StorageHelper::TryGetFolderFromPathAsync(Path());
+    try {
+        if (IsPicturesLibrary())
+            co_return Platform::KnownFolders::PicturesLibrary();
+        co_return co_await StorageHelper::GetItemFromFutureAccessListAsync(m_token);
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::SIT001);
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> SourceItem::ValidateAsync() const
+{
+    co_return (co_await GetStorageFolderAsync()).has_value();
+}
+
+QCoro::Task<> SourceItem::InitializeCurrentDirectoryNameAsync()
+{
+    const auto folder = co_await GetStorageFolderAsync();
+    m_isUnavailable = !folder;
+    if (IsPicturesLibrary()) {
+        m_label = LocalizedStrings::Get("PicturesLibraryDisplayName");
+    } else if (folder) {
+        m_label = folder->Name();
+        m_path = m_path.value_or(folder->Path());
+    }
+    Q_EMIT PropertyChanged();
+}
+
+QCoro::Task<> SourceItem::OpenFolderAsync() const
+{
+    // A new account may not have its Pictures library yet.
+    const auto folder = co_await GetStorageFolderAsync();
+    if (folder && folder->Exists() && co_await StorageHelper::OpenInFileExplorerAsync(*folder))
+        co_return;
+    QString message = LocalizedStrings::GetError("UnavailableFolder_MessageContent_NoSubstitute", Location());
+    co_await Core::UIHelper::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
+                                              message.replace(" '' ", " "));
+}
+
+} // namespace Orvinel::SolvaneApp::App

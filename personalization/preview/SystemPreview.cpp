@@ -1,0 +1,160 @@
+#include "personalization/preview/SystemPreview.h"
+
+#include "app/helpers/Guarded.h"
+#include "data/pictures/IPicture.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "personalization/preview/LockscreenClock.h"
+#include "platform/system/Clock.h"
+
+#include <QPointer>
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace std::chrono_literals;
+using namespace Data;
+
+namespace {
+
+bool isFirstPictureOfProcess = true;
+
+/// Null for a file that is missing, empty or damaged.
+QCoro::Task<QImage> ReadAsync(QUrl address, QSize neededSize)
+{
+    if (!address.isLocalFile())
+        co_return QImage();
+    try {
+        const QImage picture =
+            co_await Imaging::ImagingHelper::ReadImageAsync(Platform::StorageFile(address.toLocalFile()));
+        if (picture.width() <= neededSize.width() || picture.height() <= neededSize.height())
+            co_return picture;
+        co_return co_await RunOnPool(
+            [&] { return picture.scaled(neededSize, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation); });
+    } catch (const std::exception&) {
+        co_return QImage();
+    }
+}
+
+} // namespace
+
+SystemPreviewMode PreviewModeOf(PictureType type)
+{
+    if (type == PictureType::Local)
+        return SystemPreviewMode::CustomPhoto;
+    return type == PictureType::Bing ? SystemPreviewMode::Bing : SystemPreviewMode::WindowsSpotlight;
+}
+
+SystemPreview::SystemPreview()
+{
+    Guarded([this] { m_size = Settings::GeneralSettingsContainer().DisplayPreviewSize(); });
+    m_clock.callOnTimeout(this, &SystemPreview::Tick);
+}
+
+void SystemPreview::componentComplete()
+{
+    m_isComplete = true;
+    m_subscriptions = {
+        SettingsEvents::PictureChanging.Subscribe([this](PersonalizationTarget target, const auto& picture) {
+            if (target == m_target && picture && PreviewModeOf(picture->PictureType()) == m_mode)
+                Refresh();
+        }),
+        SettingsEvents::PicturePreviewChanging.Subscribe([this](bool isForced) {
+            if (isForced || m_hasSystemLayer)
+                Refresh();
+        }),
+        SettingsEvents::DisplaySizeChanged.Subscribe(
+            [this](QSize size) { SetProperty(m_size, QSizeF(size) * GeneralSettingsContainer::PreviewPercent); }),
+    };
+    Refresh();
+}
+
+void SystemPreview::SetTarget(PersonalizationTarget target)
+{
+    if (std::exchange(m_target, target) == target)
+        return;
+    Q_EMIT targetChanged();
+    RefreshSystemLayer();
+}
+
+void SystemPreview::SetMode(SystemPreviewMode mode)
+{
+    if (std::exchange(m_mode, mode) == mode)
+        return;
+    Q_EMIT modeChanged();
+    if (mode == SystemPreviewMode::CustomPhoto || mode == SystemPreviewMode::None)
+        Refresh();
+}
+
+void SystemPreview::SetHasSystemLayer(bool value)
+{
+    if (std::exchange(m_hasSystemLayer, value) == value)
+        return;
+    Q_EMIT layerChanged();
+    RefreshSystemLayer();
+}
+
+void SystemPreview::RefreshSystemLayer()
+{
+    if (m_hasSystemLayer && m_target == PersonalizationTarget::Lockscreen) {
+        Tick();
+        m_clock.start(1s);
+    } else {
+        m_clock.stop();
+    }
+    Refresh();
+}
+
+void SystemPreview::Tick()
+{
+    const QDateTime now = Platform::Clock::Now();
+    SetProperty(m_time, LockscreenClock::ShortTime(now));
+    SetProperty(m_date, LockscreenClock::LongDate(now));
+}
+
+void SystemPreview::Refresh()
+{
+    if (m_isComplete)
+        RunDetached(LoadAsync());
+}
+
+QUrl SystemPreview::ChoosePicture() const
+{
+    if (m_mode == SystemPreviewMode::None)
+        return {};
+    const bool isLocal = m_mode == SystemPreviewMode::CustomPhoto;
+
+    if (m_target == PersonalizationTarget::None) {
+        const PictureType source =
+            m_mode == SystemPreviewMode::Bing ? PictureType::Bing : PictureType::WindowsSpotlight;
+        const auto picture = isLocal ? nullptr : Settings::For(source).CurrentImage();
+        return picture ? picture->PreviewUri() : QUrl();
+    }
+
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const auto picture = isLocal ? settings.CurrentLocalImage() : settings.CurrentImage();
+    if (!picture)
+        return {};
+    if (!m_hasSystemLayer)
+        return isLocal ? picture->PictureUri() : picture->PreviewUri();
+    return m_target == PersonalizationTarget::Background ? picture->BackgroundPreviewUri()
+                                                         : picture->LockscreenPreviewUri();
+}
+
+QCoro::Task<> SystemPreview::LoadAsync()
+{
+    const QPointer alive(this);
+    const int request = ++m_request;
+    const QImage picture = co_await ReadAsync(ChoosePicture(), (m_size * 2).toSize());
+    if (!alive || request != m_request)
+        co_return;
+
+    // Most announcements are about another picture's previews.
+    if (picture != m_picture) {
+        m_picture = picture;
+        Q_EMIT pictureChanged(std::exchange(isFirstPictureOfProcess, false));
+    }
+    SetProperty(m_isLoading, false);
+}
+
+} // namespace Orvinel::SolvaneApp::App

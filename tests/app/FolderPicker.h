@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/Exceptions.h"
+#include "platform/shell/Pickers.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// Answers in place of the folder dialog.
+class FolderPicker : public Platform::Pickers {
+public:
+    /// Call it after making the window, which installs the real dialogs. Without a folder the user cancels.
+    static void Answer(std::optional<Platform::StorageFolder> folder)
+    {
+        const auto picker = std::make_shared<FolderPicker>();
+        picker->m_folder = std::move(folder);
+        Install(picker);
+    }
+
+private:
+    using File = std::optional<Platform::StorageFile>;
+
+    QCoro::Task<File> PickFileAsync(QStringList) override { co_return File(); }
+    QCoro::Task<File> PickSaveFileAsync(Platform::FileTypeChoices, QString) override { co_return File(); }
+    QCoro::Task<std::optional<Platform::StorageFolder>> PickFolderAsync(QString) override
+    {
+        co_return std::as_const(m_folder);
+    }
+
+    std::optional<Platform::StorageFolder> m_folder;
+};
+
+} // namespace Orvinel::SolvaneApp::Testing
