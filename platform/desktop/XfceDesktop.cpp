@@ -15,12 +15,24 @@ namespace {
 using namespace DesktopCalls;
 
 const char Channel[] = "xfce4-desktop";
+const char DesktopName[] = "org.xfce.xfdesktop";
 constexpr int NoImageStyle = 0;
 constexpr int ZoomedStyle = 5;
 
 QDBusMessage Method(const QString& name)
 {
     return QDBusMessage::createMethodCall("org.xfce.Xfconf", "/org/xfce/Xfconf", "org.xfce.Xfconf", name);
+}
+
+/// Calls on xfdesktop itself, if it is there.
+QCoro::Task<> CallDesktopAsync(QString method, QVariantList arguments = {})
+{
+    const auto call = QDBusMessage::createMethodCall(DesktopName, "/org/xfce/xfdesktop", "org.gtk.Actions", method);
+    try {
+        co_await CallAsync(call, arguments);
+    } catch (const DesktopException&) {
+        // One that starts later reads the properties then.
+    }
 }
 
 QCoro::Task<QVariantMap> ReadAsync()
@@ -38,7 +50,7 @@ QCoro::Task<> WriteAsync(QString property, QVariant value)
     co_await CallAsync(Method("SetProperty"), {Channel, property, QVariant::fromValue(QDBusVariant(value))});
 }
 
-/// A monitor has no properties until its picture is first changed, so the X server is asked for the names.
+/// A monitor has no properties before xfdesktop has seen it, so the X server is asked for the names.
 QCoro::Task<QStringList> ConnectedMonitorsAsync()
 {
     static const QRegularExpression Line(R"(^ *\d+: [+*]*(\S+))", QRegularExpression::MultilineOption);
@@ -72,6 +84,8 @@ std::set<QString> Backdrops(const QVariantMap& properties, const QStringList& mo
 
 QCoro::Task<> XfceDesktop::SetBackgroundAsync(StorageFile picture) const
 {
+    // While xfdesktop starts it may write its default picture over ours. It answers once that is over.
+    co_await CallDesktopAsync("List");
     const QVariantMap before = co_await ReadAsync();
     const std::set<QString> backdrops = Backdrops(before, co_await ConnectedMonitorsAsync());
     if (backdrops.empty())
@@ -95,6 +109,9 @@ QCoro::Task<> XfceDesktop::SetBackgroundAsync(StorageFile picture) const
             throw DesktopUnconfirmedException(error.Message());
         throw;
     }
+
+    // A change that comes before its first picture is drawn, as at login, would leave the screen black.
+    co_await CallDesktopAsync("Activate", {"reload", QVariantList(), QVariantMap()});
 }
 
 } // namespace Orvinel::SolvaneApp::Platform
