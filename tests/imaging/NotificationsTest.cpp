@@ -1,0 +1,181 @@
+#include "core/notifications/TileUpdaterService.h"
+#include "imaging/notifications/PayloadText.h"
+#include "imaging/notifications/TileHelper.h"
+#include "imaging/notifications/ToastHelper.h"
+#include "platform/system/SystemInfo.h"
+#include "tests/imaging/PictureFixture.h"
+#include "tests/support/TestNotifications.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Imaging;
+using namespace Platform;
+using namespace testing;
+
+TEST(PayloadText, KeepsKnownReferencesAndTakesAllElseAsText)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"Fish & chips", "Fish & chips"},
+        {"&amp; &quot; &#169; &#10;", "& \" © \n"},
+        {"&copy; &#00; &#0027; &#x41; &amp", "&copy; &#00; &#0027; &#x41; &amp"},
+        {"</text><action arguments='x'/> ]]> {0}", "</text><action arguments='x'/> ]]> {0}"},
+        {QString("a\x01\uFFFF 🏔 &") + QChar(0xD800), "a 🏔 &?"},
+    };
+    for (const auto& [text, shown] : cases) {
+        const ToastNotification toast{"<toast><text/><text>" + PayloadText(text) + "</text></toast>"};
+        EXPECT_EQ(toast.Translate(), Notification{.Body = shown}) << qPrintable(toast.Content);
+    }
+}
+
+class Toasts : public PictureFixture {
+protected:
+    PrivateBus m_bus{QDBusConnection::SessionBus};
+};
+
+TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
+{
+    const TestNotifications server;
+    const Picture bing = Current(PictureType::Bing);
+    Settings::BingSettingsContainer().SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    WaitFor(bing->UpdateCacheIfNeededAsync());
+    Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(true);
+
+    ToastHelper::PopCustomToastWithTextAndAction(bing);
+    const auto spotlight = ToastHelper::PopCustomToastWithTextAndAction(Current(PictureType::WindowsSpotlight));
+
+    const auto shown = server.OnScreen();
+    ASSERT_THAT(shown, SizeIs(2));
+    EXPECT_EQ(shown[0].Title, "Today’s Bing picture");
+    EXPECT_EQ(shown[0].Body, bing->Description().toHtmlEscaped());
+    EXPECT_EQ(PictureServices::Shown(StorageFile(shown[0].ImagePath)), PictureServices::BingLandscape().Name);
+    EXPECT_EQ(shown[0].Actions.join('|'), "default|Open|bing-save|Save|dismiss|Dismiss|m_bing|Bing settings");
+    EXPECT_EQ(shown[1].Actions.join('|'), "default|Open|dismiss|Dismiss|m_winspotlight|Spotlight settings");
+    EXPECT_EQ(spotlight->Translate().LaunchArgument, "daily-winspot");
+}
+
+TEST_F(Toasts, OfOneSubjectReplaceEachOther)
+{
+    const TestNotifications server;
+    ToastHelper::PopToastIssuesFounded();
+    ToastHelper::PopToastAvailableUpdates(false);
+    ToastHelper::PopToastLimitedConnectionFounded();
+    ToastHelper::PopToastAvailableUpdates(true);
+
+    EXPECT_THAT(server.Received(),
+                Each(AllOf(Field(&TestNotifications::Shown::Title, Ne("")), Field(&TestNotifications::Shown::Body, Ne("")))));
+    const auto shown = server.OnScreen();
+    ASSERT_THAT(shown, SizeIs(2));
+    EXPECT_EQ(shown[0].Title, "Limited connection");
+    EXPECT_EQ(shown[1].Title, "Required update available");
+    EXPECT_EQ(shown[1].Actions.join('|'), "default|Open|app-updates|Update|app-updates-later|Later|dismiss|Dismiss");
+}
+
+TEST_F(Toasts, AreSilentWithoutAServerAndReportOneThatRefuses)
+{
+    EXPECT_FALSE(ToastHelper::PopCustomToastWithTextAndAction(nullptr));
+    EXPECT_TRUE(ToastHelper::PopCustomToastWithTextAndAction(Current(PictureType::Bing)));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+
+    const TestNotifications server;
+    server.Refuse();
+    ToastHelper::PopToastIssuesFounded();
+    EXPECT_EQ(m_telemetry.LastError("TOH001").Get("tag"), "app-issues");
+}
+
+TEST_F(Toasts, BackgroundButtonsSaveAndPostpone)
+{
+    const auto press = [](const char* argument) {
+        return WaitFor(ToastHelper::ExecuteActionFromToastNotificationAsync(argument));
+    };
+    Current(PictureType::WindowsSpotlight);
+
+    EXPECT_FALSE(press("bing-save"));
+    EXPECT_TRUE(press("winspotlight-save"));
+    const StorageFolder saved =
+        WaitFor(Settings::WinSpotlightSettingsContainer().InitializeAutosaveDirectoryIfEmptyAsync(false)).value();
+    EXPECT_EQ(PictureServices::Shown(saved.Files().at(0)), PictureServices::SpotlightLandscape().Name);
+
+    EXPECT_TRUE(press("app-updates-later"));
+    EXPECT_EQ(Settings::GeneralSettingsContainer().DismissUpdateCheckTo(), Clock::Now().addDays(7));
+    EXPECT_THAT([&] { press("app-updates"); },
+                ThrowsMessage<NotSupportedException>(StrEq("Background task action: 'app-updates'")));
+}
+
+class LiveTiles : public PictureFixture {
+protected:
+    static void UseOlderSystem() { qputenv(SystemInfo::VersionVariable, "10.0.17763.500"); }
+
+    static QString TagsOn(const QString& tileId)
+    {
+        QStringList tags;
+        for (const TileNotification& notification : TileUpdater(tileId).Notifications())
+            tags << notification.Tag;
+        return tags.join(' ');
+    }
+
+    static void SwitchTiles(bool isOn)
+    {
+        for (const PictureType source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
+            Current(source);
+            Settings::For(source).SetIsAppTileUseDailyImage(isOn);
+        }
+        TileHelper::ForceUpdateAppTiles();
+    }
+};
+
+TEST_F(LiveTiles, ShowTheDailyPicturesOnTheMainTileAndOnPinnedOnes)
+{
+    UseOlderSystem();
+    ASSERT_TRUE(WaitFor(TileHelper::PinSecondaryTileAsync("m_bing", "Bing")));
+    SwitchTiles(true);
+
+    EXPECT_EQ(TagsOn(""), "m_bing m_winspotlight");
+    EXPECT_EQ(TagsOn("m_bing"), "m_bing");
+    EXPECT_EQ(TagsOn("m_winspotlight"), "");
+
+    const Picture bing = Current(PictureType::Bing);
+    const auto notifications = TileUpdater().Notifications();
+    EXPECT_EQ(notifications.at(0).ExpirationTime, bing->ExpireDate());
+    EXPECT_THAT(notifications.at(0).Content.toStdString(),
+                HasSubstr(Format("<binding template='TileWide'><image src='{0}' alt='ms-resource:AltBingImage' "
+                                 "placement='peek'/><text hint-wrap='true'>{1}</text></binding>",
+                                 bing->TileWidePreviewUri().toString(), PayloadText(bing->Description()))
+                              .toStdString()));
+    EXPECT_THAT(notifications.at(1).Content.toStdString(),
+                AllOf(HasSubstr("placement='background'"), Not(HasSubstr("<text"))));
+
+    SwitchTiles(false);
+    EXPECT_EQ(TagsOn("") + TagsOn("m_bing"), "");
+}
+
+TEST_F(LiveTiles, AreLeftAloneOnANewerSystemWherePinningStillWorks)
+{
+    TileUpdater().Update({"<tile/>", {}, "earlier"});
+    SwitchTiles(true);
+    TileHelper::UpdateAppTileWithImage("", Current(PictureType::Bing), "later");
+    EXPECT_EQ(TagsOn(""), "earlier");
+
+    EXPECT_TRUE(WaitFor(TileHelper::PinSecondaryTileAsync(" m_about ", "About")));
+    EXPECT_TRUE(Core::TileUpdaterService::SecondaryTileExists("m_about "));
+    EXPECT_TRUE(WaitFor(TileHelper::UnpinSecondaryTileAsync("m_about")));
+    EXPECT_FALSE(WaitFor(TileHelper::UnpinSecondaryTileAsync("m_about")));
+    EXPECT_THROW(WaitFor(TileHelper::PinSecondaryTileAsync(" ", "Blank")), ArgumentException);
+    EXPECT_THROW(WaitFor(TileHelper::UnpinSecondaryTileAsync(" ")), ArgumentException);
+}
+
+TEST_F(LiveTiles, NeverFailTheirCaller)
+{
+    UseOlderSystem();
+    const Picture picture = Current(PictureType::Bing);
+    KnownFolders::State().Folder("tiles").Folder("main.json").Create();
+    TileHelper::UpdateAppTileWithImage("", picture, "tag");
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("TIH003", "TIH001"));
+
+    MakeFile(".local/share/applications");
+    EXPECT_FALSE(WaitFor(TileHelper::PinSecondaryTileAsync("m_bing", "Bing")));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
