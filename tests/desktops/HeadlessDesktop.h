@@ -1,0 +1,42 @@
+#pragma once
+
+#include "tests/support/ChildProcess.h"
+
+#include <QImage>
+
+#include <list>
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// A real desktop without a screen, on a session bus of its own. The test and the programs that it starts run in it.
+class HeadlessDesktop {
+public:
+    static constexpr QSize Size{1920, 1080};
+
+    HeadlessDesktop() = default;
+    ~HeadlessDesktop();
+
+    // One of these, once.
+    void StartBareX11();
+    void StartXfce();
+    void StartSway();
+    void StartGnome();
+    void StartPlasma();
+
+    /// Starts a program that ends with the desktop, and waits until it has taken the name on the session bus.
+    void StartService(const QString& name, const QString& program, const QStringList& arguments = {});
+
+    /// Runs a program to its end, and gives its output. Throws when it fails.
+    static QString Run(const QString& program, const QStringList& arguments);
+
+    QImage Screenshot() const;
+
+private:
+    ChildProcess& Start(const QString& program, const QStringList& arguments = {});
+    void StartXServer();
+    void StartSessionBus();
+
+    std::list<ChildProcess> m_processes;
+};
+
+} // namespace Orvinel::SolvaneApp::Testing

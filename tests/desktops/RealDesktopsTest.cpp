@@ -1,0 +1,173 @@
+#include "data/settings/Settings.h"
+#include "platform/background/BackgroundTasks.h"
+#include "platform/notifications/NotificationServer.h"
+#include "tests/desktops/HeadlessDesktop.h"
+#include "tests/support/MovedClock.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestAlbum.h"
+#include "tests/support/Testing.h"
+
+#include <QDirIterator>
+
+// scripts/test-desktops runs each case in a process of its own, and chooses them by the desktop that ends their name.
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace Platform;
+
+const QString Slideshow = "SlideshowBackgroundTask";
+const QString Sync = "PicturesSyncBackgroundTask";
+
+struct DesktopCase {
+    const char* Name;
+    void (HeadlessDesktop::*Start)();
+};
+
+const DesktopCase BareX11{"x11", &HeadlessDesktop::StartBareX11};
+const DesktopCase Xfce{"xfce", &HeadlessDesktop::StartXfce};
+const DesktopCase Sway{"sway", &HeadlessDesktop::StartSway};
+const DesktopCase Gnome{"gnome", &HeadlessDesktop::StartGnome};
+const DesktopCase Plasma{"plasma", &HeadlessDesktop::StartPlasma};
+
+class RealDesktop : public testing::TestWithParam<DesktopCase> {
+protected:
+    RealDesktop()
+    {
+        // A name that means something in every language that a desktop speaks.
+        qputenv("XDG_DATA_HOME", MakeFolder(R"(dä ta'"; $(id) #%41,)").Path().toUtf8());
+        Settings::GeneralSettingsContainer().SetDisplaySize(HeadlessDesktop::Size);
+        (m_desktop.*GetParam().Start)();
+        m_clock = &MovedClock::Install();
+    }
+
+    static void RunTask(const QString& name)
+    {
+        ChildProcess task(SOLVANE_TASK, {name});
+        task.WaitForExit();
+        EXPECT_EQ(task.Output().trimmed(), name + ": Succeeded");
+        EXPECT_EQ(task.Errors(), "");
+    }
+
+    testing::AssertionResult Shows(const QString& landscape) const
+    {
+        QString seen;
+        const auto isShown = [&] {
+            seen = Recognize(m_desktop.Screenshot());
+            return seen == landscape;
+        };
+        if (Eventually(isShown))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << qPrintable(Format("The screen shows '{0}', not '{1}'.", seen, landscape));
+    }
+
+    const PrivateBus m_systemBus{QDBusConnection::SystemBus};
+    const MockService m_logind{QDBusConnection::SystemBus, "org.freedesktop.login1", {"--template", "logind"}};
+    HeadlessDesktop m_desktop;
+    PictureServices m_services;
+    MovedClock* m_clock = nullptr;
+    TargetSettingsContainer& m_background = Settings::BackgroundSettingsContainer();
+
+private:
+    /// The landscape that the screen shows all over, give or take its panels and icons; empty when there is none.
+    static QString Recognize(const QImage& screen)
+    {
+        constexpr QSize Grid(32, 18);
+        const QImage coarse = screen.scaled(Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        for (const Landscape& landscape : Landscape::All()) {
+            const QImage expected =
+                landscape.Draw(Grid * 10).scaled(Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            int matches = 0;
+            for (int y = 0; y < Grid.height(); ++y) {
+                for (int x = 0; x < Grid.width(); ++x)
+                    matches += IsAbout(expected.pixelColor(x, y)).Matches(coarse.pixelColor(x, y));
+            }
+            if (matches >= Grid.width() * Grid.height() * 0.8)
+                return landscape.Name;
+        }
+        return {};
+    }
+};
+
+TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
+{
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
+    for (int change = 0; change < 2; ++change) {
+        RunTask(Slideshow);
+        ASSERT_TRUE(Shows(TestAlbum::Name(change)));
+        m_clock->Advance(24h);
+    }
+
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    for (int day = 0; day < 2; ++day) {
+        RunTask(Sync);
+        ASSERT_TRUE(Shows(PictureServices::BingLandscape().Name));
+        m_clock->Advance(24h);
+    }
+
+    m_background.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    for (int day = 0; day < 2; ++day) {
+        RunTask(Sync);
+        ASSERT_TRUE(Shows(PictureServices::SpotlightLandscape(day).Name));
+        m_clock->Advance(25h);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma), RowName);
+
+using RealLocker = RealDesktop;
+
+TEST_P(RealLocker, ShowsOnePictureAfterAnother)
+{
+    TestAlbum::PlayOn(Settings::LockscreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+    for (int change = 0; change < 2; ++change) {
+        RunTask(Slideshow);
+        const ChildProcess locker("sh", {"-c", "exec /usr/lib/*/libexec/kscreenlocker_greet --testing"});
+        ASSERT_TRUE(Shows(TestAlbum::Name(change)));
+        m_clock->Advance(24h);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealLocker, testing::Values(Plasma), RowName);
+
+using RealNotification = RealDesktop;
+
+// dunst tells only the connection that posted a notification about its buttons.
+TEST_P(RealNotification, SavesThePictureAfterTheTaskHasExited)
+{
+    const StorageFile configuration =
+        MakeFile("dunstrc", "[global]\ndmenu = grep Save\n[urgency_normal]\ntimeout = 0\n");
+    m_desktop.StartService(NotificationServer::Name, "dunst", {"-config", configuration.Path()});
+    const StorageFolder pictures = MakeFolder("Pictures");
+    const auto savedLandscapes = [&] {
+        QStringList names;
+        for (QDirIterator file(pictures.Path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            names << PictureServices::Shown(StorageFile(file.next()));
+        return names;
+    };
+
+    const ChildProcess agent(SOLVANE_AGENT);
+    const auto isAgentIdle = [&] {
+        return BackgroundTasks::IsRegistered("ToastActivationTypeBackgroundTask")
+            && HeadlessDesktop::Run("cat", {Format("/proc/{0}/task/{0}/children", agent.Id())}).isEmpty();
+    };
+    ASSERT_TRUE(Eventually(isAgentIdle));
+
+    Settings::BingSettingsContainer().SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    m_clock->Advance(1h);
+    RunTask(Sync);
+    ASSERT_TRUE(Eventually([] { return HeadlessDesktop::Run("dunstctl", {"count", "displayed"}).toInt() > 0; }));
+    EXPECT_THAT(savedLandscapes(), testing::IsEmpty());
+
+    HeadlessDesktop::Run("dunstctl", {"context"});
+
+    ASSERT_TRUE(Eventually([&] { return !savedLandscapes().isEmpty(); }));
+    EXPECT_EQ(savedLandscapes(), QStringList{PictureServices::BingLandscape().Name});
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealNotification, testing::Values(DesktopCase{"dunst", BareX11.Start}), RowName);
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
