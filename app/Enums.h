@@ -38,7 +38,7 @@ enum class NavigationMode { New, Back };
 Q_ENUM_NS(NavigationMode)
 
 /// The kind of picture that a preview of the screen shows.
-enum class SystemPreviewMode { CustomPhoto, Bing, WindowsSpotlight, None };
+enum class SystemPreviewMode { None, CustomPhoto, Bing, WindowsSpotlight };
 Q_ENUM_NS(SystemPreviewMode)
 
 enum class ContentDialogButton { None, Primary, Secondary, Close };

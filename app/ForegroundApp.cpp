@@ -43,7 +43,7 @@ void RegisterTypes()
 {
     static const bool isRegistered = [] {
         qml_register_types_Solvane();
-        // For layouts that say "import Solvane.Enums", as in `Data.Slideshow`.
+        // For layouts that say "import Solvane.Enums", as in `Data.PictureSourceOption.Slideshow`.
         qmlRegisterUncreatableMetaObject(Core::staticMetaObject, "Solvane.Enums", 1, 0, "Core", {});
         qmlRegisterUncreatableMetaObject(Data::staticMetaObject, "Solvane.Enums", 1, 0, "Data", {});
         return true;

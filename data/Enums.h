@@ -5,6 +5,8 @@
 // Settings hold these as numbers, and reports as names: neither may change.
 namespace Orvinel::SolvaneApp::Data {
 Q_NAMESPACE
+// Several enumerations have a Bing or a None, so layouts must say which: `Data.PictureType.Bing`.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// Which copy of a settings group.
 enum class ApplicationDataContainerTargets { Local, Roaming };

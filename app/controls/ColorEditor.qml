@@ -160,7 +160,7 @@ ColumnLayout {
         gradient: Gradient {
             orientation: Gradient.Horizontal
 
-            GradientStop { position: 0; color: Theme.faded("gray", 0.25) }
+            GradientStop { position: 0; color: Theme.pressed }
             GradientStop { position: 1; color: editor.mixed(1) }
         }
     }

@@ -3,7 +3,7 @@ import Solvane
 
 // The clock of a lock screen.
 Item {
-    id: layer
+    id: clock
 
     property string time
     property string date
@@ -24,13 +24,13 @@ Item {
 
         ClockText {
             objectName: "LockscreenTime"
-            text: layer.time
+            text: clock.time
             font: Qt.font({ family: Theme.body.family, pixelSize: 31, weight: Font.Medium })
         }
 
         ClockText {
             objectName: "LockscreenDate"
-            text: layer.date
+            text: clock.date
             font: Qt.font({ family: Theme.body.family, pixelSize: 10, weight: Font.Medium })
         }
     }

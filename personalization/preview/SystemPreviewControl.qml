@@ -15,7 +15,7 @@ Rectangle {
     property bool isBusy: false
 
     readonly property bool hasPicture: current.hasPicture
-    readonly property bool isFramed: hasSystemLayer && target !== Data.None
+    readonly property bool isFramed: hasSystemLayer && target !== Data.PersonalizationTarget.None
     readonly property int frameWidth: isFramed ? 8 : 0
     property bool isChangeDue: false
 
@@ -105,14 +105,14 @@ Rectangle {
 
         DesktopLayer {
             anchors.fill: parent
-            visible: control.isFramed && control.target === Data.Background
+            visible: control.isFramed && control.target === Data.PersonalizationTarget.Background
         }
 
         LockscreenLayer {
             anchors.fill: parent
             time: preview.CurrentTime
             date: preview.CurrentDate
-            visible: control.isFramed && control.target === Data.Lockscreen
+            visible: control.isFramed && control.target === Data.PersonalizationTarget.Lockscreen
         }
 
         Rectangle {

@@ -57,8 +57,8 @@ protected:
 TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
 {
     m_window.ShowControls(R"(
-        PreviewHeader { preview { objectName: "Desktop"; target: Data.Background; mode: App.Bing } Label { text: "Details" } }
-        SystemPreviewControl { objectName: "Lock"; target: Data.Lockscreen; mode: App.WindowsSpotlight }
+        PreviewHeader { preview { objectName: "Desktop"; target: Data.PersonalizationTarget.Background; mode: App.Bing } Label { text: "Details" } }
+        SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen; mode: App.WindowsSpotlight }
         SystemPreviewControl { objectName: "Source"; hasSystemLayer: false; mode: App.Bing })");
     EXPECT_EQ(Shown("Desktop"), "");
     m_window.Screenshot("preview-empty");
@@ -79,7 +79,8 @@ TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
 
 TEST_F(SystemPreview, ShowsAPhotoAsSoonAsItIsUsed)
 {
-    m_window.ShowControls("SystemPreviewControl { target: Data.Background; mode: App.CustomPhoto }");
+    m_window.ShowControls(
+        "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.CustomPhoto }");
     Settings::For(Background).SetSelectedOption(PictureSourceOption::Photo);
     const auto photo = Imaging::PictureLoader::CreateLocalPicture(MakePicture("photo.jpg", m_other.Draw({640, 360})),
                                                                   {1920, 1080}, Background);
@@ -90,7 +91,7 @@ TEST_F(SystemPreview, ShowsAPhotoAsSoonAsItIsUsed)
 TEST_F(SystemPreview, ShowsARewrittenFileAndNothingForAnEmptyOne)
 {
     UseDaily(Background, PictureType::Bing);
-    m_window.ShowControls("SystemPreviewControl { target: Data.Background; mode: App.Bing }");
+    m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.Bing }");
     EXPECT_EQ(Shown(), m_bing);
 
     Rewrite(Encode(DrawPlain({640, 360}, Qt::red)));
@@ -106,7 +107,7 @@ TEST_F(SystemPreview, ShowsARewrittenFileAndNothingForAnEmptyOne)
 TEST_F(SystemPreview, AChangeDuringTheWayBackFromTheViewerComesAfterIt)
 {
     UseDaily(Background, PictureType::Bing);
-    m_window.ShowControls("SystemPreviewControl { target: Data.Background; mode: App.Bing }");
+    m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.Bing }");
     m_window.Settle();
     const QByteArray next = Encode(m_other.Draw({640, 360}));
 
@@ -126,7 +127,7 @@ TEST_F(SystemPreview, HasTheScreensProportionsAndARunningClock)
 {
     Settings::GeneralSettingsContainer().SetDisplaySize({1024, 768});
     m_window.ShowControls(R"(SystemPreviewControl {}
-                             SystemPreviewControl { objectName: "Lock"; target: Data.Lockscreen })");
+                             SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen })");
     const QQuickItem& preview = m_window.Find("Preview");
     EXPECT_EQ(QSizeF(preview.implicitWidth(), preview.implicitHeight()), QSizeF(284, 213));
     Settings::GeneralSettingsContainer().SetDisplaySize({3840, 2160});
