@@ -48,4 +48,20 @@ Q_ENUM_NS(ContentDialogButton)
 enum class ContentDialogResult { None, Primary, Secondary };
 Q_ENUM_NS(ContentDialogResult)
 
+enum class AppUpdateState {
+    UpToDate,
+    /// Also during the installation that follows from a check.
+    Checking,
+    /// The user has put the updates off.
+    PendingUpdates,
+    Updating,
+    /// The last installation left a package out.
+    Error,
+    Updated,
+};
+Q_ENUM_NS(AppUpdateState)
+
+enum class AppUpdateConsentResult { Yes, No, Later, SilentLater };
+Q_ENUM_NS(AppUpdateConsentResult)
+
 } // namespace Orvinel::SolvaneApp::App

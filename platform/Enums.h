@@ -56,4 +56,23 @@ enum class HttpStatusCode {
 };
 Q_ENUM_NS(HttpStatusCode)
 
+enum class StorePackageUpdateState {
+    Pending,
+    Downloading,
+    Deploying,
+    Completed,
+    Canceled,
+    OtherError,
+    ErrorLowBattery,
+    ErrorWiFiRecommended,
+    ErrorWiFiRequired,
+};
+Q_ENUM_NS(StorePackageUpdateState)
+
+enum class ProductPurchaseStatus { Succeeded, AlreadyPurchased, NotFulfilled, NotPurchased };
+Q_ENUM_NS(ProductPurchaseStatus)
+
+enum class FulfillmentResult { Succeeded, NothingToFulfill, PurchasePending, PurchaseReverted, ServerError };
+Q_ENUM_NS(FulfillmentResult)
+
 } // namespace Orvinel::SolvaneApp::Platform

@@ -50,4 +50,9 @@ void SetIsClosed(bool isClosed)
         currentDialog->Hide();
 }
 
+bool IsClosed()
+{
+    return isWindowClosed;
+}
+
 } // namespace Orvinel::SolvaneApp::App::ContentDialogEx

@@ -16,5 +16,6 @@ inline Event<> CurrentDialogChanged;
 
 /// While the window is closed nobody can answer, so the open dialog and every later one end with `None`.
 void SetIsClosed(bool isClosed);
+bool IsClosed();
 
 } // namespace Orvinel::SolvaneApp::App::ContentDialogEx

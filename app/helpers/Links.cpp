@@ -18,6 +18,14 @@ QUrl FrequentlyAskedQuestions()
     return Browser::IsWebAddress(address) ? address : QUrl();
 }
 
+QUrl Changelog()
+{
+    QUrl address = FrequentlyAskedQuestions();
+    if (!address.isEmpty())
+        address.setFragment("changelog");
+    return address;
+}
+
 void Open(const QUrl& address)
 {
     if (Browser::IsWebAddress(address) && !Browser::Open(address))

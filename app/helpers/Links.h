@@ -9,6 +9,8 @@ namespace Orvinel::SolvaneApp::App::Links {
 
 /// The help site for this version; empty when none is set up.
 QUrl FrequentlyAskedQuestions();
+/// The list of changes on that site.
+QUrl Changelog();
 
 /// Opens an http or https address in the browser, and ignores any other: most addresses come from a server.
 void Open(const QUrl& address);

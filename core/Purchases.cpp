@@ -1,0 +1,153 @@
+#include "core/Purchases.h"
+
+#include "core/Application.h"
+#include "core/Device.h"
+#include "core/DynamicSettings.h"
+#include "core/telemetry/Telemetry.h"
+#include "platform/base/Text.h"
+#include "platform/shell/Browser.h"
+#include "platform/system/Configuration.h"
+#include "platform/system/Globalization.h"
+
+namespace Orvinel::SolvaneApp::Core::Purchases {
+
+using namespace Platform;
+
+namespace {
+
+QCoro::Task<std::optional<std::vector<ProductListing>>> LoadListingInformationAsync()
+{
+    try {
+        co_return co_await Store::Current().LoadListingAsync();
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BIL003);
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<PurchaseResults> PurchaseProductAsync(QString productId)
+{
+    try {
+        co_return co_await Store::Current().PurchaseAsync(productId);
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BIL001, {{"ProductId", productId}});
+        co_return PurchaseResults{ProductPurchaseStatus::NotPurchased};
+    }
+}
+
+QCoro::Task<FulfillmentResult> FulfillProductAsync(QString productId, QUuid transactionId)
+{
+    try {
+        co_return co_await Store::Current().FulfillAsync(productId, transactionId);
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::BIL002, {{"ProductId", productId}});
+        co_return FulfillmentResult::ServerError;
+    }
+}
+
+PurchaseStatus GetPurchaseStatus(const PurchaseResults& results)
+{
+    switch (results.Status) {
+    case ProductPurchaseStatus::Succeeded:
+        return PurchaseStatus::Succeeded;
+    case ProductPurchaseStatus::AlreadyPurchased:
+        return PurchaseStatus::AlreadyPurchased;
+    case ProductPurchaseStatus::NotFulfilled:
+        return PurchaseStatus::NotFulfilled;
+    default:
+        return PurchaseStatus::NotPurchased;
+    }
+}
+
+} // namespace
+
+bool HasStoreProducts()
+{
+    return Store::Current().SellsProducts();
+}
+
+bool HasDonationPage()
+{
+    return Browser::IsWebAddress(QUrl(Configuration::Services().DonationUrl));
+}
+
+bool CanDonate()
+{
+    return HasStoreProducts() || HasDonationPage();
+}
+
+QCoro::Task<bool> IsStorePurchasesAvailableAsync()
+{
+    co_await DynamicSettings::EnsureInitializeAsync();
+    const bool isFromStore = co_await Application::IsFromStoreAsync();
+    co_return isFromStore ? DynamicSettings::IsDonationFromStoreEnabled() : false;
+}
+
+QCoro::Task<std::optional<std::vector<ProductListing>>> GetAvailableDonationProductsAsync()
+{
+    if (!Device::IsNetworkAvailable(NetworkConstraint::Default))
+        co_return std::vector<ProductListing>();
+
+    auto listing = co_await LoadListingInformationAsync();
+    if (listing) {
+        std::erase_if(*listing, [](const ProductListing& product) {
+            return !product.ProductId.startsWith("donate", Qt::CaseInsensitive);
+        });
+    }
+    co_return listing;
+}
+
+QCoro::Task<PurchaseStatus> BuyConsumableProductAsync(QString productId)
+{
+    if (!Device::IsNetworkAvailable(NetworkConstraint::Default))
+        co_return PurchaseStatus::NetworkUnavailable;
+
+    const auto listing = (co_await LoadListingInformationAsync()).value_or(std::vector<ProductListing>());
+    const auto product = std::ranges::find(listing, productId, &ProductListing::ProductId);
+    if (product == listing.end())
+        co_return PurchaseStatus::ProductNotFound;
+    if (!product->IsConsumable)
+        co_return PurchaseStatus::UnsupportedProductType;
+
+    PurchaseResults results = co_await PurchaseProductAsync(productId);
+    if (results.Status == ProductPurchaseStatus::NotFulfilled) {
+        // An earlier purchase stands in the way.
+        co_await FulfillProductAsync(productId, results.TransactionId);
+        results = co_await PurchaseProductAsync(productId);
+    }
+
+    const PurchaseStatus status = GetPurchaseStatus(results);
+    auto fulfillment = FulfillmentResult::NothingToFulfill;
+    if (status == PurchaseStatus::Succeeded || status == PurchaseStatus::NotFulfilled)
+        fulfillment = co_await FulfillProductAsync(productId, results.TransactionId);
+
+    Telemetry::TrackEvent(
+        "ProductPurchase",
+        {{"ProductId", productId}, {"PurchaseStatus", ToText(status)}, {"FulfillmentStatus", ToText(fulfillment)}});
+    co_return status;
+}
+
+bool BuyWithPayPal(const QString& amount)
+{
+    return Browser::Open(QUrl(Configuration::Services().DonationUrl + amount));
+}
+
+QString AmountOf(const QString& price)
+{
+    QString number;
+    for (const QChar character : price) {
+        if (character.isDigit())
+            number += QString::number(character.digitValue());
+        else if (character == '.' || character == ',')
+            number += '.';
+    }
+
+    // A price is written as its market does, not as the user's locale would: three digits at the end are a group,
+    // unless they follow a lone zero. Empty parts come from the dots of a currency such as "kr.".
+    QStringList parts = number.split('.', Qt::SkipEmptyParts);
+    if (parts.size() > 1 && (parts.last().size() != 3 || parts.first() == "0"))
+        parts.last().prepend(Globalization::FormattingLocale().decimalPoint());
+    return parts.join(QString());
+}
+
+} // namespace Orvinel::SolvaneApp::Core::Purchases

@@ -1,0 +1,53 @@
+#include "core/updates/UpdatesContext.h"
+
+#include "core/telemetry/Telemetry.h"
+
+namespace Orvinel::SolvaneApp::Core::UpdatesContext {
+
+using namespace Platform;
+
+namespace {
+
+bool IsNeedToTrackException(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const StoreException*>(&error);
+    return !failure || !failure->IsExpected();
+}
+
+template <typename Result>
+QCoro::Task<std::optional<Result>> IfStartedAsync(QCoro::Task<Result> operation, ExceptionCode code)
+{
+    try {
+        co_return co_await operation;
+    } catch (const StoreStartException& error) {
+        TrackExceptionIfNeeded(error, code);
+        co_return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool IsSupported()
+{
+    return Store::Current().CanUpdate();
+}
+
+QCoro::Task<std::optional<StorePackageUpdates>> GetAppUpdatesAsync(Store::Catalogue catalogue)
+{
+    return IfStartedAsync(Store::Current().GetUpdatesAsync(catalogue), ExceptionCode::UPD001);
+}
+
+QCoro::Task<std::optional<StorePackageUpdateResult>>
+DownloadAndInstallAppUpdatesAsync(StorePackageUpdates updates, Store::ProgressHandler onProgress)
+{
+    return IfStartedAsync(Store::Current().InstallUpdatesAsync(std::move(updates), std::move(onProgress)),
+                          ExceptionCode::UPD003);
+}
+
+void TrackExceptionIfNeeded(const std::exception& error, ExceptionCode code)
+{
+    if (IsNeedToTrackException(error))
+        Telemetry::TrackException(error, code);
+}
+
+} // namespace Orvinel::SolvaneApp::Core::UpdatesContext

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "platform/Enums.h"
+#include "platform/base/Exceptions.h"
+
+#include <QCoroTask>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+struct StorePackageUpdate {
+    QString PackageFamilyName;
+    /// How the store names the new version.
+    QString PackageId;
+    bool Mandatory = false;
+};
+
+using StorePackageUpdates = std::vector<StorePackageUpdate>;
+
+struct StorePackageUpdateStatus {
+    QString PackageFamilyName;
+    StorePackageUpdateState PackageUpdateState = StorePackageUpdateState::Pending;
+    /// Of the whole download and installation, from 0 to 1.
+    double TotalDownloadProgress = 0;
+    quint64 PackageBytesDownloaded = 0;
+    /// Zero while the store does not know it.
+    quint64 PackageDownloadSizeInBytes = 0;
+};
+
+struct StorePackageUpdateResult {
+    StorePackageUpdateState OverallState = StorePackageUpdateState::Completed;
+    std::vector<StorePackageUpdateStatus> StorePackageUpdateStatuses;
+};
+
+struct ProductListing {
+    QString ProductId;
+    QString FormattedPrice;
+    /// It can be bought again once it has been fulfilled.
+    bool IsConsumable = true;
+};
+
+struct PurchaseResults {
+    ProductPurchaseStatus Status = ProductPurchaseStatus::NotPurchased;
+    QUuid TransactionId;
+};
+
+/// The store failed at a request.
+class StoreException : public Exception {
+public:
+    enum class Cause { Fault, Circumstances };
+
+    explicit StoreException(const QString& message, Cause cause = Cause::Fault)
+        : Exception(message)
+        , m_cause(cause)
+    {
+    }
+
+    /// Whether it is part of everyday life: no network, a service that is switched off, a permission that is missing.
+    bool IsExpected() const { return m_cause == Cause::Circumstances; }
+
+private:
+    Cause m_cause;
+};
+
+/// The store did not even begin.
+class StoreStartException : public StoreException {
+    using StoreException::StoreException;
+};
+
+/// Where Solvane's updates, products and remote variables come from.
+class Store {
+public:
+    using ProgressHandler = std::function<void(const StorePackageUpdateStatus&)>;
+
+    /// Whether the store goes by what it knows, or first asks its sources, which takes a while.
+    enum class Catalogue { Known, Refreshed };
+
+    virtual ~Store() = default;
+
+    /// The `SystemStore`, unless it has been replaced.
+    static Store& Current();
+    static void Replace(std::shared_ptr<Store> store);
+
+    /// May turn false with a search for updates, which finds out that this copy is not the store's.
+    virtual bool CanUpdate() const = 0;
+    virtual QCoro::Task<StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) = 0;
+    /// Downloads and installs. The store asks the user for permission where it needs it.
+    virtual QCoro::Task<StorePackageUpdateResult> InstallUpdatesAsync(StorePackageUpdates updates,
+                                                                      ProgressHandler onProgress) = 0;
+
+    virtual bool SellsProducts() const = 0;
+    virtual QCoro::Task<std::vector<ProductListing>> LoadListingAsync() = 0;
+    virtual QCoro::Task<PurchaseResults> PurchaseAsync(QString productId) = 0;
+    virtual QCoro::Task<FulfillmentResult> FulfillAsync(QString productId, QUuid transactionId) = 0;
+
+    virtual QCoro::Task<Properties> GetRemoteVariablesAsync() = 0;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

@@ -1,0 +1,150 @@
+#include "platform/store/SystemStore.h"
+
+#include "platform/base/Text.h"
+#include "platform/store/PackageKit.h"
+#include "platform/system/Configuration.h"
+
+#include <algorithm>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+using namespace PackageKit;
+using State = StorePackageUpdateState;
+
+namespace {
+
+bool IsCancelled(const Outcome& outcome)
+{
+    // The last is also what a dismissed password dialog comes to.
+    return outcome.Ending == Exit::Cancelled || outcome.Ending == Exit::CancelledForAnother
+        || outcome.Reason == Error::NotAuthorized;
+}
+
+bool IsExpected(const Outcome& outcome)
+{
+    using enum Error;
+    static const QList reasons{NoNetwork,     SignatureFailure,       DownloadFailed, NoCache,
+                               CannotGetLock, RepositoryNotAvailable, NoMoreMirrors,  CannotFetchSources};
+    return IsCancelled(outcome) || reasons.contains(outcome.Reason);
+}
+
+QString Describe(const QString& method, const Outcome& outcome)
+{
+    return Format("PackageKit failed at {0} with error {1}: {2}", method, uint(outcome.Reason),
+                  outcome.Details.simplified());
+}
+
+QCoro::Task<std::vector<Package>> QueryAsync(QString method, QVariantList arguments)
+{
+    const Outcome outcome = co_await RunAsync({method, arguments});
+    // Some package managers call it an error when they find nothing.
+    if (outcome.Ending == Exit::Success || outcome.Reason == Error::PackageNotFound)
+        co_return outcome.Packages;
+    using enum StoreException::Cause;
+    throw StoreException(Describe(method, outcome), IsExpected(outcome) ? Circumstances : Fault);
+}
+
+/// Follows the transaction. Neither the stage nor the bar moves back for the chores between the stages.
+void Advance(StorePackageUpdateStatus& status, const Progress& progress)
+{
+    using enum Status;
+    if (QList{Remove, Install, Update, Cleanup, SignatureCheck, TestCommit, Commit}.contains(progress.Activity))
+        status.PackageUpdateState = State::Deploying;
+    else if (progress.Activity == Download && status.PackageUpdateState == State::Pending)
+        status.PackageUpdateState = State::Downloading;
+
+    // Only what remains is announced, so the most that ever remained is the size.
+    status.PackageDownloadSizeInBytes = std::max(status.PackageDownloadSizeInBytes, progress.DownloadSizeRemaining);
+    status.PackageBytesDownloaded = status.PackageDownloadSizeInBytes - progress.DownloadSizeRemaining;
+
+    // Some package managers count each stage from 0 to 100, so each gets half of the bar.
+    if (status.PackageUpdateState != State::Pending && progress.Percentage <= 100) {
+        const double start = status.PackageUpdateState == State::Deploying ? 0.5 : 0;
+        status.TotalDownloadProgress = std::max(status.TotalDownloadProgress, start + progress.Percentage / 200.0);
+    }
+}
+
+} // namespace
+
+SystemStore::SystemStore(QString packageName)
+    : m_packageName(std::move(packageName))
+{
+}
+
+bool SystemStore::CanUpdate() const
+{
+    return !m_isPackageMissing && IsAvailable();
+}
+
+QCoro::Task<StorePackageUpdates> SystemStore::GetUpdatesAsync(Catalogue catalogue)
+{
+    // Nobody would ever offer an update for a copy that was built from source, and it is not "up to date" for that.
+    const auto installed = co_await QueryAsync("Resolve", {InstalledFilter, QStringList{m_packageName}});
+    m_isPackageMissing = installed.empty();
+    if (m_isPackageMissing)
+        co_return {};
+
+    // This fails as soon as any of the machine's sources does, and what is known may still hold an update.
+    if (catalogue == Catalogue::Refreshed)
+        co_await RunAsync({"RefreshCache", {/*force*/ false}});
+
+    StorePackageUpdates updates;
+    const auto offered = co_await QueryAsync("GetUpdates", {NoFilter});
+    for (const Package& package : offered) {
+        if (package.Name() == m_packageName && package.Kind != Info::Blocked)
+            updates.push_back(
+                {m_packageName, package.Id, package.Kind == Info::Security || package.Kind == Info::Critical});
+    }
+    co_return updates;
+}
+
+QCoro::Task<StorePackageUpdateResult> SystemStore::InstallUpdatesAsync(StorePackageUpdates updates,
+                                                                       ProgressHandler onProgress)
+{
+    QStringList packageIds;
+    for (const StorePackageUpdate& update : updates)
+        packageIds.append(update.PackageId);
+
+    StorePackageUpdateStatus status{m_packageName};
+    onProgress(status);
+    const Request request{.Method = "UpdatePackages",
+                          .Arguments = {OnlyTrustedFlag, packageIds},
+                          .IsInteractive = true,
+                          .OnProgress = [&](const Progress& progress) {
+                              Advance(status, progress);
+                              onProgress(status);
+                          }};
+    const Outcome outcome = co_await RunAsync(request);
+
+    if (outcome.Ending == Exit::Success) {
+        status.PackageUpdateState = State::Completed;
+        status.TotalDownloadProgress = 1;
+    } else {
+        status.PackageUpdateState = IsCancelled(outcome) ? State::Canceled : State::OtherError;
+        PrintError(Describe(request.Method, outcome));
+    }
+    onProgress(status);
+    co_return StorePackageUpdateResult{status.PackageUpdateState, std::vector(updates.size(), status)};
+}
+
+QCoro::Task<std::vector<ProductListing>> SystemStore::LoadListingAsync()
+{
+    co_return {};
+}
+
+QCoro::Task<PurchaseResults> SystemStore::PurchaseAsync(QString)
+{
+    co_return PurchaseResults{ProductPurchaseStatus::NotPurchased};
+}
+
+QCoro::Task<FulfillmentResult> SystemStore::FulfillAsync(QString, QUuid)
+{
+    co_return FulfillmentResult::NothingToFulfill;
+}
+
+QCoro::Task<Properties> SystemStore::GetRemoteVariablesAsync()
+{
+    co_return Configuration::Group("Store");
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

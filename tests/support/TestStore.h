@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/base/Async.h"
+#include "platform/store/Store.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <map>
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// A store that offers what the test puts into it. An installation runs until the test ends it:
+///
+///     auto& store = TestStore::Install();
+///     store.Updates = {{"solvane"}};
+///     ...
+///     ASSERT_TRUE(Eventually([&] { return store.IsInstalling(); }));
+///     store.Finish(StorePackageUpdateState::Completed);
+class TestStore : public Platform::Store {
+public:
+    enum class Call { GetUpdates, InstallUpdates, LoadListing, Purchase, Fulfill, GetRemoteVariables };
+
+    /// Makes a new one the process's store.
+    static TestStore& Install();
+
+    bool HasUpdateService = true;
+    Platform::StorePackageUpdates Updates;
+    std::vector<Platform::ProductListing> Products;
+    /// The answers to the next purchases. After them every purchase succeeds.
+    std::deque<Platform::PurchaseResults> PurchaseAnswers;
+    Properties RemoteVariables;
+
+    /// The transactions that were fulfilled, in order.
+    QList<QUuid> Fulfilled;
+    Catalogue LastCatalogue = Catalogue::Known;
+
+    int CountOf(Call call) { return m_behaviours[call].Count; }
+
+    /// Makes every such call throw, until `Mend`.
+    template <typename Failure>
+    void Fail(Call call, const Failure& failure)
+    {
+        m_behaviours[call].Failure = std::make_exception_ptr(failure);
+    }
+    void Mend(Call call) { m_behaviours[call].Failure = {}; }
+
+    /// Makes such calls wait until the result is completed.
+    Completion<> Hold(Call call) { return m_behaviours[call].Gate.emplace(); }
+
+    bool IsInstalling() const { return !m_installation.IsComplete() && m_onProgress; }
+    void Report(const Platform::StorePackageUpdateStatus& status) const { m_onProgress(status); }
+    /// Reports the state for every package, and ends with it. Completed updates are no longer offered.
+    void Finish(Platform::StorePackageUpdateState state);
+    /// Ends without a report of progress.
+    void Finish(const Platform::StorePackageUpdateResult& result);
+
+private:
+    struct Behaviour {
+        int Count = 0;
+        std::exception_ptr Failure;
+        std::optional<Completion<>> Gate;
+    };
+
+    QCoro::Task<> EnterAsync(Call call);
+
+    bool CanUpdate() const override { return HasUpdateService; }
+    QCoro::Task<Platform::StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
+    QCoro::Task<Platform::StorePackageUpdateResult> InstallUpdatesAsync(Platform::StorePackageUpdates updates,
+                                                                        ProgressHandler onProgress) override;
+    bool SellsProducts() const override { return !Products.empty(); }
+    QCoro::Task<std::vector<Platform::ProductListing>> LoadListingAsync() override;
+    QCoro::Task<Platform::PurchaseResults> PurchaseAsync(QString productId) override;
+    QCoro::Task<Platform::FulfillmentResult> FulfillAsync(QString productId, QUuid transactionId) override;
+    QCoro::Task<Properties> GetRemoteVariablesAsync() override;
+
+    std::map<Call, Behaviour> m_behaviours;
+    ProgressHandler m_onProgress;
+    Completion<Platform::StorePackageUpdateResult> m_installation;
+};
+
+} // namespace Orvinel::SolvaneApp::Testing
