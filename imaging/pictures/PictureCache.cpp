@@ -107,8 +107,11 @@ QString PictureBase::FittedFileName(PersonalizationTarget target, const QString&
     if (const auto current = CurrentPictureOf(target, PictureType()); !current || current->FileName() != FileName())
         return {};
 
-    // Without a caption, two targets with the same fit share one file.
-    QString marker = ToText(static_cast<int>(settings.PictureFitOption()));
+    // Without a caption, two targets with the same fit and the same colour around the picture share one file.
+    const PictureFitOption fit = settings.PictureFitOption();
+    QString marker = ToText(static_cast<int>(fit));
+    if ((fit == PictureFitOption::Fit || fit == PictureFitOption::Center) && settings.FillColor() != Qt::black)
+        marker += '-' + settings.FillColor().name().mid(1);
     if (settings.HasOverlayDescription())
         marker += target == PersonalizationTarget::Background ? ".b" : ".l";
     return WithMarker(name, marker);

@@ -33,8 +33,8 @@ TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
 
     QStringList names = NamesIn(Cache(Bing));
     EXPECT_THAT(names.replaceInStrings(PictureServices::BingLandscape().Name + "_EN-US20260310", "X"),
-                testing::UnorderedElementsAre("X_640x480.jpg", "X_640x480.0.b.jpg", "X_640x480.4.jpg", "X.preview.jpg",
-                                              "X.preview.0.b.jpg", "X.preview.4.jpg"));
+                testing::UnorderedElementsAre("X_640x480.jpg", "X_640x480.0.b.jpg", "X_640x480.4-ff00ff.jpg", "X.preview.jpg",
+                                              "X.preview.0.b.jpg", "X.preview.4-ff00ff.jpg"));
     EXPECT_THAT(ColorAt(ReadPicture(*m_desktop.LockScreen()), 0.1), IsAbout(Qt::magenta));
 
     m_background.SetSelectedOption(PictureSourceOption::Slideshow);
