@@ -108,13 +108,15 @@ QCoro::Task<TaskExecutionStatus> SlideshowBackgroundTask::ExecuteAsync()
     return SyncBothAsync({});
 }
 
-QCoro::Task<> SlideshowBackgroundTask::ExecuteAsync(PersonalizationTarget target, bool force)
+QCoro::Task<bool> SlideshowBackgroundTask::ExecuteAsync(PersonalizationTarget target, bool force)
 {
+    bool hasSucceeded = false;
     if (target == Background || target == Lockscreen)
-        co_await SyncAsync(target, {.force = force});
+        hasSucceeded = co_await SyncAsync(target, {.force = force});
     else
         Telemetry::TrackException(ArgumentException("target"), ExceptionCode::SBT003);
     co_await Instance().InitializeAsync();
+    co_return hasSucceeded;
 }
 
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -22,7 +22,8 @@ void Initialize();
 QCoro::Task<TaskExecutionStatus> ExecuteAsync();
 
 /// Shows the next picture on one target, if it is due or forced, and then registers the task for its next run.
-QCoro::Task<> ExecuteAsync(Data::PersonalizationTarget target, bool force);
+/// False when a change was due or forced, and failed.
+QCoro::Task<bool> ExecuteAsync(Data::PersonalizationTarget target, bool force);
 
 } // namespace SlideshowBackgroundTask
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -1,6 +1,7 @@
 #include "app/shell/Pages.h"
 
 #include "core/Extensions.h"
+#include "personalization/viewmodels/TargetViewModel.h"
 #include "sources/viewmodels/NetworkViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -23,6 +24,10 @@ std::vector<Page>& Pages::All()
 {
     static std::vector<Page> pages{
         // What the pictures are shown on.
+        {BackgroundPage, "TargetPage", New<TargetViewModel, Data::PersonalizationTarget::Background>,
+         PageKey::Background, "background"},
+        {LockscreenPage, "TargetPage", New<TargetViewModel, Data::PersonalizationTarget::Lockscreen>,
+         PageKey::Lockscreen, "lockscreen"},
 
         // Where they come from.
 

@@ -94,8 +94,11 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromUserAsync(PersonalizationTarg
     }
 
     try {
-        if (file)
-            co_return co_await CacheAsync(WindowsFile(*file), target, true);
+        if (file) {
+            if (const auto picture = co_await CacheAsync(WindowsFile(*file), target, true))
+                co_return picture;
+            problem = LocalizedStrings::GetError("UnusablePhoto");
+        }
     } catch (const CloudFileProviderException&) {
         problem = LocalizedStrings::GetError("CloudFileProviderDisabled");
     }

@@ -3,6 +3,7 @@
 #include "platform/media/PictureMetadata.h"
 #include "platform/shell/Pickers.h"
 #include "tests/imaging/PictureFixture.h"
+#include "tests/support/ChoosingUser.h"
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -14,21 +15,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr QSize Display(320, 180);
-
-class ChoosingUser : public Pickers {
-public:
-    explicit ChoosingUser(std::optional<StorageFile> choice)
-        : m_choice(std::move(choice))
-    {
-    }
-
-    QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList) override { co_return std::as_const(m_choice); }
-    QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices, QString) override { co_return {}; }
-    QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString) override { co_return {}; }
-
-private:
-    std::optional<StorageFile> m_choice;
-};
 
 QByteArray Jpeg(QColor color)
 {

@@ -1,0 +1,64 @@
+#include "personalization/viewmodels/TargetSchedule.h"
+
+#include "core/LocalizedStrings.h"
+#include "data/Extensions.h"
+#include "data/settings/Settings.h"
+#include "personalization/viewmodels/PictureSource.h"
+#include "platform/system/Clock.h"
+#include "tasks/schedulers/PictureUpdateScheduler.h"
+#include "tasks/schedulers/SlideshowUpdateScheduler.h"
+
+#include <cmath>
+
+namespace Orvinel::SolvaneApp::App::TargetSchedule {
+
+using namespace Data;
+using namespace Tasks;
+using Platform::Clock;
+namespace LocalizedStrings = Core::LocalizedStrings;
+
+std::optional<QDateTime> PauseEnd(PersonalizationTarget target)
+{
+    const auto end = Settings::For(target).DelayUpdateExpireDate();
+    return RemainingPause(end, Clock::Now()) ? end : std::nullopt;
+}
+
+void ChangePause(PersonalizationTarget target, PauseDelayOption option)
+{
+    TargetSettingsContainer& settings = Settings::For(target);
+    if (option == PauseDelayOption::Resume)
+        settings.SetDelayUpdateExpireDate({});
+    else if (option < PauseDelayOption::MoreTwoDays)
+        settings.SetDelayUpdateExpireDate(Data::Extensions::AddPauseDelay(Clock::Now(), option));
+    else if (const auto end = settings.DelayUpdateExpireDate())
+        settings.SetDelayUpdateExpireDate(Data::Extensions::AddPauseDelay(*end, option));
+}
+
+QString NextRunLabel(PersonalizationTarget target)
+{
+    const PictureSource source{Settings::For(target).SelectedOption()};
+    if (source.IsDaily())
+        return DescribeDelay(PictureUpdateScheduler(*source.Service()).DeltaOfNextChange(target));
+    if (source.Option != PictureSourceOption::Slideshow)
+        return LocalizedStrings::Get("NextRunLabel_Default");
+    if (SlideshowUpdateScheduler::IsUseUserPresentEvent(target) || SlideshowUpdateScheduler::IsUseStartupEvent(target))
+        return LocalizedStrings::Get("NextRunLabel_WhenEventDetected");
+    return DescribeDelay(SlideshowUpdateScheduler::DeltaOfNextChange(target));
+}
+
+QString DescribeDelay(double minutes)
+{
+    constexpr double HoursPerDay = 24;
+    constexpr double HoursPerMonth = 31 * HoursPerDay;
+
+    const double hours = std::nearbyint(minutes / 60);
+    if (hours <= 1)
+        return LocalizedStrings::Get("NextRunLabel_Imminent");
+    if (hours < 2 * HoursPerDay)
+        return LocalizedStrings::Get("NextRunLabel_InHours", hours);
+    if (hours < 3 * HoursPerMonth)
+        return LocalizedStrings::Get("NextRunLabel_InDays", std::nearbyint(hours / HoursPerDay));
+    return LocalizedStrings::Get("NextRunLabel_InMonths", std::nearbyint(hours / HoursPerMonth));
+}
+
+} // namespace Orvinel::SolvaneApp::App::TargetSchedule

@@ -1,0 +1,183 @@
+#include "personalization/viewmodels/TargetUpdater.h"
+
+#include "core/LocalizedStrings.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/pictures/IPictureProvider.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/PersonalizationHelper.h"
+#include "imaging/notifications/TileHelper.h"
+#include "personalization/viewmodels/TargetSchedule.h"
+#include "platform/desktop/Desktop.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using namespace Data;
+using namespace Imaging;
+using namespace Tasks;
+namespace Desktop = Platform::Desktop;
+
+namespace {
+
+/// Deletes the files of the picture's source that no current picture uses.
+QCoro::Task<> CleanCacheAsync(std::shared_ptr<IPicture> picture)
+{
+    if (!picture)
+        co_return;
+    const auto provider = picture->Provider();
+    co_await provider->CleanCacheAsync(picture->PictureType());
+}
+
+QCoro::Task<bool> ApplyAgainAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture, bool force)
+{
+    return PersonalizationHelper::UsePictureAsAsync(target, std::move(picture),
+                                                    {.force = force, .throwByDisplaySizeChange = true});
+}
+
+} // namespace
+
+TargetUpdater::TargetUpdater(PersonalizationTarget target)
+    : m_target(target)
+{
+}
+
+PictureSource TargetUpdater::Source() const
+{
+    return {Settings::For(m_target).SelectedOption()};
+}
+
+bool TargetUpdater::IsPaused() const
+{
+    return Source().CanBePaused() && TargetSchedule::PauseEnd(m_target);
+}
+
+auto TargetUpdater::MarkBusy()
+{
+    SetProperty(m_running, m_running + 1);
+    return qScopeGuard([this] { SetProperty(m_running, m_running - 1); });
+}
+
+void TargetUpdater::Start(QCoro::Task<> work)
+{
+    RunDetached(std::move(work), [this, self = shared_from_this()](const std::exception& error) {
+        PrintFailure(error);
+        SetProperty(m_problem, MessageOf(error));
+    });
+}
+
+void TargetUpdater::Conclude(PictureSource source, bool isApplied, const QString& otherReason)
+{
+    // Work that the user's next choice has overtaken is bound to fail, and nobody needs to hear of it.
+    if (source != Source() || m_isRenderingDue)
+        return;
+    const QString refusal = Desktop::Problem();
+    SetProperty(m_problem, isApplied ? QString() : refusal.isEmpty() ? otherReason : refusal);
+}
+
+void TargetUpdater::ForgetDailyPicture()
+{
+    TargetSettingsContainer& settings = Settings::For(m_target);
+    const auto picture = settings.CurrentImage();
+    settings.SetCurrentImage(nullptr);
+    Start(CleanCacheAsync(picture));
+}
+
+QCoro::Task<> TargetUpdater::UpdatePictureAsync(bool force)
+{
+    if (const auto turn = co_await m_gate.EnterAsync(UpdateGate::PictureUpdate))
+        co_await ApplyDailyPictureAsync(force);
+}
+
+QCoro::Task<> TargetUpdater::ApplyDailyPictureAsync(bool force)
+{
+    const auto reschedule = qScopeGuard(PicturesSyncBackgroundTask::Initialize);
+    const PictureSource source = Source();
+    const auto type = source.Service();
+    if (!type)
+        co_return;
+    const auto busy = MarkBusy();
+
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const auto stored = settings.CurrentImage();
+    if (stored && (IsPaused() || (source.IsOnePicture() && stored->PictureType() == *type))) {
+        Conclude(source, co_await ApplyAgainAsync(m_target, stored, force));
+    } else {
+        Conclude(source, co_await PersonalizationHelper::UseDailyImageAsAsync(m_target, *type, force),
+                 LocalizedStrings::GetError("NoDailyPicture"));
+    }
+
+    if (force && settings.CurrentImage())
+        TileHelper::ForceUpdateAppTiles();
+    Telemetry::TrackAction(settings.Name(), ToText(*type) + "Update");
+    Start(CleanCacheAsync(settings.CurrentLocalImage()));
+    if (stored && stored->PictureType() != *type)
+        Start(CleanCacheAsync(stored));
+}
+
+QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
+{
+    const auto busy = MarkBusy();
+    const PictureSource source = Source();
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+
+    if (const auto stored = settings.CurrentLocalImage(); stored && IsPaused()) {
+        Conclude(source, co_await ApplyAgainAsync(m_target, stored, force));
+    } else {
+        Conclude(source, co_await SlideshowBackgroundTask::ExecuteAsync(m_target, force),
+                 LocalizedStrings::GetError("NoAlbumPicture"));
+    }
+    Telemetry::TrackAction(settings.Name(), "SlideshowUpdate");
+}
+
+/// One after the other, so that the last picture does not flash up before the next.
+QCoro::Task<> TargetUpdater::StartSlideshowAsync()
+{
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const auto last = settings.CurrentLocalImageCompositeValue();
+    co_await UpdateSlideshowAsync(false);
+    if (last && settings.CurrentLocalImageCompositeValue() == last)
+        co_await RenderAsync();
+}
+
+QCoro::Task<> TargetUpdater::RenderAsync()
+{
+    m_isRenderingDue = true;
+    const auto turn = co_await m_gate.EnterAsync(UpdateGate::CacheRefresh);
+    if (!turn)
+        co_return;
+    m_isRenderingDue = false;
+    const auto busy = MarkBusy();
+
+    const PictureSource source = Source();
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const auto shown = [&] { return source.IsLocal() ? settings.CurrentLocalImage() : settings.CurrentImage(); };
+    const auto picture = shown();
+    if (!picture || source.Option == PictureSourceOption::System)
+        co_return;
+
+    // Not forced: that would download the picture again, and fail without a connection.
+    co_await picture->UpdateCacheIfNeededAsync({.throwByOverlayChange = true});
+    if (m_isRenderingDue || source != Source())
+        co_return;
+    SettingsEvents::PictureChanging.Raise(m_target, shown());
+
+    // Within this turn, since a further one is refused once the user has left the page.
+    if (source.IsLocal())
+        Conclude(source, co_await PersonalizationHelper::ReuseLocalImageAsAsync(m_target));
+    else
+        co_await ApplyDailyPictureAsync(false);
+    co_await CleanCacheAsync(picture);
+}
+
+QCoro::Task<> TargetUpdater::BrowseAsync()
+{
+    const PictureSource source = Source();
+    Conclude(source, co_await PersonalizationHelper::UseImageAsAsync(m_target));
+    Telemetry::TrackAction(Settings::For(m_target).Name(),
+                           m_target == PersonalizationTarget::Background ? "Browse" : "BingBrowse");
+}
+
+} // namespace Orvinel::SolvaneApp::App

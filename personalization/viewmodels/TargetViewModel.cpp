@@ -1,0 +1,267 @@
+#include "personalization/viewmodels/TargetViewModel.h"
+
+#include "app/helpers/Guarded.h"
+#include "app/infrastructure/NavigationService.h"
+#include "core/Device.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "personalization/preview/SystemPreview.h"
+#include "personalization/viewmodels/TargetSchedule.h"
+#include "platform/desktop/Desktop.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/SlideshowBackgroundTask.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace std::chrono_literals;
+using namespace Core;
+using namespace Data;
+using namespace Tasks;
+
+TargetViewModel::TargetViewModel(PersonalizationTarget target)
+    : m_target(target)
+    , m_values(Read())
+    , m_updater(MakeModel<TargetUpdater>(target))
+    , m_picture(MakeModel<TargetPictureViewModel>(target))
+{
+}
+
+void TargetViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
+{
+    const auto showState = [this](const auto&...) { Guarded([this] { ShowState(); }); };
+    connect(m_updater.get(), &BindableBase::PropertyChanged, this, [=] { showState(); });
+    m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(showState));
+    m_subscriptions.push_back(SettingsEvents::PicturePreviewChanging.Subscribe(showState));
+    InitializeAlbumSources();
+    ShowState();
+}
+
+void TargetViewModel::Refresh()
+{
+    FollowSettings(ChangedBy::Others);
+    InitializeAlbumSources();
+    BaseNetworkViewModel::Refresh();
+}
+
+void TargetViewModel::SendTelemetryData()
+{
+    Settings::For(m_target).SendTelemetryData();
+}
+
+void TargetViewModel::Closing()
+{
+    m_subscriptions.clear();
+    m_updater->Close();
+    m_picture->Close();
+    SendTelemetryData();
+}
+
+TargetViewModel::Values TargetViewModel::Read() const
+{
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+    return {.Source = {settings.SelectedOption()},
+            .Fit = settings.PictureFitOption(),
+            .Timing = settings.SlideshowTimingOption(),
+            .ChangeTiming = settings.ChangeTimeSelectedOption(),
+            .ChangeTime = static_cast<int>(settings.CustomChangeTime() % 24h / 1min),
+            .FillColor = settings.FillColor(),
+            .IsRandom = settings.IsRandomSlideshow(),
+            .IsRecursive = settings.IsRecursiveSlideshow(),
+            .HasOverlay = settings.HasOverlayDescription(),
+            .IsRoamingEnabled = settings.IsRoamingEnabled()};
+}
+
+void TargetViewModel::Store(const std::function<void(TargetSettingsContainer&)>& write)
+{
+    Guarded([&] {
+        write(Settings::For(m_target));
+        FollowSettings(ChangedBy::ThisPage);
+    });
+}
+
+/// Shows the settings as they are stored now, and starts the work that each difference calls for.
+void TargetViewModel::FollowSettings(ChangedBy origin)
+{
+    const Values old = std::exchange(m_values, Read());
+    const Values& now = m_values;
+
+    if (now.Source != old.Source)
+        FollowSource(old.Source, origin);
+    if (now.Fit != old.Fit || now.FillColor != old.FillColor || now.HasOverlay != old.HasOverlay)
+        m_updater->Render();
+    if (now.Timing != old.Timing || now.ChangeTime != old.ChangeTime)
+        SlideshowBackgroundTask::Initialize();
+    if (now.ChangeTiming != old.ChangeTiming || now.ChangeTime != old.ChangeTime) {
+        PicturesSyncBackgroundTask::Initialize();
+        m_updater->UpdatePicture(false);
+    }
+    if (now.IsRecursive != old.IsRecursive)
+        RetrySlideshow();
+    ShowState();
+}
+
+void TargetViewModel::FollowSource(PictureSource previous, ChangedBy origin)
+{
+    if (previous.IsDaily())
+        PicturesSyncBackgroundTask::Initialize();
+    else if (previous.Option == PictureSourceOption::Slideshow)
+        SlideshowBackgroundTask::Initialize();
+
+    m_updater->ClearProblem();
+    const PictureSource source = m_values.Source;
+    if (!source.Service())
+        m_updater->ForgetDailyPicture();
+
+    if (source.IsDaily() || (source.IsOnePicture() && origin == ChangedBy::ThisPage)) {
+        m_updater->UpdatePicture(false);
+    } else if (source.Option == PictureSourceOption::Photo) {
+        m_updater->Render();
+    } else if (IsSlideshow()) {
+        InitializeAlbumSources();
+        m_updater->StartSlideshow();
+    }
+}
+
+/// Reads what follows from the settings, the pictures and the clock.
+void TargetViewModel::ShowState()
+{
+    m_pauseEnd = TargetSchedule::PauseEnd(m_target);
+    m_nextRunLabel = TargetSchedule::NextRunLabel(m_target);
+    m_picture->Refresh();
+    Q_EMIT PropertyChanged();
+}
+
+void TargetViewModel::InitializeAlbumSources()
+{
+    if (IsSlideshow() && !m_albums) {
+        m_albums = MakeModel<TargetAlbums>(m_target);
+        m_subscriptions.push_back(m_albums->Stored.Subscribe([this] { RetrySlideshow(); }));
+    }
+    if (m_albums)
+        m_albums->Validate();
+}
+
+/// A user who is told that the albums are empty, and mends that, expects a picture.
+void TargetViewModel::RetrySlideshow()
+{
+    if (IsSlideshow() && !m_updater->Problem().isEmpty() && !IsUpdating())
+        m_updater->UpdateSlideshow(true);
+}
+
+void TargetViewModel::SetSelectedSource(int key)
+{
+    Store([=](auto& settings) { settings.SetSelectedOption(static_cast<PictureSourceOption>(key)); });
+}
+
+void TargetViewModel::SetSelectedPictureFit(int key)
+{
+    Store([=](auto& settings) { settings.SetPictureFitOption(static_cast<PictureFitOption>(key)); });
+}
+
+void TargetViewModel::SetSelectedTiming(int key)
+{
+    Store([=](auto& settings) { settings.SetSlideshowTimingOption(static_cast<SlideshowTimingOption>(key)); });
+}
+
+void TargetViewModel::SetSelectedChangeTime(int key)
+{
+    Store([=](auto& settings) { settings.SetChangeTimeSelectedOption(static_cast<PictureChangeTimingOption>(key)); });
+}
+
+void TargetViewModel::SetCustomChangeTime(int minutes)
+{
+    Store([=](auto& settings) { settings.SetCustomChangeTime(std::chrono::minutes(minutes)); });
+}
+
+void TargetViewModel::SetFillColor(const QColor& color)
+{
+    if (color.rgba() != FillColor().rgba())
+        Store([&](auto& settings) { settings.SetFillColor(color); });
+}
+
+void TargetViewModel::SetIsRandomSlideshow(bool value)
+{
+    Store([=](auto& settings) { settings.SetIsRandomSlideshow(value); });
+}
+
+void TargetViewModel::SetIsRecursiveSlideshow(bool value)
+{
+    Store([=](auto& settings) { settings.SetIsRecursiveSlideshow(value); });
+}
+
+void TargetViewModel::SetHasOverlayDescriptionEnabled(bool value)
+{
+    Store([=](auto& settings) { settings.SetHasOverlayDescription(value); });
+}
+
+void TargetViewModel::SetIsRoamingEnabled(bool value)
+{
+    Store([=](auto& settings) { settings.SwitchContextualDataContainer(value); });
+}
+
+QString TargetViewModel::SourceDescription() const
+{
+    return LocalizedStrings::Get("SourceDescription_" + ToText(m_values.Source.Option));
+}
+
+bool TargetViewModel::IsTimeForChangeSchedule() const
+{
+    return (IsPictureOptionSelected() && m_values.ChangeTiming == PictureChangeTimingOption::SpecificTime)
+        || (IsSlideshow() && m_values.Timing == SlideshowTimingOption::SpecificTime);
+}
+
+bool TargetViewModel::NeedFillColor() const
+{
+    return m_values.Source.Option != PictureSourceOption::System
+        && (m_values.Fit == PictureFitOption::Fit || m_values.Fit == PictureFitOption::Center);
+}
+
+SystemPreviewMode TargetViewModel::PreviewMode() const
+{
+    if (m_values.Source.Option == PictureSourceOption::System)
+        return SystemPreviewMode::None;
+    return PreviewModeOf(m_values.Source.Service().value_or(PictureType::Local));
+}
+
+QString TargetViewModel::PausedUntil() const
+{
+    if (!m_pauseEnd)
+        return {};
+    return LocalizedStrings::Get("Pause/Until", Device::CurrentUICulture().toString(m_pauseEnd->toLocalTime().date()));
+}
+
+QString TargetViewModel::NextRunLabel() const
+{
+    return IsUpdating() ? LocalizedStrings::Get("NextRunLabel_RefreshInProgress") : m_nextRunLabel;
+}
+
+QString TargetViewModel::Problem() const
+{
+    return Platform::Desktop::IsSupported() ? m_updater->Problem() : Platform::Desktop::Problem();
+}
+
+void TargetViewModel::ChangePause(int key)
+{
+    Guarded([&] {
+        const auto option = static_cast<PauseDelayOption>(key);
+        TargetSchedule::ChangePause(m_target, option);
+        if (option == PauseDelayOption::Resume)
+            UpdateNow();
+        ShowState();
+    });
+}
+
+void TargetViewModel::UpdateNow()
+{
+    if (IsPictureOptionSelected())
+        m_updater->UpdatePicture(true);
+    else
+        m_updater->UpdateSlideshow(true);
+}
+
+void TargetViewModel::OpenOverlayPage() const
+{
+    NavigationService::Navigate(PageType::PictureOverlayPage, QVariant::fromValue(m_target), NavigationLevel::SubPage);
+}
+
+} // namespace Orvinel::SolvaneApp::App

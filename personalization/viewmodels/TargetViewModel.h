@@ -1,0 +1,159 @@
+#pragma once
+
+#include "data/settings/TargetSettingsContainer.h"
+#include "personalization/viewmodels/TargetAlbums.h"
+#include "personalization/viewmodels/TargetChoices.h"
+#include "personalization/viewmodels/TargetPictureViewModel.h"
+#include "personalization/viewmodels/TargetUpdater.h"
+#include "sources/viewmodels/BaseNetworkViewModel.h"
+
+#include <QColor>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The page of the background, or of the lock screen. Each choice is stored as it is made, and the work that it calls
+/// for is started.
+class TargetViewModel : public BaseNetworkViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    // clang-format off
+    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget Target MEMBER m_target CONSTANT)
+    Q_PROPERTY(QVariantList SourceItems READ SourceItems CONSTANT)
+    Q_PROPERTY(QVariantList PictureFitItems READ PictureFitItems CONSTANT)
+    Q_PROPERTY(QVariantList TimingItems READ TimingItems CONSTANT)
+    Q_PROPERTY(QVariantList ChangeTimeItems READ ChangeTimeItems CONSTANT)
+    Q_PROPERTY(QVariantList PauseItems READ PauseItems CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::TargetPictureViewModel* Picture READ Picture CONSTANT)
+
+    Q_PROPERTY(int SelectedSource READ SelectedSource WRITE SetSelectedSource NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedPictureFit READ SelectedPictureFit WRITE SetSelectedPictureFit NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedTiming READ SelectedTiming WRITE SetSelectedTiming NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedChangeTime READ SelectedChangeTime WRITE SetSelectedChangeTime NOTIFY PropertyChanged)
+    Q_PROPERTY(int CustomChangeTime READ CustomChangeTime WRITE SetCustomChangeTime NOTIFY PropertyChanged)
+    Q_PROPERTY(QColor FillColor READ FillColor WRITE SetFillColor NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsRandomSlideshow READ IsRandomSlideshow WRITE SetIsRandomSlideshow NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsRecursiveSlideshow READ IsRecursiveSlideshow WRITE SetIsRecursiveSlideshow NOTIFY PropertyChanged)
+    Q_PROPERTY(bool HasOverlayDescriptionEnabled READ HasOverlayDescriptionEnabled
+               WRITE SetHasOverlayDescriptionEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+
+    Q_PROPERTY(QString SourceDescription READ SourceDescription NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsPictureOptionSelected READ IsPictureOptionSelected NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsOnePictureOptionSelected READ IsOnePictureOptionSelected NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsPauseFeatureAvailable READ IsPauseFeatureAvailable NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsTimeForChangeSchedule READ IsTimeForChangeSchedule NOTIFY PropertyChanged)
+    Q_PROPERTY(bool NeedFillColor READ NeedFillColor NOTIFY PropertyChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode READ PreviewMode NOTIFY PropertyChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::AlbumCollection* AlbumSources READ AlbumSources NOTIFY PropertyChanged)
+    Q_PROPERTY(QString PausedUntil READ PausedUntil NOTIFY PropertyChanged)
+    Q_PROPERTY(QString NextRunLabel READ NextRunLabel NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsUpdating READ IsUpdating NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Problem READ Problem NOTIFY PropertyChanged)
+    // clang-format on
+
+public:
+    explicit TargetViewModel(Data::PersonalizationTarget target);
+
+    static ComboBoxItems SourceItems() { return TargetChoices::Sources(); }
+    static ComboBoxItems PictureFitItems() { return TargetChoices::Fits(); }
+    static ComboBoxItems TimingItems() { return TargetChoices::SlideshowTimings(); }
+    static ComboBoxItems ChangeTimeItems() { return TargetChoices::ChangeTimings(); }
+    static ComboBoxItems PauseItems() { return TargetChoices::Pauses(); }
+    TargetPictureViewModel* Picture() const { return m_picture.get(); }
+
+    // A selection is the key of an item.
+    int SelectedSource() const { return static_cast<int>(m_values.Source.Option); }
+    void SetSelectedSource(int key);
+    int SelectedPictureFit() const { return static_cast<int>(m_values.Fit); }
+    void SetSelectedPictureFit(int key);
+    int SelectedTiming() const { return static_cast<int>(m_values.Timing); }
+    void SetSelectedTiming(int key);
+    int SelectedChangeTime() const { return static_cast<int>(m_values.ChangeTiming); }
+    void SetSelectedChangeTime(int key);
+
+    /// In minutes since midnight.
+    int CustomChangeTime() const { return m_values.ChangeTime; }
+    void SetCustomChangeTime(int minutes);
+    QColor FillColor() const { return m_values.FillColor; }
+    void SetFillColor(const QColor& color);
+    bool IsRandomSlideshow() const { return m_values.IsRandom; }
+    void SetIsRandomSlideshow(bool value);
+    bool IsRecursiveSlideshow() const { return m_values.IsRecursive; }
+    void SetIsRecursiveSlideshow(bool value);
+    bool HasOverlayDescriptionEnabled() const { return m_values.HasOverlay; }
+    void SetHasOverlayDescriptionEnabled(bool value);
+    bool IsRoamingEnabled() const { return m_values.IsRoamingEnabled; }
+    void SetIsRoamingEnabled(bool value);
+
+    QString SourceDescription() const;
+    bool IsPictureOptionSelected() const { return m_values.Source.IsDaily(); }
+    bool IsOnePictureOptionSelected() const { return m_values.Source.IsOnePicture(); }
+    bool IsPauseFeatureAvailable() const { return m_values.Source.CanBePaused(); }
+    bool IsTimeForChangeSchedule() const;
+    bool NeedFillColor() const;
+    SystemPreviewMode PreviewMode() const;
+    /// Null until the slideshow has been chosen.
+    AlbumCollection* AlbumSources() const { return m_albums ? m_albums->Sources() : nullptr; }
+    /// Empty when no pause is in force.
+    QString PausedUntil() const;
+    QString NextRunLabel() const;
+    bool IsUpdating() const { return m_updater->IsUpdating(); }
+    /// Why the screen does not show what the user chose; empty when it does.
+    QString Problem() const;
+
+    /// Takes the key of a pause item.
+    Q_INVOKABLE void ChangePause(int key);
+    /// Fetches the daily picture again, or shows the slideshow's next.
+    Q_INVOKABLE void UpdateNow();
+    Q_INVOKABLE void Browse() { m_updater->Browse(); }
+    Q_INVOKABLE void OpenOverlayPage() const;
+
+    void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
+    void Refresh() override;
+    void StartBackAnimation() override { Q_EMIT returnedTo(); }
+    void SendTelemetryData() override;
+    void Closing() override;
+
+Q_SIGNALS:
+    void returnedTo();
+
+private:
+    struct Values {
+        PictureSource Source;
+        Data::PictureFitOption Fit;
+        Data::SlideshowTimingOption Timing;
+        Data::PictureChangeTimingOption ChangeTiming;
+        int ChangeTime;
+        QColor FillColor;
+        bool IsRandom;
+        bool IsRecursive;
+        bool HasOverlay;
+        bool IsRoamingEnabled;
+    };
+
+    /// The viewer applies the picture itself when it changes the source.
+    enum class ChangedBy { ThisPage, Others };
+
+    Values Read() const;
+    void Store(const std::function<void(Data::TargetSettingsContainer&)>& write);
+    void FollowSettings(ChangedBy origin);
+    void FollowSource(PictureSource previous, ChangedBy origin);
+    void ShowState();
+    void InitializeAlbumSources();
+    void RetrySlideshow();
+
+    bool IsSlideshow() const { return m_values.Source.Option == Data::PictureSourceOption::Slideshow; }
+    bool IsNotLimitedConnectionRequired() const override { return IsPictureOptionSelected(); }
+
+    Data::PersonalizationTarget m_target;
+    Values m_values;
+    std::optional<QDateTime> m_pauseEnd;
+    QString m_nextRunLabel;
+    std::shared_ptr<TargetUpdater> m_updater;
+    std::shared_ptr<TargetPictureViewModel> m_picture;
+    std::shared_ptr<TargetAlbums> m_albums;
+    std::vector<Subscription> m_subscriptions;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,68 @@
+import QtQuick
+import Solvane
+import Solvane.Enums
+
+// Where a target's pictures come from, and the one action that goes with that source.
+SettingsGroup {
+    id: group
+
+    required property TargetViewModel model
+
+    SettingControl {
+        headerIcon: "picture"
+        header: group.model.Target === Data.PersonalizationTarget.Lockscreen
+            ? qsTrId("LockscreenSource/Header") : qsTrId("BackgroundSource/Header")
+        description: group.model.SourceDescription
+
+        StableComboBox {
+            objectName: "Source"
+            choices: group.model.SourceItems
+            selected: group.model.SelectedSource
+            onChosen: key => group.model.SelectedSource = key
+        }
+    }
+
+    InfoBar {
+        objectName: "SystemSourceInfo"
+        message: qsTrId("SystemSource/Invitation")
+        isClosable: false
+        visible: group.model.SelectedSource === Data.PictureSourceOption.System
+    }
+
+    SettingControl {
+        headerIcon: "folder"
+        header: qsTrId("Browse/Header")
+        visible: group.model.SelectedSource === Data.PictureSourceOption.Photo
+
+        Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: group.model.Browse() }
+    }
+
+    SettingControl {
+        headerIcon: "album"
+        header: qsTrId("PictureChoose/Header")
+        visible: group.model.IsOnePictureOptionSelected
+
+        Button {
+            objectName: "PictureChoose"
+            text: qsTrId("PictureChoose/Button")
+            enabled: !group.model.Picture.IsViewerLoading
+            onClicked: group.model.Picture.Choose()
+        }
+    }
+
+    SettingControl {
+        objectName: "NextRun"
+        headerIcon: "calendar"
+        header: group.model.NextRunLabel
+        visible: group.model.IsPauseFeatureAvailable
+
+        Button {
+            objectName: "UpdateNow"
+            text: group.model.IsPictureOptionSelected ? qsTrId("PictureUpdate/Button")
+                                                      : qsTrId("SlideshowUpdate/Button")
+            iconName: group.model.IsPictureOptionSelected ? "refresh" : "next"
+            enabled: !group.model.IsUpdating
+            onClicked: group.model.UpdateNow()
+        }
+    }
+}

@@ -1,0 +1,117 @@
+#include "personalization/viewmodels/TargetAlbums.h"
+
+#include "platform/storage/TokenTable.h"
+#include "tests/app/FolderPicker.h"
+#include "tests/personalization/TargetPageFixture.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+namespace {
+
+using namespace Data;
+using namespace Platform;
+
+class TargetAlbums : public TargetPageFixture {
+protected:
+    TargetAlbums() { m_background.SetSelectedOption(PictureSourceOption::Slideshow); }
+
+    static StorageFolder MakeAlbum(const QString& name, int landscape)
+    {
+        return MakePicture(name + "/picture.jpg", Landscape::All()[landscape].Draw({640, 360})).Parent();
+    }
+
+    static void Add(const TestWindow& window, const StorageFolder& folder)
+    {
+        FolderPicker::Answer(folder);
+        window.Click("AddFolder");
+        window.Settle();
+    }
+
+    /// What the slideshow shows over several changes.
+    QSet<QString> Played(const TestWindow& window) const
+    {
+        QSet<QString> names;
+        for (int change = 0; change < 3; ++change) {
+            window.Click("UpdateNow");
+            names << Wallpaper(window);
+        }
+        return names;
+    }
+};
+
+TEST_F(TargetAlbums, AddedDisabledAndRemovedAlbumsStaySoAfterARestart)
+{
+    MakeAlbum("Pictures", 0);
+    {
+        const TestWindow window;
+        window.Click("AlbumSwitch0");
+        Add(window, MakeAlbum("Lakes", 1));
+        Add(window, MakeAlbum("Hills; and more", 2));
+        EXPECT_EQ(Played(window), (QSet{TestAlbum::Name(1), TestAlbum::Name(2)}));
+        window.Click("RemoveSource1");
+        window.SaveScreenshots("target-albums", 1300);
+    }
+
+    const TestWindow window;
+    EXPECT_FALSE(window.IsChecked("AlbumSwitch0"));
+    EXPECT_FALSE(window.Has("Album2"));
+    EXPECT_EQ(Played(window), QSet{TestAlbum::Name(2)});
+
+    window.Click("AlbumSwitch0");
+    window.Click("AlbumSwitch1");
+    EXPECT_EQ(Played(window), QSet{TestAlbum::Name(0)});
+}
+
+TEST_F(TargetAlbums, AUserWithoutPicturesIsToldAndGetsOneByMendingThat)
+{
+    const TestWindow window;
+    window.Click("UpdateNow");
+    EXPECT_TRUE(window.Property("Problem", "message").toString().startsWith("No picture was found"));
+
+    Add(window, MakeAlbum("Trips/Lakes", 1).Parent());
+    EXPECT_TRUE(window.Has("Problem"));
+    window.Click("IsRecursiveSlideshow");
+    EXPECT_EQ(Wallpaper(window), TestAlbum::Name(1));
+    EXPECT_FALSE(window.Has("Problem"));
+}
+
+TEST_F(TargetAlbums, VanishedAlbumsGiveWayToThePicturesLibraryAndLeaveTheOtherTargetItsToken)
+{
+    const QString shared = TokenTable::Add(Home().Folder("Unplugged").Path());
+    const QString own = TokenTable::Add(Home().Folder("Deleted").Path());
+    m_background.SetSlideshowDirectories({{shared, std::nullopt}, {own, std::nullopt}});
+    m_background.SetSlideshowDisabledDirectories({own});
+    Settings::LockscreenSettingsContainer().SetSlideshowDirectories({{shared, std::nullopt}});
+
+    const TestWindow window;
+    window.Settle();
+    EXPECT_EQ(window.Property("Album0", "description"), Home().Folder("Pictures").Path());
+    EXPECT_TRUE(TokenTable::Find(shared));
+    EXPECT_FALSE(TokenTable::Find(own));
+    EXPECT_THAT(m_background.SlideshowDisabledDirectories(), testing::IsEmpty());
+
+    window.Click("AlbumSwitch0");
+    EXPECT_TRUE(m_background.SlideshowActiveDirectories().IsEmpty());
+}
+
+TEST_F(TargetAlbums, AnEditDuringOverlappingValidationsIsStored)
+{
+    const QString gone = TokenTable::Add(Home().Folder("Unplugged").Path());
+    m_background.SetSlideshowDirectories({{gone, std::nullopt}});
+    Settings::LockscreenSettingsContainer().SetSlideshowDirectories({{gone, std::nullopt}});
+    const StorageFolder lakes = MakeAlbum("Lakes", 1);
+    const QString added = TokenTable::Add(lakes.Path());
+
+    const auto albums = App::MakeModel<App::TargetAlbums>(PersonalizationTarget::Background);
+    albums->Validate();
+    albums->Validate();
+    albums->Sources()->Append(App::SourceItem::FromFolder(added, lakes));
+    ASSERT_TRUE(Eventually([] { return DetachedTaskCount() == 0; }));
+
+    EXPECT_EQ(m_background.SlideshowDirectories(), (Core::AlbumFolders{{added, std::nullopt}}));
+    EXPECT_TRUE(TokenTable::Find(gone));
+}
+
+} // namespace
+
+} // namespace Orvinel::SolvaneApp::Testing

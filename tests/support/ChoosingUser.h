@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/shell/Pickers.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// Answers in place of the dialog that opens a file. Without a file the user cancels.
+class ChoosingUser : public Platform::Pickers {
+public:
+    using File = std::optional<Platform::StorageFile>;
+
+    explicit ChoosingUser(File choice)
+        : m_choice(std::move(choice))
+    {
+    }
+
+    QCoro::Task<File> PickFileAsync(QStringList) override { co_return std::as_const(m_choice); }
+    QCoro::Task<File> PickSaveFileAsync(Platform::FileTypeChoices, QString) override { co_return {}; }
+    QCoro::Task<std::optional<Platform::StorageFolder>> PickFolderAsync(QString) override { co_return {}; }
+
+private:
+    File m_choice;
+};
+
+} // namespace Orvinel::SolvaneApp::Testing
