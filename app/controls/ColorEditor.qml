@@ -8,7 +8,6 @@ ColumnLayout {
     id: editor
 
     property color color
-    property bool isAlphaEnabled: false
     // Kept apart from the colour, since a grey has no hue and black has no saturation.
     property real hue
     property real saturation
@@ -17,12 +16,12 @@ ColumnLayout {
 
     signal chosen(color color)
 
-    function mixed(alpha: real): color {
-        return Qt.hsva(hue, saturation, brightness, alpha)
+    function mixed(): color {
+        return Qt.hsva(hue, saturation, brightness, 1)
     }
 
     function follow() {
-        if (mixed(color.a).toString() === color.toString())
+        if (mixed().toString() === color.toString())
             return
         if (color.hsvHue >= 0)
             hue = color.hsvHue
@@ -33,7 +32,7 @@ ColumnLayout {
     function shade(newSaturation: real, newBrightness: real) {
         saturation = Math.max(0, Math.min(1, newSaturation))
         brightness = Math.max(0, Math.min(1, newBrightness))
-        chosen(mixed(color.a))
+        chosen(mixed())
     }
 
     component Thumb: Rectangle {
@@ -43,26 +42,6 @@ ColumnLayout {
         border { color: "white"; width: 2 }
 
         Rectangle { anchors { fill: parent; margins: -1 } radius: 10; color: "transparent"; border.color: "#66000000" }
-    }
-
-    component Channel: T.Slider {
-        id: channel
-
-        property alias gradient: track.gradient
-        property color thumbColor
-
-        implicitHeight: 20
-        stepSize: 0.01
-        Layout.fillWidth: true
-
-        background: Rectangle { id: track; y: 4; height: 12; radius: 6; border.color: Theme.border }
-        handle: Thumb {
-            x: channel.visualPosition * (channel.width - width)
-            y: 1
-            color: channel.thumbColor
-
-            FocusFrame { visible: channel.visualFocus }
-        }
     }
 
     spacing: 10
@@ -111,7 +90,7 @@ ColumnLayout {
         Thumb {
             x: editor.saturation * plane.width - width / 2
             y: (1 - editor.brightness) * plane.height - height / 2
-            color: editor.mixed(1)
+            color: editor.mixed()
         }
 
         MouseArea {
@@ -126,42 +105,43 @@ ColumnLayout {
         }
     }
 
-    Channel {
+    T.Slider {
+        id: hues
+
         objectName: "ColorHue"
+        implicitHeight: 20
+        stepSize: 0.01
         value: editor.hue
-        thumbColor: Qt.hsva(editor.hue, 1, 1, 1)
+        Layout.fillWidth: true
         Accessible.name: qsTrId("ColorPicker/Hue")
         onMoved: {
             editor.hue = value
-            editor.chosen(editor.mixed(editor.color.a))
+            editor.chosen(editor.mixed())
         }
 
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
+        background: Rectangle {
+            y: 4
+            height: 12
+            radius: 6
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
 
-            GradientStop { position: 0 / 6; color: "#ff0000" }
-            GradientStop { position: 1 / 6; color: "#ffff00" }
-            GradientStop { position: 2 / 6; color: "#00ff00" }
-            GradientStop { position: 3 / 6; color: "#00ffff" }
-            GradientStop { position: 4 / 6; color: "#0000ff" }
-            GradientStop { position: 5 / 6; color: "#ff00ff" }
-            GradientStop { position: 6 / 6; color: "#ff0000" }
+                GradientStop { position: 0 / 6; color: "#ff0000" }
+                GradientStop { position: 1 / 6; color: "#ffff00" }
+                GradientStop { position: 2 / 6; color: "#00ff00" }
+                GradientStop { position: 3 / 6; color: "#00ffff" }
+                GradientStop { position: 4 / 6; color: "#0000ff" }
+                GradientStop { position: 5 / 6; color: "#ff00ff" }
+                GradientStop { position: 6 / 6; color: "#ff0000" }
+            }
         }
-    }
 
-    Channel {
-        objectName: "ColorOpacity"
-        value: editor.color.a
-        thumbColor: editor.mixed(1)
-        visible: editor.isAlphaEnabled
-        Accessible.name: qsTrId("ColorPicker/Opacity")
-        onMoved: editor.chosen(editor.mixed(value))
+        handle: Thumb {
+            x: hues.visualPosition * (hues.width - width)
+            y: 1
+            color: Qt.hsva(editor.hue, 1, 1, 1)
 
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-
-            GradientStop { position: 0; color: Theme.pressed }
-            GradientStop { position: 1; color: editor.mixed(1) }
+            FocusFrame { visible: hues.visualFocus }
         }
     }
 
@@ -205,9 +185,7 @@ ColumnLayout {
         objectName: "ColorCode"
         text: editor.code
         hasError: !acceptableInput && !activeFocus
-        validator: RegularExpressionValidator {
-            regularExpression: editor.isAlphaEnabled ? /#?([0-9a-f]{2})?[0-9a-f]{6}/i : /#?[0-9a-f]{6}/i
-        }
+        validator: RegularExpressionValidator { regularExpression: /#?[0-9a-f]{6}/i }
         Layout.fillWidth: true
         Accessible.name: qsTrId("ColorPicker/Code")
         onEditingFinished: editor.chosen("#" + text.replace("#", ""))

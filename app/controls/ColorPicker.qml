@@ -8,7 +8,6 @@ ButtonBase {
     id: picker
 
     property color color
-    property bool isAlphaEnabled: false
 
     signal chosen(color color)
 
@@ -53,7 +52,6 @@ ButtonBase {
             focus: true
             sourceComponent: ColorEditor {
                 color: picker.color
-                isAlphaEnabled: picker.isAlphaEnabled
                 onChosen: color => picker.chosen(color)
             }
         }

@@ -9,6 +9,8 @@ T.ComboBox {
     property var choices: []
     // The key of the chosen item. One that no item has shows no selection.
     property var selected
+    // Gives the font in which the list writes the item of a key.
+    property var fontOf: key => Theme.body
     readonly property int selectedIndex: choices.findIndex(choice => choice.Key === selected)
     // Measuring a long list whole, such as the fonts, would hold up the page.
     readonly property real widestName: Math.max(0, ...choices.slice(0, 40).map(choice => metrics.advanceWidth(choice.Name)))
@@ -61,7 +63,12 @@ T.ComboBox {
         text: modelData
         hoverEnabled: true
 
-        contentItem: Label { text: row.text; elide: Text.ElideRight; Accessible.ignored: true }
+        contentItem: Label {
+            text: row.text
+            font: box.fontOf(box.choices[row.index]?.Key)
+            elide: Text.ElideRight
+            Accessible.ignored: true
+        }
         background: ListRow {
             isSelected: row.index === box.currentIndex
             isHighlighted: row.index === box.highlightedIndex

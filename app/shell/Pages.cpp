@@ -1,6 +1,7 @@
 #include "app/shell/Pages.h"
 
 #include "core/Extensions.h"
+#include "personalization/overlay/PictureOverlayViewModel.h"
 #include "personalization/viewmodels/TargetViewModel.h"
 #include "sources/viewmodels/NetworkViewModel.h"
 
@@ -28,6 +29,7 @@ std::vector<Page>& Pages::All()
          PageKey::Background, "background"},
         {LockscreenPage, "TargetPage", New<TargetViewModel, Data::PersonalizationTarget::Lockscreen>,
          PageKey::Lockscreen, "lockscreen"},
+        {PictureOverlayPage, "PictureOverlayPage", PictureOverlayViewModel::Create, PageKey::None, {}},
 
         // Where they come from.
 

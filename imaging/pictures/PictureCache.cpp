@@ -5,6 +5,7 @@
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/pictures/PictureBase.h"
+#include "imaging/pictures/StoredTextOverlay.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
@@ -44,20 +45,8 @@ PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QStr
     PictureOptimizeOptions options{.Size = Settings::GeneralSettingsContainer().DisplaySize(),
                                    .Fit = settings.PictureFitOption(),
                                    .FillColor = settings.FillColor()};
-    if (settings.HasOverlayDescription()) {
-        const PictureOverlaySettingsContainer& overlay = Settings::PictureOverlaySettingsContainer();
-        options.TextOverlay = PictureTextOverlayOptions{.TextToIncrust = caption,
-                                                        .FontFamily = overlay.FontFamily(target),
-                                                        .FontSize = overlay.FontSize(target),
-                                                        .FontStyle = overlay.FontStyle(target),
-                                                        .FontWeight = overlay.FontWeight(target),
-                                                        .TextAlignment = overlay.TextAlignment(target),
-                                                        .TextThickness = overlay.TextThickness(target),
-                                                        .FontColor = overlay.FontColor(target),
-                                                        .HasShadowEffect = overlay.HasShadowEffect(target),
-                                                        .ShadowAmount = overlay.ShadowAmount(target),
-                                                        .ShadowColor = overlay.ShadowColor(target)};
-    }
+    if (settings.HasOverlayDescription())
+        options.TextOverlay = StoredTextOverlay(target, caption);
     return options;
 }
 

@@ -26,6 +26,8 @@ struct PictureTextOverlayOptions {
     /// The standard deviation of the shadow's blur.
     float ShadowAmount = 2;
     QColor ShadowColor = Qt::black;
+
+    bool operator==(const PictureTextOverlayOptions&) const = default;
 };
 
 /// One rendering of a picture.

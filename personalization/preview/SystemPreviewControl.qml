@@ -54,6 +54,9 @@ Rectangle {
     Accessible.role: Accessible.Graphic
     Accessible.name: hasPicture ? qsTrId("SystemPreview/Name") : qsTrId("SystemPreview/Empty")
 
+    // A picture is announced before its files are made, and not every change announces those as well.
+    onIsBusyChanged: if (!isBusy) refresh()
+
     SystemPreview {
         id: preview
 

@@ -1,10 +1,11 @@
+#include "app/Enums.h"
 #include "app/controls/PictureItem.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
-#include "imaging/pictures/PictureLoader.h"
 #include "personalization/preview/LockscreenClock.h"
 #include "platform/storage/AtomicFile.h"
+#include "tasks/SlideshowBackgroundTask.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PictureServices.h"
@@ -73,18 +74,21 @@ TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
     EXPECT_EQ(Shown("Desktop"), m_bing);
     m_window.SaveScreenshots("preview");
 
-    m_window.Find("Desktop").setProperty("mode", "None");
+    m_window.Find("Desktop").setProperty("mode", int(App::SystemPreviewMode::None));
     EXPECT_EQ(Shown("Desktop"), "");
 }
 
-TEST_F(SystemPreview, ShowsAPhotoAsSoonAsItIsUsed)
+TEST_F(SystemPreview, ShowsTheSlideshowsPictureOnceItIsRendered)
 {
     m_window.ShowControls(
         "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.CustomPhoto }");
-    Settings::For(Background).SetSelectedOption(PictureSourceOption::Photo);
-    const auto photo = Imaging::PictureLoader::CreateLocalPicture(MakePicture("photo.jpg", m_other.Draw({640, 360})),
-                                                                  {1920, 1080}, Background);
-    ASSERT_TRUE(WaitFor(Imaging::PersonalizationHelper::UseImageAsAsync(Background, photo, true)));
+    Settings::For(Background).SetSelectedOption(PictureSourceOption::Slideshow);
+    MakePicture("Pictures/photo.jpg", m_other.Draw({640, 360}));
+
+    m_window.Find("Preview").setProperty("isBusy", true);
+    EXPECT_TRUE(m_window.Has("LoadingRing"));
+    WaitFor(Tasks::SlideshowBackgroundTask::ExecuteAsync(Background, false));
+    m_window.Find("Preview").setProperty("isBusy", false);
     EXPECT_EQ(Shown(), m_other.Name);
 }
 
@@ -131,6 +135,7 @@ TEST_F(SystemPreview, HasTheScreensProportionsAndARunningClock)
     const QQuickItem& preview = m_window.Find("Preview");
     EXPECT_EQ(QSizeF(preview.implicitWidth(), preview.implicitHeight()), QSizeF(284, 213));
     Settings::GeneralSettingsContainer().SetDisplaySize({3840, 2160});
+    SettingsEvents::DisplaySizeChanged.Raise({3840, 2160});
     EXPECT_EQ(QSizeF(preview.implicitWidth(), preview.implicitHeight()), QSizeF(330, 186));
 
     m_clock.Set(QDateTime({2026, 12, 24}, {18, 30}));

@@ -7,7 +7,6 @@
     <message id="SystemPreview/Empty"><source/><translation>Vorschau, noch ohne Bild</translation></message>
     <message id="ColorPicker/Shade"><source/><translation>Sättigung und Helligkeit</translation></message>
     <message id="ColorPicker/Hue"><source/><translation>Farbton</translation></message>
-    <message id="ColorPicker/Opacity"><source/><translation>Deckkraft</translation></message>
     <message id="ColorPicker/Code"><source/><translation>Farbcode</translation></message>
     <message id="PicturesLibraryDisplayName"><source/><translation>Ihr Bilderordner</translation></message>
     <message id="SourceItem/Unavailable"><source/><translation>Dieser Ordner ist nicht verfügbar</translation></message>

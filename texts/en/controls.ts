@@ -7,7 +7,6 @@
     <message id="SystemPreview/Empty"><source/><translation>Preview, without a picture yet</translation></message>
     <message id="ColorPicker/Shade"><source/><translation>Saturation and brightness</translation></message>
     <message id="ColorPicker/Hue"><source/><translation>Hue</translation></message>
-    <message id="ColorPicker/Opacity"><source/><translation>Opacity</translation></message>
     <message id="ColorPicker/Code"><source/><translation>Color code</translation></message>
     <message id="PicturesLibraryDisplayName"><source/><translation>Your Pictures folder</translation></message>
     <message id="SourceItem/Unavailable"><source/><translation>This folder is not available</translation></message>

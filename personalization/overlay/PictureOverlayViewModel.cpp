@@ -1,0 +1,297 @@
+#include "personalization/overlay/PictureOverlayViewModel.h"
+
+#include "app/helpers/FontsHelper.h"
+#include "app/helpers/Guarded.h"
+#include "core/Device.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "imaging/PersonalizationHelper.h"
+#include "imaging/pictures/StoredTextOverlay.h"
+#include "imaging/processing/TextOverlay.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/settings/Database.h"
+#include "platform/system/Clock.h"
+
+#include <QCollator>
+#include <QFontInfo>
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace std::chrono_literals;
+using namespace Core;
+using namespace Data;
+
+namespace {
+
+PictureOverlaySettingsContainer& Overlay()
+{
+    return Settings::PictureOverlaySettingsContainer();
+}
+
+SystemPreviewMode PreviewModeFor(PictureSourceOption source)
+{
+    using enum PictureSourceOption;
+    if (source == Bing || source == OneBing)
+        return SystemPreviewMode::Bing;
+    if (source == WindowsSpotlight || source == OneWindowsSpotlight)
+        return SystemPreviewMode::WindowsSpotlight;
+    return SystemPreviewMode::CustomPhoto;
+}
+
+/// Null while Solvane has put no picture there.
+std::shared_ptr<IPicture> ShownPicture(PersonalizationTarget target)
+{
+    const TargetSettingsContainer& settings = Settings::For(target);
+    const PictureSourceOption source = settings.SelectedOption();
+    if (source == PictureSourceOption::Photo || source == PictureSourceOption::Slideshow)
+        return settings.CurrentLocalImage();
+    return PreviewModeFor(source) == SystemPreviewMode::CustomPhoto ? nullptr : settings.CurrentImage();
+}
+
+} // namespace
+
+std::shared_ptr<PageViewModel> PictureOverlayViewModel::Create(const QVariant& parameter)
+{
+    if (parameter.metaType() != QMetaType::fromType<PersonalizationTarget>())
+        throw ArgumentException("parameter", "Incorrect parameter type!");
+    return MakeModel<PictureOverlayViewModel>(parameter.value<PersonalizationTarget>());
+}
+
+PictureOverlayViewModel::PictureOverlayViewModel(PersonalizationTarget target)
+    : m_target(target)
+    , m_previewMode(PreviewModeFor(Settings::For(target).SelectedOption()))
+    , m_values(Read())
+{
+}
+
+PictureOverlayViewModel::Values PictureOverlayViewModel::Read() const
+{
+    return {Imaging::StoredTextOverlay(m_target, LocalizedStrings::Get("PictureOverlayPage/SampleText")),
+            Overlay().IsRoamingEnabled(), Overlay().IsSyncSettingsEnabled(),
+            Settings::For(m_target).HasOverlayDescription()};
+}
+
+void PictureOverlayViewModel::Refresh()
+{
+    const auto previousLook = Look();
+    SetProperty(m_values, Read());
+    Run(InitializeFontFamiliesAsync());
+    if (Look() != previousLook)
+        Run(UpdateUserBackgroundAndLockscreenAsync());
+}
+
+void PictureOverlayViewModel::SendTelemetryData()
+{
+    Overlay().SendTelemetryData();
+}
+
+void PictureOverlayViewModel::Closing()
+{
+    m_gate.Close();
+    SendTelemetryData();
+}
+
+ComboBoxItems PictureOverlayViewModel::FontFamilyNames() const
+{
+    ComboBoxItems items;
+    for (const QString& family : m_fontFamilies)
+        items.append(ChoiceItems::Item(family, family));
+    return items;
+}
+
+ComboBoxItems PictureOverlayViewModel::FontStyles()
+{
+    using enum FontStyle;
+    return ChoiceItems::Named("FontStyle_{0}", {Normal, Italic, Oblique});
+}
+
+ComboBoxItems PictureOverlayViewModel::FontWeights()
+{
+    return ChoiceItems::Named("FontWeight_{0}", {300, 350, 400, 500, 600, 700, 800});
+}
+
+ComboBoxItems PictureOverlayViewModel::TextAlignments()
+{
+    using enum TextAlignment;
+    return ChoiceItems::Named(
+        "TextAlignment_{0}",
+        {TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight});
+}
+
+QCoro::Task<> PictureOverlayViewModel::InitializeFontFamiliesAsync()
+{
+    QStringList families = co_await FontsHelper::GetAvailableFontFamiliesAsync();
+    m_substituteFamily = QFontInfo(QFont(Imaging::PictureTextOverlayOptions().FontFamily)).family();
+    // Qt lists a family that two foundries make only with the foundry's name added.
+    if (!m_substituteFamily.isEmpty() && !families.contains(m_substituteFamily))
+        families.append(m_substituteFamily);
+    std::ranges::sort(families, QCollator(Device::CurrentCulture()));
+
+    if (std::exchange(m_fontFamilies, families) != families)
+        Q_EMIT fontFamiliesChanged();
+    m_isFontsLoading = false;
+    Q_EMIT PropertyChanged();
+}
+
+QString PictureOverlayViewModel::SelectedFontFamilyName() const
+{
+    return m_fontFamilies.contains(Look().FontFamily) ? Look().FontFamily : m_substituteFamily;
+}
+
+QList<PersonalizationTarget> PictureOverlayViewModel::EditedTargets() const
+{
+    if (IsApplySettingsToAllOptions())
+        return {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen};
+    return {m_target};
+}
+
+/// Both targets get a change, or neither does.
+void PictureOverlayViewModel::Store(const std::function<void()>& write)
+{
+    Guarded([&] {
+        Platform::Transaction transaction;
+        write();
+        transaction.Commit();
+        SetProperty(m_values, Read());
+        Run(UpdateUserBackgroundAndLockscreenAsync());
+    });
+}
+
+template <typename Value, typename Parameter>
+void PictureOverlayViewModel::Edit(const Value& current, const Value& value,
+                                   void (Container::*set)(PersonalizationTarget, Parameter))
+{
+    if (value == current)
+        return;
+    Store([&] {
+        for (const PersonalizationTarget target : EditedTargets())
+            (Overlay().*set)(target, value);
+    });
+}
+
+void PictureOverlayViewModel::SetSelectedFontFamilyName(const QString& name)
+{
+    if (!name.isEmpty())
+        Edit(Look().FontFamily, name, &Container::SetFontFamily);
+}
+
+void PictureOverlayViewModel::SetSelectedFontStyle(int style)
+{
+    Edit(Look().FontStyle, FontStyle(style), &Container::SetFontStyle);
+}
+
+void PictureOverlayViewModel::SetSelectedFontWeight(int weight)
+{
+    Edit(Look().FontWeight, FontWeight(weight), &Container::SetFontWeight);
+}
+
+void PictureOverlayViewModel::SetFontSize(float size)
+{
+    Edit(Look().FontSize, size, &Container::SetFontSize);
+}
+
+void PictureOverlayViewModel::SetFontColor(const QColor& color)
+{
+    // In the eight bits a channel that are stored, or a mixed colour would never equal the present one.
+    Edit(Look().FontColor, QColor::fromRgba(color.rgba()), &Container::SetFontColor);
+}
+
+void PictureOverlayViewModel::SetSelectedTextAlignment(int alignment)
+{
+    Edit(Look().TextAlignment, TextAlignment(alignment), &Container::SetTextAlignment);
+}
+
+void PictureOverlayViewModel::SetMargin(void (QMarginsF::*setSide)(qreal), double margin)
+{
+    QMarginsF margins = Look().TextThickness;
+    (margins.*setSide)(margin);
+    Edit(Look().TextThickness, margins, &Container::SetTextThickness);
+}
+
+void PictureOverlayViewModel::SetHasShadowEffect(bool value)
+{
+    Edit(Look().HasShadowEffect, value, &Container::SetHasShadowEffect);
+}
+
+void PictureOverlayViewModel::SetShadowSize(float size)
+{
+    Edit(Look().ShadowAmount, size, &Container::SetShadowAmount);
+}
+
+void PictureOverlayViewModel::SetShadowColor(const QColor& color)
+{
+    Edit(Look().ShadowColor, QColor::fromRgba(color.rgba()), &Container::SetShadowColor);
+}
+
+void PictureOverlayViewModel::SetIsApplySettingsToAllOptions(bool value)
+{
+    if (value == IsApplySettingsToAllOptions())
+        return;
+    Store([&] {
+        Overlay().SetIsSyncSettingsEnabled(value);
+        if (value)
+            Overlay().SyncSettings(m_target);
+    });
+}
+
+void PictureOverlayViewModel::SetIsRoamingEnabled(bool value)
+{
+    Guarded([&] {
+        Overlay().SwitchContextualDataContainer(value);
+        // The group leaves this one behind. Were it to come on by itself, the next edit would overwrite the other
+        // target.
+        if (Overlay().IsSyncSettingsEnabled() != IsApplySettingsToAllOptions())
+            Overlay().SetIsSyncSettingsEnabled(IsApplySettingsToAllOptions());
+        SetProperty(m_values, Read());
+    });
+}
+
+QCoro::Task<> PictureOverlayViewModel::UpdateUserBackgroundAndLockscreenAsync()
+{
+    if (!HasOverlayDescription())
+        co_return;
+    const auto turn = co_await m_gate.EnterAsync();
+    if (!turn)
+        co_return;
+    for (const PersonalizationTarget target : EditedTargets())
+        co_await UpdateActionAsync(target);
+}
+
+QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget target)
+{
+    const auto picture = ShownPicture(target);
+    if (!picture)
+        co_return;
+    const bool isApplied =
+        co_await Imaging::PersonalizationHelper::UsePictureAsAsync(target, picture, {.throwByOverlayChange = true});
+    if (target == m_target)
+        SetProperty(m_desktopProblem, isApplied ? QString() : Platform::Desktop::Problem());
+    Telemetry::TrackAction("PictureOverlaySettings", Format("Update.{0}", target));
+    // Lets the desktop show one picture before it is given the next.
+    co_await Platform::Clock::DelayAsync(500ms);
+}
+
+QImage PictureOverlayViewModel::Sample() const
+{
+    if (m_isFontsLoading || m_sampleSize.isEmpty())
+        return {};
+
+    auto look = Look();
+    look.TextAlignment = TextAlignment::MiddleCenter;
+    look.FontSize = std::clamp(look.FontSize, 1.0F, 500.0F);
+    const double growth =
+        std::max({1.0, 9.0 * look.FontSize / m_sampleSize.width(), 2.0 * look.FontSize / m_sampleSize.height()});
+    const QSize size = m_sampleSize * growth;
+
+    // A centred text breaks its lines at half the picture's width.
+    QImage picture(2 * size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    try {
+        Imaging::DrawText(picture, look);
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+    return picture.copy({{size.width() / 2, 0}, size});
+}
+
+} // namespace Orvinel::SolvaneApp::App

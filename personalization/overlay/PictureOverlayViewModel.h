@@ -1,0 +1,156 @@
+#pragma once
+
+#include "app/models/ChoiceItems.h"
+#include "app/models/PageViewModel.h"
+#include "imaging/processing/PictureOptimizeOptions.h"
+#include "personalization/UpdateGate.h"
+
+#include <QImage>
+
+namespace Orvinel::SolvaneApp::Data {
+class PictureOverlaySettingsContainer;
+}
+
+namespace Orvinel::SolvaneApp::App {
+
+/// How one target's description is drawn. Each change is stored at once, and the picture on the screen follows.
+/// Opening the page stores nothing.
+class PictureOverlayViewModel : public PageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget Target MEMBER m_target CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode MEMBER m_previewMode CONSTANT)
+    Q_PROPERTY(bool HasOverlayDescription READ HasOverlayDescription NOTIFY PropertyChanged)
+    /// Why the desktop did not take the last picture; empty when it did.
+    Q_PROPERTY(QString DesktopProblem MEMBER m_desktopProblem NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsApplySettingsToAllOptions READ IsApplySettingsToAllOptions WRITE SetIsApplySettingsToAllOptions
+                   NOTIFY PropertyChanged)
+
+    Q_PROPERTY(bool IsFontsLoading MEMBER m_isFontsLoading NOTIFY PropertyChanged)
+    // A signal of its own, so that the long list is not read again with every step of a slider.
+    Q_PROPERTY(QVariantList FontFamilyNames READ FontFamilyNames NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QVariantList FontStyles READ FontStyles CONSTANT)
+    Q_PROPERTY(QVariantList FontWeights READ FontWeights CONSTANT)
+    Q_PROPERTY(QVariantList TextAlignments READ TextAlignments CONSTANT)
+
+    Q_PROPERTY(QString SelectedFontFamilyName READ SelectedFontFamilyName WRITE SetSelectedFontFamilyName NOTIFY
+                   PropertyChanged)
+    Q_PROPERTY(int SelectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY PropertyChanged)
+    Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize NOTIFY PropertyChanged)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor NOTIFY PropertyChanged)
+
+    Q_PROPERTY(
+        int SelectedTextAlignment READ SelectedTextAlignment WRITE SetSelectedTextAlignment NOTIFY PropertyChanged)
+    Q_PROPERTY(double PositionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY PropertyChanged)
+    Q_PROPERTY(double PositionTop READ PositionTop WRITE SetPositionTop NOTIFY PropertyChanged)
+    Q_PROPERTY(double PositionRight READ PositionRight WRITE SetPositionRight NOTIFY PropertyChanged)
+    Q_PROPERTY(double PositionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY PropertyChanged)
+
+    Q_PROPERTY(bool HasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY PropertyChanged)
+    Q_PROPERTY(float ShadowSize READ ShadowSize WRITE SetShadowSize NOTIFY PropertyChanged)
+    Q_PROPERTY(QColor ShadowColor READ ShadowColor WRITE SetShadowColor NOTIFY PropertyChanged)
+
+    /// The room that the page has for the sample, in the screen's pixels.
+    Q_PROPERTY(QSize SampleSize MEMBER m_sampleSize NOTIFY PropertyChanged)
+    Q_PROPERTY(QImage Sample READ Sample NOTIFY PropertyChanged)
+
+public:
+    /// Throws `ArgumentException` unless the parameter is the `Data::PersonalizationTarget` of one of the two targets.
+    static std::shared_ptr<PageViewModel> Create(const QVariant& parameter);
+
+    explicit PictureOverlayViewModel(Data::PersonalizationTarget target);
+
+    bool HasOverlayDescription() const { return m_values.HasOverlayDescription; }
+
+    bool IsRoamingEnabled() const { return m_values.IsRoamingEnabled; }
+    void SetIsRoamingEnabled(bool value);
+    bool IsApplySettingsToAllOptions() const { return m_values.IsSyncSettingsEnabled; }
+    void SetIsApplySettingsToAllOptions(bool value);
+
+    ComboBoxItems FontFamilyNames() const;
+    static ComboBoxItems FontStyles();
+    static ComboBoxItems FontWeights();
+    static ComboBoxItems TextAlignments();
+
+    /// For a stored family that is not installed, the one that is drawn in its place.
+    QString SelectedFontFamilyName() const;
+    void SetSelectedFontFamilyName(const QString& name);
+    int SelectedFontStyle() const { return int(Look().FontStyle); }
+    void SetSelectedFontStyle(int style);
+    int SelectedFontWeight() const { return int(Look().FontWeight); }
+    void SetSelectedFontWeight(int weight);
+    float FontSize() const { return Look().FontSize; }
+    void SetFontSize(float size);
+    QColor FontColor() const { return Look().FontColor; }
+    void SetFontColor(const QColor& color);
+
+    int SelectedTextAlignment() const { return int(Look().TextAlignment); }
+    void SetSelectedTextAlignment(int alignment);
+    double PositionLeft() const { return Look().TextThickness.left(); }
+    void SetPositionLeft(double margin) { SetMargin(&QMarginsF::setLeft, margin); }
+    double PositionTop() const { return Look().TextThickness.top(); }
+    void SetPositionTop(double margin) { SetMargin(&QMarginsF::setTop, margin); }
+    double PositionRight() const { return Look().TextThickness.right(); }
+    void SetPositionRight(double margin) { SetMargin(&QMarginsF::setRight, margin); }
+    double PositionBottom() const { return Look().TextThickness.bottom(); }
+    void SetPositionBottom(double margin) { SetMargin(&QMarginsF::setBottom, margin); }
+
+    bool HasShadowEffect() const { return Look().HasShadowEffect; }
+    void SetHasShadowEffect(bool value);
+    float ShadowSize() const { return Look().ShadowAmount; }
+    void SetShadowSize(float size);
+    QColor ShadowColor() const { return Look().ShadowColor; }
+    void SetShadowColor(const QColor& color);
+
+    /// A few words on a transparent ground, drawn as the description is. Larger than `SampleSize` when they need more.
+    QImage Sample() const;
+
+    void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(InitializeFontFamiliesAsync()); }
+    void Refresh() override;
+    void SendTelemetryData() override;
+    void Closing() override;
+
+Q_SIGNALS:
+    void fontFamiliesChanged();
+
+private:
+    using Container = Data::PictureOverlaySettingsContainer;
+
+    struct Values {
+        Imaging::PictureTextOverlayOptions Look;
+        bool IsRoamingEnabled;
+        bool IsSyncSettingsEnabled;
+        bool HasOverlayDescription;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    Values Read() const;
+    const Imaging::PictureTextOverlayOptions& Look() const { return m_values.Look; }
+    /// The page's own, or both.
+    QList<Data::PersonalizationTarget> EditedTargets() const;
+
+    void Store(const std::function<void()>& write);
+    template <typename Value, typename Parameter>
+    void Edit(const Value& current, const Value& value, void (Container::*set)(Data::PersonalizationTarget, Parameter));
+    void SetMargin(void (QMarginsF::*setSide)(qreal), double margin);
+
+    QCoro::Task<> InitializeFontFamiliesAsync();
+    QCoro::Task<> UpdateUserBackgroundAndLockscreenAsync();
+    QCoro::Task<> UpdateActionAsync(Data::PersonalizationTarget target);
+
+    Data::PersonalizationTarget m_target;
+    SystemPreviewMode m_previewMode;
+    Values m_values;
+    QStringList m_fontFamilies;
+    QString m_substituteFamily;
+    bool m_isFontsLoading = true;
+    QString m_desktopProblem;
+    QSize m_sampleSize;
+    UpdateGate m_gate;
+};
+
+} // namespace Orvinel::SolvaneApp::App
