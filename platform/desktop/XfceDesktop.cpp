@@ -15,7 +15,6 @@ namespace {
 using namespace DesktopCalls;
 
 const char Channel[] = "xfce4-desktop";
-const char DesktopName[] = "org.xfce.xfdesktop";
 constexpr int NoImageStyle = 0;
 constexpr int ZoomedStyle = 5;
 
@@ -24,12 +23,13 @@ QDBusMessage Method(const QString& name)
     return QDBusMessage::createMethodCall("org.xfce.Xfconf", "/org/xfce/Xfconf", "org.xfce.Xfconf", name);
 }
 
-/// Calls on xfdesktop itself, if it is there.
-QCoro::Task<> CallDesktopAsync(QString method, QVariantList arguments = {})
+/// Without this, a change that comes before xfdesktop has drawn its first picture leaves the screen black.
+QCoro::Task<> ReloadAsync()
 {
-    const auto call = QDBusMessage::createMethodCall(DesktopName, "/org/xfce/xfdesktop", "org.gtk.Actions", method);
+    const auto activate =
+        QDBusMessage::createMethodCall("org.xfce.xfdesktop", "/org/xfce/xfdesktop", "org.gtk.Actions", "Activate");
     try {
-        co_await CallAsync(call, arguments);
+        co_await CallAsync(activate, {"reload", QVariantList(), QVariantMap()});
     } catch (const DesktopException&) {
         // One that starts later reads the properties then.
     }
@@ -84,34 +84,33 @@ std::set<QString> Backdrops(const QVariantMap& properties, const QStringList& mo
 
 QCoro::Task<> XfceDesktop::SetBackgroundAsync(StorageFile picture) const
 {
-    // While xfdesktop starts it may write its default picture over ours. It answers once that is over.
-    co_await CallDesktopAsync("List");
-    const QVariantMap before = co_await ReadAsync();
-    const std::set<QString> backdrops = Backdrops(before, co_await ConnectedMonitorsAsync());
+    QVariantMap properties = co_await ReadAsync();
+    const std::set<QString> backdrops = Backdrops(properties, co_await ConnectedMonitorsAsync());
     if (backdrops.empty())
         throw DesktopNotReadyException(NotReady("xfdesktop"));
 
+    const auto isKept = [&](const QString& backdrop) { return properties[backdrop + "last-image"] == picture.Path(); };
     bool isInUse = false;
     try {
-        for (const QString& backdrop : backdrops) {
-            co_await WriteAsync(backdrop + "last-image", picture.Path());
-            isInUse = true;
-            if (before[backdrop + "image-style"].toInt() == NoImageStyle)
-                co_await WriteAsync(backdrop + "image-style", ZoomedStyle);
-        }
-        const QVariantMap after = co_await ReadAsync();
-        for (const QString& backdrop : backdrops) {
-            if (after[backdrop + "last-image"] != picture.Path())
-                throw DesktopException(NotKept(backdrop + "last-image"));
+        // A starting xfdesktop may write its default picture over ours. That is over once it has answered.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            for (const QString& backdrop : backdrops) {
+                co_await WriteAsync(backdrop + "last-image", picture.Path());
+                isInUse = true;
+                if (properties[backdrop + "image-style"].toInt() == NoImageStyle)
+                    co_await WriteAsync(backdrop + "image-style", ZoomedStyle);
+            }
+            co_await ReloadAsync();
+            properties = co_await ReadAsync();
+            if (std::ranges::all_of(backdrops, isKept))
+                co_return;
         }
     } catch (const DesktopException& error) {
         if (isInUse)
             throw DesktopUnconfirmedException(error.Message());
         throw;
     }
-
-    // A change that comes before its first picture is drawn, as at login, would leave the screen black.
-    co_await CallDesktopAsync("Activate", {"reload", QVariantList(), QVariantMap()});
+    throw DesktopUnconfirmedException(NotKept(Format("{0} last-image", Channel)));
 }
 
 } // namespace Orvinel::SolvaneApp::Platform
