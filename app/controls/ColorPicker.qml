@@ -39,7 +39,7 @@ ButtonBase {
 
         x: picker.width - width
         y: picker.height + 4
-        implicitWidth: implicitContentWidth + 2 * padding
+        width: 274
         implicitHeight: implicitContentHeight + 2 * padding
         margins: 8
         padding: 12
@@ -47,13 +47,9 @@ ButtonBase {
         dim: false
         focus: true
 
-        contentItem: Loader {
-            active: flyout.visible
-            focus: true
-            sourceComponent: ColorEditor {
-                color: picker.color
-                onChosen: color => picker.chosen(color)
-            }
+        contentItem: ColorEditor {
+            color: picker.color
+            onChosen: color => picker.chosen(color)
         }
 
         background: PopupSurface {}

@@ -7,6 +7,7 @@ InnerPageControl {
     id: page
 
     required property PictureOverlayViewModel model
+    readonly property int controlWidth: Math.min(220, innerWidth / 3)
 
     function bodyWith(changes: var): font {
         return Qt.font(Object.assign({ family: Theme.body.family, pointSize: Theme.body.pointSize }, changes))
@@ -48,7 +49,6 @@ InnerPageControl {
         Rectangle {
             implicitHeight: head.isWide ? head.preview.height : 96
             radius: Theme.cardRadius
-            border.color: Theme.border
             gradient: Gradient {
                 GradientStop { position: 0; color: "#5f7fa8" }
                 GradientStop { position: 1; color: "#a9a7ac" }
@@ -97,11 +97,13 @@ InnerPageControl {
         SettingControl {
             headerIcon: "font"
             header: qsTrId("OverlayFontFamily/Header")
+            isCompact: true
 
             ProgressRing { visible: page.model.IsFontsLoading }
 
             StableComboBox {
                 objectName: "FontFamily"
+                implicitWidth: page.controlWidth + 60
                 choices: page.model.FontFamilyNames
                 selected: page.model.SelectedFontFamilyName
                 fontOf: family => page.bodyWith({ family })
@@ -113,11 +115,13 @@ InnerPageControl {
         SettingControl {
             headerIcon: "text-size"
             header: qsTrId("OverlayFontSize/Header")
+            isCompact: true
 
             Amount { pixels: page.model.FontSize }
 
             Slider {
                 objectName: "FontSize"
+                implicitWidth: page.controlWidth
                 from: 8
                 to: 96
                 value: page.model.FontSize
@@ -187,12 +191,14 @@ InnerPageControl {
 
             SettingControl {
                 header: qsTrId("OverlayShadowSize/Header")
+                isCompact: true
                 enabled: page.model.HasShadowEffect
 
                 Amount { pixels: page.model.ShadowSize }
 
                 Slider {
                     objectName: "ShadowSize"
+                    implicitWidth: page.controlWidth
                     to: 10
                     stepSize: 0.5
                     value: page.model.ShadowSize

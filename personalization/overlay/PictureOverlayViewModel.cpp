@@ -7,7 +7,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/StoredTextOverlay.h"
-#include "imaging/processing/TextOverlay.h"
+#include "personalization/overlay/OverlaySample.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/settings/Database.h"
 #include "platform/system/Clock.h"
@@ -273,25 +273,7 @@ QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget t
 
 QImage PictureOverlayViewModel::Sample() const
 {
-    if (m_isFontsLoading || m_sampleSize.isEmpty())
-        return {};
-
-    auto look = Look();
-    look.TextAlignment = TextAlignment::MiddleCenter;
-    look.FontSize = std::clamp(look.FontSize, 1.0F, 500.0F);
-    const double growth =
-        std::max({1.0, 9.0 * look.FontSize / m_sampleSize.width(), 2.0 * look.FontSize / m_sampleSize.height()});
-    const QSize size = m_sampleSize * growth;
-
-    // A centred text breaks its lines at half the picture's width.
-    QImage picture(2 * size.width(), size.height(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    try {
-        Imaging::DrawText(picture, look);
-    } catch (const std::exception& error) {
-        PrintFailure(error);
-    }
-    return picture.copy({{size.width() / 2, 0}, size});
+    return m_isFontsLoading ? QImage() : DrawOverlaySample(Look(), m_sampleSize);
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -105,7 +105,6 @@ public:
     QColor ShadowColor() const { return Look().ShadowColor; }
     void SetShadowColor(const QColor& color);
 
-    /// A few words on a transparent ground, drawn as the description is. Larger than `SampleSize` when they need more.
     QImage Sample() const;
 
     void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(InitializeFontFamiliesAsync()); }

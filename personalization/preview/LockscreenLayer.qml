@@ -2,7 +2,7 @@ import QtQuick
 import Solvane
 
 // The clock of a lock screen.
-Item {
+Rectangle {
     id: clock
 
     property string time
@@ -16,6 +16,13 @@ Item {
         style: Text.Raised
         styleColor: "#60000000"
         Accessible.ignored: true
+    }
+
+    // Keeps the clock readable on a bright sky.
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#50000000" }
+        GradientStop { position: 0.35; color: "#40000000" }
+        GradientStop { position: 0.7; color: "transparent" }
     }
 
     Column {

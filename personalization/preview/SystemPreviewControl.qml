@@ -113,6 +113,7 @@ Rectangle {
 
         LockscreenLayer {
             anchors.fill: parent
+            radius: screen.radius
             time: preview.CurrentTime
             date: preview.CurrentDate
             visible: control.isFramed && control.target === Data.PersonalizationTarget.Lockscreen

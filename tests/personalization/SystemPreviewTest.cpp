@@ -108,7 +108,7 @@ TEST_F(SystemPreview, ShowsARewrittenFileAndNothingForAnEmptyOne)
     EXPECT_EQ(m_window.Property("Preview", "hasPicture"), false);
 }
 
-TEST_F(SystemPreview, AChangeDuringTheWayBackFromTheViewerComesAfterIt)
+TEST_F(SystemPreview, AChangeDuringTheWayBackFromTheViewerIsNotLost)
 {
     UseDaily(Background, PictureType::Bing);
     m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.Bing }");

@@ -20,7 +20,7 @@
     <message id="OverlayShadowSize/Header"><source/><translation>Weichheit</translation></message>
     <message id="OverlayTextAlignment/Header"><source/><translation>Position</translation></message>
     <message id="OverlayMargins/Header"><source/><translation>Ränder</translation></message>
-    <message id="OverlayMargins/Description"><source/><translation>Der Abstand in Pixeln zu den Bildkanten, an denen der Text steht</translation></message>
+    <message id="OverlayMargins/Description"><source/><translation>Abstand zum Bildschirmrand in Pixeln</translation></message>
     <message id="OverlayMargins/Top"><source/><translation>Oben</translation></message>
     <message id="OverlayMargins/Bottom"><source/><translation>Unten</translation></message>
     <message id="OverlayMargins/Left"><source/><translation>Links</translation></message>

@@ -20,7 +20,7 @@
     <message id="OverlayShadowSize/Header"><source/><translation>Softness</translation></message>
     <message id="OverlayTextAlignment/Header"><source/><translation>Position</translation></message>
     <message id="OverlayMargins/Header"><source/><translation>Margins</translation></message>
-    <message id="OverlayMargins/Description"><source/><translation>The distance, in pixels, from the edges that the text stands at</translation></message>
+    <message id="OverlayMargins/Description"><source/><translation>Distance from the edges of the screen, in pixels</translation></message>
     <message id="OverlayMargins/Top"><source/><translation>Top</translation></message>
     <message id="OverlayMargins/Bottom"><source/><translation>Bottom</translation></message>
     <message id="OverlayMargins/Left"><source/><translation>Left</translation></message>
