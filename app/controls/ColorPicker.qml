@@ -15,7 +15,12 @@ ButtonBase {
     rightPadding: 10
     Accessible.description: color.toString()
 
-    onClicked: flyout.open()
+    onClicked: {
+        const roomAbove = mapToItem(null, 0, 0).y
+        const roomBelow = Window.height - roomAbove - height
+        flyout.isAbove = roomBelow < flyout.implicitHeight + 12 && roomAbove > roomBelow
+        flyout.open()
+    }
 
     contentItem: RowLayout {
         spacing: picker.spacing
@@ -37,8 +42,10 @@ ButtonBase {
     T.Popup {
         id: flyout
 
+        property bool isAbove: false
+
         x: picker.width - width
-        y: picker.height + 4
+        y: isAbove ? -height - 4 : picker.height + 4
         width: 274
         implicitHeight: implicitContentHeight + 2 * padding
         margins: 8

@@ -246,6 +246,7 @@ TEST_F(PictureOverlayPage, TheSampleAndThePreviewFollowTheLook)
 TEST_F(PictureOverlayPage, TheColorPickerKeepsItsHueThroughGreyAndWorksFromTheKeyboard)
 {
     Open(Background);
+    m_window.Reach("FontColor");
     m_window.TabTo("FontColor");
     m_window.Press(Qt::Key_Space);
     m_window.Click("ColorHue");
