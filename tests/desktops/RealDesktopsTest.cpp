@@ -1,5 +1,6 @@
 #include "data/settings/Settings.h"
 #include "platform/background/BackgroundTasks.h"
+#include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/support/MovedClock.h"
@@ -8,7 +9,10 @@
 #include "tests/support/TestAlbum.h"
 #include "tests/support/Testing.h"
 
+#include <QDBusConnectionInterface>
 #include <QDirIterator>
+
+#include <signal.h>
 
 // scripts/test-desktops runs each case in a process of its own, and chooses them by the desktop that ends their name.
 
@@ -49,6 +53,11 @@ protected:
         task.WaitForExit();
         EXPECT_EQ(task.Output().trimmed(), name + ": Succeeded");
         EXPECT_EQ(task.Errors(), "");
+    }
+
+    static bool RunsNoTask(qint64 agent)
+    {
+        return HeadlessDesktop::Run("cat", {Format("/proc/{0}/task/{0}/children", agent)}).isEmpty();
     }
 
     testing::AssertionResult Shows(const QString& landscape) const
@@ -117,6 +126,44 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
 
 INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma), RowName);
 
+using RealWindow = RealDesktop;
+
+TEST_P(RealWindow, OneChoiceKeepsThePictureChangingAfterTheWindowIsClosed)
+{
+    for (int index = 0; index < TestAlbum::Count; ++index)
+        MakePicture(Format("Pictures/{0}.jpg", index), Landscape::All()[index].Draw({640, 360}));
+    const auto xdotool = [](const QStringList& arguments) { return HeadlessDesktop::Run("xdotool", arguments); };
+
+    // The window starts the agent, which is meant to outlive it.
+    const auto agent = [] { return QDBusConnection::sessionBus().interface()->servicePid(NotificationRelay::Name); };
+    const auto endAgent = qScopeGuard([&] {
+        if (const auto id = agent(); id.isValid())
+            kill(static_cast<pid_t>(id.value()), SIGTERM);
+    });
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    ChildProcess window(SOLVANE_WINDOW);
+    const QString windowId =
+        xdotool({"search", "--sync", "--onlyvisible", "--pid", ToText(window.Id())}).trimmed().section('\n', 0, 0);
+
+    // "S" chooses the slideshow in the list of sources, and does nothing on the way there.
+    ASSERT_TRUE(Eventually([&] {
+        xdotool({"windowfocus", windowId, "key", "--delay", "200", "Tab", "s"});
+        return m_background.SelectedOption() == PictureSourceOption::Slideshow;
+    }));
+    xdotool({"key", "ctrl+q"});
+    ASSERT_EQ(window.WaitForExit(), 0);
+    ASSERT_TRUE(Shows(TestAlbum::Name(0)));
+
+    for (int change = 1; change < TestAlbum::Count; ++change) {
+        ASSERT_TRUE(Eventually([&] { return RunsNoTask(agent().value()); }));
+        m_clock->Advance(70min);
+        ASSERT_TRUE(Shows(TestAlbum::Name(change)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values(BareX11, Xfce, Gnome, Plasma), RowName);
+
 using RealLocker = RealDesktop;
 
 TEST_P(RealLocker, ShowsOnePictureAfterAnother)
@@ -150,8 +197,7 @@ TEST_P(RealNotification, SavesThePictureAfterTheTaskHasExited)
 
     const ChildProcess agent(SOLVANE_AGENT);
     const auto isAgentIdle = [&] {
-        return BackgroundTasks::IsRegistered("ToastActivationTypeBackgroundTask")
-            && HeadlessDesktop::Run("cat", {Format("/proc/{0}/task/{0}/children", agent.Id())}).isEmpty();
+        return BackgroundTasks::IsRegistered("ToastActivationTypeBackgroundTask") && RunsNoTask(agent.Id());
     };
     ASSERT_TRUE(Eventually(isAgentIdle));
 

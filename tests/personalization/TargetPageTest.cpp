@@ -4,6 +4,7 @@
 #include "platform/settings/Database.h"
 #include "platform/system/LanguageOverride.h"
 #include "tests/personalization/TargetPageFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/MockNetwork.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -148,6 +149,7 @@ TEST_P(TargetSource, LookingAtEveryPageChangesNoPreferenceAndNoWallpaper)
             look();
             if (window.Has("PictureOverlaySettings")) {
                 window.Click("PictureOverlaySettings");
+                EXPECT_TRUE(window.Hides("Source"));
                 look();
             }
         }
@@ -320,6 +322,20 @@ TEST_F(TargetPage, TheDetailsLeadToTheWebPageAndTheFile)
     copy.Delete();
     window.Click("OpenFile");
     EXPECT_TRUE(window.Hides("OpenFile"));
+}
+
+TEST_F(TargetPage, HighContrastWithholdsTheLockScreensSettingsOnly)
+{
+    ASSERT_EQ(
+        ChildProcess("gsettings", {"set", "org.gnome.desktop.a11y.interface", "high-contrast", "true"}).WaitForExit(),
+        0);
+    const TestWindow window("m_lockscreen");
+    EXPECT_TRUE(window.Shows("HighContrastInfo"));
+    EXPECT_FALSE(window.Has("Source"));
+
+    App::NavigationService::TrySelectPage("m_background");
+    EXPECT_TRUE(window.Shows("Source"));
+    EXPECT_FALSE(window.Has("HighContrastInfo"));
 }
 
 TEST_F(TargetPage, OnlyADailySourceWarnsOfAMeteredConnection)
