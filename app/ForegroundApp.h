@@ -28,6 +28,7 @@ public:
     ThemeService& Theme() const { return *m_theme; }
     NavigationControl& Navigation() const { return *m_navigation; }
     QQuickWindow& Window() const { return *m_window; }
+    bool HasBeenShown() const { return m_hasBeenShown; }
 
     /// Does what a launch, a notification or an address asks for, and brings the window to the front.
     void Activate(const Platform::Activation& activation);

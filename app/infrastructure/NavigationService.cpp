@@ -2,8 +2,10 @@
 
 #include "app/ForegroundApp.h"
 #include "app/helpers/Links.h"
+#include "app/helpers/StoreServicesHelper.h"
 #include "app/models/TicketItem.h"
 #include "app/shell/NavigationControl.h"
+#include "app/updates/AppUpdateManagement.h"
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
@@ -16,6 +18,8 @@ using namespace Core;
 
 namespace {
 
+bool forceUpdateCheckOnFirstShow = false;
+
 NavigationControl& Control()
 {
     return ForegroundApp::Instance().Navigation();
@@ -26,6 +30,10 @@ void Dispatch(const QString& argument)
     if (argument == "app-updates") {
         Telemetry::TrackAction("OpenFromToast", "AppUpdates");
         Navigate(PageType::AppUpdatePage, {}, NavigationLevel::Root);
+        if (ForegroundApp::Instance().HasBeenShown())
+            AppUpdateManagement::CheckUpdatesAvailability({.force = true});
+        else
+            forceUpdateCheckOnFirstShow = true;
     } else if (argument == "app-issues") {
         Telemetry::TrackAction("OpenFromToast", "AppIssues");
         Navigate(PageType::AboutPage, argument);
@@ -46,6 +54,14 @@ QCoro::Task<> ExecuteToastActionAsync(QString argument)
     const auto done = qScopeGuard([] { Control().SetIsExecutingToastAction(false); });
     if (co_await Control().EnsureIsReadyAsync())
         Dispatch(argument);
+}
+
+QCoro::Task<> CheckUpdatesAndIssuesAsync()
+{
+    co_await StoreServicesHelper::InitializeRemoteVariablesAsync();
+    co_await AppUpdateManagement::CheckUpdatesAvailabilityAsync(
+        {.force = std::exchange(forceUpdateCheckOnFirstShow, false)});
+    co_await HealthEngine::CheckIssuesAsync();
 }
 
 } // namespace
@@ -119,7 +135,7 @@ void OpenSystemSetting(const QString& key)
 
 void CheckUpdatesAndIssues()
 {
-    RunDetached(HealthEngine::CheckIssuesAsync());
+    RunDetached(CheckUpdatesAndIssuesAsync());
 }
 
 } // namespace Orvinel::SolvaneApp::App::NavigationService

@@ -57,8 +57,9 @@ void NavigationControl::Navigate(PageType type, const QVariant& parameter, Navig
 
     Telemetry::TrackPageView(ToText(type));
     if (level == NavigationLevel::Root) {
-        m_overlay.Show(*page, parameter, NavigationMode::New);
+        // The update page may find, as it opens, that it has no reason to hold the user.
         m_isBackNavigationEnabled = type != PageType::AppUpdatePage;
+        m_overlay.Show(*page, parameter, NavigationMode::New);
     } else {
         Visit visit{{}, parameter};
         Side side = InPlace;

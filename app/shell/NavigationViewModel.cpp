@@ -5,7 +5,9 @@
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/NavigationService.h"
 #include "app/shell/Pages.h"
+#include "app/updates/AppUpdateManagement.h"
 #include "core/Extensions.h"
+#include "core/Purchases.h"
 #include "core/health/HealthEngine.h"
 #include "core/notifications/TileUpdaterService.h"
 #include "core/telemetry/Telemetry.h"
@@ -42,6 +44,8 @@ NavigationViewModel::NavigationViewModel()
     , m_appUpdateItem(new ShellMenuItem(this, PageKey::AppUpdate, "update"))
     , m_healthChanged(HealthEngine::AppHealthChange.Subscribe(
           [this](const AppHealthStateChangeEventArgs& health) { m_healthItem->SetIsVisible(health.HasIssues); }))
+    , m_updateStateChanged(
+          AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { RefreshAppUpdateItem(state); }))
 {
     for (const Page& page : Pages::All()) {
         if (page.Key != PageKey::None)
@@ -55,6 +59,7 @@ void NavigationViewModel::Refresh()
         item->SetIsPin(TileUpdaterService::SecondaryTileExists(Extensions::ToSecondaryTileId(item->Key)));
     RefreshDonationItem();
     m_healthItem->SetIsVisible(HealthEngine::HasIssues());
+    RefreshAppUpdateItem(AppUpdateManagement::State());
 }
 
 void NavigationViewModel::RefreshUI()
@@ -67,8 +72,18 @@ void NavigationViewModel::RefreshDonationItem()
 {
     for (ShellMenuItem* item : std::as_const(m_pages)) {
         if (item->Key == PageKey::Donation)
-            item->SetIsVisible(item->IsSelected() || Settings::GeneralSettingsContainer().IsDonationMenuActivated());
+            item->SetIsVisible(
+                item->IsSelected()
+                || (Purchases::CanDonate() && Settings::GeneralSettingsContainer().IsDonationMenuActivated()));
     }
+}
+
+void NavigationViewModel::RefreshAppUpdateItem(AppUpdateState state)
+{
+    if (state == AppUpdateState::PendingUpdates)
+        m_appUpdateItem->SetIsVisible(true);
+    else if (state == AppUpdateState::UpToDate || state == AppUpdateState::Updated)
+        m_appUpdateItem->SetIsVisible(false);
 }
 
 void NavigationViewModel::UpdateSelectedMenuItemFrom(PageType page)
@@ -90,6 +105,9 @@ void NavigationViewModel::Invoke(ShellMenuItem* item)
         } else if (item == m_healthItem) {
             Telemetry::TrackAction("Troubleshooting", "OpenWizardFromShellMenu");
             RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(TroubleshootingDialogModel::Create()));
+        } else {
+            Telemetry::TrackAction("AppUpdateManagement", "OpenFromShellMenu");
+            AppUpdateManagement::CheckUpdatesAvailability({.force = true});
         }
     });
 }

@@ -33,11 +33,13 @@ public:
 
 private:
     void RefreshDonationItem();
+    void RefreshAppUpdateItem(AppUpdateState state);
 
     QList<ShellMenuItem*> m_pages;
     ShellMenuItem* m_healthItem;
     ShellMenuItem* m_appUpdateItem;
     Subscription m_healthChanged;
+    Subscription m_updateStateChanged;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -1,5 +1,7 @@
 #include "app/shell/Pages.h"
 
+#include "app/views/AppUpdateViewModel.h"
+#include "app/views/DonationViewModel.h"
 #include "core/Extensions.h"
 #include "personalization/overlay/PictureOverlayViewModel.h"
 #include "personalization/viewmodels/TargetViewModel.h"
@@ -35,6 +37,8 @@ std::vector<Page>& Pages::All()
 
         // Everything else.
         {NetworkPage, "NetworkPage", New<NetworkViewModel>, PageKey::Network, "network"},
+        {DonationPage, "DonationPage", New<DonationViewModel>, PageKey::Donation, "heart"},
+        {AppUpdatePage, "AppUpdatePage", New<AppUpdateViewModel>},
     };
     return pages;
 }

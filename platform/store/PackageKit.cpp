@@ -16,6 +16,7 @@ namespace {
 
 const char Service[] = "org.freedesktop.PackageKit";
 const char TransactionInterface[] = "org.freedesktop.PackageKit.Transaction";
+constexpr uint UnknownPercentage = 101;
 
 /// The service is away, switched off or closed to this user.
 bool IsOutOfReach(const QDBusError& error)
@@ -78,13 +79,16 @@ private Q_SLOTS:
 
     void OnPropertiesChanged(const QString&, const QVariantMap& changed)
     {
-        const auto update = [&]<typename Number>(const char* name, Number& number) {
-            if (changed.contains(name))
-                number = Number(changed[name].toULongLong());
-        };
-        update("Status", m_progress.Activity);
-        update("Percentage", m_progress.Percentage);
-        update("DownloadSizeRemaining", m_progress.DownloadSizeRemaining);
+        // The last activity's percentage would otherwise stand until the next one has made progress.
+        if (changed.contains("Status")) {
+            m_progress.Activity = Status(changed["Status"].toUInt());
+            m_progress.Percentage = 0;
+        }
+        if (const uint percentage = changed.value("Percentage", UnknownPercentage).toUInt();
+            percentage < UnknownPercentage)
+            m_progress.Percentage = percentage;
+        if (changed.contains("DownloadSizeRemaining"))
+            m_progress.DownloadSizeRemaining = changed["DownloadSizeRemaining"].toULongLong();
         if (m_onProgress && !m_ended.IsComplete())
             m_onProgress(m_progress);
     }

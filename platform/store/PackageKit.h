@@ -53,7 +53,7 @@ struct Package {
 
 struct Progress {
     Status Activity{};
-    /// Above 100 while it is unknown.
+    /// Zero while it is unknown.
     uint Percentage = 0;
     quint64 DownloadSizeRemaining = 0;
 };

@@ -58,7 +58,7 @@ void Advance(StorePackageUpdateStatus& status, const Progress& progress)
     status.PackageBytesDownloaded = status.PackageDownloadSizeInBytes - progress.DownloadSizeRemaining;
 
     // Some package managers count each stage from 0 to 100, so each gets half of the bar.
-    if (status.PackageUpdateState != State::Pending && progress.Percentage <= 100) {
+    if (status.PackageUpdateState != State::Pending) {
         const double start = status.PackageUpdateState == State::Deploying ? 0.5 : 0;
         status.TotalDownloadProgress = std::max(status.TotalDownloadProgress, start + progress.Percentage / 200.0);
     }

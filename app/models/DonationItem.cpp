@@ -1,0 +1,95 @@
+#include "app/models/DonationItem.h"
+
+#include "app/helpers/Guarded.h"
+#include "app/helpers/UIHelper.h"
+#include "app/infrastructure/NavigationService.h"
+#include "core/LocalizedStrings.h"
+#include "core/Purchases.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using LocalizedStrings::GetError;
+
+namespace {
+
+constexpr char SuggestedAmount[] = "15";
+
+QCoro::Task<> ShowErrorAsync(QString message)
+{
+    co_await UIHelper::ShowMessageAsync(GetError("ErrorOccurred"), message);
+}
+
+QCoro::Task<> OpenDonationPageAsync(QString amount)
+{
+    if (!Purchases::HasDonationPage())
+        co_await ShowErrorAsync(GetError("DonationsUnavailable"));
+    else if (!Purchases::BuyWithPayPal(amount))
+        co_await ShowErrorAsync(GetError("DonationPageNotOpened"));
+}
+
+} // namespace
+
+DonationItem::DonationItem(QString identifier, QString icon, int iconSize, const QString& nameKey)
+    : m_identifier(std::move(identifier))
+    , m_icon(std::move(icon))
+    , m_iconSize(iconSize)
+    , m_name(LocalizedStrings::Get(nameKey))
+    , m_price(LocalizedStrings::Get(IsStoreProduct() ? "DonationItem_NotAvailable" : "DonationItem_PayPal_Price"))
+    , m_isAvailable(!IsStoreProduct())
+    , m_isLoading(IsStoreProduct())
+{
+}
+
+bool DonationItem::IsStoreProduct() const
+{
+    return !m_identifier.contains("PayPayl", Qt::CaseInsensitive);
+}
+
+void DonationItem::SetPrice(const std::optional<QString>& price)
+{
+    m_price = price.value_or("-");
+    m_isAvailable = price.has_value();
+    m_isLoading = false;
+    Q_EMIT PropertyChanged();
+}
+
+void DonationItem::HideDonationMenu(bool isHidden)
+{
+    Guarded([&] {
+        Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(!isHidden);
+        NavigationService::RefreshCurrentView();
+        NavigationService::RefreshMenu();
+    });
+}
+
+QCoro::Task<> DonationItem::MakeDonationActionAsync()
+{
+    Telemetry::TrackAction("Donation", m_identifier);
+    if (!IsStoreProduct())
+        co_await OpenDonationPageAsync(SuggestedAmount);
+    else if (co_await Purchases::IsStorePurchasesAvailableAsync())
+        co_await BuyAsync();
+    else
+        co_await OpenDonationPageAsync(Purchases::AmountOf(m_price));
+}
+
+QCoro::Task<> DonationItem::BuyAsync()
+{
+    const PurchaseStatus status = co_await Purchases::BuyConsumableProductAsync(m_identifier);
+    if (status == PurchaseStatus::Succeeded) {
+        const ExtraContent choice{"HideDonationMenuChoice", {{"item", QVariant::fromValue(this)}}};
+        co_await UIHelper::ShowMessageAsync(LocalizedStrings::Get("ThankYouTitleLabel/Text"),
+                                            LocalizedStrings::Get("ThankYouDonationExplain"), choice);
+    } else if (status == PurchaseStatus::NotPurchased) {
+        co_await UIHelper::ShowMessageAsync(GetError("PurchaseCancelled"), GetError("PurchaseCancelledContent"));
+    } else if (status == PurchaseStatus::NetworkUnavailable) {
+        co_await ShowErrorAsync(GetError("UnavailableInternetConnection"));
+    } else {
+        co_await ShowErrorAsync(GetError("PurchaseUnexpectedError", int(status)));
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::App

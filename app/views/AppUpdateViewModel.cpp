@@ -1,0 +1,139 @@
+#include "app/views/AppUpdateViewModel.h"
+
+#include "app/infrastructure/NavigationService.h"
+#include "app/updates/AppUpdateManagement.h"
+#include "core/LocalizedStrings.h"
+#include "core/StringHelper.h"
+#include "core/telemetry/Telemetry.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+template <typename... Arguments>
+QString TextOf(const QString& key, const Arguments&... arguments)
+{
+    return LocalizedStrings::Get("AppUpdatesWizard_" + key, arguments...);
+}
+
+QString DescribeDownload(const StorePackageUpdateStatus& status)
+{
+    if (status.PackageDownloadSizeInBytes == 0)
+        return TextOf("DownloadingUnknownSizeState");
+    const auto total = StringHelper::GetFriendlyDisplaySizeValue(status.PackageDownloadSizeInBytes, 2);
+    const auto done = StringHelper::GetFriendlyDisplaySizeValue(status.PackageBytesDownloaded, 2, total.Unit);
+    return TextOf("DownloadingState", done.Number, total.Number, LocalizedStrings::Get("UnitSize_" + total.Unit));
+}
+
+QString Describe(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)
+{
+    switch (status.PackageUpdateState) {
+    case StorePackageUpdateState::Downloading:
+        return DescribeDownload(status);
+    case StorePackageUpdateState::Canceled:
+        return TextOf(hasMandatoryUpdates ? "CanceledState_Mandatory" : "CanceledState");
+    case StorePackageUpdateState::OtherError:
+        return TextOf("OtherError");
+    default:
+        return TextOf(ToText(status.PackageUpdateState) + "State");
+    }
+}
+
+} // namespace
+
+AppUpdateViewModel::AppUpdateViewModel()
+    : m_status(TextOf("InitState"))
+    , m_subscriptions{
+          AppUpdateManagement::Progress.Subscribe(std::bind_front(&AppUpdateViewModel::OnProgress, this)),
+          AppUpdateManagement::Abort.Subscribe([this] { OnAbort(); }),
+          AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { OnStateChange(state); }),
+      }
+{
+}
+
+QString AppUpdateViewModel::Title() const
+{
+    constexpr const char* Keys[] = {"Title", "StoppedTitle", "UpdatedTitle", "NoStoreTitle"};
+    return TextOf(Keys[int(m_stage)]);
+}
+
+void AppUpdateViewModel::Retry()
+{
+    Telemetry::TrackAction("AppUpdateManagement", "ManuallyRetry");
+    if (!ShowIfNoStore())
+        AppUpdateManagement::CheckUpdatesAvailability({.force = true, .silent = true});
+}
+
+void AppUpdateViewModel::Cancel()
+{
+    Telemetry::TrackAction("AppUpdateManagement", "ManuallyCancel");
+    Leave();
+}
+
+void AppUpdateViewModel::Leave()
+{
+    NavigationService::SetIsBackNavigationEnabled(true);
+    NavigationService::GoBack();
+}
+
+void AppUpdateViewModel::OnProgress(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)
+{
+    m_totalDownloadProgress = status.TotalDownloadProgress;
+    const bool hasStopped = status.PackageUpdateState >= StorePackageUpdateState::Canceled;
+    // Why one package stopped matters more than how the others go on.
+    if (hasStopped || !IsAborted())
+        Show(hasStopped ? Stage::Aborted : Stage::Running, Describe(status, hasMandatoryUpdates));
+}
+
+void AppUpdateViewModel::OnAbort()
+{
+    m_hasMandatoryUpdates = true;
+    OnProgress({.PackageUpdateState = StorePackageUpdateState::Canceled}, true);
+}
+
+void AppUpdateViewModel::OnStateChange(AppUpdateState state)
+{
+    switch (state) {
+    case AppUpdateState::Checking:
+    case AppUpdateState::Updating:
+        m_totalDownloadProgress = 0;
+        m_hasMandatoryUpdates = false;
+        Show(Stage::Running, {});
+        break;
+    case AppUpdateState::UpToDate:
+        if (!ShowIfNoStore())
+            Cancel();
+        break;
+    case AppUpdateState::PendingUpdates:
+        Leave();
+        break;
+    case AppUpdateState::Error:
+        if (!IsAborted())
+            Show(Stage::Aborted, TextOf("OtherError"));
+        break;
+    case AppUpdateState::Updated:
+        Show(Stage::Updated, TextOf("CompletedState"));
+        break;
+    }
+}
+
+void AppUpdateViewModel::Show(Stage stage, const QString& status)
+{
+    m_stage = stage;
+    m_status = status;
+    NavigationService::SetIsBackNavigationEnabled(IsFinished());
+    Q_EMIT PropertyChanged();
+}
+
+bool AppUpdateViewModel::ShowIfNoStore()
+{
+    const bool isMissing = !AppUpdateManagement::IsAvailable();
+    if (isMissing)
+        Show(Stage::NoStore, TextOf("NoStoreState"));
+    return isMissing;
+}
+
+} // namespace Orvinel::SolvaneApp::App

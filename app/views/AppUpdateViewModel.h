@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/helpers/Links.h"
+#include "app/models/PageViewModel.h"
+#include "platform/base/Event.h"
+#include "platform/store/Store.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// Follows an installation of updates. It holds the user only while one runs, or a mandatory one has failed.
+class AppUpdateViewModel : public PageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(QString Title READ Title NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Status READ Status NOTIFY PropertyChanged)
+    Q_PROPERTY(double TotalDownloadProgress READ TotalDownloadProgress NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAborted READ IsAborted NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsFinished READ IsFinished NOTIFY PropertyChanged)
+    Q_PROPERTY(bool HasMandatoryUpdates READ HasMandatoryUpdates NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl ChangelogUri READ ChangelogUri CONSTANT)
+
+public:
+    AppUpdateViewModel();
+
+    QString Title() const;
+    QString Status() const { return m_status; }
+    double TotalDownloadProgress() const { return m_totalDownloadProgress; }
+    bool IsAborted() const { return m_stage == Stage::Aborted; }
+    /// Nothing is left to do here.
+    bool IsFinished() const { return m_stage == Stage::Updated || m_stage == Stage::NoStore; }
+    /// One of them has failed.
+    bool HasMandatoryUpdates() const { return m_hasMandatoryUpdates; }
+    QUrl ChangelogUri() const { return Links::Changelog(); }
+
+    Q_INVOKABLE void Retry();
+    Q_INVOKABLE void Cancel();
+    Q_INVOKABLE void Leave();
+
+    void OnNavigatedTo(const QVariant&, NavigationMode) override { ShowIfNoStore(); }
+    void Closing() override { m_subscriptions.clear(); }
+
+private:
+    enum class Stage { Running, Aborted, Updated, NoStore };
+
+    void OnProgress(const Platform::StorePackageUpdateStatus& status, bool hasMandatoryUpdates);
+    void OnAbort();
+    void OnStateChange(AppUpdateState state);
+
+    void Show(Stage stage, const QString& status);
+    bool ShowIfNoStore();
+
+    Stage m_stage = Stage::Running;
+    QString m_status;
+    double m_totalDownloadProgress = 0;
+    bool m_hasMandatoryUpdates = false;
+    std::vector<Subscription> m_subscriptions;
+};
+
+} // namespace Orvinel::SolvaneApp::App

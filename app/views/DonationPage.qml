@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+InnerPageControl {
+    id: page
+
+    required property DonationViewModel model
+    readonly property bool canDonate: tiles.count > 0
+
+    rightPaneItems: model.RightPaneItems
+
+    InfoBar {
+        objectName: "DonationsNotSetUp"
+        message: qsTrId("DonationPage/NotSetUp")
+        isClosable: false
+        visible: !page.canDonate
+    }
+
+    SettingsGroup {
+        header: qsTrId("DonationPage/Header")
+        visible: page.canDonate
+
+        Label { text: qsTrId("DonationPage/Description"); leftPadding: 2; bottomPadding: 12; Layout.fillWidth: true }
+
+        GridLayout {
+            columns: page.width < 560 ? 2 : page.width < 900 ? 3 : 5
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
+
+            Repeater {
+                id: tiles
+
+                model: page.model.DonationItems
+
+                DonationTile {
+                    required property DonationItem modelData
+
+                    item: modelData
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                }
+            }
+        }
+    }
+
+    SettingControl {
+        headerIcon: "menu"
+        header: qsTrId("DonationPage/MenuHeader")
+        description: qsTrId("NoDonationMenuExplanation/Text")
+        visible: page.canDonate
+
+        ToggleSwitch {
+            objectName: "IsMenuActivated"
+            checked: page.model.IsMenuActivated
+            onToggled: page.model.IsMenuActivated = checked
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "app/views/DonationViewModel.h"
+
+#include "app/helpers/Guarded.h"
+#include "core/Purchases.h"
+#include "data/settings/Settings.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using Data::Settings::GeneralSettingsContainer;
+using Platform::ProductListing;
+
+DonationViewModel::DonationViewModel()
+{
+    if (Purchases::HasStoreProducts()) {
+        m_items = {
+            MakeModel<DonationItem>("Donate_CoffeeSmall", "coffee", 14, "DonationItem_SmallCoffee"),
+            MakeModel<DonationItem>("Donate_CoffeeMedium", "coffee", 18, "DonationItem_MediumCoffee"),
+            MakeModel<DonationItem>("Donate_CoffeeLarge", "coffee", 20, "DonationItem_LargeCoffee"),
+            MakeModel<DonationItem>("Donate_CoffeeExtraLarge", "coffee", 24, "DonationItem_ExtraLargeCoffee"),
+        };
+    }
+    if (Purchases::HasDonationPage())
+        m_items.push_back(MakeModel<DonationItem>("Donate_PayPayl", "gift", 22, "DonationItem_PayPal"));
+}
+
+QList<QObject*> DonationViewModel::DonationItems() const
+{
+    QList<QObject*> items;
+    for (const auto& item : m_items)
+        items.append(item.get());
+    return items;
+}
+
+void DonationViewModel::SetIsMenuActivated(bool value)
+{
+    if (SetProperty(m_isMenuActivated, value))
+        Guarded([=] { GeneralSettingsContainer().SetIsDonationMenuActivated(value); });
+}
+
+void DonationViewModel::Refresh()
+{
+    SetProperty(m_isMenuActivated, GeneralSettingsContainer().IsDonationMenuActivated());
+    Run(RefreshItemsAvailabilityAndPriceAsync());
+}
+
+void DonationViewModel::SendTelemetryData()
+{
+    GeneralSettingsContainer().SendTelemetryData();
+}
+
+QCoro::Task<> DonationViewModel::RefreshItemsAvailabilityAndPriceAsync()
+{
+    const auto products = co_await Purchases::GetAvailableDonationProductsAsync();
+    for (const auto& item : m_items) {
+        if (!products) {
+            item->StopLoading();
+        } else if (item->IsStoreProduct()) {
+            const auto product = std::ranges::find(*products, item->Identifier(), &ProductListing::ProductId);
+            item->SetPrice(product == products->end() ? std::nullopt : std::optional(product->FormattedPrice));
+        }
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::App

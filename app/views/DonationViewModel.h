@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/models/DonationItem.h"
+#include "app/models/PageViewModel.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The ways to donate that this installation has, which may be none.
+class DonationViewModel : public PageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(QList<QObject*> DonationItems READ DonationItems CONSTANT)
+    Q_PROPERTY(bool IsMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY PropertyChanged)
+
+public:
+    DonationViewModel();
+
+    QList<QObject*> DonationItems() const;
+
+    bool IsMenuActivated() const { return m_isMenuActivated; }
+    void SetIsMenuActivated(bool value);
+
+    void OnNavigatedTo(const QVariant&, NavigationMode) override { Refresh(); }
+    void Refresh() override;
+    void SendTelemetryData() override;
+
+private:
+    QCoro::Task<> RefreshItemsAvailabilityAndPriceAsync();
+
+    std::vector<std::shared_ptr<DonationItem>> m_items;
+    bool m_isMenuActivated = true;
+};
+
+} // namespace Orvinel::SolvaneApp::App

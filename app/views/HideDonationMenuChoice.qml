@@ -1,0 +1,21 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+// Stands below the thanks for a donation.
+ColumnLayout {
+    id: choice
+
+    required property DonationItem item
+
+    spacing: 0
+
+    CheckBox {
+        objectName: "HideDonationMenu"
+        text: qsTrId("HideDonationMenuExtraContent/Text")
+        Layout.fillWidth: true
+        onToggled: choice.item.HideDonationMenu(checked)
+    }
+
+    Label { text: qsTrId("NoDonationMenuExplanation/Text"); isSecondary: true; Layout.fillWidth: true }
+}

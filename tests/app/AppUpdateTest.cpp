@@ -1,0 +1,334 @@
+#include "app/helpers/StoreServicesHelper.h"
+#include "app/updates/AppUpdateManagement.h"
+#include "core/LocalizedStrings.h"
+#include "data/settings/Settings.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/TestStore.h"
+#include "tests/support/WebService.h"
+
+#include <QJsonDocument>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace App;
+using namespace Platform;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Call = TestStore::Call;
+using Data::Settings::GeneralSettingsContainer;
+using PackageState = StorePackageUpdateState;
+using enum AppUpdateState;
+
+const Activation UpdateToast{Activation::Kind::Toast, "app-updates"};
+const StoreException EverydayFailure("No network", StoreException::Cause::Circumstances);
+
+QString TextOf(const QString& key)
+{
+    return Core::LocalizedStrings::Get("AppUpdatesWizard_" + key);
+}
+
+class AppUpdateTest : public ::testing::Test {
+protected:
+    AppUpdateTest()
+    {
+        FakeClock::Install();
+        store.Updates = {{"solvane"}};
+        // Keeps the check that follows the window's opening out of the way.
+        GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now().addSecs(60));
+    }
+
+    static void AllowUnforcedChecks() { GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now()); }
+    static qint64 DaysPostponed() { return Clock::Now().daysTo(GeneralSettingsContainer().DismissUpdateCheckTo()); }
+
+    [[nodiscard]] static bool Reaches(AppUpdateState state)
+    {
+        return Eventually([=] { return AppUpdateManagement::State() == state; });
+    }
+
+    [[nodiscard]] bool Installs() const
+    {
+        return Eventually([this] { return store.IsInstalling(); });
+    }
+
+    QStringList Actions() const
+    {
+        QStringList actions;
+        for (const auto& event : telemetry.Events()) {
+            if (event.Name == "UserAction.AppUpdateManagement")
+                actions.append(event.Values.Get("Action"));
+        }
+        return actions;
+    }
+
+    TestStore& store = TestStore::Install();
+    TelemetryRecorder& telemetry = TelemetryRecorder::Install();
+    QList<AppUpdateState> states;
+    const Subscription subscription =
+        AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { states.append(state); });
+};
+
+TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
+{
+    WebService service;
+    Configure("HelpUrl", "https://help.example/{0}");
+    store.RemoteVariables = {{"Audience", "beta"}};
+    AllowUnforcedChecks();
+    const TestWindow window("m_network");
+
+    ASSERT_TRUE(window.Shows("MessageDialog"));
+    EXPECT_EQ(store.LastCatalogue, Store::Catalogue::Known);
+    EXPECT_EQ(QJsonDocument::fromJson(service.Server().Requests(WebService::UpdateCheckPath).at(0).Body)["FlightId"],
+              "beta");
+    EXPECT_EQ(store.CountOf(Call::GetRemoteVariables), 1);
+    window.SaveScreenshots("update-consent");
+    window.Click("PrimaryButton");
+
+    ASSERT_TRUE(Installs());
+    store.Report({"solvane", PackageState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
+    EXPECT_THAT(window.Text("UpdateStatus").toStdString(), ::testing::ContainsRegex(" 0.1[23] .* 2.50? MB$"));
+    EXPECT_EQ(window.Property("UpdateProgress", "value"), 0.25);
+    window.SaveScreenshots("update-running");
+    EXPECT_FALSE(window.Has("BackButton"));
+    EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
+    EXPECT_EQ(WaitFor(AppUpdateManagement::ApplyPendingUpdatesAsync()), 0);
+
+    store.Finish(PackageState::Completed);
+    ASSERT_TRUE(window.Shows("BackButton"));
+    window.SaveScreenshots("update-done");
+    window.Click("LeaveUpdate");
+    EXPECT_TRUE(window.Shows("MenuNetwork"));
+    EXPECT_THAT(states, ElementsAre(Checking, Updated));
+    EXPECT_THAT(Actions(), ElementsAre("OptionalUpdate_Yes"));
+}
+
+TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
+{
+    const TestWindow window(UpdateToast);
+    window.Click("SecondaryButton");
+    ASSERT_TRUE(window.Shows("MenuAppUpdate"));
+    EXPECT_EQ(store.LastCatalogue, Store::Catalogue::Refreshed);
+    EXPECT_EQ(DaysPostponed(), 1);
+    EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({})), 0);
+
+    window.Click("MenuAppUpdate");
+    window.Click("CloseButton");
+    ASSERT_TRUE(Reaches(PendingUpdates));
+    EXPECT_EQ(DaysPostponed(), 7);
+    EXPECT_TRUE(AppUpdateManagement::HasPendingUpdates());
+
+    auto applied = AppUpdateManagement::ApplyPendingUpdatesAsync();
+    ASSERT_TRUE(Installs());
+    EXPECT_EQ(WaitFor(AppUpdateManagement::ApplyPendingUpdatesAsync()), 1);
+    store.Finish(PackageState::Completed);
+    EXPECT_EQ(WaitFor(std::move(applied)), 0);
+
+    EXPECT_FALSE(window.Has("MenuAppUpdate"));
+    EXPECT_FALSE(AppUpdateManagement::HasPendingUpdates());
+    EXPECT_THAT(states, ElementsAre(Checking, PendingUpdates, Checking, PendingUpdates, Updating, Updated));
+    EXPECT_THAT(Actions(), ElementsAre("OptionalUpdate_No", "OpenFromShellMenu", "OptionalUpdate_Later"));
+}
+
+struct ConsentCase {
+    const char* Name;
+    const char* Advice;
+    StorePackageUpdates Updates;
+    bool Force;
+    /// What Escape is reported as; null when nobody is asked.
+    const char* Action;
+    AppUpdateState Ending;
+    int Days;
+};
+
+const ConsentCase ConsentCases[] = {
+    {"NothingToUpdate", "{}", {}, true, nullptr, UpToDate, 0},
+    {"Silent", R"({"IsSilent": true})", {{"a"}}, false, nullptr, UpToDate, 1},
+    {"SilentButForced", R"({"IsSilent": true})", {{"a"}}, true, "OptionalUpdate_Later", PendingUpdates, 7},
+    {"SilentButTwo", R"({"IsSilent": true})", {{"a"}, {"b"}}, false, "OptionalUpdates_Later", PendingUpdates, 7},
+    {"MandatoryForTheServiceOnly",
+     R"({"IsMandatory": true})",
+     {{"a"}},
+     true,
+     "OptionalUpdate_Later",
+     PendingUpdates,
+     7},
+    {"MandatoryForTheStoreOnly", "{}", {{"a", "", true}}, true, "OptionalUpdate_Later", PendingUpdates, 7},
+    {"Mandatory", R"({"IsMandatory": true})", {{"a", "", true}}, true, "MandatoryUpdate_Later", Updated, 0},
+    {"MandatoryAmongTwo",
+     R"({"IsMandatory": true})",
+     {{"a"}, {"b", "", true}},
+     true,
+     "MandatoryUpdates_Later",
+     Updated,
+     0},
+};
+
+class UpdateConsentTest : public AppUpdateTest, public ::testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(UpdateConsentTest, AsksAsUrgentlyAsServiceAndStoreSay)
+{
+    const ConsentCase& row = GetParam();
+    WebService service;
+    service.SetUpdate(row.Advice);
+    store.Updates = row.Updates;
+    const TestWindow window("m_network");
+
+    if (!row.Force)
+        AllowUnforcedChecks();
+    AppUpdateManagement::CheckUpdatesAvailability({.force = row.Force});
+    if (row.Action) {
+        EXPECT_NE(window.Text("DialogTitle"), "");
+        EXPECT_EQ(window.Has("PrimaryButton"), row.Ending != Updated);
+        window.Reach("SecondaryButton");
+        window.Press(Qt::Key_Escape);
+    }
+    if (row.Ending == Updated) {
+        ASSERT_TRUE(Installs());
+        store.Finish(PackageState::Completed);
+    }
+
+    window.Settle();
+    EXPECT_THAT(states, ElementsAre(Checking, row.Ending));
+    EXPECT_EQ(Actions().join(' '), row.Action);
+    EXPECT_EQ(DaysPostponed(), row.Days);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UpdateConsentTest, ::testing::ValuesIn(ConsentCases), RowName);
+
+TEST_F(AppUpdateTest, ClosingTheWindowIsNoAnswer)
+{
+    ASSERT_TRUE(TestWindow(UpdateToast).Shows("MessageDialog"));
+
+    EXPECT_EQ(DaysPostponed(), 0);
+    EXPECT_THAT(Actions(), IsEmpty());
+}
+
+struct FailureCase {
+    const char* Name;
+    std::function<void(TestStore&)> Before;
+    std::function<void(TestStore&)> During;
+    const char* Status;
+    QStringList Errors;
+};
+
+FailureCase Stopped(const char* name, PackageState state, const char* status)
+{
+    return {name, {}, [=](TestStore& store) { store.Finish(state); }, status};
+}
+
+FailureCase Thrown(const char* name, auto failure, const QStringList& errors)
+{
+    return {name, [=](TestStore& store) { store.Fail(Call::InstallUpdates, failure); }, {}, "OtherError", errors};
+}
+
+const FailureCase FailureCases[] = {
+    Stopped("Canceled", PackageState::Canceled, "CanceledState"),
+    Stopped("LowBattery", PackageState::ErrorLowBattery, "ErrorLowBatteryState"),
+    {"NoPackageIsNamed",
+     {},
+     [](TestStore& store) { store.Finish(StorePackageUpdateResult{PackageState::OtherError}); },
+     "OtherError"},
+    Thrown("NotStarted", StoreStartException("Broken"), {"UPD003"}),
+    Thrown("Broken", StoreException("Broken"), {"UPD009"}),
+    Thrown("Everyday", EverydayFailure, {}),
+};
+
+class UpdateFailureTest : public AppUpdateTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(UpdateFailureTest, SaysSoAndLetsTheUserLeave)
+{
+    const FailureCase& row = GetParam();
+    if (row.Before)
+        row.Before(store);
+    const TestWindow window(UpdateToast);
+    window.Click("PrimaryButton");
+    if (row.During) {
+        ASSERT_TRUE(Installs());
+        row.During(store);
+    }
+
+    ASSERT_TRUE(Reaches(Error));
+    EXPECT_TRUE(AppUpdateManagement::HasPendingUpdates());
+    EXPECT_EQ(window.Text("UpdateStatus"), TextOf(row.Status));
+    EXPECT_FALSE(window.Has("UpdateProgress"));
+    EXPECT_EQ(telemetry.ErrorCodes().filter("UPD"), row.Errors);
+    window.SaveScreenshots(QString("update-") + row.Name);
+
+    window.Click("CancelUpdate");
+    EXPECT_TRUE(window.Shows("MenuNetwork"));
+    EXPECT_EQ(Actions().last(), "ManuallyCancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UpdateFailureTest, ::testing::ValuesIn(FailureCases), RowName);
+
+TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
+{
+    store.Updates = {{"a"}, {"b", "", true}, {"c", "", true}};
+    const TestWindow window(UpdateToast);
+    window.Click("PrimaryButton");
+    ASSERT_TRUE(Installs());
+    store.Finish(PackageState::OtherError);
+
+    ASSERT_TRUE(Reaches(Error));
+    EXPECT_EQ(window.Text("UpdateStatus"), TextOf("CanceledState_Mandatory"));
+    EXPECT_FALSE(window.Has("CancelUpdate") || window.Has("BackButton"));
+
+    // This time only the optional one fails.
+    window.Click("RetryUpdate");
+    ASSERT_TRUE(Installs());
+    EXPECT_TRUE(window.Has("UpdateProgress"));
+    store.Finish({PackageState::OtherError, {{"a", PackageState::OtherError}, {"b", PackageState::Completed}}});
+    ASSERT_TRUE(window.Shows("CancelUpdate"));
+
+    store.Updates.clear();
+    window.Click("RetryUpdate");
+    EXPECT_TRUE(window.Shows("MenuNetwork"));
+    EXPECT_THAT(Actions(),
+                ElementsAre("OptionalUpdates_Yes", "MandatoryUpdate_Failed", "ManuallyRetry", "ManuallyRetry",
+                            "ManuallyCancel"));
+}
+
+TEST_F(AppUpdateTest, WithoutAStoreThePageSaysSo)
+{
+    store.HasUpdateService = false;
+    const TestWindow window(UpdateToast);
+
+    EXPECT_EQ(window.Text("UpdateStatus"), TextOf("NoStoreState"));
+    EXPECT_FALSE(window.Has("UpdateProgress") || window.Has("UpdateChangelog"));
+    window.SaveScreenshots("update-no-store");
+    window.Click("BackButton");
+    EXPECT_TRUE(window.Shows("MenuNetwork"));
+    EXPECT_THAT(states, IsEmpty());
+}
+
+TEST_F(AppUpdateTest, AFailedCheckEndsTheRun)
+{
+    const auto check = [&](const auto& failure) {
+        store.Fail(Call::GetUpdates, failure);
+        EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
+        EXPECT_THAT(std::exchange(states, {}), ElementsAre(Checking, UpToDate));
+    };
+    check(StoreStartException("Broken"));
+    check(EverydayFailure);
+    check(StoreException("Broken"));
+    EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("UPD001", "UPD008"));
+}
+
+TEST_F(AppUpdateTest, RemoteVariablesAreAskedForUntilTheyCome)
+{
+    GeneralSettingsContainer().SetAudience("beta");
+    store.Fail(Call::GetRemoteVariables, StoreException("Broken"));
+    WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
+    store.Mend(Call::GetRemoteVariables);
+    WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
+    WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
+
+    EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("SSS002"));
+    EXPECT_EQ(store.CountOf(Call::GetRemoteVariables), 2);
+    EXPECT_EQ(GeneralSettingsContainer().Audience(), "beta");
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,44 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="AppUpdateManagement_UpdateAvailableContent"><source/><translation>Eine neue Version von Solvane ist verfügbar. Jetzt installieren? Möglicherweise wird Ihr Passwort abgefragt.</translation></message>
+    <message id="AppUpdateManagement_UpdatesAvailableTitle"><source/><translation>Updates verfügbar</translation></message>
+    <message id="AppUpdateManagement_UpdatesAvailableContent"><source/><translation>Für Solvane sind Updates verfügbar. Jetzt installieren? Möglicherweise wird Ihr Passwort abgefragt.</translation></message>
+    <message id="AppUpdateManagement_MandatoryUpdateAvailableContent"><source/><translation>Solvane benötigt dieses Update, um weiter zu funktionieren, und installiert es jetzt. Möglicherweise wird Ihr Passwort abgefragt.</translation></message>
+    <message id="AppUpdateManagement_MandatoryUpdatesAvailableTitle"><source/><translation>Erforderliche Updates verfügbar</translation></message>
+    <message id="AppUpdateManagement_MandatoryUpdatesAvailableContent"><source/><translation>Solvane benötigt diese Updates, um weiter zu funktionieren, und installiert sie jetzt. Möglicherweise wird Ihr Passwort abgefragt.</translation></message>
+    <message id="AppUpdateManagement_YesButton"><source/><translation>Installieren</translation></message>
+    <message id="AppUpdateManagement_NoButton"><source/><translation>Heute nicht</translation></message>
+    <message id="AppUpdateManagement_OKButton"><source/><translation>OK</translation></message>
+    <message id="AppUpdateManagement_ChangelogHyperlink_Title"><source/><translation>Neuerungen ansehen</translation></message>
+    <message id="AppUpdatesWizard_Title"><source/><translation>Solvane wird aktualisiert</translation></message>
+    <message id="AppUpdatesWizard_StoppedTitle"><source/><translation>Das Update wurde nicht installiert</translation></message>
+    <message id="AppUpdatesWizard_UpdatedTitle"><source/><translation>Solvane wurde aktualisiert</translation></message>
+    <message id="AppUpdatesWizard_NoStoreTitle"><source/><translation>Solvane kann sich hier nicht selbst aktualisieren</translation></message>
+    <message id="AppUpdatesWizard_NoStoreState"><source/><translation>Dazu sind PackageKit und eine als Paket installierte Version nötig. Beziehen Sie die neue Version auf demselben Weg wie diese.</translation></message>
+    <message id="AppUpdatesWizard_InitState"><source/><translation>Das Update wird gesucht …</translation></message>
+    <message id="AppUpdatesWizard_PendingState"><source/><translation>Warten auf die Paketverwaltung …</translation></message>
+    <message id="AppUpdatesWizard_DownloadingState"><source/><translation>Wird heruntergeladen: {0} von {1} {2}</translation></message>
+    <message id="AppUpdatesWizard_DownloadingUnknownSizeState"><source/><translation>Wird heruntergeladen …</translation></message>
+    <message id="AppUpdatesWizard_DeployingState"><source/><translation>Wird installiert …</translation></message>
+    <message id="AppUpdatesWizard_CompletedState"><source/><translation>Schließen Sie Solvane und öffnen Sie es erneut, um die neue Version zu verwenden.</translation></message>
+    <message id="AppUpdatesWizard_CanceledState"><source/><translation>Es wurde abgebrochen, oder die Berechtigung zur Installation wurde nicht erteilt.</translation></message>
+    <message id="AppUpdatesWizard_CanceledState_Mandatory"><source/><translation>Dieses Update ist erforderlich. Versuchen Sie es erneut, oder schließen Sie Solvane und installieren Sie es mit Ihrer Paketverwaltung.</translation></message>
+    <message id="AppUpdatesWizard_OtherError"><source/><translation>Die Paketverwaltung konnte es nicht abschließen. Versuchen Sie es erneut, oder installieren Sie es über Ihre Softwareverwaltung.</translation></message>
+    <message id="AppUpdatesWizard_ErrorLowBatteryState"><source/><translation>Der Akku ist zu schwach. Schließen Sie das Netzteil an und versuchen Sie es erneut.</translation></message>
+    <message id="AppUpdatesWizard_ErrorWiFiRecommendedState"><source/><translation>Der Download ist groß und sollte über WLAN erfolgen.</translation></message>
+    <message id="AppUpdatesWizard_ErrorWiFiRequiredState"><source/><translation>Der Download erfordert WLAN. Stellen Sie eine Verbindung her und versuchen Sie es erneut.</translation></message>
+    <message id="AppUpdatesWizard_RetryButton"><source/><translation>Erneut versuchen</translation></message>
+    <message id="AppUpdatesWizard_CancelButton"><source/><translation>Abbrechen</translation></message>
+    <message id="AppUpdatesWizard_ContinueButton"><source/><translation>Weiter</translation></message>
+    <message id="UnitSize_bytes"><source/><translation>Bytes</translation></message>
+    <message id="UnitSize_KB"><source/><translation>KB</translation></message>
+    <message id="UnitSize_MB"><source/><translation>MB</translation></message>
+    <message id="UnitSize_GB"><source/><translation>GB</translation></message>
+    <message id="UnitSize_TB"><source/><translation>TB</translation></message>
+    <message id="UnitSize_PB"><source/><translation>PB</translation></message>
+    <message id="UnitSize_EB"><source/><translation>EB</translation></message>
+</context>
+</TS>
