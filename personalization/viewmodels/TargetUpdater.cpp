@@ -91,23 +91,21 @@ QCoro::Task<> TargetUpdater::UpdatePictureAsync(bool force)
         co_await ApplyDailyPictureAsync(force);
 }
 
-QCoro::Task<> TargetUpdater::ApplyDailyPictureAsync(bool force)
+QCoro::Task<bool> TargetUpdater::ApplyDailyPictureAsync(bool force)
 {
     const auto reschedule = qScopeGuard(PicturesSyncBackgroundTask::Initialize);
     const PictureSource source = Source();
     const auto type = source.Service();
     if (!type)
-        co_return;
+        co_return false;
     const auto busy = MarkBusy();
 
     const TargetSettingsContainer& settings = Settings::For(m_target);
     const auto stored = settings.CurrentImage();
-    if (stored && (IsPaused() || (source.IsOnePicture() && stored->PictureType() == *type))) {
-        Conclude(source, co_await ApplyAgainAsync(m_target, stored, force));
-    } else {
-        Conclude(source, co_await PersonalizationHelper::UseDailyImageAsAsync(m_target, *type, force),
-                 LocalizedStrings::GetError("NoDailyPicture"));
-    }
+    const bool isKept = stored && (IsPaused() || (source.IsOnePicture() && stored->PictureType() == *type));
+    const bool isApplied = co_await (isKept ? ApplyAgainAsync(m_target, stored, force)
+                                            : PersonalizationHelper::UseDailyImageAsAsync(m_target, *type, force));
+    Conclude(source, isApplied, isKept ? QString() : LocalizedStrings::GetError("NoDailyPicture"));
 
     if (force && settings.CurrentImage())
         TileHelper::ForceUpdateAppTiles();
@@ -115,6 +113,7 @@ QCoro::Task<> TargetUpdater::ApplyDailyPictureAsync(bool force)
     Start(CleanCacheAsync(settings.CurrentLocalImage()));
     if (stored && stored->PictureType() != *type)
         Start(CleanCacheAsync(stored));
+    co_return isApplied;
 }
 
 QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
@@ -167,8 +166,8 @@ QCoro::Task<> TargetUpdater::RenderAsync()
     // Within this turn, since a further one is refused once the user has left the page.
     if (source.IsLocal())
         Conclude(source, co_await PersonalizationHelper::ReuseLocalImageAsAsync(m_target));
-    else
-        co_await ApplyDailyPictureAsync(false);
+    else if (!co_await ApplyDailyPictureAsync(false))
+        co_await ApplyAgainAsync(m_target, shown(), false); // The due picture is out of reach; the new look is not.
     co_await CleanCacheAsync(picture);
 }
 

@@ -40,7 +40,7 @@ public:
 private:
     void Start(QCoro::Task<> work);
     QCoro::Task<> UpdatePictureAsync(bool force);
-    QCoro::Task<> ApplyDailyPictureAsync(bool force);
+    QCoro::Task<bool> ApplyDailyPictureAsync(bool force);
     QCoro::Task<> UpdateSlideshowAsync(bool force);
     QCoro::Task<> StartSlideshowAsync();
     QCoro::Task<> RenderAsync();

@@ -232,6 +232,20 @@ TEST_F(TargetPage, ABurstOfChangesEndsOnTheLastEvenWhenTheWindowClosesAndTheServ
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 }
 
+TEST_F(TargetPage, ANewLookReachesYesterdaysPictureWhenTodaysCannotBeFetched)
+{
+    const TestWindow window;
+    window.Choose("Source", "Bing");
+    const QString yesterdays = Wallpaper(window);
+    const QImage plain = ReadPicture(*m_desktop.Background());
+
+    m_clock.Advance(24h);
+    m_services.SetFault(ServiceFault::ServerError);
+    window.Click("HasOverlayDescription");
+    EXPECT_EQ(Wallpaper(window), yesterdays);
+    EXPECT_NE(ReadPicture(*m_desktop.Background()), plain);
+}
+
 TEST_F(TargetPage, AKeptPictureStaysWhenItIsRenderedAgainOnALaterDay)
 {
     const TestWindow window;
