@@ -41,6 +41,9 @@ Q_ENUM_NS(NavigationMode)
 enum class SystemPreviewMode { None, CustomPhoto, Bing, WindowsSpotlight };
 Q_ENUM_NS(SystemPreviewMode)
 
+/// What the viewer lets the user do: look at one picture, browse a source, or browse and choose one for a target.
+enum class PicturePreviewViewType { Preview, Browsable, BrowsableAndChoose };
+
 enum class ContentDialogButton { None, Primary, Secondary, Close };
 Q_ENUM_NS(ContentDialogButton)
 

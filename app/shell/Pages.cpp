@@ -5,6 +5,7 @@
 #include "core/Extensions.h"
 #include "personalization/overlay/PictureOverlayViewModel.h"
 #include "personalization/viewmodels/TargetViewModel.h"
+#include "sources/viewmodels/BingImageViewModel.h"
 #include "sources/viewmodels/NetworkViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -34,6 +35,9 @@ std::vector<Page>& Pages::All()
         {PictureOverlayPage, "PictureOverlayPage", PictureOverlayViewModel::Create, PageKey::None, {}},
 
         // Where they come from.
+        {BingImagePage, "BingImagePage", New<BingImageViewModel>, PageKey::BingImage, "sunrise"},
+        {WinSpotlightImagePage, "WinSpotlightImagePage", New<WinSpotlightImageViewModel>, PageKey::WinSpotlightImage,
+         "spotlight"},
 
         // Everything else.
         {NetworkPage, "NetworkPage", New<NetworkViewModel>, PageKey::Network, "network"},

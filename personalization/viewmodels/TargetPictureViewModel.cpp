@@ -1,84 +1,57 @@
 #include "personalization/viewmodels/TargetPictureViewModel.h"
 
-#include "app/infrastructure/NavigationService.h"
-#include "core/storage/StorageHelper.h"
-#include "core/telemetry/Telemetry.h"
+#include "app/helpers/Guarded.h"
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "personalization/viewmodels/PictureSource.h"
 #include "platform/base/Text.h"
-#include "platform/shell/Browser.h"
 
 namespace Orvinel::SolvaneApp::App {
 
-using namespace Core;
 using namespace Data;
+using enum PicturePreviewViewType;
 
 TargetPictureViewModel::TargetPictureViewModel(PersonalizationTarget target)
     : m_target(target)
-    , m_details(Read())
 {
-}
-
-TargetPictureViewModel::Details TargetPictureViewModel::Read() const
-{
-    const TargetSettingsContainer& settings = Settings::For(m_target);
-    const PictureSource source{settings.SelectedOption()};
-    const auto picture = source.IsLocal() ? settings.CurrentLocalImage() : settings.CurrentImage();
-    if (!picture || source.Option == PictureSourceOption::System)
-        return {};
-
-    const QUrl link = picture->DescriptionLink();
-    return {.Description = picture->FormattedDescription(),
-            .Link = Platform::Browser::IsWebAddress(link) ? link : QUrl(),
-            .FileName = source.IsLocal() ? picture->LocalFileName() : QString(),
-            .FilePath = picture->LocalFilePath().toLocalFile()};
+    Refresh();
 }
 
 void TargetPictureViewModel::Refresh()
 {
-    SetProperty(m_details, Read());
+    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const PictureSource source{settings.SelectedOption()};
+    if (source.Option == PictureSourceOption::System)
+        Show(nullptr);
+    else
+        Show(source.IsLocal() ? settings.CurrentLocalImage() : settings.CurrentImage());
 }
 
 void TargetPictureViewModel::Choose()
 {
-    Run(OpenViewerAsync(true));
+    Guarded([this] { OpenViewerFor(BrowsableAndChoose); });
 }
 
 void TargetPictureViewModel::ShowHistory()
 {
-    Run(OpenViewerAsync(false));
+    Guarded([this] {
+        OpenViewerFor(PictureSource{Settings::For(m_target).SelectedOption()}.IsOnePicture() ? Preview : Browsable);
+    });
 }
 
-void TargetPictureViewModel::OpenFileInExplorer()
-{
-    Run(OpenFileInExplorerAsync());
-}
-
-QCoro::Task<> TargetPictureViewModel::OpenViewerAsync(bool isChoosing)
+void TargetPictureViewModel::OpenViewerFor(PicturePreviewViewType viewType)
 {
     const TargetSettingsContainer& settings = Settings::For(m_target);
-    const PictureSource source{settings.SelectedOption()};
-    const auto type = source.Service();
-    if (!type || !SetProperty(m_isViewerLoading, true))
-        co_return;
-    const auto done = qScopeGuard([this] { SetProperty(m_isViewerLoading, false); });
-
-    NavigationService::Navigate(*type == PictureType::Bing ? PageType::BingImagePage : PageType::WinSpotlightImagePage);
-    Telemetry::TrackAction(settings.Name(), ToText(*type) + (isChoosing ? "Choose" : "Preview"));
-}
-
-QCoro::Task<> TargetPictureViewModel::OpenFileInExplorerAsync()
-{
-    const auto file = co_await StorageHelper::TryGetFileFromPathAsync(LocalFilePath());
-    if (file && co_await StorageHelper::OpenInFileExplorerAsync(*file))
-        co_return;
-
-    const TargetSettingsContainer& settings = Settings::For(m_target);
-    if (const auto picture = settings.CurrentImage(); picture && !PictureSource{settings.SelectedOption()}.IsLocal()) {
-        picture->ClearExportInSettings();
-        Refresh();
-    }
+    const auto type = PictureSource{settings.SelectedOption()}.Service();
+    if (!type)
+        return;
+    const auto picture = settings.CurrentImage();
+    OpenViewer({.Type = *type,
+                .Picture = picture && picture->PictureType() == *type ? picture : nullptr,
+                .ViewType = viewType,
+                .Target = viewType == Browsable ? PersonalizationTarget::None : m_target,
+                .Category = settings.Name(),
+                .Action = ToText(*type) + (viewType == BrowsableAndChoose ? "Choose" : "Preview")});
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -111,12 +111,9 @@ public:
 
     void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
     void Refresh() override;
-    void StartBackAnimation() override { Q_EMIT returnedTo(); }
+    void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;
     void Closing() override;
-
-Q_SIGNALS:
-    void returnedTo();
 
 private:
     struct Values {

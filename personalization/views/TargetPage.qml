@@ -23,7 +23,16 @@ InnerPageControl {
         visible: page.isWithheld
     }
 
-    TargetPreview { model: page.model; visible: page.hasPicture }
+    PictureDetailsHeader {
+        picture: page.model.Picture
+        preview.target: page.model.Target
+        preview.mode: page.model.PreviewMode
+        isBusy: page.model.IsUpdating
+        isBrowsable: page.model.IsPictureOptionSelected
+        hasViewer: isBrowsable || page.model.IsOnePictureOptionSelected
+        visible: page.hasPicture
+        onViewRequested: page.model.Picture.ShowHistory()
+    }
 
     InfoBar {
         objectName: "Problem"

@@ -2,17 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-// A target's screen in small, with what is known about its picture.
+// A page's picture in small, with what is known about it.
 PreviewHeader {
     id: header
 
-    required property TargetViewModel model
-    readonly property TargetPictureViewModel picture: model.Picture
+    required property PictureDetails picture
+    property bool isBusy: false
+    property bool hasViewer: true
+    // Whether the viewer offers other pictures too.
+    property bool isBrowsable: true
     readonly property bool hasLink: picture.DailyCopyrightLink.toString() !== ""
 
-    preview.target: model.Target
-    preview.mode: model.PreviewMode
-    preview.isBusy: model.IsUpdating || picture.IsViewerLoading
+    signal viewRequested()
+
+    preview.isBusy: isBusy || picture.IsViewerLoading
 
     Label {
         objectName: "Description"
@@ -43,22 +46,17 @@ PreviewHeader {
 
     HyperlinkButton {
         objectName: "ShowHistory"
-        text: header.model.IsPictureOptionSelected ? qsTrId("PictureDetails/History") : qsTrId("PictureDetails/View")
-        iconName: header.model.IsPictureOptionSelected ? "history" : "fullscreen"
-        visible: header.model.IsPictureOptionSelected || header.model.IsOnePictureOptionSelected
+        text: header.isBrowsable ? qsTrId("PictureDetails/History") : qsTrId("PictureDetails/View")
+        iconName: header.isBrowsable ? "history" : "fullscreen"
+        visible: header.hasViewer
         enabled: !header.picture.IsViewerLoading
-        onClicked: header.picture.ShowHistory()
+        onClicked: header.viewRequested()
     }
 
     Connections {
         target: header.picture
 
         function onViewerOpening() { header.preview.prepareToAnimate("ForwardConnectedAnimation") }
-    }
-
-    Connections {
-        target: header.model
-
-        function onReturnedTo() { header.preview.animate("BackConnectedAnimation") }
+        function onViewerClosed() { header.preview.animate("BackConnectedAnimation") }
     }
 }

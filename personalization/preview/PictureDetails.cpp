@@ -1,0 +1,56 @@
+#include "personalization/preview/PictureDetails.h"
+
+#include "app/infrastructure/NavigationService.h"
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/pictures/IPicture.h"
+#include "platform/shell/Browser.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+
+QString PictureDetails::DailyCopyright() const
+{
+    return m_picture ? m_picture->FormattedDescription() : QString();
+}
+
+QUrl PictureDetails::DailyCopyrightLink() const
+{
+    const QUrl link = m_picture ? m_picture->DescriptionLink() : QUrl();
+    return Platform::Browser::IsWebAddress(link) ? link : QUrl();
+}
+
+QString PictureDetails::LocalFileName() const
+{
+    return m_picture && m_picture->PictureType() == Data::PictureType::Local ? m_picture->LocalFileName() : QString();
+}
+
+QString PictureDetails::LocalFilePath() const
+{
+    return m_picture ? m_picture->LocalFilePath().toLocalFile() : QString();
+}
+
+QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
+{
+    if (!SetProperty(m_isViewerLoading, true))
+        co_return;
+    const auto done = qScopeGuard([this] { SetProperty(m_isViewerLoading, false); });
+
+    if (m_isClosed)
+        co_return;
+    Q_EMIT viewerOpening();
+    Telemetry::TrackAction(request.Category, request.Action);
+}
+
+QCoro::Task<> PictureDetails::OpenFileInExplorerAsync()
+{
+    const auto picture = m_picture;
+    const auto file = co_await StorageHelper::TryGetFileFromPathAsync(LocalFilePath());
+    if (!picture || (file && co_await StorageHelper::OpenInFileExplorerAsync(*file)))
+        co_return;
+    picture->ClearExportInSettings();
+    Q_EMIT PropertyChanged();
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/Enums.h"
+#include "app/models/BindableBase.h"
+#include "data/Enums.h"
+
+#include <QUrl>
+
+namespace Orvinel::SolvaneApp::Data {
+class IPicture;
+}
+
+namespace Orvinel::SolvaneApp::App {
+
+/// What a page says about its picture, and the ways to it in the viewer and the file manager.
+/// PictureDetailsHeader.qml shows it beside the preview.
+class PictureDetails : public BindableBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("It belongs to a page's view model.")
+    Q_PROPERTY(QString DailyCopyright READ DailyCopyright NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl DailyCopyrightLink READ DailyCopyrightLink NOTIFY PropertyChanged)
+    Q_PROPERTY(QString LocalFileName READ LocalFileName NOTIFY PropertyChanged)
+    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsViewerLoading MEMBER m_isViewerLoading NOTIFY PropertyChanged)
+
+public:
+    QString DailyCopyright() const;
+    /// Empty unless it is a web address.
+    QUrl DailyCopyrightLink() const;
+    /// Only for one of the user's own pictures.
+    QString LocalFileName() const;
+    /// The user's own picture, or the saved copy of a service's.
+    QString LocalFilePath() const;
+
+    /// Null shows nothing.
+    void Show(const std::shared_ptr<Data::IPicture>& picture) { SetProperty(m_picture, picture); }
+
+    /// A saved copy that cannot be shown is forgotten.
+    Q_INVOKABLE void OpenFileInExplorer() { Run(OpenFileInExplorerAsync()); }
+
+    struct ViewerRequest {
+        Data::PictureType Type;
+        /// Null leaves it to the viewer to load the source's current one.
+        std::shared_ptr<Data::IPicture> Picture;
+        PicturePreviewViewType ViewType;
+        Data::PersonalizationTarget Target;
+        /// The user's action, as it is reported.
+        QString Category;
+        QString Action;
+    };
+    void OpenViewer(ViewerRequest request) { Run(OpenViewerAsync(std::move(request))); }
+
+    /// The page is being left: a viewer that is still loading will not be shown.
+    void Close() { m_isClosed = true; }
+
+Q_SIGNALS:
+    void viewerOpening();
+    void viewerClosed();
+
+private:
+    QCoro::Task<> OpenViewerAsync(ViewerRequest request);
+    QCoro::Task<> OpenFileInExplorerAsync();
+
+    std::shared_ptr<Data::IPicture> m_picture;
+    bool m_isViewerLoading = false;
+    bool m_isClosed = false;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,104 @@
+#include "sources/viewmodels/BingImageViewModel.h"
+
+#include "core/storage/NaturalStringComparer.h"
+#include "data/settings/Settings.h"
+#include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/providers/BingPictureProvider.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Data;
+using namespace Imaging::PictureProviderSettingsHelper;
+
+namespace {
+
+QString NameOf(BingRegionalSource market)
+{
+    return Core::LocalizedStrings::Get(Format("BingRegionalSource_{0}", market));
+}
+
+ComboBoxItems FormatItems()
+{
+    const auto table = Imaging::BingPictureProvider::Formats();
+    std::vector<PictureFormat> formats(table.begin(), table.end());
+    std::ranges::sort(formats, std::greater(),
+                      [](const PictureFormat& format) { return std::pair(format.Size.width(), format.Size.height()); });
+    formats.insert(formats.begin(), {{"auto", {}}, {"best", {0, 0}}, {"best_nowatermark", {1920, 1080}}});
+
+    ComboBoxItems items;
+    std::ranges::transform(formats, std::back_inserter(items), ChoiceItems::PictureResolution);
+    return items;
+}
+
+} // namespace
+
+BingImageViewModel::BingImageViewModel()
+    : DailySourceViewModel(PictureType::Bing)
+    , m_formatItems(FormatItems())
+    , m_market(Settings::BingSettingsContainer().RegionalDailyImagesSource())
+    , m_qualityKey(Settings::BingSettingsContainer().PictureQualityLevelKey())
+{
+}
+
+ComboBoxItems BingImageViewModel::RegionalSourcesItems() const
+{
+    using enum BingRegionalSource;
+    std::array markets{EN, USA, UK, AU, CA, FR, DE, ES, NZ, IN, JP, CN, BR};
+    std::ranges::sort(markets, Core::UserCollator(), NameOf);
+
+    const QString automatic =
+        Core::LocalizedStrings::Get("BingRegionalSource_Auto", NameOf(GetAutoRegionalBingMarket()));
+    ComboBoxItems items{ChoiceItems::Item(Auto, automatic)};
+    for (const BingRegionalSource market : markets)
+        items.append(ChoiceItems::Item(market, NameOf(market)));
+    return items;
+}
+
+bool BingImageViewModel::HasAutoMarketDescription() const
+{
+    return m_market == BingRegionalSource::Auto && GetAutoRegionalBingMarket() == BingRegionalSource::EN;
+}
+
+void BingImageViewModel::SetSelectedRegionalSourceItem(int market)
+{
+    if (market != SelectedRegionalSourceItem())
+        Store([&] {
+            Settings::BingSettingsContainer().SetRegionalDailyImagesSource(static_cast<BingRegionalSource>(market));
+        });
+}
+
+void BingImageViewModel::SetSelectedPictureFormatItem(const QString& key)
+{
+    if (key != m_qualityKey)
+        Store([&] { Settings::BingSettingsContainer().SetPictureQualityLevelKey(key); });
+}
+
+void BingImageViewModel::FollowSettings()
+{
+    DailySourceViewModel::FollowSettings();
+
+    auto& settings = Settings::BingSettingsContainer();
+    const bool isNewResolution = SetProperty(m_qualityKey, settings.PictureQualityLevelKey());
+    if (isNewResolution) {
+        settings.SetOptimalPictureSize(GetBingFormatFromKey(m_qualityKey).Size);
+        SetProperty(m_isResolutionUpdating, true);
+    }
+    const bool isNewMarket = SetProperty(m_market, settings.RegionalDailyImagesSource());
+    if (isNewMarket)
+        SetProperty(m_isMarketUpdating, true);
+    if (isNewResolution || isNewMarket)
+        Run(UpdateSettingsAsync());
+}
+
+QCoro::Task<> BingImageViewModel::UpdateSettingsAsync()
+{
+    const auto done = qScopeGuard([this] {
+        SetProperty(m_isMarketUpdating, false);
+        SetProperty(m_isResolutionUpdating, false);
+    });
+    co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Bing);
+    Tasks::PicturesSyncBackgroundTask::Initialize();
+}
+
+} // namespace Orvinel::SolvaneApp::App

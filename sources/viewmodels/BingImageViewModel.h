@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sources/viewmodels/DailySourceViewModel.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// Bing also has a market and a resolution. A change of either fetches the picture anew at once.
+class BingImageViewModel : public DailySourceViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(QVariantList RegionalSourcesItems READ RegionalSourcesItems CONSTANT)
+    Q_PROPERTY(int SelectedRegionalSourceItem READ SelectedRegionalSourceItem WRITE SetSelectedRegionalSourceItem NOTIFY
+                   PropertyChanged)
+    Q_PROPERTY(bool HasAutoMarketDescription READ HasAutoMarketDescription NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariantList PictureFormatItems READ PictureFormatItems CONSTANT)
+    Q_PROPERTY(QString SelectedPictureFormatItem READ SelectedPictureFormatItem WRITE SetSelectedPictureFormatItem
+                   NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsMarketUpdating MEMBER m_isMarketUpdating NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsSettingsUpdating READ IsSettingsUpdating NOTIFY PropertyChanged)
+
+public:
+    BingImageViewModel();
+
+    /// The automatic choice, then the markets by name.
+    ComboBoxItems RegionalSourcesItems() const;
+    int SelectedRegionalSourceItem() const { return static_cast<int>(m_market); }
+    void SetSelectedRegionalSourceItem(int market);
+    /// Whether the automatic choice found no market of the user's own.
+    bool HasAutoMarketDescription() const;
+
+    /// The three rules, then the formats from the largest down.
+    ComboBoxItems PictureFormatItems() const { return m_formatItems; }
+    QString SelectedPictureFormatItem() const { return m_qualityKey; }
+    void SetSelectedPictureFormatItem(const QString& key);
+
+    bool IsSettingsUpdating() const { return m_isMarketUpdating || m_isResolutionUpdating; }
+
+private:
+    void FollowSettings() override;
+    QCoro::Task<> UpdateSettingsAsync();
+
+    ComboBoxItems m_formatItems;
+    Data::BingRegionalSource m_market;
+    QString m_qualityKey;
+    bool m_isMarketUpdating = false;
+    bool m_isResolutionUpdating = false;
+};
+
+} // namespace Orvinel::SolvaneApp::App

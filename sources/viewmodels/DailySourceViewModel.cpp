@@ -1,0 +1,172 @@
+#include "sources/viewmodels/DailySourceViewModel.h"
+
+#include "app/helpers/Guarded.h"
+#include "data/pictures/IPicture.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/notifications/TileHelper.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Data;
+
+DailySourceViewModel::DailySourceViewModel(PictureType type)
+    : m_type(type)
+    , m_isRoamingEnabled(Settings::For(type).IsRoamingEnabled())
+    , m_uses(ReadUses())
+    , m_autosaveFolder(MakeModel<AutosaveFolder>(type))
+{
+    m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(
+        [this](PersonalizationTarget target, const std::shared_ptr<IPicture>& picture) {
+            if (target == PersonalizationTarget::None && picture && picture->PictureType() == m_type)
+                m_picture->Show(picture);
+        }));
+    m_subscriptions.push_back(SettingsEvents::PicturePreviewChanging.Subscribe([this](bool) { ShowCurrentPicture(); }));
+}
+
+WinSpotlightImageViewModel::WinSpotlightImageViewModel()
+    : DailySourceViewModel(PictureType::WindowsSpotlight)
+{
+}
+
+DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
+{
+    const auto& settings = Settings::For(m_type);
+    return {settings.IsAppTileUseDailyImage(), settings.IsAutoSaveImage(),
+            settings.IsThrowAlertWhenNewImageAvailableEnabled(), settings.AlertSelectedOption(),
+            settings.CustomTimeForAlert()};
+}
+
+ComboBoxItems DailySourceViewModel::TimeItems() const
+{
+    return ChoiceItems::Named("TimeItem_{0}", {TimeAlertOption::Automatic, TimeAlertOption::SpecificTime});
+}
+
+bool DailySourceViewModel::IsAppTileAvailable() const
+{
+    return m_uses.Tile || !Core::Device::Is21H1OrHigher();
+}
+
+int DailySourceViewModel::CustomTimeForAlert() const
+{
+    return static_cast<int>(std::chrono::floor<std::chrono::minutes>(m_uses.AlertTime).count());
+}
+
+void DailySourceViewModel::SetIsRoamingEnabled(bool value)
+{
+    Store([&] { Settings::For(m_type).SwitchContextualDataContainer(value); });
+}
+
+void DailySourceViewModel::SetIsAppTileUseDailyImage(bool value)
+{
+    Store([&] { Settings::For(m_type).SetIsAppTileUseDailyImage(value); });
+}
+
+void DailySourceViewModel::SetIsAutosaveImage(bool value)
+{
+    Store([&] { Settings::For(m_type).SetIsAutoSaveImage(value); });
+}
+
+void DailySourceViewModel::SetIsThrowAlertWhenNewImageAvailable(bool value)
+{
+    Store([&] { Settings::For(m_type).SetIsThrowAlertWhenNewImageAvailableEnabled(value); });
+}
+
+void DailySourceViewModel::SetSelectedTimeItem(int option)
+{
+    if (option != SelectedTimeItem())
+        Store([&] { Settings::For(m_type).SetAlertSelectedOption(static_cast<TimeAlertOption>(option)); });
+}
+
+void DailySourceViewModel::SetCustomTimeForAlert(int minutes)
+{
+    if (minutes != CustomTimeForAlert())
+        Store([&] { Settings::For(m_type).SetCustomTimeForAlert(std::chrono::minutes(minutes)); });
+}
+
+void DailySourceViewModel::Store(const std::function<void()>& write)
+{
+    Guarded([&] {
+        write();
+        FollowSettings();
+    });
+}
+
+void DailySourceViewModel::FollowSettings()
+{
+    SetProperty(m_isRoamingEnabled, Settings::For(m_type).IsRoamingEnabled());
+    const Uses before = m_uses;
+    if (!SetProperty(m_uses, ReadUses()))
+        return;
+
+    // Tiles and notifications show files of their own, which are made only while they are wanted.
+    const bool needsMoreFiles = (m_uses.Tile && !before.Tile) || (m_uses.Alert && !before.Alert);
+    if (const auto picture = needsMoreFiles ? Settings::For(m_type).CurrentImage() : nullptr)
+        picture->UpdateCacheIfNeeded();
+    Tasks::PicturesSyncBackgroundTask::Initialize();
+    if (m_uses.Tile != before.Tile)
+        Imaging::TileHelper::ForceUpdateAppTiles();
+    if (m_uses.Autosave && !before.Autosave)
+        m_autosaveFolder->Validate();
+}
+
+void DailySourceViewModel::PicturePreview()
+{
+    Guarded([this] {
+        m_picture->OpenViewer({.Type = m_type,
+                               .Picture = Settings::For(m_type).CurrentImage(),
+                               .ViewType = PicturePreviewViewType::Browsable,
+                               .Target = PersonalizationTarget::None,
+                               .Category = Settings::For(m_type).Name(),
+                               .Action = m_type == PictureType::Bing ? "BingPreview" : "PicturePreview"});
+    });
+}
+
+void DailySourceViewModel::ShowCurrentPicture()
+{
+    if (const auto picture = Settings::For(m_type).CurrentImage())
+        m_picture->Show(picture);
+}
+
+void DailySourceViewModel::CheckFolderAndPicture()
+{
+    ShowCurrentPicture();
+    m_autosaveFolder->Validate();
+    if (const auto picture = Settings::For(m_type).CurrentImage(); !picture || picture->IsExpired())
+        Run(FetchAsync());
+}
+
+QCoro::Task<> DailySourceViewModel::FetchAsync()
+{
+    if (!SetProperty(m_isFetching, true))
+        co_return;
+    const auto done = qScopeGuard([this] { SetProperty(m_isFetching, false); });
+    co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(m_type);
+}
+
+void DailySourceViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
+{
+    Guarded([this] { CheckFolderAndPicture(); });
+}
+
+void DailySourceViewModel::Refresh()
+{
+    FollowSettings();
+    CheckFolderAndPicture();
+    BaseNetworkViewModel::Refresh();
+}
+
+void DailySourceViewModel::SendTelemetryData()
+{
+    Settings::For(m_type).SendTelemetryData();
+}
+
+void DailySourceViewModel::Closing()
+{
+    BaseNetworkViewModel::Closing();
+    m_subscriptions.clear();
+    m_picture->Close();
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/models/ChoiceItems.h"
+#include "data/Enums.h"
+#include "personalization/preview/PictureDetails.h"
+#include "platform/settings/SettingValue.h"
+#include "sources/viewmodels/AutosaveFolder.h"
+#include "sources/viewmodels/BaseNetworkViewModel.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The page of a source of daily pictures: today's picture, and whether new ones are saved and announced.
+class DailySourceViewModel : public BaseNetworkViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* Picture READ Picture CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* AutosaveImagesDirectory READ AutosaveImagesDirectory CONSTANT)
+    Q_PROPERTY(QVariantList TimeItems READ TimeItems CONSTANT)
+    Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAppTileAvailable READ IsAppTileAvailable NOTIFY PropertyChanged)
+    Q_PROPERTY(
+        bool IsAppTileUseDailyImage READ IsAppTileUseDailyImage WRITE SetIsAppTileUseDailyImage NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsThrowAlertWhenNewImageAvailable READ IsThrowAlertWhenNewImageAvailable WRITE
+                   SetIsThrowAlertWhenNewImageAvailable NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY PropertyChanged)
+    Q_PROPERTY(int CustomTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY PropertyChanged)
+
+public:
+    explicit DailySourceViewModel(Data::PictureType type);
+
+    PictureDetails* Picture() const { return m_picture.get(); }
+    FolderChooser* AutosaveImagesDirectory() const { return m_autosaveFolder.get(); }
+    ComboBoxItems TimeItems() const;
+
+    bool IsRoamingEnabled() const { return m_isRoamingEnabled; }
+    void SetIsRoamingEnabled(bool value);
+
+    /// The switch is offered where tiles are kept up to date, and wherever it is on, so that it can be turned off.
+    bool IsAppTileAvailable() const;
+    bool IsAppTileUseDailyImage() const { return m_uses.Tile; }
+    void SetIsAppTileUseDailyImage(bool value);
+
+    bool IsAutosaveImage() const { return m_uses.Autosave; }
+    void SetIsAutosaveImage(bool value);
+
+    bool IsThrowAlertWhenNewImageAvailable() const { return m_uses.Alert; }
+    void SetIsThrowAlertWhenNewImageAvailable(bool value);
+    int SelectedTimeItem() const { return static_cast<int>(m_uses.AlertOption); }
+    void SetSelectedTimeItem(int option);
+    bool IsTimeForAlertCustomized() const { return m_uses.AlertOption == Data::TimeAlertOption::SpecificTime; }
+    /// In minutes since midnight.
+    int CustomTimeForAlert() const;
+    void SetCustomTimeForAlert(int minutes);
+
+    /// Opens the viewer on today's picture.
+    Q_INVOKABLE void PicturePreview();
+
+    void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
+    void Refresh() override;
+    void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
+    void SendTelemetryData() override;
+    void Closing() override;
+
+protected:
+    /// Writes to the settings, and follows them.
+    void Store(const std::function<void()>& write);
+    /// Shows what is stored, and does what its difference from the values shown so far calls for.
+    virtual void FollowSettings();
+
+private:
+    /// What is done with each new picture, apart from showing it on a target.
+    struct Uses {
+        bool Tile;
+        bool Autosave;
+        bool Alert;
+        Data::TimeAlertOption AlertOption;
+        TimeSpan AlertTime;
+
+        bool operator==(const Uses&) const = default;
+    };
+
+    Uses ReadUses() const;
+    void ShowCurrentPicture();
+    void CheckFolderAndPicture();
+    QCoro::Task<> FetchAsync();
+
+    bool IsNotLimitedConnectionRequired() const override { return m_uses.Alert || m_uses.Autosave || m_uses.Tile; }
+
+    Data::PictureType m_type;
+    bool m_isRoamingEnabled;
+    Uses m_uses;
+    bool m_isFetching = false;
+    std::shared_ptr<PictureDetails> m_picture = MakeModel<PictureDetails>();
+    std::shared_ptr<AutosaveFolder> m_autosaveFolder;
+    std::vector<Subscription> m_subscriptions;
+};
+
+/// Windows Spotlight has no settings beyond those of every daily source.
+class WinSpotlightImageViewModel : public DailySourceViewModel {
+public:
+    WinSpotlightImageViewModel();
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,104 @@
+import QtQuick
+import Solvane
+
+// What the pages of the two daily sources share. A page's own children come right below the picture.
+InnerPageControl {
+    id: page
+
+    required property DailySourceViewModel source
+    default property alias ownSettings: own.data
+    property int previewMode
+    property bool isBusy: false
+
+    rightPaneItems: source.RightPaneItems
+
+    content: [
+        PictureDetailsHeader {
+            picture: page.source.Picture
+            preview.mode: page.previewMode
+            preview.hasSystemLayer: false
+            isBusy: page.isBusy || page.source.IsFetching
+            onViewRequested: page.source.PicturePreview()
+        },
+
+        LimitedConnectionBanner { model: page.source },
+
+        SettingsGroup {
+            id: own
+
+            header: qsTrId("DailySourcePage/Picture")
+            visible: page.previewMode === App.Bing
+        },
+
+        SettingsGroup {
+            header: qsTrId("DailySourcePage/NewPictures")
+
+            SettingExpander {
+                headerIcon: "save"
+                header: qsTrId("IsAutosaveImage/Header")
+                description: qsTrId("IsAutosaveImage/Description")
+                isExpanded: page.source.IsAutosaveImage
+                headerContent: ToggleSwitch {
+                    objectName: "IsAutosaveImage"
+                    checked: page.source.IsAutosaveImage
+                    onToggled: page.source.IsAutosaveImage = checked
+                }
+
+                ChooseFolderControl { chooser: page.source.AutosaveImagesDirectory }
+            }
+
+            SettingExpander {
+                headerIcon: "bell"
+                header: qsTrId("IsThrowAlertWhenNewImageAvailable/Header")
+                description: qsTrId("IsThrowAlertWhenNewImageAvailable/Description")
+                isExpanded: page.source.IsThrowAlertWhenNewImageAvailable
+                headerContent: ToggleSwitch {
+                    objectName: "IsThrowAlertWhenNewImageAvailable"
+                    checked: page.source.IsThrowAlertWhenNewImageAvailable
+                    onToggled: page.source.IsThrowAlertWhenNewImageAvailable = checked
+                }
+
+                SettingControl {
+                    header: qsTrId("SelectedTimeItem/Header")
+
+                    StableComboBox {
+                        objectName: "SelectedTimeItem"
+                        choices: page.source.TimeItems
+                        selected: page.source.SelectedTimeItem
+                        onChosen: key => page.source.SelectedTimeItem = key
+                    }
+                }
+
+                SettingControl {
+                    header: qsTrId("CustomTimeForAlert/Header")
+                    visible: page.source.IsTimeForAlertCustomized
+
+                    TimePicker {
+                        objectName: "CustomTimeForAlert"
+                        minutes: page.source.CustomTimeForAlert
+                        onChosen: minutes => page.source.CustomTimeForAlert = minutes
+                    }
+                }
+            }
+
+            SettingControl {
+                headerIcon: "tile"
+                header: qsTrId("IsAppTileUseDailyImage/Header")
+                description: qsTrId("IsAppTileUseDailyImage/Description")
+                visible: page.source.IsAppTileAvailable
+
+                ToggleSwitch {
+                    objectName: "IsAppTileUseDailyImage"
+                    checked: page.source.IsAppTileUseDailyImage
+                    onToggled: page.source.IsAppTileUseDailyImage = checked
+                }
+            }
+        },
+
+        SettingsGroup {
+            header: qsTrId("RelatedSettings/Header")
+
+            RoamingSetting { model: page.source }
+        }
+    ]
+}

@@ -1,0 +1,8 @@
+import Solvane
+
+DailySourcePage {
+    required property DailySourceViewModel model
+
+    source: model
+    previewMode: App.WindowsSpotlight
+}

@@ -1,0 +1,159 @@
+#include "core/storage/StorageHelper.h"
+#include "data/pictures/IPicture.h"
+#include "data/settings/Settings.h"
+#include "platform/background/BackgroundTasks.h"
+#include "platform/storage/TokenTable.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tests/app/FolderPicker.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/TestDesktop.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using Platform::StorageFolder;
+
+bool IsSyncRegistered()
+{
+    return std::ranges::count(Platform::BackgroundTasks::All(), "PicturesSyncBackgroundTask",
+                              &Platform::BackgroundRegistration::Name);
+}
+
+class BingPage : public testing::Test {
+protected:
+    const GrantedBackgroundAccess m_access;
+    const TestDesktop m_desktop;
+    PictureServices m_services;
+};
+
+TEST_F(BingPage, AnotherMarketOrResolutionIsStoredAndFetchedAtOnce)
+{
+    const TestWindow window("m_bing");
+    window.Settle();
+    window.SaveScreenshots("bing");
+
+    window.Choose("SelectedRegionalSourceItem", "Germany");
+    window.Settle();
+    EXPECT_EQ(Settings::BingSettingsContainer().RegionalDailyImagesSource(), BingRegionalSource::DE);
+    EXPECT_EQ(std::dynamic_pointer_cast<IBingPicture>(Settings::BingSettingsContainer().CurrentImage())->Market(),
+              "de-DE");
+
+    window.Choose("SelectedPictureFormatItem", "1366 x 768");
+    window.Settle();
+    EXPECT_EQ(Settings::BingSettingsContainer().PictureQualityLevelKey(), "1366x768");
+    EXPECT_EQ(Settings::BingSettingsContainer().CurrentImage()->Resolution(), "1366 x 768");
+    EXPECT_FALSE(m_desktop.Background());
+}
+
+TEST_F(BingPage, TheChoicesAreLockedDuringAFetchAndFreeAfterAFailedOne)
+{
+    const TestWindow window("m_bing");
+    window.Settle();
+    const QString description = window.Text("DescriptionLink");
+    m_services.SetFault(ServiceFault::ServerError);
+
+    window.Choose("SelectedRegionalSourceItem", "Japan");
+    EXPECT_TRUE(window.Has("IsMarketUpdating") && !window.Has("IsResolutionUpdating"));
+    EXPECT_FALSE(window.Find("SelectedPictureFormatItem").isEnabled());
+
+    window.Settle();
+    EXPECT_TRUE(window.Find("SelectedPictureFormatItem").isEnabled() && !window.Has("IsMarketUpdating"));
+    EXPECT_EQ(Settings::BingSettingsContainer().RegionalDailyImagesSource(), BingRegionalSource::JP);
+    EXPECT_EQ(window.Text("DescriptionLink"), description);
+}
+
+struct Source {
+    const char* Name;
+    QString Page;
+    PictureType Type;
+};
+
+class DailySourcePage : public BingPage, public testing::WithParamInterface<Source> {
+protected:
+    static DailySourceSettingsContainer& Stored() { return Settings::For(GetParam().Type); }
+    static QString StoredFolder()
+    {
+        return Platform::TokenTable::Find(Stored().AutoSaveImagesDirectory().Token).value_or("");
+    }
+};
+
+TEST_P(DailySourcePage, FetchesTodaysPictureOnceAndSchedulesTheAlert)
+{
+    {
+        const TestWindow window(GetParam().Page);
+        window.Settle();
+        EXPECT_EQ(window.Text("DescriptionLink"), Stored().CurrentImage()->FormattedDescription());
+        EXPECT_FALSE(IsSyncRegistered() || window.Has("IsAppTileUseDailyImage"));
+    }
+    m_services.Server().ClearRequests();
+
+    const TestWindow window(GetParam().Page);
+    window.Click("IsThrowAlertWhenNewImageAvailable");
+    EXPECT_FALSE(window.Has("CustomTimeForAlert"));
+    window.Choose("SelectedTimeItem", "At a set time");
+    EXPECT_EQ(window.Property("CustomTimeForAlert", "minutes"), 7 * 60);
+    window.Settle();
+
+    EXPECT_TRUE(Stored().IsThrowAlertWhenNewImageAvailableEnabled() && IsSyncRegistered());
+    EXPECT_EQ(Stored().AlertSelectedOption(), TimeAlertOption::SpecificTime);
+    EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->ToastPreviewUri().toLocalFile()));
+    for (const char* path : {PictureServices::BingArchivePath, PictureServices::SpotlightPath})
+        EXPECT_THAT(m_services.Server().Requests(path), testing::IsEmpty());
+    window.SaveScreenshots(Format("{0}-alert", GetParam().Name));
+}
+
+TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwice)
+{
+    const TestWindow window(GetParam().Page);
+    window.Settle();
+    window.Click("IsAutosaveImage");
+    window.Settle();
+    EXPECT_EQ(StorageFolder(StoredFolder()).Parent(), Home().Folder("Pictures"));
+    EXPECT_EQ(window.Property("ChooseFolderControl", "header"), StoredFolder());
+
+    const StorageFolder picked = MakeFolder("Saved #1");
+    FolderPicker::Answer(picked);
+    for (int time = 0; time < 2; ++time) {
+        window.Click("ChooseDirectory");
+        window.Settle();
+    }
+    WaitFor(Tasks::PicturesSyncBackgroundTask::ExecuteAsync(GetParam().Type));
+    ASSERT_EQ(picked.Files().size(), 1u);
+
+    InstallFakeProgram("xdg-open", "touch \"$1/../opened\"");
+    window.Click("OpenFile");
+    EXPECT_TRUE(Eventually([] { return Home().File("opened").Exists(); }));
+
+    picked.Files().front().Delete();
+    window.Click("OpenFile");
+    EXPECT_TRUE(window.Hides("OpenFile"));
+    EXPECT_TRUE(Stored().CurrentImage()->LocalFilePath().isEmpty());
+}
+
+TEST_P(DailySourcePage, ALostFolderIsNamedAndReplacedByTheDefaultOne)
+{
+    const StorageFolder lost = Home().Folder("Unplugged");
+    const QString token = Core::StorageHelper::AddToFutureAccessList(lost);
+    Stored().SetAutoSaveImagesDirectory({token});
+    Stored().SetIsAutoSaveImage(true);
+
+    const TestWindow window(GetParam().Page);
+    EXPECT_TRUE(window.Shows(Format(
+        "The folder '{0}' could not be opened. Pictures will be saved in the default folder instead.", lost.Path())));
+    window.Press(Qt::Key_Escape);
+    window.Settle();
+
+    EXPECT_EQ(StorageFolder(StoredFolder()).Parent(), Home().Folder("Pictures"));
+    EXPECT_FALSE(Platform::TokenTable::Find(token));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DailySourcePage,
+                         testing::Values(Source{"Bing", "m_bing", PictureType::Bing},
+                                         Source{"Spotlight", "m_winspotlight", PictureType::WindowsSpotlight}),
+                         RowName);
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
