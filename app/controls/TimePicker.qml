@@ -7,7 +7,7 @@ RowLayout {
     id: picker
 
     property int minutes
-    readonly property bool hasTwelveHours: /ap/i.test(Qt.locale().timeFormat(Locale.ShortFormat))
+    readonly property string hourFormat: /ap/i.test(Qt.locale().timeFormat(Locale.ShortFormat)) ? "h AP" : "HH"
 
     signal chosen(int minutes)
 
@@ -20,8 +20,7 @@ RowLayout {
     StableComboBox {
         objectName: picker.objectName + "Hour"
         implicitWidth: widestName + leftPadding + rightPadding + 4
-        choices: picker.numbered(24, hour => Qt.locale().toString(new Date(2000, 0, 1, hour),
-                                                                  picker.hasTwelveHours ? "h AP" : "HH"))
+        choices: picker.numbered(24, hour => new Date(2000, 0, 1, hour).toLocaleTimeString(Qt.locale(), picker.hourFormat))
         selected: Math.floor(picker.minutes / 60)
         onChosen: hour => picker.chosen(hour * 60 + picker.minutes % 60)
         Accessible.name: qsTrId("TimePicker/Hour")

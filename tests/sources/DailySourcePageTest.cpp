@@ -94,11 +94,12 @@ TEST_P(DailySourcePage, FetchesTodaysPictureOnceAndSchedulesTheAlert)
     window.Click("IsThrowAlertWhenNewImageAvailable");
     EXPECT_FALSE(window.Has("CustomTimeForAlert"));
     window.Choose("SelectedTimeItem", "At a set time");
-    EXPECT_EQ(window.Property("CustomTimeForAlert", "minutes"), 7 * 60);
+    window.Choose("CustomTimeForAlertHour", "9 AM");
     window.Settle();
 
     EXPECT_TRUE(Stored().IsThrowAlertWhenNewImageAvailableEnabled() && IsSyncRegistered());
     EXPECT_EQ(Stored().AlertSelectedOption(), TimeAlertOption::SpecificTime);
+    EXPECT_EQ(Stored().CustomTimeForAlert(), 9h);
     EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->ToastPreviewUri().toLocalFile()));
     for (const char* path : {PictureServices::BingArchivePath, PictureServices::SpotlightPath})
         EXPECT_THAT(m_services.Server().Requests(path), testing::IsEmpty());
