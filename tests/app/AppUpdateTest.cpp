@@ -290,6 +290,19 @@ TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
                             "ManuallyCancel"));
 }
 
+TEST_F(AppUpdateTest, LeavingByAnotherRouteRestoresTheWayBack)
+{
+    const TestWindow window(UpdateToast);
+    window.Click("PrimaryButton");
+    ASSERT_TRUE(Installs());
+
+    window.Application().Activate({Activation::Kind::Toast, "m_network"});
+    ASSERT_TRUE(window.Shows("MenuNetwork"));
+    store.Finish(PackageState::OtherError);
+    ASSERT_TRUE(Reaches(Error));
+    EXPECT_TRUE(window.Has("BackButton"));
+}
+
 TEST_F(AppUpdateTest, WithoutAStoreThePageSaysSo)
 {
     store.HasUpdateService = false;
