@@ -65,6 +65,8 @@ void SystemAppearance::AskPortal()
     if (!bus.isConnected())
         return AskGSettings();
 
+    // The slot is matched by the names of its types, and Qt does not know this one until it has been used.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(Portal, PortalPath, PortalSettings, "SettingChanged", this,
                 SLOT(OnPortalSettingChanged(QString, QString, QDBusVariant)));
     auto call = QDBusMessage::createMethodCall(Portal, PortalPath, PortalSettings, "ReadAll");
