@@ -15,6 +15,7 @@ T.Control {
     property int severity: InfoBar.Information
     property bool isClosable: true
     readonly property color tint: [Theme.accent, Theme.success, Theme.warning, Theme.error][severity]
+    readonly property color wash: severity === InfoBar.Warning ? Theme.warningWash : tint
 
     signal closeClicked
 
@@ -53,7 +54,7 @@ T.Control {
 
     background: Rectangle {
         radius: Theme.cardRadius
-        color: Theme.isHighContrast ? Theme.card : Theme.faded(bar.tint, 0.11)
-        border.color: Theme.faded(bar.tint, Theme.isHighContrast ? 1 : 0.3)
+        color: Theme.isHighContrast ? Theme.card : Theme.faded(bar.wash, Theme.isDark ? 0.11 : 0.14)
+        border.color: Theme.isHighContrast ? bar.tint : Theme.faded(bar.wash, 0.35)
     }
 }

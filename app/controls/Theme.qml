@@ -32,6 +32,7 @@ QtObject {
     readonly property color textOnAccent: isDark ? "#101114" : "#ffffff"
     readonly property color success: isDark ? "#6fd08c" : "#1a7f42"
     readonly property color warning: isDark ? "#f4c152" : "#9a6200"
+    readonly property color warningWash: "#f5b31b"
     readonly property color error: isDark ? "#ff9088" : "#c42b23"
 
     readonly property color ink: isDark ? "white" : "black"

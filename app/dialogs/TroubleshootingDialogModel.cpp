@@ -69,7 +69,9 @@ void TroubleshootingDialogModel::FollowLink(const QString& address, const QStrin
 
     Telemetry::TrackAction("Troubleshooting", "ClickFixLink." + (address.isEmpty() ? "null" : address));
     if (const Page* page = settingsPages.Find(address)) {
-        Links::Open(*page);
+        // The message that there is no such program would wait unseen behind this dialog.
+        if (!Links::Open(*page))
+            Hide();
     } else if (tag.isEmpty()) {
         Links::Open(QUrl(address));
     } else {

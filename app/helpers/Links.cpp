@@ -32,10 +32,12 @@ void Open(const QUrl& address)
         RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoBrowser", address.toDisplayString())));
 }
 
-void Open(SystemSettings::Page page)
+bool Open(SystemSettings::Page page)
 {
-    if (!SystemSettings::Open(page))
+    const bool isOpened = SystemSettings::Open(page);
+    if (!isOpened)
         RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoSettingsProgram")));
+    return isOpened;
 }
 
 } // namespace Orvinel::SolvaneApp::App::Links

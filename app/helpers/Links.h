@@ -15,6 +15,7 @@ QUrl Changelog();
 /// Opens an http or https address in the browser, and ignores any other: most addresses come from a server.
 void Open(const QUrl& address);
 
-void Open(Platform::SystemSettings::Page page);
+/// Tells whether the desktop has a program for the page.
+bool Open(Platform::SystemSettings::Page page);
 
 } // namespace Orvinel::SolvaneApp::App::Links

@@ -1,0 +1,21 @@
+"""Opening the window with the software renderer, up to the first frame that shows a page."""
+
+import json
+
+SCREEN = {"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+
+
+def run(bench):
+    screens = bench.home / "screens.json"
+    screens.write_text(json.dumps({"screens": [SCREEN]}))
+    bench.environment |= {"QT_QPA_PLATFORM": f"offscreen:configfile={screens}", "QT_QUICK_BACKEND": "software",
+                          "XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEND": "keyfile"}
+    window = bench.program("OpenWindow")
+
+    # This first start also sets the profile up.
+    idle_frames = int(bench.output([window, "idle"]))
+    ours, empty = bench.compare([window], [bench.program("EmptyWindow")])
+
+    bench.ratio("time, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=2.5)
+    bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=2)
+    bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)

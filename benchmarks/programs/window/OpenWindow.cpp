@@ -1,0 +1,32 @@
+// Opens Solvane's window, and ends with the first frame that shows a page. With "idle" it stays, and prints how many
+// frames it draws in the five seconds after the start's work.
+
+#include "app/ForegroundApp.h"
+#include "app/shell/NavigationControl.h"
+
+#include <QApplication>
+#include <QCoroTimer>
+#include <QQuickWindow>
+
+using namespace Orvinel::SolvaneApp;
+using namespace std::chrono_literals;
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    const bool staysIdle = argc > 1;
+    const App::ForegroundApp app({});
+    int frames = 0;
+    QObject::connect(&app.Window(), &QQuickWindow::frameSwapped, [&] {
+        ++frames;
+        if (!staysIdle && !app.Navigation().IsSplashVisible())
+            std::_Exit(EXIT_SUCCESS);
+    });
+    if (!staysIdle)
+        return QApplication::exec();
+
+    WaitFor(QCoro::sleepFor(5s));
+    frames = 0;
+    WaitFor(QCoro::sleepFor(5s));
+    std::printf("%d\n", frames);
+}

@@ -1,0 +1,145 @@
+#include "app/helpers/FontsHelper.h"
+#include "app/models/ChoiceItems.h"
+#include "data/Enums.h"
+#include "data/pictures/PictureFormat.h"
+#include "data/settings/Settings.h"
+#include "tests/app/ProbePages.h"
+#include "tests/app/TestWindow.h"
+
+#include <QQmlProperty>
+
+namespace Orvinel::SolvaneApp::Testing {
+
+namespace {
+
+using namespace App;
+
+class Controls : public testing::Test {
+protected:
+    void Set(const char* property, const QVariant& value) const
+    {
+        m_window.Find("Gallery").setProperty(property, value);
+    }
+    QString Writes() const { return m_window.Property("Gallery", "writes").toString(); }
+    QString Chosen() const { return m_window.Property("Box", "displayText").toString(); }
+
+    const ProbePages m_pages{"Gallery"};
+    const TestWindow m_window;
+};
+
+TEST_F(Controls, ValuesFromTheModelAreShownAndNeverWrittenBack)
+{
+    m_window.Click("ExpanderHeader");
+    EXPECT_EQ(Chosen(), "Fit");
+    m_window.SaveScreenshots("controls", 1250);
+
+    Set("choice", 99);
+    EXPECT_EQ(Chosen(), "");
+    Set("choices", ComboBoxItems{ChoiceItems::Item(1, "One"), ChoiceItems::Item(2, "Two")});
+    EXPECT_EQ(Chosen(), "");
+    Set("choices", ComboBoxItems{ChoiceItems::Item(1, "One"), ChoiceItems::Item(99, "Many")});
+    EXPECT_EQ(Chosen(), "Many");
+    Set("minutes", 13 * 60 + 5);
+    EXPECT_EQ(m_window.Property("TimeHour", "displayText"), "1 PM");
+    EXPECT_EQ(m_window.Property("TimeMinute", "displayText"), "05");
+    Set("number", 3);
+    Set("amount", 80);
+
+    EXPECT_EQ(Writes(), "");
+}
+
+TEST_F(Controls, AChoiceBoxWritesOnlyANewChoiceAndThenShowsWhatTheModelHolds)
+{
+    const QVariant width = m_window.Property("Box", "width");
+    m_window.Choose("Box", "Fit");
+    m_window.Choose("Box", "Span all screens");
+    EXPECT_EQ(Chosen(), "Span all screens");
+    EXPECT_EQ(m_window.Property("Box", "width"), width);
+
+    Set("acceptsChoice", false);
+    m_window.Choose("Box", "Fill");
+    EXPECT_EQ(Chosen(), "Span all screens");
+    EXPECT_EQ(Writes(), "choice 5;choice 0;");
+
+    m_window.Click("Box");
+    m_window.Screenshot("controls-list");
+}
+
+TEST_F(Controls, TheMouseWorksEachOfThem)
+{
+    m_window.Click("PlainCard");
+    m_window.Click("Switch");
+    EXPECT_FALSE(m_window.Has("TimeHour"));
+    m_window.Click("ExpanderHeader");
+    m_window.Choose("TimeHour", "9 PM");
+    m_window.Choose("TimeMinute", "59");
+    m_window.Type("Number", "250\n");
+    m_window.Click("Slider");
+    m_window.Click("ClickableCard");
+    m_window.Click("SplitMore");
+    m_window.Screenshot("controls-menu");
+    m_window.Click("For a week");
+
+    EXPECT_EQ(Writes(), "switch true;time 1290;time 1319;number 250;slider 50;card;week;");
+}
+
+TEST_F(Controls, TheKeyboardWorksEachOfThemAndScrollsToIt)
+{
+    m_window.Resize(800, 450);
+    EXPECT_THROW(m_window.TabTo("PlainCard"), Exception);
+
+    const std::pair<const char*, Qt::Key> steps[] = {
+        {"Box", Qt::Key_Up},    {"Switch", Qt::Key_Space}, {"ExpanderHeader", Qt::Key_Return},
+        {"Number", Qt::Key_Up}, {"Slider", Qt::Key_Left},  {"ClickableCard", Qt::Key_Space},
+    };
+    for (const auto& [control, key] : steps) {
+        m_window.TabTo(control);
+        m_window.Press(key);
+    }
+    m_window.TabTo("SplitMore");
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Down, Qt::Key_Return})
+        m_window.Press(key);
+    EXPECT_EQ(Writes(), "choice 0;switch true;number 13;slider 39;card;week;");
+
+    m_window.TabTo("Last");
+    EXPECT_EQ(m_window.Text("Area"), "");
+    const QQuickItem& last = m_window.Find("Last");
+    EXPECT_LE(last.mapToScene({0, last.height()}).y(), 450);
+}
+
+TEST_F(Controls, AControlWithoutTextIsCalledByItsCardsHeader)
+{
+    const auto nameOf = [&](const char* control) {
+        QQuickItem* item = &m_window.Find(control);
+        return QQmlProperty::read(item, "Accessible.name", qmlContext(item)).toString();
+    };
+    EXPECT_EQ(nameOf("Box"), "Picture fit");
+    EXPECT_EQ(nameOf("Switch"), "Notifications");
+}
+
+TEST(ChoiceItems, NameResolutionsAndLanguages)
+{
+    const auto nameOf = [](const QVariant& item) { return item.value<ComboBoxItem>().Name; };
+    const auto resolution = [&](const char* key, QSize size) {
+        return nameOf(ChoiceItems::PictureResolution({key, size}));
+    };
+
+    EXPECT_EQ(resolution("auto", {}), "Automatic (1920 x 1080)");
+    Data::Settings::GeneralSettingsContainer().SetDisplaySize({3840, 2160});
+    EXPECT_EQ(resolution("auto", {}), "Automatic (UHD)");
+    EXPECT_EQ(resolution("best", {0, 0}), "Best available");
+    EXPECT_EQ(resolution("best", {800, 600}), "800 x 600");
+    EXPECT_EQ(resolution("UHD", {3840, 2160}), "Ultra HD");
+
+    EXPECT_EQ(nameOf(ChoiceItems::AppLanguage("de")), "Deutsch");
+    EXPECT_EQ(nameOf(ChoiceItems::AppLanguage("")), "Same as the system");
+}
+
+TEST(Fonts, EachInstalledFamilyIsListedOnce)
+{
+    EXPECT_EQ(WaitFor(FontsHelper::GetAvailableFontFamiliesAsync()).count("DejaVu Sans"), 1);
+}
+
+} // namespace
+
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,259 @@
+#include "app/helpers/AppLanguagesHelper.h"
+#include "app/infrastructure/NavigationService.h"
+#include "app/models/TicketItem.h"
+#include "core/notifications/TileUpdaterService.h"
+#include "data/settings/Settings.h"
+#include "platform/system/LanguageOverride.h"
+#include "tests/app/ProbePages.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/TelemetryRecorder.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+namespace {
+
+using namespace App;
+using enum PageType;
+using Kind = Platform::Activation::Kind;
+using Core::TileUpdaterService;
+using NavigationService::Navigate;
+using testing::ElementsAre;
+
+class Navigation : public testing::Test {
+protected:
+    const ProbePages m_pages;
+};
+
+TEST_F(Navigation, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
+{
+    const TestWindow window;
+    EXPECT_FALSE(window.Has("BackButton"));
+    window.Click("MenuLockscreen");
+    Navigate(PictureOverlayPage, 2, NavigationLevel::SubPage);
+    EXPECT_EQ(window.Text("Breadcrumb0"), "Lock screen");
+    EXPECT_EQ(window.Text("PageTitle"), "Text overlay");
+    window.SaveScreenshots("sub-page");
+    window.Click("MenuNetwork");
+    EXPECT_FALSE(window.Has("Breadcrumb0"));
+    EXPECT_EQ(Data::Settings::PageStateSettingsContainer().LocalContainer().Get("ShellPageSelectedSettings"), 6);
+
+    ProbePages::TakeCalls();
+    window.Click("BackButton");
+    EXPECT_THAT(ProbePages::TakeCalls(),
+                testing::UnorderedElementsAre("NetworkPage.Closing", "PictureOverlayPage.Back",
+                                              "PictureOverlayPage.StartBackAnimation"));
+    EXPECT_EQ(ProbePages::Parameter, 2);
+    EXPECT_EQ(window.Text("Breadcrumb0"), "Lock screen");
+
+    window.Click("ProbeButton", Qt::BackButton);
+    EXPECT_EQ(window.Text("PageTitle"), "Lock screen");
+    window.Press(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_TRUE(window.Shows("BackgroundPage"));
+    EXPECT_FALSE(window.Has("BackButton"));
+}
+
+TEST_F(Navigation, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)
+{
+    const TestWindow window;
+    for (const char* way : {"Breadcrumb0", "MenuBackground"}) {
+        Navigate(PictureOverlayPage, {}, NavigationLevel::SubPage);
+        window.Click(way);
+        EXPECT_TRUE(window.Shows("BackgroundPage"));
+        EXPECT_FALSE(window.Has("Breadcrumb0"));
+    }
+
+    auto& telemetry = TelemetryRecorder::Install();
+    ProbePages::TakeCalls();
+    window.Click("MenuBackground");
+    EXPECT_THAT(ProbePages::TakeCalls(), ElementsAre("BackgroundPage.UpdateView"));
+    EXPECT_EQ(telemetry.EventNames().count("PageView"), 0);
+    window.Click("MenuAbout");
+    EXPECT_EQ(telemetry.EventNames().count("PageView"), 1);
+}
+
+TEST_F(Navigation, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
+{
+    const TestWindow window;
+    window.TabTo("ProbeButton");
+    Navigate(PicturePage, {}, NavigationLevel::Root);
+    EXPECT_TRUE(window.Shows("PicturePage"));
+    EXPECT_FALSE(window.Has("MenuNetwork"));
+
+    ProbePages::TakeCalls();
+    window.Press(Qt::Key_Escape);
+    EXPECT_THAT(ProbePages::TakeCalls(),
+                ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.StartBackAnimation"));
+    EXPECT_EQ(window.Window().activeFocusItem(), &window.Find("ProbeButton"));
+}
+
+TEST_F(Navigation, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
+{
+    const TestWindow window;
+    window.Click("MenuAbout");
+    Navigate(AppUpdatePage, {}, NavigationLevel::Root);
+    window.Press(Qt::Key_Escape);
+    EXPECT_FALSE(NavigationService::GoBack());
+    EXPECT_FALSE(window.Has("BackButton"));
+
+    NavigationService::ExecuteToastAction("M_NETWORK");
+    EXPECT_TRUE(window.Shows("NetworkPage"));
+    window.Click("BackButton");
+    EXPECT_TRUE(window.Shows("AboutPage"));
+}
+
+TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
+{
+    ProbePages::Broken = BingImagePage;
+    const TestWindow window({Kind::Toast, "daily-bing"});
+    EXPECT_EQ(window.Text("Message"), "Failed to load Page BingImagePage: It is broken.");
+    window.Click("SecondaryButton");
+
+    EXPECT_TRUE(window.Shows("BackgroundPage"));
+    window.Click("MenuNetwork");
+    EXPECT_TRUE(window.Shows("NetworkPage"));
+}
+
+TEST_F(Navigation, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
+{
+    const TestWindow window;
+    window.Resize(500);
+    EXPECT_FALSE(window.Has("MenuLockscreen"));
+
+    window.TabTo("PaneToggleButton");
+    window.Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; }));
+    window.Press(Qt::Key_Down);
+    window.Screenshot("drawer");
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(window.Shows("LockscreenPage"));
+    EXPECT_TRUE(window.Hides("MenuLockscreen"));
+
+    window.TabTo("BackButton");
+    window.Press(Qt::Key_Space);
+    EXPECT_TRUE(window.Shows("BackgroundPage"));
+    window.TabTo("ProbeButton");
+    window.Press(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 0);
+}
+
+TEST_F(Navigation, AnEntrysContextMenuPinsAndUnpinsItsPage)
+{
+    auto& telemetry = TelemetryRecorder::Install();
+    const TestWindow window;
+    window.Click("MenuBingImage", Qt::RightButton);
+    window.Click("Pin");
+    EXPECT_TRUE(Eventually([] { return TileUpdaterService::SecondaryTileExists("m_bing"); }));
+    EXPECT_EQ(telemetry.LastEvent("PinMenuToStart").Get("View"), "BingImage");
+
+    window.TabTo("MenuBingImage");
+    window.Press(Qt::Key_Menu);
+    ASSERT_TRUE(window.Shows("Unpin"));
+    window.Press(Qt::Key_Down);
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(Eventually([] { return !TileUpdaterService::SecondaryTileExists("m_bing"); }));
+    EXPECT_TRUE(window.Has("BackgroundPage"));
+}
+
+TEST_F(Navigation, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)
+{
+    Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(false);
+    const TestWindow window;
+    EXPECT_FALSE(window.Has("MenuDonation"));
+    Navigate(DonationPage);
+    EXPECT_TRUE(window.Has("MenuDonation"));
+    window.Click("MenuAbout");
+    EXPECT_FALSE(window.Has("MenuDonation"));
+}
+
+TEST_F(Navigation, AHiddenWindowReportsItsPageAndRefreshesItWhenItReturns)
+{
+    const TestWindow window;
+    EXPECT_THAT(ProbePages::TakeCalls(), testing::Not(testing::Contains("BackgroundPage.Refresh")));
+    window.Window().showMinimized();
+    EXPECT_THAT(ProbePages::TakeCalls(), ElementsAre("BackgroundPage.SendTelemetryData"));
+    window.Application().Activate({});
+    EXPECT_THAT(ProbePages::TakeCalls(), ElementsAre("BackgroundPage.Refresh"));
+}
+
+TEST_F(Navigation, TheLanguageChangesAtOnceAndIsKept)
+{
+    const TestWindow window("m_network");
+    AppLanguagesHelper::SetPrimaryOverrideLanguage("de");
+
+    EXPECT_TRUE(Eventually([&] { return window.Text("PageTitle") == "Netzwerk"; }));
+    EXPECT_EQ(window.Text("MenuLockscreen"), "Sperrbildschirm");
+    EXPECT_EQ(window.Text("ProbeButton"), "Mehr");
+    EXPECT_FALSE(window.Has("BackButton"));
+    EXPECT_EQ(Platform::LanguageOverride::Get(), "de");
+}
+
+TEST_F(Navigation, AnIdleWindowDrawsNoFrames)
+{
+    const TestWindow window;
+    window.Settle();
+    int frames = 0;
+    const QObject listener;
+    QObject::connect(&window.Window(), &QQuickWindow::frameSwapped, &listener, [&] { ++frames; });
+    const auto isQuiet = [&] {
+        frames = 0;
+        return !Eventually([&] { return frames > 0; }, 1200ms);
+    };
+    EXPECT_TRUE(Eventually(isQuiet, 20s));
+}
+
+TEST_F(Navigation, ASupportAddressHandsItsTicketToTheAboutPageWithoutReportingTheKey)
+{
+    const QUuid id = QUuid::createUuid();
+    const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    auto& telemetry = TelemetryRecorder::Install();
+    const TestWindow window({Kind::Protocol, Format("solvane://Support?key={0}&id={1}", key, id.toString())});
+
+    ASSERT_TRUE(window.Shows("AboutPage"));
+    EXPECT_EQ(ProbePages::Parameter.value<TicketItem>().Id, id);
+    EXPECT_EQ(ProbePages::Parameter.value<TicketItem>().Key, QUuid(key));
+    for (const auto& event : telemetry.Events()) {
+        for (const auto& property : event.Values)
+            EXPECT_FALSE(property.second.contains(key));
+    }
+}
+
+struct ActivationCase {
+    const char* Name;
+    Kind Type;
+    const char* Argument;
+    const char* Page;
+};
+
+const ActivationCase ActivationCases[] = {
+    {"APagesIdentifier", Kind::Launch, "m_lockscreen", "LockscreenPage"},
+    {"AnIdentifierInCapitalsNamesNothing", Kind::Launch, "M_NETWORK", "BackgroundPage"},
+    {"TheHealthEntryIsNoPage", Kind::Launch, "m_healthissues", "BackgroundPage"},
+    {"TheIssuesToast", Kind::Toast, "app-issues", "AboutPage"},
+    {"AnyOtherToastIsAnIdentifierInAnyCase", Kind::Toast, "M_WinSpotlight", "WinSpotlightImagePage"},
+    {"AnUnknownToast", Kind::Toast, " app-updates", "BackgroundPage"},
+    {"AnAddressOfAnotherHost", Kind::Protocol, "solvane://supports?id=1", "BackgroundPage"},
+};
+
+class Activating : public testing::TestWithParam<ActivationCase> {
+    const ProbePages m_pages;
+};
+
+TEST_P(Activating, ShowsThePageAtAColdStartAndInAnOpenWindow)
+{
+    const Platform::Activation activation{GetParam().Type, GetParam().Argument};
+    {
+        const TestWindow window(activation);
+        window.Settle();
+        EXPECT_TRUE(window.Has(GetParam().Page));
+    }
+    const TestWindow window;
+    window.Application().Activate(activation);
+    window.Settle();
+    EXPECT_TRUE(window.Has(GetParam().Page));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Activating, testing::ValuesIn(ActivationCases), RowName);
+
+} // namespace
+
+} // namespace Orvinel::SolvaneApp::Testing

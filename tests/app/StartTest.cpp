@@ -1,0 +1,169 @@
+#include "data/migration/DataMigrationEngine.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "platform/background/Autostart.h"
+#include "platform/background/BackgroundTasks.h"
+#include "platform/settings/DataChanged.h"
+#include "tests/app/ProbePages.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/PrivateBus.h"
+#include "tests/support/TestDesktop.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+namespace {
+
+using namespace Data;
+using namespace Platform;
+using testing::ElementsAre;
+
+class Start : public testing::Test {
+protected:
+    const ProbePages m_pages;
+    const GrantedBackgroundAccess m_access;
+    const TestDesktop m_desktop;
+};
+
+TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
+{
+    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    Settings::GeneralSettingsContainer().SetDisplaySize({1366, 768});
+    QList<QSize> announced;
+    const Subscription subscription =
+        SettingsEvents::DisplaySizeChanged.Subscribe([&](QSize size) { announced << size; });
+
+    TestWindow().Settle();
+    TestWindow().Settle();
+    EXPECT_THAT(announced, ElementsAre(QSize(1920, 1080)));
+    EXPECT_EQ(Settings::GeneralSettingsContainer().DisplaySize(), QSize(1920, 1080));
+
+    Settings::WinSpotlightSettingsContainer().SetOptimalPictureSize({640, 480});
+    TestWindow().Settle();
+    EXPECT_EQ(announced.size(), 2);
+}
+
+TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOnce)
+{
+    const Landscape& landscape = Landscape::All().front();
+    ASSERT_TRUE(landscape.Draw({640, 360}).save(MakeFolder("Pictures").File("lake.jpg").Path()));
+    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Slideshow);
+
+    static_cast<void>(TestWindow());
+
+    EXPECT_EQ(PictureServices::Shown(m_desktop.Background()), landscape.Name);
+    EXPECT_TRUE(BackgroundTasks::IsRegistered("SlideshowBackgroundTask"));
+}
+
+TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
+{
+    PictureServices services;
+    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    const TestWindow window;
+    window.Settle();
+    auto& general = Settings::GeneralSettingsContainer();
+    Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Bing);
+    int refreshes = 0;
+    const Subscription subscription = SettingsEvents::PicturePreviewChanging.Subscribe([&](bool) { ++refreshes; });
+
+    for (const char* message : {"refreshPREVIEW", "something else"}) {
+        general.SetDataFromBackground(message);
+        ASSERT_TRUE(Eventually([&] { return general.DataFromBackground().isEmpty(); }));
+        window.Settle();
+    }
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(m_desktop.Background());
+
+    ApplicationData::SignalDataChanged();
+    EXPECT_TRUE(Eventually([&] { return m_desktop.Background().has_value(); }));
+}
+
+TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
+{
+    ApplicationData::SetVersion(20);
+    // The migration's lock cannot be opened.
+    MakeFolder(".local/state/solvane/locks/data-migration");
+
+    const TestWindow window(Activation{Activation::Kind::Toast, "daily-bing"});
+    EXPECT_EQ(window.Text("DialogTitle"), "Solvane cannot start");
+    EXPECT_TRUE(window.Has("SplashScreenPanel"));
+    window.Click("Close");
+
+    EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
+    EXPECT_THAT(ProbePages::TakeCalls(), testing::IsEmpty());
+}
+
+/// The real program, which finds an agent running and so starts none.
+class Program : public testing::Test {
+protected:
+    static bool Selects(Core::PageKey page)
+    {
+        const SettingsContainer state = Settings::PageStateSettingsContainer().LocalContainer();
+        return Eventually([&] { return state.Get("ShellPageSelectedSettings") == static_cast<int32_t>(page); });
+    }
+
+    const GrantedBackgroundAccess m_access;
+};
+
+TEST_F(Program, OpensItsPageAndSeesToTheAgentsAutostart)
+{
+    const ChildProcess first(SOLVANE_WINDOW, {"m_network"});
+    EXPECT_TRUE(Selects(Core::PageKey::Network));
+    const StorageFile entry = Home().Folder(".config").Folder("autostart").File(Autostart::EntryName);
+    EXPECT_TRUE(Eventually([&] { return entry.Exists(); }));
+
+    ChildProcess second(SOLVANE_WINDOW);
+    EXPECT_EQ(second.WaitForExit(), 1) << "There is no bus to reach the first by.";
+    EXPECT_TRUE(second.Errors().contains("open already"));
+    EXPECT_TRUE(first.IsRunning());
+}
+
+TEST_F(Program, ASecondStartHandsItsRequestToTheFirstAndEnds)
+{
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    SingleInstance first;
+    ASSERT_EQ(first.Claim({}), SingleInstance::Outcome::First);
+    Activation received;
+    const Subscription subscription = first.Activated.Subscribe([&](const Activation& next) { received = next; });
+    qputenv("XDG_ACTIVATION_TOKEN", "token");
+
+    const std::tuple<const char*, Activation::Kind, const char*> starts[] = {
+        {"m_bing", Activation::Kind::Launch, "m_bing"},
+        {"--toast=daily-bing", Activation::Kind::Toast, "daily-bing"},
+        {"solvane://support?id=1", Activation::Kind::Protocol, "solvane://support?id=1"},
+    };
+    for (const auto& [commandLine, kind, argument] : starts) {
+        EXPECT_EQ(ChildProcess(SOLVANE_WINDOW, {commandLine}).WaitForExit(), 0);
+        EXPECT_EQ(received.Type, kind);
+        EXPECT_EQ(received.Argument, argument);
+        EXPECT_EQ(received.Token, "token");
+    }
+}
+
+TEST_F(Program, TheOpenWindowShowsThePageThatASecondStartNames)
+{
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    const ChildProcess first(SOLVANE_WINDOW);
+    const SettingsContainer state = Settings::PageStateSettingsContainer().LocalContainer();
+    ASSERT_TRUE(Eventually([&] { return state.Contains("ShellPageSelectedSettings"); }));
+
+    EXPECT_EQ(ChildProcess(SOLVANE_WINDOW, {"m_network"}).WaitForExit(), 0);
+    EXPECT_TRUE(Selects(Core::PageKey::Network));
+}
+
+TEST_F(Program, SaysInOneLineThatThereIsNoDisplay)
+{
+    qunsetenv("QT_QPA_PLATFORM");
+    ChildProcess window(SOLVANE_WINDOW);
+    EXPECT_EQ(window.WaitForExit(), 1);
+    EXPECT_THAT(window.Errors().toStdString(), testing::MatchesRegex("solvane: There is no display[^\n]*\n"));
+
+    EXPECT_EQ(ChildProcess(SOLVANE_WINDOW, {"--version"}).WaitForExit(), 0);
+    EXPECT_EQ(ChildProcess(SOLVANE_WINDOW, {"--nonsense"}).WaitForExit(), 2);
+}
+
+} // namespace
+
+} // namespace Orvinel::SolvaneApp::Testing

@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+import Solvane.Enums
+
+// Every control, bound as a page would bind it. `writes` lists what the controls wrote back.
+InnerPageControl {
+    id: page
+
+    required property QtObject model
+    property var choices: [
+        { Key: Data.PictureFitOption.Fill, Name: "Fill" },
+        { Key: Data.PictureFitOption.Fit, Name: "Fit" },
+        { Key: Data.PictureFitOption.Span, Name: "Span all screens" },
+    ]
+    property int choice: Data.PictureFitOption.Fit
+    property bool acceptsChoice: true
+    property int minutes: 7 * 60 + 30
+    property int number: 12
+    property int amount: 40
+    property string writes
+
+    function write(what) {
+        writes += what + ";"
+    }
+
+    objectName: "Gallery"
+    rightPaneItems: model.RightPaneItems
+
+    InfoBar { title: "Information"; message: "<b>Not bold</b>" }
+
+    SettingsGroup {
+        header: "Choices"
+
+        SettingControl {
+            objectName: "PlainCard"
+            headerIcon: "fit"
+            header: "Picture fit"
+            description: "How a picture of another shape fills the screen."
+            onClicked: page.write("plain card")
+
+            StableComboBox {
+                objectName: "Box"
+                choices: page.choices
+                selected: page.choice
+                onChosen: key => {
+                    page.write("choice " + key)
+                    if (page.acceptsChoice)
+                        page.choice = key
+                }
+            }
+        }
+
+        SettingExpander {
+            objectName: "Expander"
+            headerIcon: "bell"
+            header: "Notifications"
+            description: "Announce every new picture."
+            headerContent: ToggleSwitch { objectName: "Switch"; onToggled: page.write("switch " + checked) }
+
+            SettingControl {
+                header: "At this time"
+
+                TimePicker {
+                    objectName: "Time"
+                    minutes: page.minutes
+                    onChosen: minutes => page.write("time " + (page.minutes = minutes))
+                }
+            }
+
+            SettingControl {
+                header: "Margin"
+
+                NumberBox {
+                    objectName: "Number"
+                    to: 500
+                    value: page.number
+                    onValueModified: page.write("number " + (page.number = value))
+                }
+            }
+
+            SettingControl {
+                header: "Size"
+
+                Slider { objectName: "Slider"; to: 100; value: page.amount; onMoved: page.write("slider " + value) }
+            }
+
+            SettingControl {
+                contentAlignment: SettingControl.Left
+
+                CheckBox { objectName: "Check"; text: "Subfolders"; checked: true }
+                RadioButton { text: "Light"; checked: true }
+                RadioButton { text: "Dark" }
+            }
+        }
+
+        SettingControl {
+            objectName: "ClickableCard"
+            headerIcon: "overlay"
+            header: "Text overlay"
+            isClickEnabled: true
+            onClicked: page.write("card")
+        }
+
+        SettingControl {
+            headerIcon: "pause"
+            header: "Pause"
+            descriptionContent: HyperlinkButton { objectName: "Link"; text: "Learn more"; font: Theme.caption }
+
+            ProgressRing { visible: false }
+            Button { text: "Apply"; highlighted: true }
+            Button { text: "Browse"; iconName: "folder"; enabled: false }
+            SplitButton {
+                objectName: "Split"
+                text: "Pause"
+
+                MenuItem { text: "Hidden"; isShown: false }
+                MenuItem { text: "For a week"; iconName: "calendar"; onTriggered: page.write("week") }
+                MenuSeparator {}
+                MenuItem { text: "Until further notice, however long"; iconName: "pause" }
+            }
+        }
+    }
+
+    SettingsGroup {
+        header: "Typing"
+
+        TextField { objectName: "Field"; placeholderText: "E-mail"; Layout.fillWidth: true }
+        TextArea { objectName: "Area"; placeholderText: "Message"; Layout.fillWidth: true }
+        ProgressBar { value: 0.4; Layout.fillWidth: true; Layout.topMargin: 8 }
+    }
+
+    TitleBarControl { title: "A title bar"; glyph: "update"; hasTextGlyph: true }
+    Button { objectName: "Last"; text: "Last" }
+}
