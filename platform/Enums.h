@@ -12,6 +12,9 @@ Q_ENUM_NS(NetworkConnectivityLevel)
 enum class NetworkCostType { Unknown, Unrestricted, Fixed, Variable };
 Q_ENUM_NS(NetworkCostType)
 
+enum class BatteryStatus { NotPresent, Discharging, Idle, Charging };
+Q_ENUM_NS(BatteryStatus)
+
 /// A server may also answer with a number that has no name here.
 enum class HttpStatusCode {
     Ok = 200,

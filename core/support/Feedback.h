@@ -1,22 +1,36 @@
 #pragma once
 
+#include "core/support/Tickets.h"
 #include "platform/base/OrderedMap.h"
 
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 
 namespace Orvinel::SolvaneApp::Core {
 
 /// Named sections of named texts.
 using DiagnosticData = OrderedMap<QString, Properties>;
 
+/// Support tickets on the web service. Every message carries a new diagnostic snapshot.
 namespace Feedback {
 
 // What a support ticket says about the higher layers. Their start-ups fill these.
 inline std::function<DiagnosticData()> PictureUpdateSchedulersDiagnosticDataAction;
 inline std::function<QCoro::Task<DiagnosticData>()> PictureProvidersDiagnosticDataAction;
 inline std::function<QCoro::Task<int64_t>()> WinSpotlightAlreadyUsedCounterAction;
+
+/// Whether a web service is set up.
+bool IsAvailable();
+
+// These give none without a service, and when the exchange fails, which they report.
+
+QCoro::Task<std::optional<CreateTicketResponseModel>> CreateTicketAsync(TicketDraft draft);
+QCoro::Task<std::optional<CreateTicketResponseModel>> AddMessageIntoTicketAsync(GetTicketResponseModel ticket,
+                                                                                QString content);
+/// The key stays with the process, and so also opens the ticket to later messages.
+QCoro::Task<std::optional<GetTicketResponseModel>> GetTicketAsync(QUuid id, QUuid key);
 
 } // namespace Feedback
 

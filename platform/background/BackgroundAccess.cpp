@@ -20,11 +20,6 @@ bool IsAgentRunning()
     return FileLock::IsHeld(BackgroundAccess::AgentLock);
 }
 
-bool IsGranted()
-{
-    return IsAgentRunning() && !Autostart::IsDisabled();
-}
-
 QCoro::Task<> StartAgentAsync(QString path)
 {
     constexpr auto Patience = 10s;
@@ -49,6 +44,11 @@ QCoro::Task<> StartAgentAsync(QString path)
 void BackgroundAccess::AllowStartingAgent()
 {
     mayStartAgent = true;
+}
+
+bool BackgroundAccess::IsGranted()
+{
+    return IsAgentRunning() && !Autostart::IsDisabled();
 }
 
 QCoro::Task<bool> BackgroundAccess::RequestAsync()

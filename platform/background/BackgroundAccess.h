@@ -12,6 +12,8 @@ inline constexpr char AgentLock[] = "agent";
 void AllowStartingAgent();
 
 /// Granted when an agent is running, unless the user has switched its autostart entry off.
+bool IsGranted();
+/// The same, after starting the agent where that is allowed.
 QCoro::Task<bool> RequestAsync();
 
 /// Drops every registration, ahead of making them all anew. Runs in progress go on. Without access they could not be

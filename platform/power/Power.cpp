@@ -19,17 +19,36 @@ QVariant Read(const QString& service, const QString& path, const QString& interf
     return reply.isValid() ? reply.value() : QVariant();
 }
 
+/// The display device sums up the power supplies.
+QVariant ReadDisplayDevice(const QString& property)
+{
+    return Read("org.freedesktop.UPower", "/org/freedesktop/UPower/devices/DisplayDevice",
+                "org.freedesktop.UPower.Device", property);
+}
+
 } // namespace
 
 bool Power::HasBattery()
 {
-    // The display device sums up the power supplies. It may also stand for an uninterruptible one.
-    constexpr uint Battery = 2;
-    const auto read = [](const QString& property) {
-        return Read("org.freedesktop.UPower", "/org/freedesktop/UPower/devices/DisplayDevice",
-                    "org.freedesktop.UPower.Device", property);
-    };
-    return read("IsPresent").toBool() && read("Type").toUInt() == Battery;
+    // The device may also stand for an uninterruptible power supply.
+    constexpr uint BatteryType = 2;
+    return ReadDisplayDevice("IsPresent").toBool() && ReadDisplayDevice("Type").toUInt() == BatteryType;
+}
+
+Power::BatteryState Power::Battery()
+{
+    if (!HasBattery())
+        return {};
+
+    enum State : uint { Charging = 1, Discharging = 2, Empty = 3 };
+    const uint state = ReadDisplayDevice("State").toUInt();
+    BatteryStatus status = BatteryStatus::Idle;
+    if (state == Charging)
+        status = BatteryStatus::Charging;
+    else if (state == Discharging || state == Empty)
+        status = BatteryStatus::Discharging;
+    return {status, qRound(ReadDisplayDevice("Percentage").toDouble()),
+            std::chrono::seconds(ReadDisplayDevice("TimeToEmpty").toLongLong())};
 }
 
 bool Power::IsEnergySaverOn()

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSysInfo>
 
+#include <unistd.h>
+
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
@@ -33,6 +35,18 @@ QString SystemInfo::Manufacturer()
 QString SystemInfo::Model()
 {
     return ReadFirmwareFact("product_name");
+}
+
+qint64 SystemInfo::ResidentMemory()
+{
+    QFile file("/proc/self/statm");
+    const qint64 pages = file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').value(1).toLongLong() : 0;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+qint64 SystemInfo::PhysicalMemory()
+{
+    return qint64{sysconf(_SC_PHYS_PAGES)} * sysconf(_SC_PAGESIZE);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -18,4 +18,8 @@ QString OperatingSystem();
 QString Manufacturer();
 QString Model();
 
+/// In bytes: what this process holds in memory, and what the machine has.
+qint64 ResidentMemory();
+qint64 PhysicalMemory();
+
 } // namespace Orvinel::SolvaneApp::Platform::SystemInfo

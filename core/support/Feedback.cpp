@@ -1,0 +1,155 @@
+#include "core/support/Feedback.h"
+
+#include "core/Application.h"
+#include "core/Device.h"
+#include "core/http/HttpHelper.h"
+#include "core/support/DiagnosticSnapshot.h"
+#include "core/telemetry/Telemetry.h"
+#include "platform/base/Text.h"
+#include "platform/system/Configuration.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orvinel::SolvaneApp::Core {
+namespace {
+
+using namespace Platform;
+using Json = nlohmann::ordered_json;
+
+constexpr char SupportPath[] = "/api/v1.0/support";
+// The user has asked for this very request, so the rules on metered connections do not hold it back.
+constexpr RequestOptions Options{.attempts = 3, .constraint = NetworkConstraint::NetworkAvailability};
+
+QString TextOf(const QUuid& guid)
+{
+    return guid.toString(QUuid::WithoutBraces);
+}
+
+QUrl SupportAddress()
+{
+    const Services services = Configuration::Services();
+    return {Format("https://{0}{1}/{2}", services.WebServiceHost, SupportPath, services.ApplicationId)};
+}
+
+QUrl TicketAddress(const QUuid& id)
+{
+    return {SupportAddress().toString() + '/' + TextOf(id)};
+}
+
+Json Typed(const QString& text)
+{
+    return text.isNull() ? Json() : Json(text.trimmed().toStdString());
+}
+
+Json AttachmentModel(const DiagnosticSnapshot& snapshot)
+{
+    Json sections = Json::object();
+    for (const auto& [name, section] : snapshot) {
+        Json& values = sections[name.toStdString()] = Json::object();
+        for (const auto& [key, value] : section)
+            values[key.toStdString()] = value ? Json(value->toStdString()) : Json();
+    }
+    return {{"Name", "Diagnostic Data"}, {"Data", sections}};
+}
+
+/// Only a ticket's first message says who writes and on what, but every message has all the members.
+Json MessageModel(QString content, const DiagnosticSnapshot& snapshot)
+{
+    Json message{{"Text", Typed(content.replace('\r', '\n'))}};
+    for (const char* name : {"OEM", "Model", "OS", "OSVersion", "Language", "ApplicationVersion",
+                             "ApplicationFullVersion", "Email", "Author"})
+        message[name] = nullptr;
+    message["Attachment"] = AttachmentModel(snapshot);
+    return message;
+}
+
+Json TicketModel(const TicketDraft& draft, const DiagnosticSnapshot& snapshot)
+{
+    Json message = MessageModel(draft.Content, snapshot);
+    message["OEM"] = Device::Manufacturer().toStdString();
+    message["Model"] = Device::Model().toStdString();
+    message["OS"] = Device::OperatingSystem().toStdString();
+    message["OSVersion"] = Device::OSVersion().toStdString();
+    message["Language"] = Device::CurrentCultureName().toStdString();
+    message["ApplicationVersion"] = Application::ShortStoreVersion().toStdString();
+    message["ApplicationFullVersion"] = Application::StoreVersion().toStdString();
+    message["Email"] = Typed(draft.AuthorEmail);
+    message["Author"] = Typed(draft.AuthorName);
+    return {{"Title", Typed(draft.Subject)}, {"Message", message}};
+}
+
+/// An object, or null for a reply that says nothing.
+Json ParseReply(const QString& text)
+{
+    // The parser's own errors quote the reply, whose link may hold the ticket's key.
+    Json reply = IsBlank(text) ? Json() : Json::parse(text.toStdString(), nullptr, false);
+    if (!reply.is_object() && !reply.is_null())
+        throw FormatException("The support service's reply is not a JSON object.");
+    return reply;
+}
+
+QString MemberOf(const Json& reply, const char* name)
+{
+    const Json value = reply.value(name, Json());
+    return value.is_null() ? QString() : QString::fromStdString(value.get<std::string>());
+}
+
+QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Task<HttpResult> exchange,
+                                                                       ExceptionCode code)
+{
+    try {
+        const HttpResult result = co_await exchange;
+        const Json reply = result.IsSuccess ? ParseReply(result.Body) : Json();
+        if (!reply.is_null())
+            co_return CreateTicketResponseModel{QUrl(MemberOf(reply, "Link"))};
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, code);
+    }
+    co_return std::nullopt;
+}
+
+} // namespace
+
+bool Feedback::IsAvailable()
+{
+    return !Configuration::Services().WebServiceHost.isEmpty();
+}
+
+QCoro::Task<std::optional<CreateTicketResponseModel>> Feedback::CreateTicketAsync(TicketDraft draft)
+{
+    if (!IsAvailable())
+        co_return std::nullopt;
+    const QString body = QString::fromStdString(TicketModel(draft, co_await TakeDiagnosticSnapshotAsync()).dump());
+    co_return co_await ReadReceiptAsync(HttpHelper::PostAsync(SupportAddress(), body, Options), ExceptionCode::DBG005);
+}
+
+QCoro::Task<std::optional<CreateTicketResponseModel>> Feedback::AddMessageIntoTicketAsync(GetTicketResponseModel ticket,
+                                                                                          QString content)
+{
+    if (!IsAvailable())
+        co_return std::nullopt;
+    const QString body = QString::fromStdString(MessageModel(content, co_await TakeDiagnosticSnapshotAsync()).dump());
+    co_return co_await ReadReceiptAsync(HttpHelper::PutAsync(TicketAddress(ticket.Id), body, Options),
+                                        ExceptionCode::DBG007);
+}
+
+QCoro::Task<std::optional<GetTicketResponseModel>> Feedback::GetTicketAsync(QUuid id, QUuid key)
+{
+    if (!IsAvailable() || !Device::IsNetworkAvailable(NetworkConstraint::Default))
+        co_return std::nullopt;
+
+    try {
+        HttpHelper::SetCookieValue("ticket-" + TextOf(id), Configuration::Services().WebServiceHost, SupportPath,
+                                   TextOf(key));
+        const Json reply = ParseReply(co_await HttpHelper::GetJsonStringAsync(TicketAddress(id), Options));
+        if (!reply.is_null()) {
+            co_return GetTicketResponseModel{QUuid(MemberOf(reply, "Id")), MemberOf(reply, "Title"),
+                                             MemberOf(reply, "Author"), QUrl(MemberOf(reply, "Link"))};
+        }
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::DBG006);
+    }
+    co_return std::nullopt;
+}
+
+} // namespace Orvinel::SolvaneApp::Core

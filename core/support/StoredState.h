@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/support/DiagnosticSnapshot.h"
+#include "platform/settings/SettingsStore.h"
+
+// Both of these flatten a tree, keeping only the innermost name. Equal entries that meet under one key become one;
+// different ones are an `ArgumentException`.
+
+namespace Orvinel::SolvaneApp::Core {
+
+/// Every value in and below the container, under "Container.Key"; the container's own under their bare keys.
+DiagnosticSection GetSettingsContainerState(const Platform::SettingsContainer& container);
+
+/// The file names of every folder of Solvane's data. A failure inside one of the three top folders is reported, and
+/// costs only the folders after it.
+QCoro::Task<DiagnosticSection> GetStorageStateAsync();
+
+} // namespace Orvinel::SolvaneApp::Core
