@@ -8,7 +8,7 @@ T.Popup {
     id: dialog
 
     required property ContentDialog model
-    readonly property int inset: 24
+    readonly property int inset: parent.width < 560 ? 18 : 24
 
     component DialogButton: Button {
         required property ContentDialog model
