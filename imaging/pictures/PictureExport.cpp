@@ -39,6 +39,8 @@ QCoro::Task<bool> PictureBase::ExportAsync(std::optional<StorageFile> file)
         file = FindExportFile(*folder);
     }
 
+    co_await RunOnPool([&] { RemoveAbandonedDrafts(file->Parent()); });
+
     bool isSaved = !isPicked && file->Size() > 0;
     if (!isSaved) {
         if (const auto cached = CachedFile(FileName()))

@@ -74,6 +74,15 @@ TEST_F(PictureExportTest, EarlierCopyIsFoundByNameAndLeftAlone)
     EXPECT_THAT(NamesIn(m_saved), ElementsAre(earlier.Name()));
 }
 
+TEST_F(PictureExportTest, SweepsUpTheDraftOfAKilledExport)
+{
+    // No process can have this id.
+    MakeFile("Saved/.solvane-99999999-0.part", "half");
+    const Picture picture = Current(Bing);
+    ASSERT_TRUE(WaitFor(picture->ExportAsync()));
+    EXPECT_THAT(NamesIn(m_saved), ElementsAre(picture->FileName()));
+}
+
 TEST_F(PictureExportTest, FailedDownloadLeavesNothingThatPassesForTheCopy)
 {
     const Picture picture = Previous(Bing);
