@@ -53,9 +53,7 @@ void Fit(Rendering& rendering, const StorageFile& source, const PictureOptimizeO
     rendering.Codec = properties.Codec;
     rendering.Bounds = transform.Bounds;
 
-    // The preview of a fitted file must not push out the picture that further renderings are made from.
-    const bool isPreviewOfFitted = flags.isThumbnail && properties.Size == options.Size;
-    const QImage decoded = (isPreviewOfFitted ? DecodeImage : DecodeShared)(content, transform.ScaledSize);
+    const QImage decoded = DecodeShared(content, transform.ScaledSize);
     content.clear();
     rendering.Bitmap = transform.Apply(decoded);
 }

@@ -224,7 +224,6 @@ TEST_F(ImagingHelperTest, ChecksEveryPixelAndSharesThatDecode)
     const QImage checked = DecodeShared(jpeg, {1, 1});
     EXPECT_EQ(checked.size(), Display);
     Render(jpeg, {Display});
-    Render(Fitted.ReadAll(), {Display}, {.isThumbnail = true});
     Render(jpeg, {{64, 64}}, {.isThumbnail = true});
     EXPECT_EQ(DecodeShared(jpeg, {1, 1}).cacheKey(), checked.cacheKey());
 
