@@ -10,6 +10,7 @@
 #include "data/settings/SettingsEvents.h"
 #include "imaging/CacheHelper.h"
 #include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/pictures/PictureLoader.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
 #include "platform/settings/DataChanged.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
@@ -31,6 +32,7 @@ QCoro::Task<std::optional<QString>> TryMigrateAsync()
 {
     try {
         co_await DataMigrationEngine::MigrateAsync();
+        Imaging::PictureLoader::ForgetUnreadablePictures();
         co_return std::nullopt;
     } catch (const std::exception& error) {
         PrintFailure(error);

@@ -1,6 +1,7 @@
 #include "imaging/pictures/PictureLoader.h"
 
 #include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/BingPicture.h"
 #include "imaging/pictures/LocalPicture.h"
@@ -8,6 +9,7 @@
 #include "imaging/providers/BingPictureProvider.h"
 #include "imaging/providers/LocalPictureProvider.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
+#include "platform/base/Text.h"
 
 namespace Orvinel::SolvaneApp::Imaging::PictureLoader {
 
@@ -22,6 +24,18 @@ PictureType TypeOf(const CompositeValue& data)
     if (!data.Contains("PictureType"))
         throw ArgumentException("data", "The record does not name its picture's type.");
     return static_cast<PictureType>(data.Get("PictureType").As<int32_t>());
+}
+
+bool IsUnreadable(const std::optional<CompositeValue>& record)
+{
+    try {
+        if (record)
+            LoadPicture(*record);
+        return false;
+    } catch (const Exception& error) {
+        PrintError(Format("A stored picture is unreadable and will be replaced: {0}", error.Message()));
+        return true;
+    }
 }
 
 } // namespace
@@ -64,6 +78,21 @@ std::shared_ptr<IPicture> LoadPicture(const CompositeValue& data)
 std::shared_ptr<IPicture> Load(const CompositeValue& data, PictureType pictureType)
 {
     return TypeOf(data) == pictureType ? LoadPicture(data) : nullptr;
+}
+
+void ForgetUnreadablePictures()
+{
+    for (const PictureType source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
+        if (IsUnreadable(Settings::For(source).CurrentImageCompositeValue()))
+            Settings::For(source).SetCurrentImageCompositeValue(std::nullopt);
+    }
+    for (const PersonalizationTarget target : BothTargets) {
+        TargetSettingsContainer& settings = Settings::For(target);
+        if (IsUnreadable(settings.CurrentImageCompositeValue()))
+            settings.SetCurrentImageCompositeValue(std::nullopt);
+        if (IsUnreadable(settings.CurrentLocalImageCompositeValue()))
+            settings.SetCurrentLocalImageCompositeValue(std::nullopt);
+    }
 }
 
 QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(PictureType pictureType)

@@ -2,6 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "data/migration/DataMigrationEngine.h"
+#include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
 #include "platform/system/Clock.h"
 #include "tasks/pipeline/RunGate.h"
@@ -68,8 +69,10 @@ bool TaskRun::TryPassGate()
 QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
 {
     try {
-        if (m_task.Policy().IsRequiredDataMigration)
+        if (m_task.Policy().IsRequiredDataMigration) {
             co_await Data::DataMigrationEngine::MigrateAsync();
+            Imaging::PictureLoader::ForgetUnreadablePictures();
+        }
         co_return co_await m_task.ExecuteAsync(m_activation);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BTB001);

@@ -53,6 +53,25 @@ TEST_F(PictureTasks, OneSourcesFailureFailsTheRunButNotTheOtherSource)
     EXPECT_EQ(MessageToWindow(), "");
 }
 
+TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    ASSERT_EQ(Sync(), Succeeded);
+    const auto sound = m_lockscreen.CurrentImageCompositeValue();
+    m_bing.SetCurrentImageCompositeValue(Platform::CompositeValue{{"PictureType", 0}});
+    m_background.SetCurrentImageCompositeValue(Platform::CompositeValue{{"PictureType", 7}});
+    m_background.SetCurrentLocalImageCompositeValue(Platform::CompositeValue{{"PictureType", "Local"}});
+    m_clock.Advance(1h);
+
+    EXPECT_EQ(RunTask(PicturesSyncBackgroundTask::Instance()), Succeeded);
+
+    ASSERT_NE(m_background.CurrentImage(), nullptr);
+    EXPECT_EQ(m_background.CurrentImage()->FileName(), m_bing.CurrentImage()->FileName());
+    EXPECT_EQ(m_background.CurrentLocalImage(), nullptr);
+    EXPECT_EQ(m_lockscreen.CurrentImageCompositeValue(), sound);
+}
+
 TEST_F(PictureTasks, AFailedCopyIsAPartialSuccess)
 {
     m_background.SetSelectedOption(PictureSourceOption::Bing);
