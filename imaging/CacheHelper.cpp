@@ -3,7 +3,9 @@
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
+#include "imaging/PersonalizationHelper.h"
 #include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "imaging/providers/LocalPictureProvider.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
@@ -24,6 +26,33 @@ QCoro::Task<> ChangeOptimalSizeAsync(std::shared_ptr<DailyPictureProvider> provi
         co_return;
     settings.SetOptimalPictureSize(size);
     co_await provider->UpdateLocalCacheAsync(size);
+}
+
+QCoro::Task<bool> IsFittedToAnotherDisplayAsync(PersonalizationTarget target, QSize displaySize)
+{
+    const auto picture = Settings::For(target).CurrentImage();
+    const auto file = picture ? co_await GetFittedFileAsync(target, *picture) : std::nullopt;
+    try {
+        co_return file.has_value() && (co_await ImagingHelper::CheckPictureAsync(*file)).Size != displaySize;
+    } catch (const FormatException&) {
+        co_return true;
+    }
+}
+
+/// Many displays share one download size, and a new size may be out of reach. Such a picture keeps its file names.
+QCoro::Task<> RefitDailyPicturesAsync(QSize displaySize)
+{
+    // Both are looked at first, since they may share the file that the first rendering replaces.
+    std::vector<PersonalizationTarget> outdated;
+    for (const PersonalizationTarget target : BothTargets) {
+        if (co_await IsFittedToAnotherDisplayAsync(target, displaySize))
+            outdated.push_back(target);
+    }
+    for (const PersonalizationTarget target : outdated) {
+        co_await PersonalizationHelper::UsePictureAsAsync(
+            target, Settings::For(target).CurrentImage(),
+            {.throwByDisplaySizeChange = true, .throwByOverlayChange = true});
+    }
 }
 
 /// Tells whether there was a picture.
@@ -79,6 +108,7 @@ QCoro::Task<> UpdateOptimalSizeAsync(QSize displaySize)
                                     PictureProviderSettingsHelper::GetBingFormatFromKey(quality).Size);
     co_await ChangeOptimalSizeAsync(std::make_shared<WinSpotlightPictureProvider>(),
                                     WinSpotlightPictureProvider::GetOptimalSize(displaySize));
+    co_await RefitDailyPicturesAsync(displaySize);
     co_await LocalPictureProvider::UpdateLocalCacheAsync(displaySize);
 }
 

@@ -19,12 +19,6 @@ namespace {
 
 constexpr CacheRefresh Announced{.throwByDisplaySizeChange = true};
 
-QCoro::Task<std::optional<StorageFile>> GetFittedFileAsync(PersonalizationTarget target, IPicture& picture)
-{
-    return target == PersonalizationTarget::Background ? picture.GetBackgroundFileAsync()
-                                                       : picture.GetLockscreenFileAsync();
-}
-
 QCoro::Task<bool> SetFittedFileAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture)
 {
     const auto file = co_await GetFittedFileAsync(target, *picture);
@@ -77,7 +71,9 @@ QCoro::Task<std::shared_ptr<IPicture>> GetDuePictureAsync(PersonalizationTarget 
     if (now >= change)
         co_return newest;
 
-    if (const auto shown = settings.CurrentImage(); shown && shown->CreateDate() < change) {
+    // A picture of the source that the user has just left cannot stay.
+    const auto shown = settings.CurrentImage();
+    if (shown && shown->PictureType() == newest->PictureType() && shown->CreateDate() < change) {
         const std::chrono::milliseconds gap(shown->ExpireDate().msecsTo(newest->CreateDate()));
         if (gap >= 0h && gap < 24h)
             co_return shown;

@@ -21,6 +21,10 @@ void SetCurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType t
 /// The source's cache folder, made if need be. A failure is reported and gives none.
 std::optional<Platform::StorageFolder> OpenCacheFolder(Data::PictureType type);
 
+/// The picture as it is rendered for the target. None while that file is missing.
+QCoro::Task<std::optional<Platform::StorageFile>> GetFittedFileAsync(Data::PersonalizationTarget target,
+                                                                     Data::IPicture& picture);
+
 /// What all pictures share: the record (PictureBase.cpp), its files in the cache (PictureCache.cpp) and its copy
 /// outside (PictureExport.cpp). A picture lives in a `std::shared_ptr`, which its coroutines hold while they wait.
 /// The addresses of cached files are "file" addresses.

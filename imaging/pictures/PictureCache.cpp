@@ -77,6 +77,12 @@ std::optional<StorageFolder> OpenCacheFolder(PictureType type)
     }
 }
 
+QCoro::Task<std::optional<StorageFile>> GetFittedFileAsync(PersonalizationTarget target, IPicture& picture)
+{
+    return target == PersonalizationTarget::Background ? picture.GetBackgroundFileAsync()
+                                                       : picture.GetLockscreenFileAsync();
+}
+
 QString PictureBase::RootDirectoryPath() const
 {
     return GeneralSettingsContainer::RootDirectoryPath(PictureType());

@@ -207,11 +207,29 @@ TEST_P(DailySourceTest, NewDisplayGetsTheSamePictureInItsSize)
     EXPECT_EQ(CountRequests(GetParam().ReplyPath), 1);
 }
 
+TEST_P(DailySourceTest, NewDisplayWithTheSameDownloadSizeGetsThePictureFittedAgain)
+{
+    ASSERT_TRUE(UseDaily(Background, m_type));
+    ASSERT_TRUE(UseDaily(Lockscreen, m_type));
+    const QSize display(1680, 1050);
+    Settings::GeneralSettingsContainer().SetDisplaySize(display);
+    m_services.Server().ClearRequests();
+
+    WaitFor(CacheHelper::UpdateOptimalSizeAsync(display));
+    const auto wallpaper = m_desktop.Background();
+    EXPECT_EQ(SizeOf(wallpaper->Url()), display);
+    EXPECT_EQ(SizeOf(m_desktop.LockScreen()->Url()), display);
+    EXPECT_EQ(CountRequests(), 0);
+
+    WaitFor(CacheHelper::UpdateOptimalSizeAsync(display));
+    EXPECT_EQ(m_desktop.Background(), wallpaper);
+}
+
 TEST_P(DailySourceTest, NewSizeThatCannotBeHadKeepsTheOldOne)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
     const auto record = m_source.CurrentImageCompositeValue();
-    const QStringList cache = ContentsOf(Cache(m_type));
+    const QStringList cache = NamesIn(Cache(m_type));
     m_source.SetOptimalPictureSize({1920, 1080});
     Settings::GeneralSettingsContainer().SetDisplaySize({1280, 720});
 
@@ -219,7 +237,9 @@ TEST_P(DailySourceTest, NewSizeThatCannotBeHadKeepsTheOldOne)
     WaitFor(CacheHelper::UpdateOptimalSizeAsync({1280, 720}));
     EXPECT_EQ(m_source.CurrentImageCompositeValue(), record);
     EXPECT_EQ(Settings::For(Background).CurrentImage()->FileName(), m_source.CurrentImage()->FileName());
-    EXPECT_EQ(ContentsOf(Cache(m_type)), cache);
+    EXPECT_EQ(NamesIn(Cache(m_type)), cache);
+    EXPECT_EQ(SizeOf(FileOf(m_source.CurrentImage()).Url()), QSize(1920, 1080));
+    EXPECT_EQ(SizeOf(m_desktop.Background()->Url()), QSize(1280, 720));
 }
 
 TEST_P(DailySourceTest, ViewerGetsEarlierPicturesWithoutCachingThem)

@@ -33,8 +33,8 @@ TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
 
     QStringList names = NamesIn(Cache(Bing));
     EXPECT_THAT(names.replaceInStrings(PictureServices::BingLandscape().Name + "_EN-US20260310", "X"),
-                testing::UnorderedElementsAre("X_640x480.jpg", "X_640x480.0.b.jpg", "X_640x480.4-ff00ff.jpg", "X.preview.jpg",
-                                              "X.preview.0.b.jpg", "X.preview.4-ff00ff.jpg"));
+                testing::UnorderedElementsAre("X_640x480.jpg", "X_640x480.0.b.jpg", "X_640x480.4-ff00ff.jpg",
+                                              "X.preview.jpg", "X.preview.0.b.jpg", "X.preview.4-ff00ff.jpg"));
     EXPECT_THAT(ColorAt(ReadPicture(*m_desktop.LockScreen()), 0.1), IsAbout(Qt::magenta));
 
     m_background.SetSelectedOption(PictureSourceOption::Slideshow);
@@ -125,6 +125,16 @@ TEST_F(PersonalizationHelperTest, NewPictureWaitsForTheChangeTime)
     m_clock.Advance(47h);
     ASSERT_TRUE(UseDaily(Background, Bing));
     EXPECT_EQ(ShownOnDesktop(), PictureServices::BingLandscape(1).Name);
+}
+
+TEST_F(PersonalizationHelperTest, AnotherSourceDoesNotWaitForTheChangeTime)
+{
+    m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
+    m_background.SetCustomChangeTime(18h);
+    ASSERT_TRUE(UseDaily(Background, Bing));
+
+    EXPECT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
+    EXPECT_EQ(ShownOnDesktop(), PictureServices::SpotlightLandscape(1).Name);
 }
 
 TEST_F(PersonalizationHelperTest, StartUpRefreshRebuildsAndAnnouncesDespiteABrokenRecord)
