@@ -8,7 +8,9 @@
 #include "app/updates/AppUpdateManagement.h"
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
 #include "platform/base/Text.h"
+#include "sources/viewer/PictureViewModel.h"
 
 #include <QUrlQuery>
 
@@ -25,7 +27,7 @@ NavigationControl& Control()
     return ForegroundApp::Instance().Navigation();
 }
 
-void Dispatch(const QString& argument)
+QCoro::Task<> DispatchAsync(QString argument)
 {
     if (argument == "app-updates") {
         Telemetry::TrackAction("OpenFromToast", "AppUpdates");
@@ -41,6 +43,11 @@ void Dispatch(const QString& argument)
         const bool isBing = argument == "daily-bing";
         Telemetry::TrackAction("OpenFromToast", isBing ? "Bing" : "WinSpotlight");
         Navigate(isBing ? PageType::BingImagePage : PageType::WinSpotlightImagePage);
+        const auto type = isBing ? Data::PictureType::Bing : Data::PictureType::WindowsSpotlight;
+        const auto viewer = co_await PictureViewModel::CreatePictureViewModelAsync(
+            type, Data::Settings::For(type).CurrentImage(), PicturePreviewViewType::Browsable,
+            Data::PersonalizationTarget::None);
+        viewer->Open();
     } else {
         Telemetry::TrackAction("OpenFromSecondaryTile", argument);
         Control().NavigateToTile(argument);
@@ -53,7 +60,7 @@ QCoro::Task<> ExecuteToastActionAsync(QString argument)
     Control().SetIsExecutingToastAction(QStringList{"app-updates", "daily-bing", "daily-winspot"}.contains(argument));
     const auto done = qScopeGuard([] { Control().SetIsExecutingToastAction(false); });
     if (co_await Control().EnsureIsReadyAsync())
-        Dispatch(argument);
+        co_await DispatchAsync(argument);
 }
 
 QCoro::Task<> CheckUpdatesAndIssuesAsync()

@@ -5,6 +5,7 @@
 #include "core/Extensions.h"
 #include "personalization/overlay/PictureOverlayViewModel.h"
 #include "personalization/viewmodels/TargetViewModel.h"
+#include "sources/viewer/PictureViewModel.h"
 #include "sources/viewmodels/BingImageViewModel.h"
 #include "sources/viewmodels/NetworkViewModel.h"
 
@@ -38,6 +39,7 @@ std::vector<Page>& Pages::All()
         {BingImagePage, "BingImagePage", New<BingImageViewModel>, PageKey::BingImage, "sunrise"},
         {WinSpotlightImagePage, "WinSpotlightImagePage", New<WinSpotlightImageViewModel>, PageKey::WinSpotlightImage,
          "spotlight"},
+        {PicturePage, "PicturePage", PictureViewModel::FromParameter},
 
         // Everything else.
         {NetworkPage, "NetworkPage", New<NetworkViewModel>, PageKey::Network, "network"},

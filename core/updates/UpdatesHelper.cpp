@@ -63,14 +63,16 @@ QCoro::Task<std::optional<CheckUpdateResultModel>> UpdatesHelper::CheckUpdatesAv
         co_return std::nullopt;
 
     try {
-        const QUrl address(Format("https://{0}/api/v1.0/updates/check/{1}", services.WebServiceHost, services.ApplicationId));
+        const QUrl address(
+            Format("https://{0}/api/v1.0/updates/check/{1}", services.WebServiceHost, services.ApplicationId));
         HttpClient client({.Timeout = Timeout, .FollowRedirects = true});
         const HttpResponse response =
             co_await client.SendAsync({.Method = "POST", .Address = address, .JsonBody = CheckUpdateModel()});
         TrackCheck(ToText(response.Status));
 
         if (!Extensions::IsSuccess(response.Status) && response.Status != HttpStatusCode::NotModified) {
-            Telemetry::TrackException(HttpDownloadException(HttpRequestException(), response, 1), ExceptionCode::UPD006);
+            Telemetry::TrackException(HttpDownloadException(HttpRequestException(), response, 1),
+                                      ExceptionCode::UPD006);
             co_return std::nullopt;
         }
         Telemetry::TrackNetworkStatistics(true, ToText(HttpStatusCode::Ok));

@@ -42,8 +42,8 @@ public:
     void SetAutoSaveImagesDirectory(const FolderReference& folder);
 
     /// The auto-save folder. Where none is set or its path leads nowhere, the default one is made in the Pictures
-    /// library and stored; for the token of another folder that is gone, only with `fallBackToDefault`. A failure is reported and
-    /// gives none.
+    /// library and stored; for the token of another folder that is gone, only with `fallBackToDefault`. A failure is
+    /// reported and gives none.
     QCoro::Task<std::optional<Platform::StorageFolder>> InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault);
 
     /// Moves the preferences to the other copy, except for Bing's quality key.

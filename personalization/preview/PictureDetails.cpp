@@ -1,10 +1,10 @@
 #include "personalization/preview/PictureDetails.h"
 
-#include "app/infrastructure/NavigationService.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/pictures/IPicture.h"
 #include "platform/shell/Browser.h"
+#include "sources/viewer/PictureViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -37,9 +37,12 @@ QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
         co_return;
     const auto done = qScopeGuard([this] { SetProperty(m_isViewerLoading, false); });
 
+    const auto viewer = co_await PictureViewModel::CreatePictureViewModelAsync(request.Type, request.Picture,
+                                                                               request.ViewType, request.Target);
     if (m_isClosed)
         co_return;
     Q_EMIT viewerOpening();
+    viewer->Open();
     Telemetry::TrackAction(request.Category, request.Action);
 }
 

@@ -153,7 +153,8 @@ void Dispatcher::StartWhatIsDue(const BackgroundConditions& met)
 
 QDateTime Dispatcher::DueTime(const BackgroundRegistration& registration, const QDateTime& now)
 {
-    const QDateTime start = std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
+    const QDateTime start =
+        std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
     // The clock has been set back. Waiting for it to get there again could take years.
     if (!start.isValid() || start > now) {
         BackgroundTasks::RestartPeriod(registration.EntryPoint);

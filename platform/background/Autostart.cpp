@@ -41,14 +41,15 @@ void Autostart::Ensure(const QString& agentPath)
 {
     const Properties entry = ReadEntry();
     const QString program = entry.Get("TryExec");
-    const bool hasMoved =
-        !program.isEmpty() && program != DesktopEntry::AsValue(agentPath) && QStandardPaths::findExecutable(program).isEmpty();
+    const bool hasMoved = !program.isEmpty() && program != DesktopEntry::AsValue(agentPath)
+        && QStandardPaths::findExecutable(program).isEmpty();
     if (!entry.IsEmpty() && !hasMoved)
         return;
 
     const StorageFolder configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    const QString text = Format(EntryPattern, Package::DisplayName, TextCatalogue::Find("Agent/AutostartComment"),
-                                Package::ApplicationId, DesktopEntry::AsValue(agentPath), DesktopEntry::AsCommand(agentPath));
+    const QString text =
+        Format(EntryPattern, Package::DisplayName, TextCatalogue::Find("Agent/AutostartComment"),
+               Package::ApplicationId, DesktopEntry::AsValue(agentPath), DesktopEntry::AsCommand(agentPath));
     WriteAtomically(configuration.Folder("autostart").Create().File(EntryName), text.toUtf8());
 }
 

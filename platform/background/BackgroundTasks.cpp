@@ -68,8 +68,9 @@ bool BackgroundTasks::Unregister(const QString& name)
 
 void BackgroundTasks::RestartPeriod(const QString& entryPoint)
 {
-    Database::Settings().Run("UPDATE registration SET counts_from = ?, not_before = NULL WHERE entry_point = ? AND kind = 'Time'",
-                             {StoredNow(), entryPoint});
+    Database::Settings().Run(
+        "UPDATE registration SET counts_from = ?, not_before = NULL WHERE entry_point = ? AND kind = 'Time'",
+        {StoredNow(), entryPoint});
     RegistrationStore::AnnounceChange();
 }
 

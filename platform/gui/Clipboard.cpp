@@ -14,6 +14,8 @@ void Set(const Content& content)
     auto data = std::make_unique<QMimeData>();
     if (!content.Picture.isNull())
         data->setImageData(content.Picture);
+    if (!content.Jpeg.isEmpty())
+        data->setData("image/jpeg", content.Jpeg);
     if (!lines.isEmpty())
         data->setText(lines.join('\n'));
     QGuiApplication::clipboard()->setMimeData(data.release());

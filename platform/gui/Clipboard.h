@@ -7,6 +7,8 @@ namespace Orvinel::SolvaneApp::Platform::Clipboard {
 
 struct Content {
     QImage Picture;
+    /// The same picture, already encoded, so that a program that asks for JPEG does not hold up the window.
+    QByteArray Jpeg;
     QString Title;
     QString Text;
     QUrl Link;

@@ -118,8 +118,9 @@ TEST_F(Lifetime, AUserHasOneAgentAndAKilledOneCanBeReplaced)
     EXPECT_THAT(Happenings(), IsEmpty());
 
     m_agent->Kill();
-    m_agent.emplace("env", QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:", "DBUS_SYSTEM_BUS_ADDRESS=disabled:",
-                                       Program("solvane-agent")});
+    m_agent.emplace("env",
+                    QStringList{"DBUS_SESSION_BUS_ADDRESS=disabled:", "DBUS_SYSTEM_BUS_ADDRESS=disabled:",
+                                Program("solvane-agent")});
     EXPECT_EQ(NextHappening(), "Sync");
     EXPECT_THAT(Happenings(), IsEmpty());
 }

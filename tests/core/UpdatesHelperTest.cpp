@@ -30,7 +30,8 @@ protected:
 TEST_F(UpdateCheck, DescribesTheBuildAndReadsTheReplyBehindARedirection)
 {
     m_server.Route(CheckPath, {.Status = 307, .Headers = {{"Location", m_server.Url("/moved").toString()}}});
-    m_server.Route("/moved", TestResponse::Json(R"({"Build": "1.2.0", "BuildLab": null, "IsMandatory": true, "New": 1})"));
+    m_server.Route("/moved",
+                   TestResponse::Json(R"({"Build": "1.2.0", "BuildLab": null, "IsMandatory": true, "New": 1})"));
 
     const auto update = Check();
 
@@ -41,7 +42,9 @@ TEST_F(UpdateCheck, DescribesTheBuildAndReadsTheReplyBehindARedirection)
     const TestRequest request = m_server.Requests(CheckPath).at(0);
     const QJsonObject sent = QJsonDocument::fromJson(request.Body).object();
     EXPECT_EQ(request.Method, "POST");
-    EXPECT_THAT(sent.keys(), UnorderedElementsAre("Version", "FlightId", "Platform", "Architecture", "System", "OSVersion", "Culture"));
+    EXPECT_THAT(
+        sent.keys(),
+        UnorderedElementsAre("Version", "FlightId", "Platform", "Architecture", "System", "OSVersion", "Culture"));
     EXPECT_EQ(sent["Version"].toString(), Application::ShortStoreVersion());
     EXPECT_EQ(sent["Culture"].toString(), "en-US");
     EXPECT_TRUE(sent["FlightId"].isNull());

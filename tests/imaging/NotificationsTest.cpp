@@ -63,8 +63,9 @@ TEST_F(Toasts, OfOneSubjectReplaceEachOther)
     ToastHelper::PopToastLimitedConnectionFounded();
     ToastHelper::PopToastAvailableUpdates(true);
 
-    EXPECT_THAT(server.Received(),
-                Each(AllOf(Field(&TestNotifications::Shown::Title, Ne("")), Field(&TestNotifications::Shown::Body, Ne("")))));
+    EXPECT_THAT(
+        server.Received(),
+        Each(AllOf(Field(&TestNotifications::Shown::Title, Ne("")), Field(&TestNotifications::Shown::Body, Ne("")))));
     const auto shown = server.OnScreen();
     ASSERT_THAT(shown, SizeIs(2));
     EXPECT_EQ(shown[0].Title, "Limited connection");

@@ -4,7 +4,7 @@
 
 namespace Orvinel::SolvaneApp::Testing {
 
-/// Answers in place of the dialog that opens a file. Without a file the user cancels.
+/// Answers in place of the dialogs that open and save a file. Without a file the user cancels.
 class ChoosingUser : public Platform::Pickers {
 public:
     using File = std::optional<Platform::StorageFile>;
@@ -15,7 +15,10 @@ public:
     }
 
     QCoro::Task<File> PickFileAsync(QStringList) override { co_return std::as_const(m_choice); }
-    QCoro::Task<File> PickSaveFileAsync(Platform::FileTypeChoices, QString) override { co_return {}; }
+    QCoro::Task<File> PickSaveFileAsync(Platform::FileTypeChoices, QString) override
+    {
+        co_return std::as_const(m_choice);
+    }
     QCoro::Task<std::optional<Platform::StorageFolder>> PickFolderAsync(QString) override { co_return {}; }
 
 private:

@@ -11,8 +11,9 @@ using Platform::NotificationServer::Name;
 using Platform::NotificationServer::Path;
 
 TestNotifications::TestNotifications(const QString& capabilities)
-    : m_server(QDBusConnection::SessionBus, Name,
-               {"--template", "notification_daemon", "--parameters", Format(R"({"capabilities": "{0}"})", capabilities)})
+    : m_server(
+          QDBusConnection::SessionBus, Name,
+          {"--template", "notification_daemon", "--parameters", Format(R"({"capabilities": "{0}"})", capabilities)})
 {
 }
 

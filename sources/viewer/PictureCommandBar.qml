@@ -1,0 +1,207 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+// What the picture shows, and what can be done with it.
+PopupSurface {
+    id: bar
+
+    required property PictureViewModel model
+    readonly property bool hasLink: model.DescriptionLink.toString() !== ""
+    readonly property bool hasLabels: width >= 720
+
+    function focusFirstCommand() {
+        const commands = [choose, previous, next]
+        commands.find(command => command.visible && command.enabled)?.forceActiveFocus()
+    }
+
+    implicitHeight: rows.implicitHeight + 2 * rows.anchors.margins
+
+    // A click between the buttons is no tap on the picture.
+    MouseArea { anchors.fill: parent }
+
+    ColumnLayout {
+        id: rows
+
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+        spacing: Theme.spacing
+
+        RowLayout {
+            spacing: Theme.spacing
+            visible: bar.model.Description !== "" || bar.model.FormattedResolution !== ""
+            Layout.leftMargin: 6
+
+            Label {
+                objectName: "Description"
+                text: bar.model.Description
+                topPadding: 3
+                bottomPadding: 3
+                visible: !bar.hasLink
+                Layout.fillWidth: true
+            }
+
+            HyperlinkButton {
+                objectName: "DescriptionLink"
+                text: bar.model.Description
+                address: bar.model.DescriptionLink
+                visible: bar.hasLink
+            }
+
+            Item { visible: bar.hasLink; Layout.fillWidth: true }
+
+            Label {
+                objectName: "FormattedResolution"
+                text: bar.model.FormattedResolution
+                font: Theme.caption
+                isSecondary: true
+                leftPadding: 8
+                rightPadding: 8
+                visible: text.trim() !== ""
+
+                Rectangle {
+                    anchors { fill: parent; topMargin: -2; bottomMargin: -2 }
+                    radius: Theme.controlRadius
+                    color: "transparent"
+                    border.color: Theme.controlBorder
+                }
+
+                HoverHandler { id: badge }
+                ToolTip { text: bar.model.Resolution; visible: badge.hovered && text !== "" }
+            }
+        }
+
+        RowLayout {
+            spacing: 4
+            enabled: !bar.model.IsLoading
+
+            IconButton {
+                id: previous
+
+                objectName: "PreviousPicture"
+                text: qsTrId("PicturePage/Previous")
+                iconName: "chevron-left"
+                flat: false
+                visible: bar.model.IsNavigateModeEnabled
+                enabled: bar.model.IsPreviousPictureButtonEnabled
+                onClicked: bar.model.PreviousPicture()
+            }
+
+            IconButton {
+                id: next
+
+                objectName: "NextPicture"
+                text: qsTrId("PicturePage/Next")
+                iconName: "chevron-right"
+                flat: false
+                visible: bar.model.IsNavigateModeEnabled
+                enabled: bar.model.IsNextPictureButtonEnabled
+                onClicked: bar.model.NextPicture()
+            }
+
+            Item { Layout.fillWidth: true }
+
+            RowLayout {
+                spacing: 4
+                visible: !bar.model.IsChooseModeEnabled
+
+                IconButton {
+                    objectName: "Share"
+                    text: qsTrId("PicturePage/Share")
+                    iconName: "copy"
+                    enabled: bar.model.HasPicture
+                    onClicked: bar.model.Share()
+                }
+
+                IconButton {
+                    objectName: "OpenFileInExplorer"
+                    text: enabled ? qsTrId("PicturePage/OpenFile").replace("{0}", () => bar.model.LocalFilePath)
+                                  : qsTrId("PictureDetails/OpenFolder")
+                    iconName: "folder"
+                    enabled: bar.model.LocalFilePath !== ""
+                    onClicked: bar.model.OpenFileInExplorer()
+                }
+
+                IconButton {
+                    objectName: "Save"
+                    text: qsTrId("PicturePage/Save")
+                    iconName: "save"
+                    enabled: bar.model.HasPicture
+                    onClicked: bar.model.Save()
+                }
+
+                IconButton {
+                    objectName: "SaveLocal"
+                    text: qsTrId("PicturePage/SaveLocal")
+                    iconName: "download"
+                    enabled: bar.model.HasPicture
+                    onClicked: bar.model.SaveLocal()
+                }
+
+                UseAs {
+                    name: "UseAsLockscreen"
+                    text: qsTrId("PicturePage/UseAsLockscreen")
+                    iconName: "lockscreen"
+                    hasLabel: bar.hasLabels
+                    enabled: bar.model.HasPicture
+                    onClicked: bar.model.UseAsLockscreen()
+                }
+
+                UseAs {
+                    name: "UseAsBackground"
+                    text: qsTrId("PicturePage/UseAsBackground")
+                    iconName: "background"
+                    hasLabel: bar.hasLabels
+                    enabled: bar.model.HasPicture
+                    onClicked: bar.model.UseAsBackground()
+                }
+            }
+
+            Button {
+                objectName: "Cancel"
+                text: qsTrId("PicturePage/Cancel")
+                visible: bar.model.IsChooseModeEnabled
+                onClicked: bar.model.Cancel()
+            }
+
+            Button {
+                id: choose
+
+                objectName: "ChoosePicture"
+                text: qsTrId("PicturePage/Choose")
+                highlighted: true
+                visible: bar.model.IsChooseModeEnabled
+                enabled: bar.model.HasPicture
+                onClicked: bar.model.Choose()
+            }
+        }
+    }
+
+    // A button that drops its label where there is no room.
+    component UseAs: RowLayout {
+        id: command
+
+        property string name
+        property string text
+        property string iconName
+        property bool hasLabel
+
+        signal clicked
+
+        Button {
+            objectName: command.name
+            text: command.text
+            iconName: command.iconName
+            visible: command.hasLabel
+            onClicked: command.clicked()
+        }
+
+        IconButton {
+            objectName: command.name
+            text: command.text
+            iconName: command.iconName
+            flat: false
+            visible: !command.hasLabel
+            onClicked: command.clicked()
+        }
+    }
+}

@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+FocusScope {
+    id: page
+
+    required property PictureViewModel model
+    // Without a picture there would be nothing to tap to bring the panels back.
+    readonly property bool isBare: model.IsFullscreenOn && (model.HasPicture || model.IsLoading)
+    readonly property bool hasPanels: !isBare && !opening.running
+    readonly property bool takesKeys: !Shell.CurrentDialog && !menu.visible
+    readonly property bool takesActionKeys: takesKeys && !model.IsChooseModeEnabled && !model.IsLoading
+
+    function showMenu(position: point) {
+        if (model.HasPicture && !model.IsChooseModeEnabled)
+            menu.popup(picture, position.x, position.y)
+    }
+
+    focus: true
+    Keys.onMenuPressed: showMenu(Qt.point(width / 2, height / 2))
+    onHasPanelsChanged: if (hasPanels) Qt.callLater(bar.focusFirstCommand)
+
+    Component.onCompleted: {
+        if (!model.HasPicture || !opening.start("ForwardConnectedAnimation", picture.frame))
+            Qt.callLater(bar.focusFirstCommand)
+    }
+
+    Rectangle { anchors.fill: parent; color: page.isBare ? "black" : Theme.window }
+
+    ZoomView {
+        id: picture
+
+        objectName: "ScrollViewerContainer"
+        anchors.fill: parent
+        picture: page.model.Image
+        visible: page.model.HasPicture && !page.model.IsLoading
+        opacity: opening.running ? 0 : 1
+        Accessible.role: Accessible.Graphic
+        Accessible.name: page.model.Description
+
+        onTapped: {
+            page.model.IsFullscreenOn = !page.model.IsFullscreenOn
+            page.model.TrackGesture("Tap")
+        }
+        onDoubleTapped: {
+            page.model.IsFullscreenOn = true
+            page.model.TrackGesture("DoubleTap")
+        }
+        onSwiped: isToTheLeft => {
+            if (!page.model.IsNavigateModeEnabled)
+                return
+            if (isToTheLeft)
+                page.model.PreviousPicture()
+            else
+                page.model.NextPicture()
+            page.model.TrackGesture(isToTheLeft ? "Left Swipe" : "Right Swipe")
+        }
+        onMenuRequested: position => page.showMenu(position)
+    }
+
+    ProgressRing { objectName: "IsLoading"; anchors.centerIn: parent; size: 40; visible: page.model.IsLoading }
+
+    ColumnLayout {
+        objectName: "NoPicture"
+        anchors { centerIn: parent; verticalCenterOffset: -bar.height / 2 }
+        width: Math.min(360, page.width - 2 * Theme.cardPadding)
+        spacing: Theme.cardPadding
+        visible: !page.model.HasPicture && !page.model.IsLoading
+
+        Icon { name: "picture"; size: 56; color: Theme.secondaryText; Layout.alignment: Qt.AlignHCenter }
+        Label { text: qsTrId("PicturePage/NoPicture"); horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+
+        Button {
+            objectName: "Troubleshoot"
+            text: qsTrId("PicturePage/Troubleshoot")
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: page.model.Troubleshoot()
+        }
+    }
+
+    PictureCommandBar {
+        id: bar
+
+        objectName: "CommandBar"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.cardPadding }
+        width: Math.min(860, page.width - 2 * anchors.margins)
+        model: page.model
+        visible: page.hasPanels
+    }
+
+    PopupSurface {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; margins: Theme.spacing }
+        width: message.width
+        height: message.height
+        visible: messageTime.running
+
+        Label {
+            id: message
+
+            objectName: "ActionDone"
+            width: Math.min(implicitWidth, bar.width)
+            padding: 12
+            Accessible.role: Accessible.AlertMessage
+        }
+
+        Timer { id: messageTime; interval: 3000 }
+    }
+
+    Menu {
+        id: menu
+
+        MenuItem { text: qsTrId("PicturePage/UseAsBackground"); iconName: "background"; onClicked: page.model.UseAsBackground() }
+        MenuItem { text: qsTrId("PicturePage/UseAsLockscreen"); iconName: "lockscreen"; onClicked: page.model.UseAsLockscreen() }
+        MenuSeparator {}
+        MenuItem { text: qsTrId("PicturePage/Share"); iconName: "copy"; onClicked: page.model.Share() }
+        MenuItem { text: qsTrId("PicturePage/Save"); iconName: "save"; onClicked: page.model.Save() }
+        MenuItem { text: qsTrId("PicturePage/SaveLocal"); iconName: "download"; onClicked: page.model.SaveLocal() }
+    }
+
+    Shortcut {
+        sequence: "Left"
+        enabled: page.takesKeys
+        onActivated: picture.isZoomed ? picture.moveBy(80, 0) : page.model.PreviousPicture()
+    }
+    Shortcut {
+        sequence: "Right"
+        enabled: page.takesKeys
+        onActivated: picture.isZoomed ? picture.moveBy(-80, 0) : page.model.NextPicture()
+    }
+    Shortcut { sequence: "Up"; enabled: page.takesKeys; onActivated: picture.moveBy(0, 80) }
+    Shortcut { sequence: "Down"; enabled: page.takesKeys; onActivated: picture.moveBy(0, -80) }
+    Shortcut { sequences: ["+", "=", "Ctrl++"]; enabled: page.takesKeys; onActivated: picture.zoomBy(1.5) }
+    Shortcut { sequences: ["-", "Ctrl+-"]; enabled: page.takesKeys; onActivated: picture.zoomBy(1 / 1.5) }
+    Shortcut { sequence: "F11"; enabled: page.takesKeys; onActivated: page.model.IsFullscreenOn = !page.model.IsFullscreenOn }
+    Shortcut { sequence: "Ctrl+C"; enabled: page.takesActionKeys; onActivated: page.model.Share() }
+    Shortcut { sequence: "Ctrl+S"; enabled: page.takesActionKeys && page.model.HasPicture; onActivated: page.model.Save() }
+    Shortcut {
+        sequence: "Ctrl+O"
+        enabled: page.takesActionKeys && page.model.LocalFilePath !== ""
+        onActivated: page.model.OpenFileInExplorer()
+    }
+
+    ConnectedAnimation { id: opening }
+
+    Connections {
+        target: page.model
+
+        function onActionDone(text) {
+            message.text = text
+            messageTime.restart()
+        }
+
+        function onPictureUpdated() {
+            if (page.model.HasPicture)
+                Qt.callLater(bar.focusFirstCommand)
+        }
+
+        function onClosing() {
+            if (picture.visible)
+                ConnectedAnimationService.Prepare("BackConnectedAnimation", picture.frame, picture.reduced())
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#include "sources/viewer/PictureViewModel.h"
+
+#include "app/dialogs/TroubleshootingDialogModel.h"
+#include "app/infrastructure/NavigationService.h"
+#include "core/LocalizedStrings.h"
+#include "core/health/HealthEngine.h"
+#include "core/telemetry/Telemetry.h"
+#include "imaging/pictures/PictureLoader.h"
+#include "platform/shell/Browser.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using namespace Data;
+
+QCoro::Task<std::shared_ptr<PictureViewModel>>
+PictureViewModel::CreatePictureViewModelAsync(PictureType type, std::shared_ptr<IPicture> picture,
+                                              PicturePreviewViewType viewType, PersonalizationTarget target)
+{
+    const auto provider = Imaging::PictureLoader::GetProvider(type);
+    const auto opening = picture && picture->PictureType() == type ? picture : nullptr;
+    const auto shown = opening ? opening : co_await provider->GetCurrentPictureAsync();
+    const QImage image = shown ? co_await shown->GetWriteableBitmapAsync(NetworkConstraint::Default) : QImage();
+    co_return MakeModel<PictureViewModel>(PictureBrowser(provider, shown, opening), image, viewType, target);
+}
+
+PictureViewModel::PictureViewModel(PictureBrowser browser, QImage image, PicturePreviewViewType viewType,
+                                   PersonalizationTarget target)
+    : m_browser(std::move(browser))
+    , m_image(std::move(image))
+    , m_viewType(viewType)
+    , m_target(target)
+{
+}
+
+void PictureViewModel::Open()
+{
+    const auto model = std::static_pointer_cast<PageViewModel>(shared_from_this());
+    NavigationService::Navigate(PageType::PicturePage, QVariant::fromValue(model), NavigationLevel::Root);
+}
+
+std::shared_ptr<PageViewModel> PictureViewModel::FromParameter(const QVariant& parameter)
+{
+    if (auto model = parameter.value<std::shared_ptr<PageViewModel>>())
+        return model;
+    throw ArgumentException("parameter", "Incorrect parameter type!");
+}
+
+QString PictureViewModel::Description() const
+{
+    if (m_isLoading)
+        return LocalizedStrings::Get("Loading");
+    return Picture() ? Picture()->FormattedDescription() : QString();
+}
+
+QUrl PictureViewModel::DescriptionLink() const
+{
+    const QUrl link = Picture() ? Picture()->DescriptionLink() : QUrl();
+    return Platform::Browser::IsWebAddress(link) ? link : QUrl();
+}
+
+QString PictureViewModel::Resolution() const
+{
+    return Picture() && Picture()->Resolution() != FormattedResolution() ? Picture()->Resolution() : QString();
+}
+
+QString PictureViewModel::FormattedResolution() const
+{
+    return Picture() ? Picture()->FormattedResolution() : QString();
+}
+
+QString PictureViewModel::LocalFilePath() const
+{
+    return Picture() ? Picture()->LocalFilePath().toLocalFile() : QString();
+}
+
+void PictureViewModel::SetImage(const QImage& image)
+{
+    m_image = image;
+    Q_EMIT pictureUpdated();
+    Q_EMIT PropertyChanged();
+}
+
+QCoro::Task<> PictureViewModel::BrowseAsync(PictureProviderDirection direction)
+{
+    const bool isNext = direction == PictureProviderDirection::Next;
+    if (!m_isLoading && (isNext ? IsNextPictureButtonEnabled() : IsPreviousPictureButtonEnabled())) {
+        co_await UpdateViewModelAsync(direction);
+        co_await FindLocalFileCopyAsync();
+    }
+    Telemetry::TrackAction("PictureView", ToText(direction));
+}
+
+QCoro::Task<> PictureViewModel::UpdateViewModelAsync(PictureProviderDirection direction)
+{
+    m_isLoading = true;
+    const auto done = qScopeGuard([this] { SetProperty(m_isLoading, false); });
+    SetImage({});
+
+    co_await m_browser.MoveAsync(direction);
+    if (const auto picture = m_browser.Shown())
+        SetImage(co_await picture->GetWriteableBitmapAsync(NetworkConstraint::NetworkAvailability));
+}
+
+QCoro::Task<> PictureViewModel::FindLocalFileCopyAsync()
+{
+    const auto picture = Picture();
+    if (picture && picture->LocalFilePath().isEmpty() && co_await picture->FindLocalFileCopyAsync())
+        Q_EMIT PropertyChanged();
+}
+
+void PictureViewModel::TrackGesture(const QString& name) const
+{
+    Telemetry::TrackEvent("PictureTouchGesture", {{"Name", name}});
+}
+
+void PictureViewModel::Closing()
+{
+    Q_EMIT closing();
+    // The dialog checked the network although no source may need it, and must not leave that as the last word.
+    if (std::exchange(TroubleshootingDialogModel::IsTroubleshootingFromViewer, false))
+        RunDetached(HealthEngine::CheckIssuesAsync());
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/models/PageViewModel.h"
+#include "sources/viewer/PictureBrowser.h"
+
+#include <QImage>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The viewer: one picture of a source, the way to the others, and what can be done with it. It is made and loaded
+/// before its page opens, and travels there as the navigation's parameter.
+class PictureViewModel : public PageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Whoever opens the viewer makes its view model.")
+    Q_PROPERTY(QImage Image MEMBER m_image NOTIFY pictureUpdated)
+    Q_PROPERTY(bool HasPicture READ HasPicture NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsFullscreenOn MEMBER m_isFullscreenOn NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Description READ Description NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl DescriptionLink READ DescriptionLink NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Resolution READ Resolution NOTIFY PropertyChanged)
+    Q_PROPERTY(QString FormattedResolution READ FormattedResolution NOTIFY PropertyChanged)
+    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsChooseModeEnabled READ IsChooseModeEnabled CONSTANT)
+    Q_PROPERTY(bool IsNavigateModeEnabled READ IsNavigateModeEnabled CONSTANT)
+    Q_PROPERTY(bool IsPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY PropertyChanged)
+
+public:
+    /// Opens on the picture, or without one of that type on the source's current one.
+    static QCoro::Task<std::shared_ptr<PictureViewModel>>
+    CreatePictureViewModelAsync(Data::PictureType type, std::shared_ptr<Data::IPicture> picture,
+                                PicturePreviewViewType viewType, Data::PersonalizationTarget target);
+    /// Shows the viewer's page with this model.
+    void Open();
+    /// The model that `Open` sent along.
+    static std::shared_ptr<PageViewModel> FromParameter(const QVariant& parameter);
+
+    PictureViewModel(PictureBrowser browser, QImage image, PicturePreviewViewType viewType,
+                     Data::PersonalizationTarget target);
+
+    bool HasPicture() const { return !m_image.isNull(); }
+    QString Description() const;
+    /// Empty unless it is a web address.
+    QUrl DescriptionLink() const;
+    /// Empty when `FormattedResolution` says the same.
+    QString Resolution() const;
+    QString FormattedResolution() const;
+    QString LocalFilePath() const;
+
+    bool IsChooseModeEnabled() const { return m_viewType == PicturePreviewViewType::BrowsableAndChoose; }
+    bool IsNavigateModeEnabled() const { return m_viewType != PicturePreviewViewType::Preview; }
+    bool IsPreviousPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasPrevious(); }
+    bool IsNextPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasNext(); }
+
+    Q_INVOKABLE void PreviousPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Previous)); }
+    Q_INVOKABLE void NextPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Next)); }
+    Q_INVOKABLE void TrackGesture(const QString& name) const;
+
+    // In PictureViewModelActions.cpp.
+    Q_INVOKABLE void UseAsBackground() { Run(UseAsAsync(Data::PersonalizationTarget::Background)); }
+    Q_INVOKABLE void UseAsLockscreen() { Run(UseAsAsync(Data::PersonalizationTarget::Lockscreen)); }
+    Q_INVOKABLE void Save() { Run(SaveAsync(Destination::PickedFile)); }
+    Q_INVOKABLE void SaveLocal() { Run(SaveAsync(Destination::AutosaveFolder)); }
+    Q_INVOKABLE void Share() { Run(ShareAsync()); }
+    Q_INVOKABLE void Choose() { Run(ChooseAsync()); }
+    Q_INVOKABLE void Cancel();
+    Q_INVOKABLE void OpenFileInExplorer() { Run(OpenFileInExplorerAsync()); }
+    Q_INVOKABLE void Troubleshoot();
+
+    void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(FindLocalFileCopyAsync()); }
+    /// Every opening brings a model of its own, which takes this one's place.
+    bool UpdateView(const QVariant&) override { return false; }
+    void Closing() override;
+
+Q_SIGNALS:
+    void pictureUpdated();
+    /// What to tell the user about an action that has ended.
+    void actionDone(const QString& message);
+    void closing();
+
+private:
+    enum class Destination { PickedFile, AutosaveFolder };
+
+    /// Null while another is being loaded.
+    std::shared_ptr<Data::IPicture> Picture() const { return m_isLoading ? nullptr : m_browser.Shown(); }
+    void SetImage(const QImage& image);
+
+    QCoro::Task<> BrowseAsync(Data::PictureProviderDirection direction);
+    QCoro::Task<> UpdateViewModelAsync(Data::PictureProviderDirection direction);
+    QCoro::Task<> FindLocalFileCopyAsync();
+
+    QCoro::Task<> UseAsAsync(Data::PersonalizationTarget target);
+    QCoro::Task<> SaveAsync(Destination destination);
+    QCoro::Task<> ShareAsync();
+    QCoro::Task<> ChooseAsync();
+    QCoro::Task<> OpenFileInExplorerAsync();
+
+    PictureBrowser m_browser;
+    QImage m_image;
+    PicturePreviewViewType m_viewType;
+    Data::PersonalizationTarget m_target;
+    bool m_isLoading = false;
+    bool m_isFullscreenOn = false;
+};
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,167 @@
+#include "app/dialogs/TroubleshootingDialogModel.h"
+#include "app/helpers/Guarded.h"
+#include "app/infrastructure/NavigationService.h"
+#include "core/LocalizedStrings.h"
+#include "core/UIHelper.h"
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "imaging/PersonalizationHelper.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/gui/Clipboard.h"
+#include "sources/viewer/PictureViewModel.h"
+#include "tasks/PicturesSyncBackgroundTask.h"
+
+// The actions export and store a clone, which leaves the shown picture as it is.
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using namespace Data;
+using Imaging::PersonalizationHelper::UseImageAsAsync;
+
+namespace {
+
+void TrackAction(const QString& action)
+{
+    Telemetry::TrackAction("PictureView", action);
+}
+
+/// The source that keeps one picture of that type.
+PictureSourceOption GetPictureSourceFromType(PictureType type)
+{
+    switch (type) {
+    case PictureType::Bing:
+        return PictureSourceOption::OneBing;
+    case PictureType::WindowsSpotlight:
+        return PictureSourceOption::OneWindowsSpotlight;
+    case PictureType::Local:
+        return PictureSourceOption::Photo;
+    }
+    throw NotSupportedException("picture.PictureType");
+}
+
+QString DescribeOutcome(PersonalizationTarget target, bool isApplied)
+{
+    const bool isBackground = target == PersonalizationTarget::Background;
+    if (isApplied)
+        return isBackground ? LocalizedStrings::Get("SuccessUseAsBackground")
+                            : LocalizedStrings::Get("SuccessUseAsLockScreen");
+    const QString failure = isBackground ? LocalizedStrings::Get("FailureUseAsBackground")
+                                         : LocalizedStrings::Get("FailureUseAsLockScreen");
+    return QString(failure + ' ' + Platform::Desktop::Problem()).trimmed();
+}
+
+} // namespace
+
+QCoro::Task<> PictureViewModel::UseAsAsync(PersonalizationTarget target)
+{
+    if (!Picture() || !HasPicture())
+        co_return;
+    const auto copy = Picture()->Clone();
+    Settings::For(target).SetSelectedOption(GetPictureSourceFromType(copy->PictureType()));
+    const bool isApplied = co_await UseImageAsAsync(target, copy, /*updateSettings*/ true);
+    Tasks::PicturesSyncBackgroundTask::Initialize();
+    Q_EMIT actionDone(DescribeOutcome(target, isApplied));
+    TrackAction(Format("UseAs{0}", target));
+}
+
+QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
+{
+    const auto picture = Picture();
+    if (!picture)
+        co_return;
+
+    const QString errorOccurred = LocalizedStrings::GetError("ErrorOccurred");
+    std::optional<bool> isSaved;
+    try {
+        const auto copy = picture->Clone();
+        std::optional<Platform::StorageFile> file;
+        if (destination == Destination::PickedFile) {
+            const Platform::FileTypeChoices choices{{LocalizedStrings::Get("SaveJPGFileTypeLabel"), {".jpg"}}};
+            file = co_await StorageHelper::ChooseFileAsync(choices, copy->FileName());
+            if (!file) {
+                Q_EMIT actionDone(LocalizedStrings::Get("CancelPictureSave"));
+                co_return;
+            }
+        }
+        isSaved = co_await copy->ExportAsync(file);
+        if (*isSaved) {
+            if (file)
+                StorageHelper::AddToFutureAccessList(*file);
+            picture->SetLocalFilePath(copy->LocalFilePath());
+            Q_EMIT PropertyChanged();
+            Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureSave"));
+        }
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+
+    if (!isSaved)
+        co_await Core::UIHelper::ShowMessageAsync({}, errorOccurred);
+    else if (!*isSaved)
+        co_await Core::UIHelper::ShowMessageAsync(errorOccurred,
+                                                  LocalizedStrings::GetError("UserHasNoRightsOnFolder_MessageContent"));
+    TrackAction(destination == Destination::PickedFile ? "Save" : "SaveLocal");
+}
+
+QCoro::Task<> PictureViewModel::ShareAsync()
+{
+    if (!Picture() || !HasPicture()) {
+        Q_EMIT actionDone(LocalizedStrings::Get("NothingToShare"));
+        co_return;
+    }
+    try {
+        Platform::Clipboard::Content content{
+            .Picture = m_image, .Title = Picture()->SharingTitle(), .Text = Description(), .Link = DescriptionLink()};
+        content.Jpeg = co_await Imaging::ImagingHelper::GetStreamOfWriteableImageAsync(m_image);
+        Platform::Clipboard::Set(content);
+        Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureShare"));
+        TrackAction("Share");
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::PVM001);
+        Q_EMIT actionDone(LocalizedStrings::Get("SharingError"));
+    }
+}
+
+QCoro::Task<> PictureViewModel::ChooseAsync()
+{
+    if (!Picture())
+        co_return;
+    // Leaving the page lets go of this model.
+    const auto self = shared_from_this();
+    const auto copy = Picture()->Clone();
+    NavigationService::GoBack();
+    const bool isApplied =
+        m_target == PersonalizationTarget::None || co_await UseImageAsAsync(m_target, copy, /*updateSettings*/ true);
+    TrackAction("Choose");
+    if (!isApplied)
+        co_await Core::UIHelper::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
+                                                  DescribeOutcome(m_target, false));
+}
+
+void PictureViewModel::Cancel()
+{
+    TrackAction("Cancel");
+    NavigationService::GoBack();
+}
+
+QCoro::Task<> PictureViewModel::OpenFileInExplorerAsync()
+{
+    const auto picture = Picture();
+    const auto file = co_await StorageHelper::TryGetFileFromPathAsync(LocalFilePath());
+    if (!picture || (file && co_await StorageHelper::OpenInFileExplorerAsync(*file)))
+        co_return;
+    picture->ClearExportInSettings();
+    Q_EMIT PropertyChanged();
+}
+
+void PictureViewModel::Troubleshoot()
+{
+    Telemetry::TrackAction("Troubleshooting", "OpenWizardFromPictureViewer");
+    TroubleshootingDialogModel::IsTroubleshootingFromViewer = true;
+    Guarded(TroubleshootingDialogModel::ShowOrRerun);
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,229 @@
+#include "data/pictures/IPicture.h"
+#include "data/settings/Settings.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/ChoosingUser.h"
+#include "tests/support/MockNetwork.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/TestDesktop.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using testing::ElementsAre;
+
+class PictureViewer : public testing::Test {
+protected:
+    /// Opens the viewer as a user does, from the source's page.
+    const TestWindow& Open(const QString& page = "m_bing")
+    {
+        m_window.emplace(page);
+        m_window->Settle();
+        m_window->Click("ShowHistory");
+        m_window->Reach("PreviousPicture");
+        return *m_window;
+    }
+
+    /// The name of the landscape on the screen, by its pixels.
+    QString Shown() const
+    {
+        m_window->Settle();
+        const auto file = Home().File("shown.bmp");
+        m_window->Property("ScrollViewerContainer", "picture").value<QImage>().save(file.Path());
+        return PictureServices::Shown(file);
+    }
+
+    QRectF Frame() const
+    {
+        const QQuickItem& frame = m_window->Find("PictureFrame");
+        return frame.mapRectToScene(frame.boundingRect());
+    }
+
+    void Drag(QPoint from, QPoint to) const
+    {
+        QTest::mousePress(&m_window->Window(), Qt::LeftButton, {}, from, 1000);
+        QTest::mouseMove(&m_window->Window(), (from + to) / 2);
+        QTest::mouseMove(&m_window->Window(), to);
+        QTest::mouseRelease(&m_window->Window(), Qt::LeftButton, {}, to);
+    }
+
+    QStringList Gestures() const
+    {
+        QStringList names;
+        for (const auto& event : m_telemetry.Events()) {
+            if (event.Name == "PictureTouchGesture")
+                names << event.Values.Get("Name");
+        }
+        return names;
+    }
+
+    const TestDesktop m_desktop;
+    PictureServices m_services;
+    TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
+    std::optional<TestWindow> m_window;
+};
+
+TEST_F(PictureViewer, BrowsesBackThroughTheArchiveByButtonKeyAndSwipe)
+{
+    const TestWindow& window = Open();
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(0).Name);
+    EXPECT_FALSE(window.Find("NextPicture").isEnabled());
+    window.SaveScreenshots("viewer");
+
+    window.Click("PreviousPicture");
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(1).Name);
+    window.Press(Qt::Key_Left);
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(2).Name);
+    Drag({300, 200}, {350, 200});
+    Drag({100, 200}, {700, 200});
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(1).Name);
+    window.Press(Qt::Key_Right);
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(0).Name);
+    EXPECT_FALSE(window.Find("NextPicture").isEnabled());
+    EXPECT_THAT(Gestures(), ElementsAre("Right Swipe"));
+
+    window.Press(Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([&] { return window.Has("ShowHistory") && window.Find("ShowHistory").isEnabled(); }));
+    EXPECT_FALSE(m_desktop.Background());
+}
+
+TEST_F(PictureViewer, ATapHidesThePanelsAndADoubleTapZoomsWhereItFalls)
+{
+    const TestWindow& window = Open();
+    const QRectF fitted = Frame();
+    EXPECT_NEAR(fitted.width(), window.Window().width(), 1);
+    const QPoint point(400, 300);
+
+    QTest::mouseClick(&window.Window(), Qt::LeftButton, {}, point);
+    EXPECT_TRUE(window.Hides("CommandBar"));
+    window.Press(Qt::Key_F11);
+    EXPECT_TRUE(window.Shows("CommandBar"));
+
+    QTest::mouseDClick(&window.Window(), Qt::LeftButton, {}, point);
+    ASSERT_TRUE(Eventually([&] { return Frame().width() == 4 * fitted.width(); }));
+    window.Screenshot("viewer-zoomed");
+    const QRectF zoomed = Frame();
+    EXPECT_LT((point - zoomed.topLeft() - 4 * (point - fitted.topLeft())).manhattanLength(), 2);
+    EXPECT_FALSE(window.Has("CommandBar"));
+
+    // A drag now moves the picture, and is no swipe.
+    Drag({900, 400}, {200, 300});
+    EXPECT_LT((Frame().topLeft() - zoomed.topLeft() - QPointF(-700, -100)).manhattanLength(), 2);
+
+    QTest::mouseDClick(&window.Window(), Qt::LeftButton, {}, point);
+    EXPECT_TRUE(Eventually([&] { return Frame().size() == fitted.size(); }));
+    EXPECT_THAT(Gestures(), ElementsAre("Tap", "DoubleTap", "DoubleTap"));
+}
+
+TEST_F(PictureViewer, UsingAPictureKeepsItOnThatTargetEvenWhenTheDesktopRefuses)
+{
+    const TestWindow& window = Open("m_winspotlight");
+    const QString shown = Shown();
+
+    window.Click("UseAsLockscreen");
+    EXPECT_TRUE(window.Shows("This is now your lock screen."));
+    EXPECT_EQ(PictureServices::Shown(m_desktop.LockScreen()), shown);
+
+    m_desktop.Refuse();
+    window.Click("ScrollViewerContainer", Qt::RightButton);
+    window.Screenshot("viewer-menu");
+    window.Press(Qt::Key_Down);
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(
+        Eventually([&] { return window.Text("ActionDone").startsWith("The background could not be changed. "); }));
+    for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen})
+        EXPECT_EQ(Settings::For(target).SelectedOption(), PictureSourceOption::OneWindowsSpotlight);
+}
+
+TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
+{
+    const TestWindow& window = Open();
+    const auto saveAs = [&](const ChoosingUser::File& file) {
+        Platform::Pickers::Install(std::make_shared<ChoosingUser>(file));
+        window.Click("Save");
+    };
+
+    saveAs(std::nullopt);
+    EXPECT_TRUE(window.Shows("Nothing was saved."));
+    saveAs(Home().Folder("gone").File("a.jpg"));
+    EXPECT_TRUE(window.Shows("Something went wrong"));
+    window.Press(Qt::Key_Escape);
+    EXPECT_FALSE(window.Find("OpenFileInExplorer").isEnabled());
+
+    const auto file = MakeFolder("Grüße #1").File("a.jpg");
+    saveAs(file);
+    EXPECT_TRUE(window.Shows(file.Path() + " (Ctrl+O)"));
+    EXPECT_EQ(PictureServices::Shown(file), PictureServices::BingLandscape().Name);
+
+    window.Click("SaveLocal");
+    window.Click("Share");
+    window.Settle();
+    EXPECT_EQ(Home().Folder("Pictures").Descendants().at(0).Files().size(), 1u);
+    const QMimeData& clipboard = *QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(clipboard.hasImage() && clipboard.text().contains(window.Text("DescriptionLink")));
+    EXPECT_TRUE(
+        clipboard.text().endsWith(window.Property("DescriptionLink", "address").toUrl().toString(QUrl::FullyEncoded)));
+}
+
+TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
+{
+    const PrivateBus bus(QDBusConnection::SystemBus);
+    const MockNetwork network;
+    const TestWindow& window = Open();
+
+    m_services.SetFault(ServiceFault::PictureGarbage);
+    window.Click("PreviousPicture");
+    EXPECT_TRUE(window.Shows("NoPicture"));
+    EXPECT_FALSE(window.Has("IsLoading") || window.Find("UseAsBackground").isEnabled());
+    window.SaveScreenshots("viewer-failed");
+
+    m_services.SetFault(ServiceFault::None);
+    network.Set(Offline);
+    window.Click("PreviousPicture");
+    window.Settle();
+    EXPECT_TRUE(window.Has("Troubleshoot"));
+
+    network.Set({});
+    window.Click("PreviousPicture");
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(3).Name);
+    m_window.reset();
+}
+
+TEST_F(PictureViewer, ChoosesAPictureForATargetAndReturnsToItsPage)
+{
+    Settings::For(PersonalizationTarget::Background).SetSelectedOption(PictureSourceOption::OneBing);
+    const TestWindow& window = m_window.emplace("m_background");
+    window.Settle();
+    window.Click("PictureChoose");
+    window.Click("PreviousPicture");
+    window.Settle();
+    EXPECT_FALSE(window.Has("UseAsBackground"));
+    window.SaveScreenshots("viewer-choosing");
+
+    window.Click("ChoosePicture");
+    window.Settle();
+
+    EXPECT_EQ(PictureServices::Shown(m_desktop.Background()), PictureServices::BingLandscape(1).Name);
+    EXPECT_TRUE(window.Text("DescriptionLink")
+                    .contains(Settings::For(PersonalizationTarget::Background).CurrentImage()->Description()));
+    EXPECT_EQ(Settings::For(PersonalizationTarget::Background).SelectedOption(), PictureSourceOption::OneBing);
+}
+
+TEST_F(PictureViewer, ANotificationOpensItAlsoBeforeAnyPictureIsStored)
+{
+    const TestWindow& window = m_window.emplace(Platform::Activation{Platform::Activation::Kind::Toast, "daily-bing"});
+    window.Reach("PreviousPicture");
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape().Name);
+
+    window.Click("BackButton");
+    EXPECT_TRUE(window.Shows("SelectedRegionalSourceItem"));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
