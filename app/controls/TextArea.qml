@@ -7,6 +7,7 @@ T.TextArea {
     id: area
 
     property bool hasError: false
+    property int maximumLength: 32767
 
     // The user changed the text.
     signal textEdited
@@ -22,7 +23,15 @@ T.TextArea {
     textFormat: TextEdit.PlainText
     wrapMode: TextEdit.Wrap
 
-    onTextChanged: if (activeFocus) textEdited()
+    onTextChanged: {
+        // What does not fit is the end of what was just put in, not the end of the text.
+        const excess = length - maximumLength
+        const end = Math.max(cursorPosition, excess)
+        if (excess > 0)
+            remove(end - excess, end)
+        if (activeFocus)
+            textEdited()
+    }
     Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
     Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
 

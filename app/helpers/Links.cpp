@@ -12,6 +12,18 @@ namespace Orvinel::SolvaneApp::App::Links {
 using namespace Platform;
 namespace LocalizedStrings = Core::LocalizedStrings;
 
+namespace {
+
+QUrl HelpSection(const QString& name)
+{
+    QUrl address = FrequentlyAskedQuestions();
+    if (!address.isEmpty())
+        address.setFragment(name);
+    return address;
+}
+
+} // namespace
+
 QUrl FrequentlyAskedQuestions()
 {
     const QUrl address(Format(Configuration::Services().HelpUrl, Core::Application::ShortStoreVersion()));
@@ -20,10 +32,17 @@ QUrl FrequentlyAskedQuestions()
 
 QUrl Changelog()
 {
-    QUrl address = FrequentlyAskedQuestions();
-    if (!address.isEmpty())
-        address.setFragment("changelog");
-    return address;
+    return HelpSection("changelog");
+}
+
+QUrl TermsOfUse()
+{
+    return HelpSection("terms");
+}
+
+QUrl PreviewProgramme()
+{
+    return HelpSection("preview");
 }
 
 void Open(const QUrl& address)

@@ -11,6 +11,8 @@ namespace Orvinel::SolvaneApp::App::Links {
 QUrl FrequentlyAskedQuestions();
 /// The list of changes on that site.
 QUrl Changelog();
+QUrl TermsOfUse();
+QUrl PreviewProgramme();
 
 /// Opens an http or https address in the browser, and ignores any other: most addresses come from a server.
 void Open(const QUrl& address);

@@ -1,5 +1,6 @@
 #include "app/shell/Pages.h"
 
+#include "app/views/AboutViewModel.h"
 #include "app/views/AppUpdateViewModel.h"
 #include "app/views/DonationViewModel.h"
 #include "core/Extensions.h"
@@ -43,6 +44,7 @@ std::vector<Page>& Pages::All()
 
         // Everything else.
         {NetworkPage, "NetworkPage", New<NetworkViewModel>, PageKey::Network, "network"},
+        {AboutPage, "AboutPage", New<AboutViewModel>, PageKey::About, "information"},
         {DonationPage, "DonationPage", New<DonationViewModel>, PageKey::Donation, "heart"},
         {AppUpdatePage, "AppUpdatePage", New<AppUpdateViewModel>},
     };

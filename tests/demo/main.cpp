@@ -9,6 +9,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/Testing.h"
+#include "tests/support/WebService.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -32,6 +33,14 @@ void PaintAlbums()
         if (!landscape.Draw({1920, 1080}).save(album.File(landscape.Name + ".jpg").Path()))
             throw Exception("Cannot write a picture to " + album.Path());
     }
+}
+
+/// Stands in for the e-mail that a real service would send.
+void AnnounceTicket(const WebService::Ticket& ticket)
+{
+    std::printf("The support service has a message on \"%s\". To write again, run\n    %s/solvane '%s'\n",
+                qPrintable(ticket.Title), SOLVANE_PROGRAMS, qPrintable(ticket.FollowUpAddress().toString()));
+    std::fflush(stdout);
 }
 
 bool IsWindowOpen()
@@ -62,8 +71,10 @@ int RunDemo(const QStringList& arguments)
     qputenv("HOME", QFile::encodeName(KnownFolders::State().Path()));
     Configure("AnalyticsHost", "");
     PictureServices services;
+    WebService webService;
     qputenv("HOME", home);
     PaintAlbums();
+    const Subscription tickets = webService.MessageReceived.Subscribe(AnnounceTicket);
 
     // The window would start an agent that outlives it. This one ends with the demo.
     RegistrationStore::MarkAsSetUp();

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+ColumnLayout {
+    id: dialog
+
+    required property FeedbackDialogModel model
+    readonly property bool isNewTicket: !model.IsAddIntoExistingTicketMode
+
+    component Field: ColumnLayout {
+        property alias header: heading.text
+
+        spacing: 4
+
+        Label { id: heading; Layout.fillWidth: true; Accessible.ignored: true }
+    }
+
+    spacing: 0
+
+    ColumnLayout {
+        objectName: "Waiting"
+        spacing: 12
+        visible: !dialog.model.IsInitialized || dialog.model.IsSendingData
+        Layout.topMargin: 20
+
+        ProgressRing { size: 32; Layout.alignment: Qt.AlignHCenter }
+        Label {
+            text: dialog.model.IsSendingData ? qsTrId("FeedbackDialog/Sending") : qsTrId("FeedbackDialog/Loading")
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+    }
+
+    ColumnLayout {
+        spacing: 12
+        visible: dialog.model.IsInitialized && dialog.model.IsCompose
+
+        InfoBar {
+            objectName: "SendError"
+            title: qsTrId("FeedbackDialog/ErrorTitle")
+            message: qsTrId("FeedbackDialog/ErrorMessage")
+            severity: InfoBar.Error
+            isClosable: false
+            visible: dialog.model.HasSendError
+        }
+
+        Field {
+            header: qsTrId("FeedbackDialog/Name")
+
+            TextField {
+                objectName: "AuthorName"
+                text: dialog.model.AuthorName
+                enabled: dialog.isNewTicket
+                Layout.fillWidth: true
+                Accessible.name: parent.header
+                onTextEdited: dialog.model.AuthorName = text
+            }
+        }
+
+        Field {
+            header: qsTrId("FeedbackDialog/Email")
+            visible: dialog.isNewTicket
+
+            TextField {
+                property bool wasEdited: false
+
+                objectName: "AuthorEmail"
+                text: dialog.model.AuthorEmail
+                hasError: wasEdited && !dialog.model.IsAuthorEmailValid
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+                Layout.fillWidth: true
+                Accessible.name: parent.header
+                onTextEdited: {
+                    dialog.model.AuthorEmail = text
+                    wasEdited = true
+                }
+            }
+        }
+
+        Field {
+            header: qsTrId("FeedbackDialog/Subject")
+
+            TextField {
+                objectName: "FeedbackSubject"
+                text: dialog.model.FeedbackSubject
+                maximumLength: dialog.model.MaxFeedbackSubjectChars
+                enabled: dialog.isNewTicket
+                Layout.fillWidth: true
+                Accessible.name: parent.header
+                onTextEdited: dialog.model.FeedbackSubject = text
+            }
+        }
+
+        Field {
+            header: qsTrId("FeedbackDialog/Message")
+
+            TextArea {
+                objectName: "FeedbackContent"
+                maximumLength: dialog.model.MaxFeedbackContentChars
+                Layout.fillWidth: true
+                Accessible.name: parent.header
+                onTextEdited: dialog.model.FeedbackContent = text
+            }
+            Label {
+                objectName: "CharsCounter"
+                text: dialog.model.CharsCounter
+                isSecondary: true
+                Layout.alignment: Qt.AlignRight
+            }
+        }
+
+        Label { text: qsTrId("FeedbackDialog/Attachment"); isSecondary: true; Layout.fillWidth: true }
+    }
+
+    ColumnLayout {
+        objectName: "Sent"
+        spacing: Theme.spacing
+        visible: dialog.model.IsSended
+
+        Icon { name: "success"; size: 40; color: Theme.success; Layout.alignment: Qt.AlignHCenter }
+        Label {
+            text: qsTrId("FeedbackDialog/Sent")
+            font: Theme.subtitle
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+        HyperlinkButton {
+            objectName: "TicketLink"
+            text: qsTrId("FeedbackDialog/TicketLink")
+            iconName: "external"
+            visible: dialog.model.TicketUri.toString() !== ""
+            Layout.alignment: Qt.AlignHCenter
+            onClicked: dialog.model.OpenTicketLink()
+        }
+    }
+}

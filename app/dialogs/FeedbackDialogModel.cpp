@@ -1,0 +1,110 @@
+#include "app/dialogs/FeedbackDialogModel.h"
+
+#include "app/dialogs/ContentDialogEx.h"
+#include "app/helpers/Links.h"
+#include "core/LocalizedStrings.h"
+#include "core/support/Feedback.h"
+#include "core/telemetry/Telemetry.h"
+#include "platform/shell/Browser.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+
+void FeedbackDialogModel::ShowOrRetarget(const std::optional<TicketItem>& ticket)
+{
+    auto dialog = std::dynamic_pointer_cast<FeedbackDialogModel>(ContentDialogEx::CurrentDialog());
+    const bool isNew = !dialog;
+    if (isNew) {
+        dialog = MakeModel<FeedbackDialogModel>();
+        dialog->m_isInitialized = !ticket;
+    }
+    if (ticket)
+        dialog->Run(dialog->LoadExistingTicketAsync(*ticket));
+    if (isNew)
+        RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(dialog));
+}
+
+FeedbackDialogModel::FeedbackDialogModel()
+    : ContentDialog("FeedbackDialog", {}, {})
+{
+    Enter(Stage::Composing);
+}
+
+QString FeedbackDialogModel::CharsCounter() const
+{
+    return Format("{0}/{1}", m_content.size() - m_content.count("\r\n"), MaxFeedbackContentChars());
+}
+
+bool FeedbackDialogModel::IsAuthorEmailValid() const
+{
+    return m_ticket
+        || (m_authorEmail.count('@') == 1 && !m_authorEmail.startsWith('@') && !m_authorEmail.endsWith('@'));
+}
+
+bool FeedbackDialogModel::IsFormValid() const
+{
+    return IsCompose() && !m_isLookingUp && IsAuthorEmailValid() && !m_subject.isEmpty() && !m_content.isEmpty();
+}
+
+void FeedbackDialogModel::OpenTicketLink() const
+{
+    Telemetry::TrackAction("Feedback", "OpenTicketLink");
+    Links::Open(m_ticketUri);
+}
+
+bool FeedbackDialogModel::OnButtonClick(ContentDialogButton button)
+{
+    if (button != ContentDialogButton::Primary)
+        return !IsSendingData();
+    if (IsFormValid())
+        Run(SendFeedbackAsync());
+    return false;
+}
+
+void FeedbackDialogModel::Enter(Stage stage)
+{
+    SetProperty(m_stage, stage);
+    SetTitle(IsCompose() ? LocalizedStrings::Get("FeedbackDialog/Title") : QString());
+    if (IsCompose())
+        SetButtons({LocalizedStrings::Get("FeedbackDialog/Send"), LocalizedStrings::Get("FeedbackDialog/Cancel")});
+    else
+        SetButtons({.Secondary = IsSended() ? LocalizedStrings::Get("DialogCloseButtonLabel") : QString()});
+}
+
+QCoro::Task<> FeedbackDialogModel::LoadExistingTicketAsync(TicketItem ticket)
+{
+    const int lookup = ++m_lookups;
+    SetProperty(m_isLookingUp, true);
+    const auto found = co_await Feedback::GetTicketAsync(ticket.Id, ticket.Key);
+    // The address that was opened last counts, whichever reply comes last.
+    if (lookup != m_lookups)
+        co_return;
+
+    m_ticket = found;
+    if (found) {
+        m_subject = found->Title;
+        m_authorName = found->Author;
+    }
+    m_isInitialized = true;
+    SetProperty(m_isLookingUp, false);
+}
+
+QCoro::Task<> FeedbackDialogModel::SendFeedbackAsync()
+{
+    Telemetry::TrackAction("FeedbackDialog", "SendFeedback");
+    Enter(Stage::Sending);
+    std::optional<CreateTicketResponseModel> receipt;
+    const auto done = qScopeGuard([&] { Enter(receipt ? Stage::Sent : Stage::Failed); });
+
+    if (m_ticket) {
+        receipt = co_await Feedback::AddMessageIntoTicketAsync(*m_ticket, m_content);
+    } else {
+        receipt = co_await Feedback::CreateTicketAsync(
+            {.Subject = m_subject, .AuthorName = m_authorName, .AuthorEmail = m_authorEmail, .Content = m_content});
+    }
+    if (receipt && Platform::Browser::IsWebAddress(receipt->Link))
+        m_ticketUri = receipt->Link;
+}
+
+} // namespace Orvinel::SolvaneApp::App

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/dialogs/ContentDialog.h"
+#include "app/models/TicketItem.h"
+#include "core/support/Tickets.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The contact form: opens a support ticket, or adds a message to one.
+class FeedbackDialogModel : public ContentDialog {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Dialogs are made by those who ask.")
+    Q_PROPERTY(int MaxFeedbackSubjectChars READ MaxFeedbackSubjectChars CONSTANT)
+    Q_PROPERTY(int MaxFeedbackContentChars READ MaxFeedbackContentChars CONSTANT)
+    Q_PROPERTY(QString FeedbackSubject MEMBER m_subject NOTIFY PropertyChanged)
+    Q_PROPERTY(QString AuthorName MEMBER m_authorName NOTIFY PropertyChanged)
+    Q_PROPERTY(QString AuthorEmail MEMBER m_authorEmail NOTIFY PropertyChanged)
+    Q_PROPERTY(QString FeedbackContent MEMBER m_content NOTIFY PropertyChanged)
+    Q_PROPERTY(QString CharsCounter READ CharsCounter NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAuthorEmailValid READ IsAuthorEmailValid NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsInitialized READ IsInitialized NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsCompose READ IsCompose NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsSendingData READ IsSendingData NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsSended READ IsSended NOTIFY PropertyChanged)
+    Q_PROPERTY(bool HasSendError READ HasSendError NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl TicketUri READ TicketUri NOTIFY PropertyChanged)
+
+public:
+    /// Shows a new dialog, unless one is open: that one turns to the ticket, if there is one.
+    static void ShowOrRetarget(const std::optional<TicketItem>& ticket);
+
+    FeedbackDialogModel();
+
+    static int MaxFeedbackSubjectChars() { return 150; }
+    static int MaxFeedbackContentChars() { return 5000; }
+    QString CharsCounter() const;
+    bool IsAuthorEmailValid() const;
+    bool IsFormValid() const;
+
+    /// False while the ticket that the dialog was opened for is looked up.
+    bool IsInitialized() const { return m_isInitialized; }
+    bool IsAddIntoExistingTicketMode() const { return m_ticket.has_value(); }
+    bool IsCompose() const { return m_stage == Stage::Composing || HasSendError(); }
+    bool IsSendingData() const { return m_stage == Stage::Sending; }
+    bool IsSended() const { return m_stage == Stage::Sent; }
+    bool HasSendError() const { return m_stage == Stage::Failed; }
+    /// Empty unless the service has named a web address.
+    QUrl TicketUri() const { return m_ticketUri; }
+
+    bool IsPrimaryButtonEnabled() const override { return IsFormValid(); }
+    bool IsSecondaryButtonEnabled() const override { return !IsSendingData(); }
+
+    Q_INVOKABLE void OpenTicketLink() const;
+
+private:
+    enum class Stage { Composing, Sending, Sent, Failed };
+
+    bool OnButtonClick(ContentDialogButton button) override;
+    void Enter(Stage stage);
+    QCoro::Task<> LoadExistingTicketAsync(TicketItem ticket);
+    QCoro::Task<> SendFeedbackAsync();
+
+    QString m_subject;
+    QString m_authorName;
+    QString m_authorEmail;
+    QString m_content;
+    Stage m_stage = Stage::Composing;
+    std::optional<Core::GetTicketResponseModel> m_ticket;
+    QUrl m_ticketUri;
+    bool m_isInitialized = true;
+    bool m_isLookingUp = false;
+    int m_lookups = 0;
+};
+
+} // namespace Orvinel::SolvaneApp::App

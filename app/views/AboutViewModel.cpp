@@ -1,0 +1,233 @@
+#include "app/views/AboutViewModel.h"
+
+#include "app/ForegroundApp.h"
+#include "app/dialogs/FeedbackDialogModel.h"
+#include "app/dialogs/TroubleshootingDialogModel.h"
+#include "app/helpers/AppLanguagesHelper.h"
+#include "app/helpers/Guarded.h"
+#include "app/helpers/Links.h"
+#include "app/helpers/UIHelper.h"
+#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/ThemeService.h"
+#include "app/updates/AppUpdateManagement.h"
+#include "core/Application.h"
+#include "core/Device.h"
+#include "core/Purchases.h"
+#include "core/support/Feedback.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/settings/Settings.h"
+#include "platform/system/Configuration.h"
+#include "platform/system/LanguageOverride.h"
+
+#include <array>
+
+namespace Orvinel::SolvaneApp::App {
+
+using namespace Core;
+using Data::ApplicationTheme;
+using Data::Settings::GeneralSettingsContainer;
+
+namespace {
+
+constexpr std::array Themes{ApplicationTheme::Light, ApplicationTheme::Dark, ApplicationTheme::Default};
+constexpr int SystemThemeOption = 2;
+
+int ThemeOptionOf(int value)
+{
+    return value == 0 || value == 1 ? value : SystemThemeOption;
+}
+
+} // namespace
+
+AboutViewModel::AboutViewModel()
+    : m_updateStateChanged(
+          AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { ShowUpdateState(state); }))
+{
+}
+
+QString AboutViewModel::Version()
+{
+    return Application::StoreVersion();
+}
+
+bool AboutViewModel::IsPreviewFlight()
+{
+    return !Application::FlightIdentifier().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
+}
+
+bool AboutViewModel::IsSupportAvailable()
+{
+    return Feedback::IsAvailable();
+}
+
+bool AboutViewModel::HasAnalyticsService()
+{
+    return !Platform::Configuration::Services().AnalyticsHost.isEmpty();
+}
+
+bool AboutViewModel::CanDonate()
+{
+    return Purchases::CanDonate();
+}
+
+QUrl AboutViewModel::ChangelogUri()
+{
+    return Links::Changelog();
+}
+
+QUrl AboutViewModel::TermsOfUseUri()
+{
+    return Links::TermsOfUse();
+}
+
+QUrl AboutViewModel::PreviewUri()
+{
+    return Links::PreviewProgramme();
+}
+
+ComboBoxItems AboutViewModel::PrivacyModeItems()
+{
+    return ChoiceItems::Named("PrivacyMode_{0}", {PrivacyMode::Disabled, PrivacyMode::Basic, PrivacyMode::Full});
+}
+
+void AboutViewModel::SetSelectedPrivacyMode(int mode)
+{
+    Guarded([&] {
+        const auto chosen = static_cast<PrivacyMode>(mode);
+        Telemetry::SetPrivacyMode(chosen);
+        GeneralSettingsContainer().SetPrivacyMode(chosen);
+        SetProperty(m_privacyMode, chosen);
+    });
+}
+
+ComboBoxItems AboutViewModel::AppLanguageItems()
+{
+    ComboBoxItems items;
+    for (const QString& tag : Platform::TextCatalogue::Languages())
+        items << ChoiceItems::AppLanguage(tag);
+    std::sort(items.begin(), items.end(), [](const QVariant& left, const QVariant& right) {
+        return left.value<ComboBoxItem>().Name.localeAwareCompare(right.value<ComboBoxItem>().Name) < 0;
+    });
+    items.prepend(ChoiceItems::AppLanguage(""));
+    return items;
+}
+
+void AboutViewModel::SetSelectedAppLanguage(const QString& tag)
+{
+    Guarded([&] {
+        AppLanguagesHelper::SetPrimaryOverrideLanguage(tag);
+        SetProperty(m_language, tag);
+    });
+}
+
+ComboBoxItems AboutViewModel::AppThemeItems()
+{
+    return {ChoiceItems::Item(0, LocalizedStrings::Get("AppTheme_Light")),
+            ChoiceItems::Item(1, LocalizedStrings::Get("AppTheme_Dark")),
+            ChoiceItems::Item(SystemThemeOption, LocalizedStrings::Get("DefaultSystemValue"))};
+}
+
+void AboutViewModel::SetSelectedAppThemeOption(int option)
+{
+    if (option == m_themeOption)
+        return;
+    Guarded([&] {
+        const ApplicationTheme theme = Themes[ThemeOptionOf(option)];
+        GeneralSettingsContainer().SetApplicationTheme(theme);
+        ForegroundApp::Instance().Theme().UpdateAppTheme(theme);
+        SetProperty(m_themeOption, ThemeOptionOf(option));
+    });
+}
+
+void AboutViewModel::SetIsDonationMenuActivated(bool value)
+{
+    if (value == m_isDonationMenuActivated)
+        return;
+    Guarded([&] {
+        GeneralSettingsContainer().SetIsDonationMenuActivated(value);
+        SetProperty(m_isDonationMenuActivated, value);
+        NavigationService::RefreshMenu();
+    });
+}
+
+void AboutViewModel::CheckUpdates()
+{
+    Telemetry::TrackAction("AppUpdates", "Check");
+    Run(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true}));
+}
+
+void AboutViewModel::ApplyUpdates()
+{
+    Telemetry::TrackAction("AppUpdates", "Apply");
+    Run(AppUpdateManagement::ApplyPendingUpdatesAsync());
+}
+
+void AboutViewModel::Troubleshoot()
+{
+    Telemetry::TrackAction("Troubleshooting", "OpenWizardFromAbout");
+    TroubleshootingDialogModel::ShowOrRerun();
+}
+
+void AboutViewModel::MakeDonation()
+{
+    Telemetry::TrackAction("Donation", "NavigateFromAboutView");
+    NavigationService::Navigate(PageType::DonationPage);
+}
+
+void AboutViewModel::ContactSupport(const std::optional<TicketItem>& ticket)
+{
+    Telemetry::TrackAction("Feedback", "ContactUs");
+    if (!IsSupportAvailable()) {
+        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoSupportService")));
+    } else if (Device::NetworkConnectivityLevel() != Platform::NetworkConnectivityLevel::InternetAccess) {
+        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
+                                               LocalizedStrings::GetError("UnavailableInternetConnection")));
+    } else {
+        FeedbackDialogModel::ShowOrRetarget(ticket);
+    }
+}
+
+void AboutViewModel::ShowUpdateState(AppUpdateState state)
+{
+    using enum AppUpdateState;
+    // Neither a check under way nor a failure tells whether there are updates.
+    const bool areAvailable =
+        state == Checking || state == Error ? m_updates.AreAvailable : state == PendingUpdates || state == Updating;
+    SetProperty(m_updates, {AppUpdateManagement::IsAvailable(), state, areAvailable});
+}
+
+void AboutViewModel::OnNavigatedTo(const QVariant& parameter, NavigationMode mode)
+{
+    Refresh();
+    if (mode == NavigationMode::New)
+        UpdateView(parameter);
+}
+
+bool AboutViewModel::UpdateView(const QVariant& parameter)
+{
+    if (parameter.metaType() == QMetaType::fromType<TicketItem>())
+        ContactSupport(parameter.value<TicketItem>());
+    else if (parameter.toString() == "app-issues")
+        Troubleshoot();
+    return true;
+}
+
+void AboutViewModel::Refresh()
+{
+    const auto& settings = GeneralSettingsContainer();
+    SetSelectedPrivacyMode(static_cast<int>(settings.PrivacyMode()));
+    SetProperty(m_isDonationMenuActivated, settings.IsDonationMenuActivated());
+    SetProperty(m_isDonationContentShowed, !m_isDonationMenuActivated);
+    SetProperty(
+        m_updates,
+        {AppUpdateManagement::IsAvailable(), AppUpdateManagement::State(), AppUpdateManagement::HasPendingUpdates()});
+    SetProperty(m_language, Platform::LanguageOverride::Get());
+    SetProperty(m_themeOption, ThemeOptionOf(static_cast<int>(settings.ApplicationTheme())));
+}
+
+void AboutViewModel::SendTelemetryData()
+{
+    GeneralSettingsContainer().SendTelemetryData();
+}
+
+} // namespace Orvinel::SolvaneApp::App

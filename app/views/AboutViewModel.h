@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/models/ChoiceItems.h"
+#include "app/models/PageViewModel.h"
+#include "app/models/TicketItem.h"
+#include "core/Enums.h"
+#include "platform/base/Event.h"
+
+#include <QUrl>
+
+namespace Orvinel::SolvaneApp::App {
+
+/// The version and its updates, the general settings, and the ways to help.
+class AboutViewModel : public PageViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes a page's view model.")
+    Q_PROPERTY(QString Version READ Version CONSTANT)
+    Q_PROPERTY(bool IsPreviewFlight READ IsPreviewFlight CONSTANT)
+    Q_PROPERTY(bool IsSupportAvailable READ IsSupportAvailable CONSTANT)
+    Q_PROPERTY(bool HasAnalyticsService READ HasAnalyticsService CONSTANT)
+    Q_PROPERTY(bool CanDonate READ CanDonate CONSTANT)
+    Q_PROPERTY(QUrl ChangelogUri READ ChangelogUri CONSTANT)
+    Q_PROPERTY(QUrl TermsOfUseUri READ TermsOfUseUri CONSTANT)
+    Q_PROPERTY(QUrl PreviewUri READ PreviewUri CONSTANT)
+    Q_PROPERTY(bool IsAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsCheckingUpdates READ IsCheckingUpdates NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsApplyingUpdates READ IsApplyingUpdates NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariantList PrivacyModeItems READ PrivacyModeItems CONSTANT)
+    Q_PROPERTY(QVariantList AppLanguageItems READ AppLanguageItems CONSTANT)
+    Q_PROPERTY(QString SelectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY PropertyChanged)
+    Q_PROPERTY(QVariantList AppThemeItems READ AppThemeItems CONSTANT)
+    Q_PROPERTY(
+        int SelectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsDonationContentShowed READ IsDonationContentShowed NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
+                   PropertyChanged)
+
+public:
+    AboutViewModel();
+
+    static QString Version();
+    /// Outside the stable ring the privacy mode is not the user's to choose.
+    static bool IsPreviewFlight();
+    static bool IsSupportAvailable();
+    static bool HasAnalyticsService();
+    static bool CanDonate();
+    static QUrl ChangelogUri();
+    static QUrl TermsOfUseUri();
+    static QUrl PreviewUri();
+
+    bool IsAppUpdateManagementAvailable() const { return m_updates.HasStore; }
+    bool IsCheckingUpdates() const { return m_updates.State == AppUpdateState::Checking; }
+    bool IsApplyingUpdates() const { return m_updates.State == AppUpdateState::Updating; }
+    bool IsAppUpdatesAvailable() const { return m_updates.AreAvailable; }
+
+    static ComboBoxItems PrivacyModeItems();
+    int SelectedPrivacyMode() const { return static_cast<int>(m_privacyMode); }
+    void SetSelectedPrivacyMode(int mode);
+
+    static ComboBoxItems AppLanguageItems();
+    QString SelectedAppLanguage() const { return m_language; }
+    void SetSelectedAppLanguage(const QString& tag);
+
+    /// 0 is light, 1 dark, and 2 follows the system.
+    static ComboBoxItems AppThemeItems();
+    int SelectedAppThemeOption() const { return m_themeOption; }
+    void SetSelectedAppThemeOption(int option);
+
+    /// The way to the donation page, for those who had taken it out of the menu when this page came into view.
+    bool IsDonationContentShowed() const { return m_isDonationContentShowed; }
+    bool IsDonationMenuActivated() const { return m_isDonationMenuActivated; }
+    void SetIsDonationMenuActivated(bool value);
+
+    Q_INVOKABLE void CheckUpdates();
+    Q_INVOKABLE void ApplyUpdates();
+    Q_INVOKABLE void SendFeedback() { ContactSupport(std::nullopt); }
+    Q_INVOKABLE void Troubleshoot();
+    Q_INVOKABLE void MakeDonation();
+
+    void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
+    bool UpdateView(const QVariant& parameter) override;
+    void Refresh() override;
+    void SendTelemetryData() override;
+
+private:
+    struct Updates {
+        bool HasStore = false;
+        AppUpdateState State = AppUpdateState::UpToDate;
+        bool AreAvailable = false;
+
+        bool operator==(const Updates&) const = default;
+    };
+
+    void ContactSupport(const std::optional<TicketItem>& ticket);
+    void ShowUpdateState(AppUpdateState state);
+
+    Updates m_updates;
+    Core::PrivacyMode m_privacyMode = Core::PrivacyMode::Disabled;
+    QString m_language;
+    int m_themeOption = 0;
+    bool m_isDonationContentShowed = false;
+    bool m_isDonationMenuActivated = false;
+    Subscription m_updateStateChanged;
+};
+
+} // namespace Orvinel::SolvaneApp::App

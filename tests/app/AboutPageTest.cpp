@@ -1,0 +1,123 @@
+#include "data/settings/Settings.h"
+#include "platform/system/LanguageOverride.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/TestStore.h"
+#include "tests/support/WebService.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using namespace testing;
+using Data::Settings::GeneralSettingsContainer;
+
+class AboutPage : public Test {
+protected:
+    AboutPage()
+    {
+        FakeClock::Install();
+        // Keeps the check that follows the window's opening out of the way.
+        GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now().addDays(1));
+    }
+
+    TestStore& m_store = TestStore::Install();
+};
+
+TEST_F(AboutPage, OffersNothingThatNeedsAMissingService)
+{
+    m_store.HasUpdateService = false;
+    const TestWindow window("m_about");
+
+    for (const char* name :
+         {"Updates", "Changelog", "Preview", "TermsOfUse", "SendFeedback", "IsDonationMenuActivated"})
+        EXPECT_FALSE(window.Has(name)) << name;
+    window.SaveScreenshots("about-bare");
+    window.Click("Troubleshooting");
+    EXPECT_TRUE(window.Shows("TroubleshootingDialog"));
+}
+
+TEST_F(AboutPage, ThemeAndLanguageChangeAtOnceAndAreKept)
+{
+    const WebService service;
+    Configure("HelpUrl", "https://help.example/");
+    Configure("DonationUrl", "https://donate.example/");
+    const TestWindow window("m_about");
+    const auto lightness = [&] { return window.Screenshot().pixelColor(2, 2).lightness(); };
+    EXPECT_GT(lightness(), 200);
+
+    window.Choose("AppTheme", "Dark");
+    EXPECT_LT(lightness(), 60);
+    EXPECT_EQ(GeneralSettingsContainer().ApplicationTheme(), Data::ApplicationTheme::Dark);
+
+    window.Choose("AppLanguage", "Deutsch");
+    EXPECT_TRUE(window.Shows("Darstellung"));
+    EXPECT_TRUE(window.Shows("Dunkel"));
+    EXPECT_EQ(LanguageOverride::Get(), "de");
+    window.SaveScreenshots("about-german", 1250);
+}
+
+TEST_F(AboutPage, ThePrivacyChoiceHoldsAtOnce)
+{
+    const TestWindow window("m_about");
+    auto& telemetry = TelemetryRecorder::Install();
+    EXPECT_TRUE(window.IsChecked("Error reports and usage data"));
+
+    window.Click("Error reports only");
+    telemetry.Clear();
+    window.Click("Troubleshooting");
+
+    EXPECT_TRUE(window.Shows("TroubleshootingDialog"));
+    EXPECT_THAT(telemetry.EventNames(), IsEmpty());
+    EXPECT_EQ(GeneralSettingsContainer().PrivacyMode(), Core::PrivacyMode::Basic);
+}
+
+TEST_F(AboutPage, APreviewFlightFixesThePrivacyChoice)
+{
+    for (const auto& [flight, isPreview] : {std::pair{"STABLE", false}, {"stable-beta", true}}) {
+        GeneralSettingsContainer().SetAudience(flight);
+        const TestWindow window("m_about");
+        EXPECT_EQ(window.Has("PreviewNote"), isPreview) << flight;
+        EXPECT_EQ(window.Find("Nothing").isEnabled(), !isPreview) << flight;
+    }
+}
+
+TEST_F(AboutPage, TheUpdateButtonsFollowTheCheck)
+{
+    m_store.Updates = {{"solvane"}};
+    const auto search = m_store.Hold(TestStore::Call::GetUpdates);
+    const TestWindow window("m_about");
+
+    window.Click("CheckUpdates");
+    EXPECT_TRUE(Eventually([&] { return !window.Find("CheckUpdates").isEnabled(); }));
+    search.Complete();
+    window.Click("Not today");
+    window.Click("ApplyUpdates");
+
+    ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
+    m_store.Finish(StorePackageUpdateState::Completed);
+}
+
+TEST_F(AboutPage, OpensItsLinksAndLeadsToDonationsThatLeftTheMenu)
+{
+    InstallFakeProgram("xdg-open", R"(printf %s "$1" > "$HOME/opened")");
+    Configure("HelpUrl", "https://help.example/");
+    Configure("DonationUrl", "https://donate.example/");
+    const TestWindow window("m_about");
+
+    window.Click("TermsOfUse");
+    const StorageFile opened = Home().File("opened");
+    EXPECT_TRUE(Eventually([&] { return opened.Exists() && opened.ReadAll() == "https://help.example/#terms"; }));
+
+    ASSERT_TRUE(window.Shows("MenuDonation"));
+    window.Click("IsDonationMenuActivated");
+    EXPECT_TRUE(window.Hides("MenuDonation"));
+    window.Click("MenuNetwork");
+    window.Click("MenuAbout");
+    window.Click("MakeDonation");
+    EXPECT_TRUE(Eventually([&] { return window.Text("PageTitle") == "Donate"; }));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing

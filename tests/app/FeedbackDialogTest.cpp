@@ -1,0 +1,186 @@
+#include "core/LocalizedStrings.h"
+#include "platform/system/LanguageOverride.h"
+#include "tests/app/TestWindow.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/MockNetwork.h"
+#include "tests/support/PictureServices.h"
+#include "tests/support/TelemetryRecorder.h"
+#include "tests/support/WebService.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+using namespace testing;
+
+class FeedbackDialog : public Test {
+protected:
+    FeedbackDialog()
+    {
+        FakeClock::Install();
+        InstallFakeProgram("xdg-open", R"(printf %s "$1" > "$HOME/opened")");
+    }
+
+    static Activation AddressOf(const WebService::Ticket& ticket)
+    {
+        return {Activation::Kind::Protocol, ticket.FollowUpAddress().toString()};
+    }
+
+    static void FillIn(const TestWindow& window)
+    {
+        window.Click("SendFeedback");
+        window.Type("AuthorName", "Ada");
+        window.Type("AuthorEmail", "ada@example.org");
+        window.Type("FeedbackSubject", "Black screen");
+        window.Type("FeedbackContent", "One\ntwo");
+    }
+
+    static bool CanSend(const TestWindow& window) { return window.Find("PrimaryButton").isEnabled(); }
+
+    PictureServices m_pictures;
+    WebService m_service;
+};
+
+TEST_F(FeedbackDialog, SendsANewTicketAndLeadsToIt)
+{
+    const TestWindow window("m_about");
+    auto& telemetry = TelemetryRecorder::Install();
+    FillIn(window);
+    EXPECT_EQ(window.Text("CharsCounter"), "7/5000");
+
+    m_service.SetIsHolding(true);
+    window.Click("PrimaryButton");
+    ASSERT_TRUE(Eventually([&] { return !m_service.Tickets().empty(); }));
+    window.Press(Qt::Key_Escape);
+    window.Screenshot("feedback-sending");
+    EXPECT_TRUE(window.Has("Waiting"));
+    m_service.Server().ReleaseHeld();
+    window.Click("TicketLink");
+
+    const auto& ticket = m_service.Tickets().front();
+    const QJsonObject message = ticket.Messages.at(0);
+    EXPECT_EQ(ticket.Title, "Black screen");
+    EXPECT_EQ(ticket.Author, "Ada");
+    EXPECT_EQ(message["Email"].toString(), "ada@example.org");
+    EXPECT_EQ(message["Text"].toString(), "One\ntwo");
+    EXPECT_THAT(
+        message["Attachment"]["Data"].toObject().keys(),
+        IsSupersetOf({"Picture Update Scheduler (Slideshow)", "Picture Provider (Bing)", "User Storage State"}));
+    EXPECT_THAT(telemetry.ErrorCodes().filter("DBG"), IsEmpty());
+    const StorageFile opened = Home().File("opened");
+    EXPECT_TRUE(
+        Eventually([&] { return opened.Exists() && opened.ReadAll() == m_service.LinkOf(ticket).toEncoded(); }));
+    EXPECT_FALSE(window.Has("PrimaryButton"));
+    window.Screenshot("feedback-sent");
+
+    window.Click("Close");
+    EXPECT_TRUE(window.Hides("FeedbackDialog"));
+}
+
+TEST_F(FeedbackDialog, AFailedSendKeepsTheTextForAnotherTry)
+{
+    LanguageOverride::Set("de");
+    const TestWindow window("m_about");
+    FillIn(window);
+
+    m_service.SetIsDown(true);
+    window.Click("PrimaryButton");
+    ASSERT_TRUE(window.Shows("SendError"));
+    EXPECT_EQ(window.Text("FeedbackContent"), "One\ntwo");
+    EXPECT_EQ(window.Text("DialogTitle"), "Support kontaktieren");
+    window.SaveScreenshots("feedback-failed");
+
+    m_service.SetIsDown(false);
+    window.Click("PrimaryButton");
+    ASSERT_TRUE(window.Shows("Sent"));
+    EXPECT_EQ(m_service.Tickets().at(0).Messages.at(0)["Text"].toString(), "One\ntwo");
+}
+
+TEST_F(FeedbackDialog, AnAddressOpensItsTicketForAFollowUp)
+{
+    const auto& ticket = m_service.AddTicket("Black screen", "Ada");
+    const TestWindow window(AddressOf(ticket));
+
+    EXPECT_EQ(window.Text("FeedbackSubject"), "Black screen");
+    EXPECT_FALSE(window.Find("AuthorName").isEnabled());
+    EXPECT_FALSE(window.Has("AuthorEmail"));
+    window.Type("FeedbackContent", "Still black");
+    window.Screenshot("feedback-follow-up");
+    window.Click("PrimaryButton");
+
+    ASSERT_TRUE(window.Shows("Sent"));
+    EXPECT_EQ(m_service.Tickets().size(), 1);
+    ASSERT_EQ(ticket.Messages.size(), 1);
+    EXPECT_EQ(ticket.Messages[0]["Text"].toString(), "Still black");
+}
+
+TEST_F(FeedbackDialog, AnOpenOneTurnsToATicketAndBackWhenTheNextIsNotFound)
+{
+    const TestWindow window("m_about");
+    FillIn(window);
+
+    window.Application().Activate(AddressOf(m_service.AddTicket("Older", "Bob")));
+    ASSERT_TRUE(window.Hides("AuthorEmail"));
+    EXPECT_EQ(window.Text("FeedbackSubject"), "Older");
+
+    window.Application().Activate(AddressOf({}));
+    EXPECT_EQ(window.Text("AuthorEmail"), "ada@example.org");
+    EXPECT_EQ(window.Text("FeedbackContent"), "One\ntwo");
+    window.Click("SecondaryButton");
+    window.Settle();
+}
+
+TEST_F(FeedbackDialog, SendsOnlyACompleteFormWithinTheLimits)
+{
+    const TestWindow window("m_about");
+    FillIn(window);
+    for (const char* email : {"  ", "ada", "@example.org", "ada@", "a@b@c"}) {
+        window.Type("AuthorEmail", email);
+        EXPECT_FALSE(CanSend(window)) << email;
+        EXPECT_TRUE(window.Property("AuthorEmail", "hasError").toBool()) << email;
+    }
+    window.Type("AuthorEmail", "a@b");
+    for (const char* field : {"FeedbackSubject", "FeedbackContent"}) {
+        window.Type(field, "");
+        EXPECT_FALSE(CanSend(window)) << field;
+        window.Type(field, "z");
+        EXPECT_TRUE(CanSend(window)) << field;
+    }
+
+    QGuiApplication::clipboard()->setText(QString(6000, 'a'));
+    window.Press(Qt::Key_Home);
+    window.Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.Text("CharsCounter"), "5000/5000");
+    EXPECT_TRUE(window.Text("FeedbackContent").endsWith("az"));
+}
+
+TEST_F(FeedbackDialog, OffersNoLinkThatIsNoWebAddress)
+{
+    m_service.Server().Route(WebService::SupportPath, TestResponse::Json(R"({"Link": "file:///etc/passwd"})"));
+    const TestWindow window("m_about");
+    FillIn(window);
+    window.Click("PrimaryButton");
+
+    ASSERT_TRUE(window.Shows("Sent"));
+    EXPECT_FALSE(window.Has("TicketLink"));
+}
+
+TEST_F(FeedbackDialog, GivesWayToAMessageWithoutTheInternetOrAService)
+{
+    const PrivateBus bus(QDBusConnection::SystemBus);
+    const MockNetwork network(Offline);
+    const TestWindow window(AddressOf({}));
+    EXPECT_EQ(window.Text("Message"), Core::LocalizedStrings::GetError("UnavailableInternetConnection"));
+    window.Press(Qt::Key_Escape);
+    ASSERT_TRUE(window.Hides("MessageDialog"));
+
+    Configure("WebServiceHost", "");
+    window.Application().Activate(AddressOf({}));
+    EXPECT_TRUE(window.Shows(Core::LocalizedStrings::GetError("NoSupportService")));
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
