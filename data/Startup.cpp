@@ -32,11 +32,9 @@ QStringList UsedTokens()
 
 QCoro::Task<int64_t> CountUsedPicturesAsync()
 {
-    try {
-        co_return co_await WinSpotlightProviderDataContainer::Create()->CountAsync();
-    } catch (const std::exception&) {
-        co_return -1;
-    }
+    const auto store = WinSpotlightProviderDataContainer::Create();
+    const int64_t count = co_await store->CountAsync();
+    co_return store->HasFile() ? count : -1;
 }
 
 } // namespace

@@ -71,6 +71,8 @@ QCoro::Task<> WinSpotlightProviderDataContainer::LoadDataContainerAsync()
         co_await WithFileAsync([&](const StorageFile& file) {
             if (!file.Exists())
                 WriteAtomically(file, {});
+            // Nobody looks before the load is complete.
+            m_hasFile = true;
             content = file.ReadAll();
         });
         m_ids = Parse(content);
@@ -97,6 +99,8 @@ QCoro::Task<> WinSpotlightProviderDataContainer::AddUsedPicturesAsync(QStringLis
 {
     const auto self = shared_from_this();
     co_await m_loaded.WaitAsync();
+    if (!m_hasFile)
+        co_return;
 
     QByteArray added;
     for (const QString& id : ids) {
@@ -125,6 +129,7 @@ QCoro::Task<> WinSpotlightProviderDataContainer::ResetAlreadyUsedPicturesAsync()
     m_ids.clear();
     try {
         co_await WithFileAsync([](const StorageFile& file) { WriteAtomically(file, {}); });
+        m_hasFile = true;
     } catch (const std::exception& error) {
         ReportFailureToOpen(error);
     }

@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<WinSpotlightProviderDataContainer> Create();
 
     QCoro::Task<qint64> CountAsync();
+    /// Whether the file could be opened; known once an operation has completed. Without it nothing is added.
+    bool HasFile() const { return m_hasFile; }
     /// Whether any of them is known.
     QCoro::Task<bool> IsPicturesAlreadyUsedAsync(QStringList ids);
     QCoro::Task<> AddUsedPicturesAsync(QStringList ids);
@@ -28,6 +30,7 @@ private:
     QCoro::Task<> LoadDataContainerAsync();
 
     QStringList m_ids;
+    bool m_hasFile = false;
     Completion<> m_loaded;
 };
 

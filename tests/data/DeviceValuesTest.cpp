@@ -10,6 +10,7 @@
 #include "tests/data/StoredRows.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MockNetwork.h"
+#include "tests/support/TelemetryRecorder.h"
 #include "tests/support/Testing.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -219,6 +220,30 @@ TEST(AutosaveFolder, FallsBackToTheDefaultExceptForALostToken)
     EXPECT_EQ(resolve({"$v1-default"}, false), standard);
     EXPECT_TRUE(standard.Exists());
     EXPECT_EQ(TokenTable::Find(source.AutoSaveImagesDirectory().Token), standard.Path());
+}
+
+TEST(AutosaveFolder, AFailureIsReportedAndGivesNoFolder)
+{
+    const auto& telemetry = TelemetryRecorder::Install();
+    auto& bing = Settings::BingSettingsContainer();
+    const StorageFile obstacle(KnownFolders::PicturesLibrary().Path());
+    WriteAtomically(obstacle, "in the library's way");
+    EXPECT_EQ(WaitFor(bing.InitializeAutosaveDirectoryIfEmptyAsync(true)), std::nullopt);
+    EXPECT_EQ(bing.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
+
+    obstacle.Delete();
+    Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'AutosaveImagesDirectory'"
+                             " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight})
+        EXPECT_EQ(WaitFor(Settings::For(source).InitializeAutosaveDirectoryIfEmptyAsync(true)), std::nullopt);
+    EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("SRH008", "BSC001", "WSC001"));
+}
+
+TEST(DataStartup, UsedPicturesThatCannotBeCountedGiveMinusOne)
+{
+    Startup::Initialize();
+    WriteAtomically(KnownFolders::Local().File("WinSpotlight"), "in the folder's way");
+    EXPECT_EQ(WaitFor(Feedback::WinSpotlightAlreadyUsedCounterAction()), -1);
 }
 
 TEST(DataStartup, HooksAnswerFromTheSettingsOfTheMoment)

@@ -54,16 +54,34 @@ TEST(UsedPictures, StoresThatAddAtOnceLoseNothing)
     EXPECT_THAT(File().ReadAll().split(';'), testing::UnorderedElementsAre("", "a", "b", "c", "d"));
 }
 
-TEST(UsedPictures, AFileThatCannotBeUsedIsReportedAndTheListGoesOn)
+TEST(UsedPictures, WithoutItsFileAStoreAddsNothingUntilAReset)
 {
     const auto& telemetry = TelemetryRecorder::Install();
-    WriteAtomically(StorageFile(File().Parent().Path()), "in the folder's way");
+    const StorageFile obstacle(File().Parent().Path());
+    WriteAtomically(obstacle, "in the folder's way");
 
     const auto store = Store::Create();
     WaitFor(store->AddUsedPicturesAsync({"a"}));
+    EXPECT_EQ(WaitFor(store->CountAsync()), 0);
+    EXPECT_THAT(telemetry.ErrorCodes(), testing::ElementsAre(testing::AnyOf("WSDC001", "WSDC003")));
 
+    obstacle.Delete();
+    WaitFor(store->ResetAlreadyUsedPicturesAsync());
+    WaitFor(store->AddUsedPicturesAsync({"b"}));
+    EXPECT_EQ(File().ReadAll(), ";b");
+}
+
+TEST(UsedPictures, AFailedWriteIsReportedAndTheEntryStays)
+{
+    const auto& telemetry = TelemetryRecorder::Install();
+    const auto store = Store::Create();
+    WaitFor(store->CountAsync());
+    File().Parent().Delete();
+    WriteAtomically(StorageFile(File().Parent().Path()), "in the folder's way");
+
+    WaitFor(store->AddUsedPicturesAsync({"a"}));
     EXPECT_TRUE(WaitFor(store->IsPicturesAlreadyUsedAsync({"a"})));
-    EXPECT_THAT(telemetry.ErrorCodes(), testing::ElementsAre(testing::AnyOf("WSDC001", "WSDC003"), "WSDC004"));
+    EXPECT_THAT(telemetry.ErrorCodes(), testing::ElementsAre("WSDC004"));
 }
 
 } // namespace Orvinel::SolvaneApp::Testing

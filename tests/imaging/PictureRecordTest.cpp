@@ -1,3 +1,4 @@
+#include "data/settings/SettingsEvents.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/BingPicture.h"
 #include "imaging/pictures/WinSpotlightPicture.h"
@@ -138,6 +139,22 @@ TEST_F(PictureRecordTest, SurvivesTheSettingsStore)
         EXPECT_EQ(loaded->DescriptionLink(), picture->DescriptionLink());
     }
     EXPECT_EQ(Settings::For(Background).CurrentImage()->LocalFileName(), "50% #1?.jpg");
+}
+
+TEST_F(PictureRecordTest, IsStoredBeforeItIsAnnouncedAndReadBackOnlyAsItsOwnType)
+{
+    const Picture picture = MakeBing().Clone();
+    QList<Picture> announced;
+    const Subscription subscription = SettingsEvents::PictureChanging.Subscribe([&](auto, const Picture& stored) {
+        announced << stored;
+        EXPECT_EQ(Settings::BingSettingsContainer().CurrentImageCompositeValue(), picture->Save());
+    });
+    Settings::BingSettingsContainer().SetCurrentImage(picture);
+    Settings::WinSpotlightSettingsContainer().SetCurrentImage(picture);
+
+    EXPECT_THAT(announced, testing::ElementsAre(picture, picture));
+    EXPECT_EQ(Settings::BingSettingsContainer().CurrentImage()->FileName(), picture->FileName());
+    EXPECT_EQ(Settings::WinSpotlightSettingsContainer().CurrentImage(), nullptr);
 }
 
 TEST_F(PictureRecordTest, LoaderFillsOptionalKeysAndRefusesIncompleteRecords)
