@@ -2,6 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
+#include "data/migration/PendingFileChanges.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/settings/DataChanged.h"
@@ -131,14 +132,12 @@ QCoro::Task<> RunAsync(std::vector<AppDataMigration> versions, MigrationPath pat
 
 QCoro::Task<> DataMigrationEngine::MigrateAsync(std::vector<AppDataMigration> versions)
 {
-    if (ApplicationData::Version() == CurrentVersion)
+    if (ApplicationData::Version() == CurrentVersion && !PendingFileChanges::Any())
         co_return;
 
     // Whoever held the lock may have done the work.
     const auto lock = co_await FileLock::AcquireAsync("data-migration");
     const uint32_t stored = ApplicationData::Version();
-    if (stored == CurrentVersion)
-        co_return;
     if (stored > CurrentVersion) {
         ApplicationData::Clear();
         co_return;
@@ -146,9 +145,11 @@ QCoro::Task<> DataMigrationEngine::MigrateAsync(std::vector<AppDataMigration> ve
 
     if (stored == 0)
         ApplicationData::SetVersion(CurrentVersion);
-    else
+    else if (stored < CurrentVersion)
         co_await RunAsync(std::move(versions), {stored, CurrentVersion});
-    ApplicationData::SignalDataChanged();
+    co_await PendingFileChanges::ApplyAsync();
+    if (stored < CurrentVersion)
+        ApplicationData::SignalDataChanged();
 }
 
 } // namespace Orvinel::SolvaneApp::Data

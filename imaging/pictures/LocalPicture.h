@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/storage/WindowsFile.h"
+#include "data/pictures/ILocalPicture.h"
 #include "imaging/pictures/PictureBase.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
 
 /// One of the user's own pictures, copied into the cache for one target. The copy is named after the picture's folder
 /// and the target, so the next picture from that folder takes its place.
-class LocalPicture : public PictureBase {
+class LocalPicture : public PictureBase, public Data::ILocalPicture {
 public:
     LocalPicture(const Platform::StorageFile& file, QSize displaySize, Data::PersonalizationTarget target);
     explicit LocalPicture(const Platform::CompositeValue& data);
@@ -24,9 +24,7 @@ public:
     QString TileWidePreviewFileName() const override { return {}; }
     QString TileSquarePreviewFileName() const override { return {}; }
 
-    /// Copies the user's file into the cache, reads its caption and renders it. Throws for a file that cannot be read
-    /// or is no whole picture; the cache then is as it was.
-    QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::WindowsFile file);
+    QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::WindowsFile file) override;
     /// Works on the copy alone.
     QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
     QCoro::Task<QImage> GetWriteableBitmapAsync(Core::NetworkConstraint constraint) override;

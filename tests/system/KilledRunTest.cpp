@@ -22,15 +22,6 @@ const KillCase KillCases[] = {
 
 class KilledRun : public SystemFixture, public WithParamInterface<KillCase> {
 protected:
-    /// Runs the task until just before that many of its lasting changes. False when it ends before.
-    static bool RunUntilKilled(int step)
-    {
-        const QString preload =
-            Format("LD_PRELOAD={0} {1}", qEnvironmentVariable("LD_PRELOAD"), QString(SOLVANE_SUDDEN_DEATH));
-        ChildProcess task("env", {preload, Format("SOLVANE_DIE_AT_STEP={0}", step), SOLVANE_TASK, GetParam().Task});
-        return task.WaitForExit() == -1;
-    }
-
     /// What the background's stored record says that it shows.
     QString Recorded() const
     {
@@ -54,7 +45,7 @@ TEST_P(KilledRun, LeavesAWholeWallpaperAndALaterRunRecovers)
         const QString before = Background();
         m_clock.Advance(24h);
 
-        wasKilled = RunUntilKilled(step);
+        wasKilled = RunUntilKilled(GetParam().Task, step);
         ASSERT_NE(Background(), "");
         EXPECT_TRUE(m_desktop.Background()->ReadAll().endsWith("\xFF\xD9")) << "The JPEG has no end.";
 

@@ -27,6 +27,15 @@ protected:
         return task.Output().trimmed();
     }
 
+    /// Runs the task until just before that many of its lasting changes. False when it ends before.
+    static bool RunUntilKilled(const QString& name, int step)
+    {
+        const QString preload =
+            Format("LD_PRELOAD={0} {1}", qEnvironmentVariable("LD_PRELOAD"), QString(SOLVANE_SUDDEN_DEATH));
+        ChildProcess task("env", {preload, Format("SOLVANE_DIE_AT_STEP={0}", step), SOLVANE_TASK, name});
+        return task.WaitForExit() == -1;
+    }
+
     QString Background() const { return PictureServices::Shown(m_desktop.Background()); }
     QString LockScreen() const { return PictureServices::Shown(m_desktop.LockScreen()); }
     static QString Bing(int daysAgo = 0) { return PictureServices::BingLandscape(daysAgo).Name; }

@@ -1,0 +1,67 @@
+#include "data/migration/PendingFileChanges.h"
+
+#include "core/storage/StorageHelper.h"
+#include "platform/base/Async.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/storage/KnownFolders.h"
+
+#include <QDir>
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+/// Under each file's path in the local folder: its new name, or an empty text when it is to go.
+SettingsContainer Notes()
+{
+    return SettingsContainer::Local().Container("PendingFileChanges");
+}
+
+/// Name by name, so that a path cannot lead out of the local folder.
+StorageFile Locate(const QString& relativePath)
+{
+    QStringList names = relativePath.split('/');
+    const QString fileName = names.takeLast();
+    StorageFolder folder = KnownFolders::Local();
+    for (const QString& name : names)
+        folder = folder.Folder(name);
+    return folder.File(fileName);
+}
+
+} // namespace
+
+void PendingFileChanges::Delete(const StorageFile& file)
+{
+    Rename(file, {});
+}
+
+void PendingFileChanges::Rename(const StorageFile& file, const QString& newName)
+{
+    Notes().Set(QDir(KnownFolders::Local().Path()).relativeFilePath(file.Path()), newName);
+}
+
+bool PendingFileChanges::Any()
+{
+    return Notes().Exists();
+}
+
+QCoro::Task<> PendingFileChanges::ApplyAsync()
+{
+    for (const auto& [path, note] : Notes().Values()) {
+        try {
+            const StorageFile file = Locate(path);
+            if (const QString newName = note.As<QString>(); newName.isEmpty())
+                co_await StorageHelper::TryDeleteItemAsync(file);
+            else if (file.Exists())
+                MoveFile(file, file.Parent().File(newName), CollisionOption::FailIfExists);
+        } catch (const std::exception& error) {
+            PrintFailure(error);
+        }
+    }
+    Notes().Delete();
+}
+
+} // namespace Orvinel::SolvaneApp::Data

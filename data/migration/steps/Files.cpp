@@ -1,0 +1,127 @@
+#include "data/migration/steps/Files.h"
+
+#include "core/storage/StorageHelper.h"
+#include "data/migration/PendingFileChanges.h"
+#include "data/pictures/ILocalPicture.h"
+#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/PictureLoader.h"
+#include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "platform/base/Async.h"
+#include "platform/storage/KnownFolders.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Core;
+using namespace Platform;
+using enum PersonalizationTarget;
+
+namespace {
+
+/// Whether the cache now holds a copy of the file. Its renderings may be missing; they can be made later.
+QCoro::Task<bool> TryCacheAsync(std::shared_ptr<IPicture> picture, StorageFile file)
+{
+    try {
+        co_await dynamic_cast<ILocalPicture&>(*picture).InitializeLocalCacheAsync(WindowsFile(file));
+    } catch (const std::exception& error) {
+        PrintFailure(error);
+    }
+    co_return StorageFile(picture->PictureUri().toLocalFile()).Size() > 0;
+}
+
+QCoro::Task<> AdoptCustomPictureAsync(PersonalizationTarget target, QString prefix)
+{
+    const auto files = co_await RunOnPool([] { return KnownFolders::Local().Files(); });
+    const auto file = std::ranges::find_if(
+        files, [&](const StorageFile& candidate) { return candidate.Name().startsWith(prefix, Qt::CaseInsensitive); });
+    if (file == files.end())
+        co_return;
+
+    const auto picture =
+        PictureLoader::CreateLocalPicture(*file, Settings::GeneralSettingsContainer().DisplaySize(), target);
+    if (co_await TryCacheAsync(picture, *file)) {
+        Settings::For(target).SetCurrentLocalImage(picture);
+        PendingFileChanges::Delete(*file);
+    }
+}
+
+} // namespace
+
+QCoro::Task<> RemoveOldAnalyticsAsync()
+{
+    SettingsContainer::Local().Container("AppInsight").Delete();
+    if (const auto folder = co_await StorageHelper::TryGetFolderAsync(KnownFolders::Local(), "ApplicationInsights"))
+        co_await StorageHelper::TryDeleteItemAsync(*folder);
+}
+
+QCoro::Task<> RemoveFeedbackFolderAsync()
+{
+    if (const StorageFolder folder = KnownFolders::Local().Folder("Feedback"); folder.Exists())
+        co_await RunOnPool([&] { folder.Delete(); });
+}
+
+QCoro::Task<> RepairDoubledDotsAsync()
+{
+    const auto folder = co_await StorageHelper::TryGetFolderAsync(
+        KnownFolders::Local(), GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
+    if (!folder)
+        co_return;
+
+    const QStringList types{".png", ".jpg", ".jpeg"};
+    const auto files = co_await RunOnPool([&] { return folder->Files(); });
+    for (const StorageFile& file : files) {
+        if (!file.Name().contains("..") || !types.contains(file.FileType(), Qt::CaseInsensitive))
+            continue;
+        const StorageFile repaired = folder->File(file.Name().replace("..", "."));
+        // Where two dots are left, a second run would take away another.
+        if (repaired.Name().contains("..") && !repaired.Exists())
+            PendingFileChanges::Rename(file, repaired.Name());
+        else
+            MoveFile(file, repaired, CollisionOption::FailIfExists);
+    }
+}
+
+QCoro::Task<> AdoptCustomPicturesAsync()
+{
+    co_await AdoptCustomPictureAsync(Background, "custom-wallpaper.");
+    co_await AdoptCustomPictureAsync(Lockscreen, "custom-lockscreen.");
+}
+
+QCoro::Task<> RebuildDailyCachesAndTilesAsync()
+{
+    for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
+        if (const auto picture = Settings::For(source).CurrentImage())
+            co_await picture->UpdateCacheIfNeededAsync({.force = true});
+    }
+    try {
+        SettingsEvents::AppTilesNeedToBeUpdated.Raise();
+    } catch (const std::exception& error) {
+        // Old tiles are no reason not to start.
+        PrintFailure(error);
+    }
+}
+
+QCoro::Task<> CompleteTargetCachesAsync()
+{
+    for (const auto target : {Background, Lockscreen}) {
+        if (const auto picture = Settings::For(target).CurrentImage())
+            co_await picture->UpdateCacheIfNeededAsync();
+        if (const auto picture = Settings::For(target).CurrentLocalImage())
+            co_await picture->UpdateCacheIfNeededAsync();
+    }
+}
+
+QCoro::Task<> RenderBorderedPicturesAgainAsync()
+{
+    for (const auto target : {Background, Lockscreen}) {
+        const PictureFitOption fit = Settings::For(target).PictureFitOption();
+        if (fit != PictureFitOption::Center && fit != PictureFitOption::Fit)
+            continue;
+        if (const auto picture = Settings::For(target).CurrentImage()) {
+            co_await picture->UpdateCacheIfNeededAsync({.force = true});
+            co_await picture->Provider()->UsePictureAsAsync(target, picture->PictureType());
+        }
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Data

@@ -1,0 +1,181 @@
+#include "data/migration/steps/PictureRecords.h"
+
+#include "core/Extensions.h"
+#include "data/migration/steps/Preferences.h"
+#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/settings/Settings.h"
+#include "platform/base/Text.h"
+
+#include <QRegularExpression>
+
+namespace Orvinel::SolvaneApp::Data {
+
+using namespace Platform;
+using Core::Extensions::AddOrUpdate;
+
+namespace {
+
+void ChangeRecord(const SettingsContainer& container, const QString& key, const RecordChange& change)
+{
+    if (auto record = container.Get(key).TryAs<CompositeValue>()) {
+        change(*record);
+        container.Set(key, *record);
+    }
+}
+
+void Copy(CompositeValue& record, const QString& from, const QString& to)
+{
+    if (record.Contains(from))
+        AddOrUpdate(record, to, record.Get(from));
+}
+
+void Rename(CompositeValue& record, const QString& from, const QString& to)
+{
+    Copy(record, from, to);
+    record.Remove(from);
+}
+
+bool IsOfType(const CompositeValue& record, PictureType type)
+{
+    return record.Contains("PictureType") && record.Get("PictureType").As<int32_t>() == static_cast<int32_t>(type);
+}
+
+/// Windows Spotlight has each picture in two sizes.
+QSize SpotlightSizeFor(QSize size)
+{
+    return size.width() > size.height() ? QSize(1920, 1080) : QSize(1080, 1920);
+}
+
+/// What lies between the host and the last "/".
+std::optional<QString> FoldersOf(const QString& address)
+{
+    static const QRegularExpression Folders("https://.[^/]*/(.*)/.*");
+    const QRegularExpressionMatch match = Folders.match(address);
+    return match.hasMatch() ? std::optional(match.captured(1)) : std::nullopt;
+}
+
+/// As version 21 named pictures, whatever the pictures themselves do today.
+QString GetPictureIdentifier(const QString& text)
+{
+    const QUrl address(text);
+    if (!address.isValid() || address.isRelative())
+        throw FormatException(Format("'{0}' is not an absolute address.", text));
+    const QString folders = FoldersOf(address.toString()).value_or("1");
+    return folders.contains('/') ? address.fileName() : folders;
+}
+
+bool HasPictureIds(const CompositeValue& record)
+{
+    return !IsBlank(record.Get("PictureIds").ToString());
+}
+
+QStringList PictureIdsOf(const CompositeValue& record)
+{
+    return {GetPictureIdentifier(record.Get("DefaultPictureUri").As<QString>()),
+            GetPictureIdentifier(record.Get("DefaultLandscapePictureUri").As<QString>())};
+}
+
+} // namespace
+
+void ChangeCurrentPicture(const SettingsContainerBase& group, const RecordChange& change)
+{
+    ChangeRecord(group.LocalContainer(), PictureKey, change);
+
+    // A record that is yet to move to the new key must keep up too, or it could not be read when it gets there.
+    const bool isBing = &group == &Settings::BingSettingsContainer();
+    ChangeRecord(isBing ? CopyInUse(group) : group.LocalContainer(), OldPictureKey, change);
+}
+
+RecordChange IfSpotlight(RecordChange change)
+{
+    return [change = std::move(change)](CompositeValue& record) {
+        if (IsOfType(record, PictureType::WindowsSpotlight))
+            change(record);
+    };
+}
+
+void RenamePictureUri(CompositeValue& record)
+{
+    Rename(record, "PictureUri", "DefaultPictureUri");
+    record.Remove("PicturePreviewUri");
+}
+
+void AddOptimalSize(CompositeValue& record)
+{
+    Copy(record, "PictureSize", "OptimalPictureSize");
+}
+
+void RenameCopyrightAndMarkAsBing(CompositeValue& record)
+{
+    Rename(record, "Copyright", "Description");
+    record.Set("PictureType", static_cast<int32_t>(PictureType::Bing));
+}
+
+void AddNativeSize(CompositeValue& record)
+{
+    if (record.Contains("OptimalPictureSize"))
+        record.Set("NativePictureSize", SpotlightSizeFor(record.Get("OptimalPictureSize").As<QSize>()));
+}
+
+void AddLandscapeUri(CompositeValue& record)
+{
+    Copy(record, "DefaultPictureUri", "DefaultLandscapePictureUri");
+}
+
+void AddPictureIds(CompositeValue& record)
+{
+    if (!HasPictureIds(record))
+        record.Set("PictureIds", PictureIdsOf(record).join(';'));
+}
+
+void AddMissingSizes(CompositeValue& record)
+{
+    for (const char* key : {"NativePictureSize", "PictureSize"}) {
+        if (record.Get(key).IsNull())
+            record.Set(key, SpotlightSizeFor(Settings::WinSpotlightSettingsContainer().OptimalPictureSize()));
+    }
+}
+
+QCoro::Task<> AddPictureIdsAndMarkAsUsedAsync()
+{
+    const auto& spotlight = Settings::WinSpotlightSettingsContainer();
+    const auto record = spotlight.CurrentImageCompositeValue();
+    if (!record || HasPictureIds(*record))
+        co_return;
+    ChangeCurrentPicture(spotlight, AddPictureIds);
+    co_await WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync(PictureIdsOf(*record));
+}
+
+QCoro::Task<> MarkPictureFolderAsUsedAsync()
+{
+    const auto record = Settings::WinSpotlightSettingsContainer().CurrentImageCompositeValue();
+    if (!record || !IsOfType(*record, PictureType::WindowsSpotlight))
+        co_return;
+    if (const auto folders = FoldersOf(record->Get("DefaultPictureUri").ToString()))
+        co_await WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync({*folders});
+}
+
+void SizeLocalPictureToDisplay(const SettingsContainerBase& target)
+{
+    ChangeRecord(target.LocalContainer(), LocalPictureKey, [](CompositeValue& record) {
+        if (IsOfType(record, PictureType::Local))
+            record.Set("OptimalPictureSize", Settings::GeneralSettingsContainer().DisplaySize());
+    });
+}
+
+void RenameCopyrightLinks()
+{
+    const auto rename = [](CompositeValue& record) { Rename(record, "CopyrightLink", "DescriptionLink"); };
+    for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen})
+        ChangeCurrentPicture(Settings::For(target), rename);
+    for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight})
+        ChangeCurrentPicture(Settings::For(source), rename);
+}
+
+void RenameTargetPictureKeys()
+{
+    for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen})
+        RenameKey(Settings::For(target).LocalContainer(), OldPictureKey, PictureKey);
+}
+
+} // namespace Orvinel::SolvaneApp::Data

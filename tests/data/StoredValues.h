@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/settings/SettingsStore.h"
+#include "tests/support/Testing.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+
+/// Settings under paths such as "local/BingSettings/CurrentImage". Null stands for an absent key.
+using StoredValues = OrderedMap<QString, Platform::SettingValue>;
+
+inline Platform::SettingsContainer ContainerOf(const QString& path)
+{
+    using Platform::SettingsContainer;
+    return (path.startsWith("local/") ? SettingsContainer::Local() : SettingsContainer::Roaming())
+        .Container(path.section('/', 1, 1));
+}
+
+inline void Store(const StoredValues& values)
+{
+    for (const auto& [path, value] : values)
+        ContainerOf(path).Set(path.section('/', 2), value);
+}
+
+/// An expected record names only the entries that matter.
+inline void ExpectStored(const StoredValues& values)
+{
+    const auto spell = [](const Platform::SettingValue& value) { return value.TypeName() + ' ' + value.Encode(); };
+    for (const auto& [path, expected] : values) {
+        const Platform::SettingValue stored = ContainerOf(path).Get(path.section('/', 2));
+        const auto entries = expected.TryAs<Platform::CompositeValue>();
+        const auto record = stored.TryAs<Platform::CompositeValue>();
+        if (entries && record) {
+            for (const auto& [key, value] : *entries)
+                EXPECT_EQ(spell(record->Get(key)), spell(value)) << qPrintable(path + ": " + key);
+        } else {
+            EXPECT_EQ(spell(stored), spell(expected)) << qPrintable(path);
+        }
+    }
+}
+
+} // namespace Orvinel::SolvaneApp::Testing
