@@ -7,17 +7,30 @@ Flickable {
     id: area
 
     readonly property Item focusedItem: Window.activeFocusItem
+    readonly property real cursorY: focusedItem?.cursorRectangle?.y ?? 0
 
     function scrollBy(distance: real) {
         contentY = Math.max(0, Math.min(contentY + distance, contentHeight - height))
     }
 
-    function reveal(item: Item) {
+    function holds(item: Item): bool {
         let ancestor = item
         while (ancestor && ancestor !== contentItem)
             ancestor = ancestor.parent
+        return ancestor === contentItem
+    }
+
+    // A text area grows with its text, and may outgrow the view.
+    function revealCursor() {
+        if (!(focusedItem instanceof TextEdit) || !holds(focusedItem))
+            return
+        const cursor = focusedItem.mapToItem(area, focusedItem.cursorRectangle)
+        scrollBy(Math.min(cursor.y - Theme.spacing, Math.max(0, cursor.y + cursor.height + Theme.spacing - height)))
+    }
+
+    function reveal(item: Item) {
         // Scrolling under a pressed button would take the click away from it.
-        if (!ancestor || item.focusReason === Qt.MouseFocusReason)
+        if (!holds(item) || item.focusReason === Qt.MouseFocusReason)
             return
         const top = item.mapToItem(area, 0, 0).y - Theme.groupSpacing
         const bottom = top + item.height + 2 * Theme.groupSpacing
@@ -32,6 +45,8 @@ Flickable {
     T.ScrollBar.vertical: ScrollBar {}
 
     onFocusedItemChanged: reveal(focusedItem)
+    onCursorYChanged: revealCursor()
+    onContentHeightChanged: revealCursor()
 
     Keys.onPressed: event => {
         event.accepted = event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp

@@ -126,36 +126,40 @@ InnerPageControl {
     SettingsGroup {
         header: qsTrId("AboutPage/Privacy")
 
-        SettingControl {
+        SettingExpander {
             headerIcon: "privacy"
             header: qsTrId("AboutPage/Reports")
             description: page.model.HasAnalyticsService ? qsTrId("AboutPage/ReportsDescription")
                                                         : qsTrId("AboutPage/NoAnalyticsService")
-            contentAlignment: SettingControl.Vertical
+            isExpanded: true
 
-            ColumnLayout {
-                spacing: 0
+            SettingControl {
+                contentAlignment: SettingControl.Vertical
 
-                Repeater {
-                    model: page.model.PrivacyModeItems
+                ColumnLayout {
+                    spacing: 0
 
-                    RadioButton {
-                        required property var modelData
+                    Repeater {
+                        model: page.model.PrivacyModeItems
 
-                        text: modelData.Name
-                        checked: page.model.SelectedPrivacyMode === modelData.Key
-                        enabled: !page.model.IsPreviewFlight
-                        Layout.fillWidth: true
-                        onToggled: page.model.SelectedPrivacyMode = modelData.Key
+                        RadioButton {
+                            required property var modelData
+
+                            text: modelData.Name
+                            checked: page.model.SelectedPrivacyMode === modelData.Key
+                            enabled: !page.model.IsPreviewFlight
+                            Layout.fillWidth: true
+                            onToggled: page.model.SelectedPrivacyMode = modelData.Key
+                        }
                     }
-                }
 
-                Label {
-                    objectName: "PreviewNote"
-                    text: qsTrId("AboutPage/PreviewNote")
-                    visible: page.model.IsPreviewFlight
-                    topPadding: Theme.spacing
-                    Layout.fillWidth: true
+                    Label {
+                        objectName: "PreviewNote"
+                        text: qsTrId("AboutPage/PreviewNote")
+                        visible: page.model.IsPreviewFlight
+                        topPadding: Theme.spacing
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }

@@ -157,6 +157,18 @@ TEST_F(FeedbackDialog, SendsOnlyACompleteFormWithinTheLimits)
     EXPECT_TRUE(window.Text("FeedbackContent").endsWith("az"));
 }
 
+TEST_F(FeedbackDialog, KeepsTheEndOfALongMessageInView)
+{
+    const TestWindow window("m_about");
+    window.Click("SendFeedback");
+    window.Type("FeedbackContent", QString("Line\n").repeated(60));
+    window.Screenshot("feedback-long");
+
+    const QRectF cursor = window.Property("FeedbackContent", "cursorRectangle").toRectF();
+    EXPECT_LT(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(),
+              window.Find("PrimaryButton").mapToScene({}).y());
+}
+
 TEST_F(FeedbackDialog, OffersNoLinkThatIsNoWebAddress)
 {
     m_service.Server().Route(WebService::SupportPath, TestResponse::Json(R"({"Link": "file:///etc/passwd"})"));
