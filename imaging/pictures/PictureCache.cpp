@@ -10,6 +10,7 @@
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/storage/KnownFolders.h"
+#include "platform/system/Clock.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
 
@@ -37,6 +38,15 @@ const CacheCodes& CodesOf(PictureType type)
 StorageFolder CacheFolder(PictureType type)
 {
     return KnownFolders::Local().Folder(GeneralSettingsContainer::RootDirectoryPath(type));
+}
+
+/// A paused target keeps its daily picture, also when it is switched to the other service.
+bool IsKeptByPause(PictureType type, const TargetSettingsContainer& settings)
+{
+    const PictureSourceOption option = settings.SelectedOption();
+    const auto pauseEnd = settings.DelayUpdateExpireDate();
+    return type != PictureType::Local && pauseEnd && *pauseEnd > Clock::Now()
+        && (option == PictureSourceOption::Bing || option == PictureSourceOption::WindowsSpotlight);
 }
 
 PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QString& caption)
@@ -97,7 +107,7 @@ QString PictureBase::WithMarker(const QString& name, const QString& marker)
 QString PictureBase::FittedFileName(PersonalizationTarget target, const QString& name) const
 {
     const TargetSettingsContainer& settings = Settings::For(target);
-    if (!IsShownBy(PictureType(), settings.SelectedOption()))
+    if (!IsShownBy(PictureType(), settings.SelectedOption()) && !IsKeptByPause(PictureType(), settings))
         return {};
     if (const auto current = CurrentPictureOf(target, PictureType()); !current || current->FileName() != FileName())
         return {};

@@ -8,6 +8,8 @@
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/StoredTextOverlay.h"
 #include "personalization/overlay/OverlaySample.h"
+#include "personalization/preview/SystemPreview.h"
+#include "personalization/viewmodels/PictureSource.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/settings/Database.h"
 #include "platform/system/Clock.h"
@@ -28,26 +30,6 @@ PictureOverlaySettingsContainer& Overlay()
     return Settings::PictureOverlaySettingsContainer();
 }
 
-SystemPreviewMode PreviewModeFor(PictureSourceOption source)
-{
-    using enum PictureSourceOption;
-    if (source == Bing || source == OneBing)
-        return SystemPreviewMode::Bing;
-    if (source == WindowsSpotlight || source == OneWindowsSpotlight)
-        return SystemPreviewMode::WindowsSpotlight;
-    return SystemPreviewMode::CustomPhoto;
-}
-
-/// Null while Solvane has put no picture there.
-std::shared_ptr<IPicture> ShownPicture(PersonalizationTarget target)
-{
-    const TargetSettingsContainer& settings = Settings::For(target);
-    const PictureSourceOption source = settings.SelectedOption();
-    if (source == PictureSourceOption::Photo || source == PictureSourceOption::Slideshow)
-        return settings.CurrentLocalImage();
-    return PreviewModeFor(source) == SystemPreviewMode::CustomPhoto ? nullptr : settings.CurrentImage();
-}
-
 } // namespace
 
 std::shared_ptr<PageViewModel> PictureOverlayViewModel::Create(const QVariant& parameter)
@@ -59,7 +41,8 @@ std::shared_ptr<PageViewModel> PictureOverlayViewModel::Create(const QVariant& p
 
 PictureOverlayViewModel::PictureOverlayViewModel(PersonalizationTarget target)
     : m_target(target)
-    , m_previewMode(PreviewModeFor(Settings::For(target).SelectedOption()))
+    , m_previewMode(
+          PreviewModeOf(PictureSource{Settings::For(target).SelectedOption()}.Service().value_or(PictureType::Local)))
     , m_values(Read())
 {
 }
@@ -259,7 +242,8 @@ QCoro::Task<> PictureOverlayViewModel::UpdateUserBackgroundAndLockscreenAsync()
 
 QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget target)
 {
-    const auto picture = ShownPicture(target);
+    const TargetSettingsContainer& settings = Settings::For(target);
+    const auto picture = PictureSource{settings.SelectedOption()}.ShownPicture(settings);
     if (!picture)
         co_return;
     const bool isApplied =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Enums.h"
+#include "data/settings/TargetSettingsContainer.h"
 
 #include <optional>
 
@@ -27,6 +27,14 @@ struct PictureSource {
         if (Option == WindowsSpotlight || Option == OneWindowsSpotlight)
             return Data::PictureType::WindowsSpotlight;
         return {};
+    }
+
+    /// Null while Solvane has put no picture of this source's kind on the target.
+    std::shared_ptr<Data::IPicture> ShownPicture(const Data::TargetSettingsContainer& settings) const
+    {
+        if (IsLocal())
+            return settings.CurrentLocalImage();
+        return Service() ? settings.CurrentImage() : nullptr;
     }
 
     bool operator==(const PictureSource&) const = default;

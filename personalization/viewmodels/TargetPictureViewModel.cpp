@@ -20,11 +20,7 @@ TargetPictureViewModel::TargetPictureViewModel(PersonalizationTarget target)
 void TargetPictureViewModel::Refresh()
 {
     const TargetSettingsContainer& settings = Settings::For(m_target);
-    const PictureSource source{settings.SelectedOption()};
-    if (source.Option == PictureSourceOption::System)
-        Show(nullptr);
-    else
-        Show(source.IsLocal() ? settings.CurrentLocalImage() : settings.CurrentImage());
+    Show(PictureSource{settings.SelectedOption()}.ShownPicture(settings));
 }
 
 void TargetPictureViewModel::Choose()

@@ -124,6 +124,8 @@ QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
 
     if (const auto stored = settings.CurrentLocalImage(); stored && IsPaused()) {
         Conclude(source, co_await ApplyAgainAsync(m_target, stored, force));
+        // A slideshow that is chosen during a pause has no task yet to go on with afterwards.
+        SlideshowBackgroundTask::Initialize();
     } else {
         Conclude(source, co_await SlideshowBackgroundTask::ExecuteAsync(m_target, force),
                  LocalizedStrings::GetError("NoAlbumPicture"));
@@ -135,26 +137,40 @@ QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
 QCoro::Task<> TargetUpdater::StartSlideshowAsync()
 {
     const TargetSettingsContainer& settings = Settings::For(m_target);
+    const PictureSource source = Source();
     const auto last = settings.CurrentLocalImageCompositeValue();
+    // Asked for now, since a turn is refused once the user has left the page.
+    auto request = m_gate.EnterAsync(UpdateGate::CacheRefresh);
     co_await UpdateSlideshowAsync(false);
-    if (last && settings.CurrentLocalImageCompositeValue() == last)
-        co_await RenderAsync();
+
+    const auto turn = co_await std::move(request);
+    const bool isUnchanged = last && settings.CurrentLocalImageCompositeValue() == last;
+    if (!turn || !(isUnchanged || m_isRenderingDue))
+        co_return;
+    // That the last picture is back does not mend the albums.
+    const QString problem = source == Source() ? m_problem : QString();
+    co_await RenderInTurnAsync();
+    if (!problem.isEmpty())
+        Conclude(source, false, problem);
 }
 
 QCoro::Task<> TargetUpdater::RenderAsync()
 {
     m_isRenderingDue = true;
-    const auto turn = co_await m_gate.EnterAsync(UpdateGate::CacheRefresh);
-    if (!turn)
-        co_return;
+    if (const auto turn = co_await m_gate.EnterAsync(UpdateGate::CacheRefresh))
+        co_await RenderInTurnAsync();
+}
+
+QCoro::Task<> TargetUpdater::RenderInTurnAsync()
+{
     m_isRenderingDue = false;
     const auto busy = MarkBusy();
 
     const PictureSource source = Source();
     const TargetSettingsContainer& settings = Settings::For(m_target);
-    const auto shown = [&] { return source.IsLocal() ? settings.CurrentLocalImage() : settings.CurrentImage(); };
+    const auto shown = [&] { return source.ShownPicture(settings); };
     const auto picture = shown();
-    if (!picture || source.Option == PictureSourceOption::System)
+    if (!picture)
         co_return;
 
     // Not forced: that would download the picture again, and fail without a connection.

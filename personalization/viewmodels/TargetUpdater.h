@@ -44,6 +44,7 @@ private:
     QCoro::Task<> UpdateSlideshowAsync(bool force);
     QCoro::Task<> StartSlideshowAsync();
     QCoro::Task<> RenderAsync();
+    QCoro::Task<> RenderInTurnAsync();
     QCoro::Task<> BrowseAsync();
 
     PictureSource Source() const;

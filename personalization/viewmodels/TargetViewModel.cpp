@@ -18,6 +18,16 @@ using namespace Core;
 using namespace Data;
 using namespace Tasks;
 
+namespace {
+
+/// The others are not offered, but may be found stored.
+bool CanBeRendered(PictureFitOption fit)
+{
+    return fit != PictureFitOption::Tile && fit != PictureFitOption::Span;
+}
+
+} // namespace
+
 TargetViewModel::TargetViewModel(PersonalizationTarget target)
     : m_target(target)
     , m_values(Read())
@@ -85,7 +95,8 @@ void TargetViewModel::FollowSettings(ChangedBy origin)
     const Values old = std::exchange(m_values, Read());
     const Values& now = m_values;
 
-    if (now.Source != old.Source)
+    // With the old fit the source may never have got its first picture through.
+    if (now.Source != old.Source || (!CanBeRendered(old.Fit) && CanBeRendered(now.Fit)))
         FollowSource(old.Source, origin);
     if (now.Fit != old.Fit || now.FillColor != old.FillColor || now.HasOverlay != old.HasOverlay)
         m_updater->Render();
@@ -237,7 +248,11 @@ QString TargetViewModel::NextRunLabel() const
 
 QString TargetViewModel::Problem() const
 {
-    return Platform::Desktop::IsSupported() ? m_updater->Problem() : Platform::Desktop::Problem();
+    if (!Platform::Desktop::IsSupported())
+        return Platform::Desktop::Problem();
+    if (!CanBeRendered(m_values.Fit) && m_values.Source.Option != PictureSourceOption::System)
+        return LocalizedStrings::GetError("UnsupportedFit");
+    return m_updater->Problem();
 }
 
 void TargetViewModel::ChangePause(int key)

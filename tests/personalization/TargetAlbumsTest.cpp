@@ -1,5 +1,6 @@
 #include "personalization/viewmodels/TargetAlbums.h"
 
+#include "app/infrastructure/NavigationService.h"
 #include "platform/storage/TokenTable.h"
 #include "tests/app/FolderPicker.h"
 #include "tests/personalization/TargetPageFixture.h"
@@ -73,6 +74,34 @@ TEST_F(TargetAlbums, AUserWithoutPicturesIsToldAndGetsOneByMendingThat)
     window.Click("IsRecursiveSlideshow");
     EXPECT_EQ(Wallpaper(window), TestAlbum::Name(1));
     EXPECT_FALSE(window.Has("Problem"));
+}
+
+TEST_F(TargetAlbums, EmptyAlbumsAreReportedAlsoWhileAnEarlierPhotoStaysUp)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Photo);
+    const TestWindow window;
+    Browse(window, MakeAlbum("Lakes", 1).File("picture.jpg"));
+    window.Settle();
+
+    m_clock.Advance(2h);
+    window.Choose("Source", "Slideshow");
+    EXPECT_EQ(Wallpaper(window), TestAlbum::Name(1));
+    EXPECT_TRUE(window.Has("Problem"));
+}
+
+TEST_F(TargetAlbums, TheLastPictureReturnsAlsoWhenThePageIsLeftAtOnce)
+{
+    MakeAlbum("Pictures", 0);
+    const TestWindow window;
+    window.Click("UpdateNow");
+    window.Settle();
+    window.Choose("Source", "Bing");
+    ASSERT_EQ(Wallpaper(window), PictureServices::BingLandscape().Name);
+
+    auto* model = window.Property("ContentFrame", "item").value<QObject*>()->property("model").value<QObject*>();
+    model->setProperty("SelectedSource", int(PictureSourceOption::Slideshow));
+    App::NavigationService::Navigate(App::PageType::NetworkPage);
+    EXPECT_EQ(Wallpaper(window), TestAlbum::Name(0));
 }
 
 TEST_F(TargetAlbums, VanishedAlbumsGiveWayToThePicturesLibraryAndLeaveTheOtherTargetItsToken)

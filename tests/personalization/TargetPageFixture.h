@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/ChoosingUser.h"
@@ -11,6 +12,14 @@
 #include "tests/support/TestDesktop.h"
 
 namespace Orvinel::SolvaneApp::Testing {
+
+/// Spotlight's present picture. It need not be the first reply's: the window's health check may have had that.
+inline QString Spotlight()
+{
+    const auto picture = Data::Settings::For(Data::PictureType::WindowsSpotlight).CurrentImage();
+    return picture ? PictureServices::Shown(Platform::StorageFile(picture->PreviewUri().toLocalFile()))
+                   : "none fetched";
+}
 
 /// A desktop, both picture services and a clock that stands at noon, for the pages of the two targets.
 class TargetPageFixture : public testing::Test {

@@ -36,7 +36,6 @@ const QString Sync = "PicturesSyncBackgroundTask";
 const QString Slideshow = "SlideshowBackgroundTask";
 
 const auto Bing = [] { return PictureServices::BingLandscape().Name; };
-const auto Spotlight = [] { return PictureServices::SpotlightLandscape().Name; };
 
 const SourceCase Sources[] = {
     {"Photo",
@@ -259,6 +258,7 @@ TEST_F(TargetPage, AKeptPictureStaysWhenItIsRenderedAgainOnALaterDay)
     EXPECT_NE(m_desktop.Background()->Path(), file);
 
     window.Choose("Source", "One picture from Windows Spotlight");
+    window.Settle();
     EXPECT_EQ(Wallpaper(window), Spotlight());
 }
 
@@ -293,6 +293,19 @@ TEST_F(TargetPage, TheUserIsToldWhyThePictureDidNotChangeAndCanTryAgain)
     EXPECT_TRUE(window.Shows("This file is damaged, or is no picture that Solvane can read."));
     window.Press(Qt::Key_Escape);
     EXPECT_EQ(Wallpaper(window), Bing());
+}
+
+TEST_F(TargetPage, AStoredFitThatCannotBeRenderedIsExplainedAndAnotherBringsThePicture)
+{
+    m_background.SetPictureFitOption(PictureFitOption::Span);
+    const TestWindow window;
+    window.Choose("Source", "Bing");
+    window.Settle();
+    EXPECT_TRUE(window.Property("Problem", "message").toString().contains("cannot tile or span"));
+
+    window.Choose("PictureFit", "Fill");
+    EXPECT_EQ(Wallpaper(window), Bing());
+    EXPECT_FALSE(window.Has("Problem"));
 }
 
 TEST_F(TargetPage, SaysAtOnceThatADesktopIsNotSupported)

@@ -74,6 +74,42 @@ TEST_F(TargetSchedule, APauseKeepsThePictureCanBeExtendedAndEndsWithTheDuePictur
     EXPECT_NE(Wallpaper(window), kept);
 }
 
+TEST_F(TargetSchedule, APausedPictureKeepsItsPreviewAndTakesANewLookUnderTheOtherService)
+{
+    const TestWindow window;
+    window.Choose("Source", "Bing");
+    const QString kept = Wallpaper(window);
+    const QImage plain = ReadPicture(*m_desktop.Background());
+
+    window.Click("PauseMain");
+    window.Choose("Source", "Windows Spotlight");
+    EXPECT_EQ(Wallpaper(window), kept);
+    EXPECT_TRUE(window.Property("Preview", "hasPicture").toBool());
+
+    window.Click("HasOverlayDescription");
+    EXPECT_EQ(Wallpaper(window), kept);
+    EXPECT_NE(ReadPicture(*m_desktop.Background()), plain);
+
+    window.Click("PauseMain");
+    window.Settle();
+    EXPECT_EQ(Wallpaper(window), Spotlight());
+}
+
+TEST_F(TargetSchedule, ASlideshowThatIsChosenDuringAPauseIsScheduledForItsEnd)
+{
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::OneHour);
+    const TestWindow window;
+    window.Click("UpdateNow");
+    const QString kept = Wallpaper(window);
+    window.Click("PauseMain");
+    window.Choose("Source", "Bing");
+    ASSERT_EQ(SlideshowPeriod(window), 0min);
+
+    window.Choose("Source", "Slideshow");
+    EXPECT_EQ(Wallpaper(window), kept);
+    EXPECT_GT(SlideshowPeriod(window), 0min);
+}
+
 TEST_F(TargetSchedule, TheButtonShowsThePauseThatIsStored)
 {
     TestAlbum::PlayOn(m_background, SlideshowTimingOption::OneHour);

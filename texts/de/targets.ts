@@ -92,6 +92,7 @@
     <message id="HighContrastInfo/Title"><source/><translation>Hoher Kontrast ist eingeschaltet</translation></message>
     <message id="HighContrastInfo/Message"><source/><translation>Die Bildeinstellungen des Sperrbildschirms kehren zurück, sobald Sie ihn ausschalten.</translation></message>
     <message id="Errors/NoDailyPicture"><source/><translation>Das Bild konnte nicht geladen werden. Prüfen Sie Ihre Verbindung und die Netzwerkregeln von Solvane.</translation></message>
+    <message id="Errors/UnsupportedFit"><source/><translation>Solvane kann ein Bild weder kacheln noch über mehrere Bildschirme spannen. Wählen Sie unter „An den Bildschirm anpassen“ etwas anderes.</translation></message>
     <message id="Errors/NoAlbumPicture"><source/><translation>In den eingeschalteten Alben wurde kein Bild gefunden. Fügen Sie einen Ordner mit Bildern hinzu oder beziehen Sie Unterordner ein.</translation></message>
     <message id="Errors/UnusablePhoto"><source/><translation>Diese Datei ist beschädigt oder kein Bild, das Solvane lesen kann.</translation></message>
 </context>

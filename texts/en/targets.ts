@@ -92,6 +92,7 @@
     <message id="HighContrastInfo/Title"><source/><translation>High contrast is on</translation></message>
     <message id="HighContrastInfo/Message"><source/><translation>The lock screen’s picture settings return when you switch it off.</translation></message>
     <message id="Errors/NoDailyPicture"><source/><translation>The picture could not be fetched. Check your connection and Solvane’s network rules.</translation></message>
+    <message id="Errors/UnsupportedFit"><source/><translation>Solvane cannot tile or span a picture. Choose another way under “Fit to the screen”.</translation></message>
     <message id="Errors/NoAlbumPicture"><source/><translation>No picture was found in the albums that are switched on. Add a folder with pictures, or include subfolders.</translation></message>
     <message id="Errors/UnusablePhoto"><source/><translation>This file is damaged, or is no picture that Solvane can read.</translation></message>
 </context>
