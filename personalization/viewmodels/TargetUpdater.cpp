@@ -139,17 +139,13 @@ QCoro::Task<> TargetUpdater::StartSlideshowAsync()
     const TargetSettingsContainer& settings = Settings::For(m_target);
     const PictureSource source = Source();
     const auto last = settings.CurrentLocalImageCompositeValue();
-    // Asked for now, since a turn is refused once the user has left the page.
-    auto request = m_gate.EnterAsync(UpdateGate::CacheRefresh);
     co_await UpdateSlideshowAsync(false);
-
-    const auto turn = co_await std::move(request);
-    const bool isUnchanged = last && settings.CurrentLocalImageCompositeValue() == last;
-    if (!turn || !(isUnchanged || m_isRenderingDue))
+    if (!last || settings.CurrentLocalImageCompositeValue() != last || source != Source())
         co_return;
+
     // That the last picture is back does not mend the albums.
-    const QString problem = source == Source() ? m_problem : QString();
-    co_await RenderInTurnAsync();
+    const QString problem = m_problem;
+    co_await RenderAsync();
     if (!problem.isEmpty())
         Conclude(source, false, problem);
 }
@@ -157,12 +153,9 @@ QCoro::Task<> TargetUpdater::StartSlideshowAsync()
 QCoro::Task<> TargetUpdater::RenderAsync()
 {
     m_isRenderingDue = true;
-    if (const auto turn = co_await m_gate.EnterAsync(UpdateGate::CacheRefresh))
-        co_await RenderInTurnAsync();
-}
-
-QCoro::Task<> TargetUpdater::RenderInTurnAsync()
-{
+    const auto turn = co_await m_gate.EnterAsync(UpdateGate::CacheRefresh);
+    if (!turn)
+        co_return;
     m_isRenderingDue = false;
     const auto busy = MarkBusy();
 

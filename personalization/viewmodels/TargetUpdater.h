@@ -44,7 +44,6 @@ private:
     QCoro::Task<> UpdateSlideshowAsync(bool force);
     QCoro::Task<> StartSlideshowAsync();
     QCoro::Task<> RenderAsync();
-    QCoro::Task<> RenderInTurnAsync();
     QCoro::Task<> BrowseAsync();
 
     PictureSource Source() const;

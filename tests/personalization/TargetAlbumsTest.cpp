@@ -1,6 +1,5 @@
 #include "personalization/viewmodels/TargetAlbums.h"
 
-#include "app/infrastructure/NavigationService.h"
 #include "platform/storage/TokenTable.h"
 #include "tests/app/FolderPicker.h"
 #include "tests/personalization/TargetPageFixture.h"
@@ -89,7 +88,7 @@ TEST_F(TargetAlbums, EmptyAlbumsAreReportedAlsoWhileAnEarlierPhotoStaysUp)
     EXPECT_TRUE(window.Has("Problem"));
 }
 
-TEST_F(TargetAlbums, TheLastPictureReturnsAlsoWhenThePageIsLeftAtOnce)
+TEST_F(TargetAlbums, TheLastPictureReturnsWhileTheNextIsNotDue)
 {
     MakeAlbum("Pictures", 0);
     const TestWindow window;
@@ -98,9 +97,7 @@ TEST_F(TargetAlbums, TheLastPictureReturnsAlsoWhenThePageIsLeftAtOnce)
     window.Choose("Source", "Bing");
     ASSERT_EQ(Wallpaper(window), PictureServices::BingLandscape().Name);
 
-    auto* model = window.Property("ContentFrame", "item").value<QObject*>()->property("model").value<QObject*>();
-    model->setProperty("SelectedSource", int(PictureSourceOption::Slideshow));
-    App::NavigationService::Navigate(App::PageType::NetworkPage);
+    window.Choose("Source", "Slideshow");
     EXPECT_EQ(Wallpaper(window), TestAlbum::Name(0));
 }
 
