@@ -1,4 +1,4 @@
-"""Opening the window with the software renderer, up to the first frame that shows a page."""
+"""The window with the software renderer: opening it, up to the first frame that shows a page, and its viewer."""
 
 import json
 
@@ -19,3 +19,7 @@ def run(bench):
     bench.ratio("time, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=2.5)
     bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=2)
     bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)
+
+    stall, after_10, after_200 = map(int, bench.output([bench.program("BrowsePictures")]).split())
+    bench.figure("longest stall while the viewer loads UHD pictures", stall, "ms", at_most=50)
+    bench.ratio("memory after 200 pictures, against after 10", after_200 / 1024, after_10 / 1024, "MB", at_most=1.1)
