@@ -18,9 +18,13 @@
 #include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QFontDatabase>
 #include <QIcon>
+#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+
+#include <malloc.h>
 
 /// Generated from the classes that say `QML_ELEMENT`. Naming it keeps the linker from dropping it.
 void qml_register_types_Solvane();
@@ -37,6 +41,21 @@ ForegroundApp* instance = nullptr;
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
 {
     co_await UIHelper::ShowMessageAsync(title, message);
+}
+
+/// Left to itself, glibc learns from the first freed pictures to keep blocks of their size, in every pool thread.
+void ReturnPicturesToTheSystem()
+{
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+}
+
+/// The first frame needs both, and Qt would load each only then, while this thread waits.
+QCoro::Task<> PreloadFontsAndCodecsAsync()
+{
+    return RunOnPool([] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    });
 }
 
 void RegisterTypes()
@@ -56,6 +75,8 @@ void RegisterTypes()
 ForegroundApp::ForegroundApp(const Activation& first)
 {
     instance = this;
+    ReturnPicturesToTheSystem();
+    RunDetached(PreloadFontsAndCodecsAsync());
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
     Core::Telemetry::SetIsPreLaunched(false);
     Core::UIHelper::ShowMessageAction = ShowMessageAsync;

@@ -104,7 +104,7 @@ TEST_F(Navigation, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
 TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
 {
     ProbePages::Broken = BingImagePage;
-    const TestWindow window({Kind::Toast, "daily-bing"});
+    const TestWindow window({Kind::Toast, "m_bing"});
     EXPECT_EQ(window.Text("Message"), "Failed to load Page BingImagePage: It is broken.");
     window.Click("SecondaryButton");
 
