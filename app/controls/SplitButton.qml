@@ -10,6 +10,8 @@ RowLayout {
     property alias text: main.text
     property alias iconName: main.iconName
     readonly property alias menu: choices
+    // Entries that are costly to make can wait for this.
+    property bool hasBeenOpened: false
 
     signal clicked
 
@@ -29,7 +31,10 @@ RowLayout {
         iconName: "chevron-down"
         iconSize: 16
         flat: false
-        onClicked: choices.open()
+        onClicked: {
+            split.hasBeenOpened = true
+            choices.open()
+        }
 
         Menu {
             id: choices

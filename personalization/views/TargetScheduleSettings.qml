@@ -56,6 +56,8 @@ SettingsGroup {
         description: group.model.PausedUntil || qsTrId("Pause/Description")
 
         SplitButton {
+            id: pause
+
             objectName: "Pause"
             text: group.isPaused ? qsTrId("PauseResume/Text") : qsTrId("PauseForOneWeek/Text")
             iconName: group.isPaused ? "play" : ""
@@ -63,7 +65,7 @@ SettingsGroup {
                                                               : Data.PauseDelayOption.OneWeek)
 
             Repeater {
-                model: group.model.PauseItems
+                model: pause.hasBeenOpened ? group.model.PauseItems : []
 
                 MenuItem {
                     required property var modelData
