@@ -4,6 +4,8 @@
 #include "platform/settings/Database.h"
 #include "platform/settings/SettingsStore.h"
 
+#include <QScopeGuard>
+
 namespace Orvinel::SolvaneApp::Platform {
 
 // A temporary table belongs to its connection, and hides the file's table of the same name.
@@ -36,6 +38,22 @@ void SettingsDraft::Commit(uint32_t version)
     database.Run("INSERT OR REPLACE INTO main.setting SELECT * FROM temp.setting EXCEPT SELECT * FROM temp.original");
     ApplicationData::SetVersion(version);
     transaction.Commit();
+}
+
+bool SettingsDraft::IsOpen()
+{
+    return Database::Settings().Value("SELECT 1 FROM temp.sqlite_master WHERE name = 'setting'").has_value();
+}
+
+void SettingsDraft::Bypass(const std::function<void()>& work)
+{
+    if (!IsOpen())
+        return work();
+
+    Database::Settings().Run("ALTER TABLE temp.setting RENAME TO aside");
+    // A failure here ends the process, which is better than the draft's owner going on in the real stores.
+    const auto restore = qScopeGuard([] { Database::Settings().Run("ALTER TABLE temp.aside RENAME TO setting"); });
+    work();
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

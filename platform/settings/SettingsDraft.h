@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace Orvinel::SolvaneApp::Platform {
 
@@ -17,6 +18,10 @@ public:
     /// Stores what was changed in the copy, and the data version, as one change. What other processes wrote meanwhile
     /// under other keys stays.
     void Commit(uint32_t version);
+
+    static bool IsOpen();
+    /// Lets the work read and write the stores themselves, whether or not a draft is open.
+    static void Bypass(const std::function<void()>& work);
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -4,6 +4,7 @@
 #include "data/migration/DataMigrationEngine.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
+#include "platform/settings/SettingsDraft.h"
 #include "platform/system/Clock.h"
 #include "tasks/pipeline/RunGate.h"
 
@@ -96,7 +97,8 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
     Telemetry::TrackEvent(m_activation.RegistrationName + ".Run", properties, {{"Duration", std::round(seconds)}});
 
     try {
-        if (status != Skipped)
+        // Half-migrated settings cannot tell when the next run is due, so the registrations stay as they are.
+        if (status != Skipped && !SettingsDraft::IsOpen())
             co_await m_task.UpdateNextRunAsync(false);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BTB005);
@@ -107,15 +109,17 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
 void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds)
 {
     const bool isSucceeded = status == Succeeded || status == PartiallySucceeded;
+    const auto note = [&](ABackgroundTask& record) {
+        record.IsLastRunSucceeded = isSucceeded;
+        record.LastRun = Clock::Now();
+        record.LastRunEndReason = ToText(status);
+        record.LastRunDuration = seconds;
+        // The gate counts from the end of this run, so the trigger must too, or it would come early and be refused.
+        BackgroundTasks::RestartPeriod(m_task.EntryPoint());
+    };
     try {
-        m_task.ChangeTaskSettings([&](ABackgroundTask& record) {
-            record.IsLastRunSucceeded = isSucceeded;
-            record.LastRun = Clock::Now();
-            record.LastRunEndReason = ToText(status);
-            record.LastRunDuration = seconds;
-            // The gate counts from the end of this run, so the trigger must too, or it would come early and be refused.
-            BackgroundTasks::RestartPeriod(m_task.EntryPoint());
-        });
+        // A cancellation may come in the middle of a migration, whose draft is then lost.
+        SettingsDraft::Bypass([&] { m_task.ChangeTaskSettings(note); });
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BTB010,
                                   {{"IsLastRunSucceeded", ToText(isSucceeded)}, {"LastRunEndReason", ToText(status)}});

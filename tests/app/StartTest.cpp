@@ -6,6 +6,7 @@
 #include "platform/settings/DataChanged.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
+#include "tests/data/StoredValues.h"
 #include "tests/support/GrantedBackgroundAccess.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
@@ -82,17 +83,22 @@ TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
 
 TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
 {
-    ApplicationData::SetVersion(20);
-    // The migration's lock cannot be opened.
-    MakeFolder(".local/state/solvane/locks/data-migration");
+    ApplicationData::SetVersion(26);
+    // One step renames the first key, and a later one fails on the record.
+    const StoredValues old{{"local/BackgroundSettings/SlideshowLastPicture", "last"},
+                           {"local/LockscreenSettings/CurrentImage", CompositeValue{{"PictureType", "one"}}}};
+    Store(old);
 
     const TestWindow window(Activation{Activation::Kind::Toast, "daily-bing"});
     EXPECT_EQ(window.Text("DialogTitle"), "Solvane cannot start");
+    EXPECT_TRUE(window.Text("Message").contains("A fatal error during application data migration"));
     EXPECT_TRUE(window.Has("SplashScreenPanel"));
     window.Click("Close");
 
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
     EXPECT_THAT(ProbePages::TakeCalls(), testing::IsEmpty());
+    EXPECT_EQ(ApplicationData::Version(), 26U);
+    ExpectStored(old);
 }
 
 /// The real program, which finds an agent running and so starts none.

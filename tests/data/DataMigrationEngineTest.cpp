@@ -1,6 +1,7 @@
 #include "data/migration/DataMigrationEngine.h"
 
 #include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KnownFolders.h"
@@ -201,6 +202,16 @@ TEST_F(Migration, AStepErrorCarriesTheLoggingDataOnceHoweverOftenItIsRead)
     };
     EXPECT_EQ(error.Data(), expected);
     EXPECT_EQ(error.Data(), expected);
+}
+
+TEST_F(Migration, WhatBypassesTheDraftOutlivesItAndTheStepsGoOnInTheDraft)
+{
+    const AppDataMigrationStep bypassing{
+        .Migrate = [] { SettingsDraft::Bypass([] { Group().Set("Seen", '[' + Trail() + ']'); }); }};
+    EXPECT_THROW(WaitFor(MigrateAsync({{21, Leaving("a"), {bypassing, Leaving("b")}, Failing()}})),
+                 FatalDataMigrationException);
+
+    EXPECT_THAT(StoredRows(), ElementsAre("local/Group/Old bool true", "local/Group/Seen text []"));
 }
 
 TEST_F(Migration, OfTwoProcessesOneRunsTheStepsWhileTheOtherCanStillWrite)

@@ -1,3 +1,4 @@
+#include "platform/background/BackgroundTasks.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KnownFolders.h"
 #include "tests/data/StoredRows.h"
@@ -7,6 +8,8 @@
 
 #include <QDirIterator>
 #include <QRegularExpression>
+
+#include <csignal>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -317,6 +320,25 @@ TEST_F(OldProfile, AFatalStepLeavesTheOldDataAndLosesNoPicture)
     Migrate();
     ExpectStored(profile.After);
     EXPECT_THAT(Files(), UnorderedElementsAreArray(profile.FilesAfter));
+}
+
+TEST_F(OldProfile, CancelledHalfwayTheRunIsRecordedAndTheOldDataStays)
+{
+    const StoredValues old{{"local/BingSettings/CurrentImage", BingOfVersion13()},
+                           {"roaming/NetworkSettings/UseWiFiOnly", false}};
+    Install({.Version = 20, .Before = old});
+    BackgroundTasks::Register({Task, "Orvinel.SolvaneApp.Tasks.SlideshowBackgroundTask", BackgroundTrigger::Every(1h)});
+    m_services.Server().Route("/old/", {.Sent = Delivery::Held});
+    ChildProcess task(SOLVANE_TASK, {Task});
+    ASSERT_TRUE(Eventually([&] { return !m_services.Server().Requests("/old/").empty(); }));
+
+    task.Signal(SIGTERM);
+
+    EXPECT_EQ(task.WaitForExit(), 1);
+    ExpectStored({{"local/TasksSettings/BackgroundTaskSlideshow", Record{{"LastRunEndReason", "Cancelled"}}}});
+    EXPECT_TRUE(BackgroundTasks::IsRegistered(Task));
+    EXPECT_EQ(ApplicationData::Version(), 20U);
+    ExpectStored(old);
 }
 
 TEST_F(OldProfile, KilledAtAnyPointTheNextStartGivesTheSameResult)
