@@ -179,7 +179,7 @@ QCoro::Task<bool> ReuseLocalImageAsAsync(PersonalizationTarget target)
         co_return false;
     try {
         const auto picture = Settings::For(target).CurrentLocalImage();
-        co_return picture != nullptr&& co_await SetFittedFileAsync(target, picture);
+        co_return picture ? co_await SetFittedFileAsync(target, picture) : false;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::PZH001, {{"Target", ToText(target)}});
         co_return false;

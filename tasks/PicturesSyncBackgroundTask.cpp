@@ -67,8 +67,8 @@ QCoro::Task<TaskExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync()
             co_return TaskExecutionStatus::Failed;
 
         Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
-        co_return bing == Succeeded&& spotlight == Succeeded ? TaskExecutionStatus::Succeeded
-                                                             : TaskExecutionStatus::PartiallySucceeded;
+        const bool isWhole = bing == Succeeded && spotlight == Succeeded;
+        co_return isWhole ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::PartiallySucceeded;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BBT001);
         co_return TaskExecutionStatus::Failed;

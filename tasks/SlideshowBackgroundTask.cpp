@@ -57,7 +57,8 @@ QCoro::Task<TaskExecutionStatus> SyncBothAsync(ChangeReason reason)
             co_return TaskExecutionStatus::Succeeded;
         const bool background = co_await SyncAsync(Background, reason);
         const bool lockscreen = co_await SyncAsync(Lockscreen, reason);
-        co_return background&& lockscreen ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
+        const bool haveBothSucceeded = background && lockscreen;
+        co_return haveBothSucceeded ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SBT001);
         co_return TaskExecutionStatus::Failed;

@@ -99,7 +99,7 @@ QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(PictureType pictureType)
 {
     try {
         const auto picture = PictureProviderSettingsHelper::CurrentImage(pictureType);
-        co_return picture != nullptr&& co_await picture->ExportAsync();
+        co_return picture ? co_await picture->ExportAsync() : false;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::THR001);
         co_return false;

@@ -10,6 +10,15 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 
+QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture)
+{
+    if (!picture)
+        co_return;
+    const auto file = co_await StorageHelper::TryGetFileFromPathAsync(picture->LocalFilePath().toLocalFile());
+    if (!file || !co_await StorageHelper::OpenInFileExplorerAsync(*file))
+        picture->ClearExportInSettings();
+}
+
 QString PictureDetails::DailyCopyright() const
 {
     return m_picture ? m_picture->FormattedDescription() : QString();
@@ -48,11 +57,7 @@ QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
 
 QCoro::Task<> PictureDetails::OpenFileInExplorerAsync()
 {
-    const auto picture = m_picture;
-    const auto file = co_await StorageHelper::TryGetFileFromPathAsync(LocalFilePath());
-    if (!picture || (file && co_await StorageHelper::OpenInFileExplorerAsync(*file)))
-        co_return;
-    picture->ClearExportInSettings();
+    co_await ShowLocalFileAsync(m_picture);
     Q_EMIT PropertyChanged();
 }
 

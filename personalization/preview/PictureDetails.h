@@ -12,6 +12,9 @@ class IPicture;
 
 namespace Orvinel::SolvaneApp::App {
 
+/// Shows the picture's own file or saved copy in the file manager. A copy that cannot be shown is forgotten.
+QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture);
+
 /// What a page says about its picture, and the ways to it in the viewer and the file manager.
 /// PictureDetailsHeader.qml shows it beside the preview.
 class PictureDetails : public BindableBase {
@@ -36,7 +39,6 @@ public:
     /// Null shows nothing.
     void Show(const std::shared_ptr<Data::IPicture>& picture) { SetProperty(m_picture, picture); }
 
-    /// A saved copy that cannot be shown is forgotten.
     Q_INVOKABLE void OpenFileInExplorer() { Run(OpenFileInExplorerAsync()); }
 
     struct ViewerRequest {

@@ -8,6 +8,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/processing/ImagingHelper.h"
+#include "personalization/preview/PictureDetails.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/gui/Clipboard.h"
 #include "sources/viewer/PictureViewModel.h"
@@ -149,11 +150,7 @@ void PictureViewModel::Cancel()
 
 QCoro::Task<> PictureViewModel::OpenFileInExplorerAsync()
 {
-    const auto picture = Picture();
-    const auto file = co_await StorageHelper::TryGetFileFromPathAsync(LocalFilePath());
-    if (!picture || (file && co_await StorageHelper::OpenInFileExplorerAsync(*file)))
-        co_return;
-    picture->ClearExportInSettings();
+    co_await ShowLocalFileAsync(Picture());
     Q_EMIT PropertyChanged();
 }
 
