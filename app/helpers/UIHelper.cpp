@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <cmath>
+
 namespace Orvinel::SolvaneApp::App::UIHelper {
 
 namespace {
@@ -30,7 +32,11 @@ QCoro::Task<ContentDialogResult> ShowAsync(QString title, QString message, Dialo
 QSize GetDisplaySize()
 {
     const QScreen* screen = ForegroundApp::Instance().Window().screen();
-    return screen->size() * screen->devicePixelRatio();
+    const qreal scale = screen->devicePixelRatio();
+    if (scale == std::floor(scale))
+        return screen->size() * scale;
+    // Qt has rounded the scaled size, which makes 2561 of 2560 pixels at 150%. A display's sides are even.
+    return screen->size() * (scale / 2) * 2;
 }
 
 QCoro::Task<ContentDialogResult> ShowMessageAsync(QString message)
