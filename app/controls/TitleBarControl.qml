@@ -9,6 +9,7 @@ RowLayout {
     enum GlyphType { None, Text, Navigation }
 
     property alias title: heading.text
+    property alias horizontalAlignment: heading.horizontalAlignment
     property string glyph
     property int glyphType: TitleBarControl.None
     // Shows the glyph at every width.

@@ -21,13 +21,7 @@ ScrollArea {
 
         AppIcon { size: 112; Layout.alignment: Qt.AlignHCenter }
 
-        Label {
-            text: page.model.Title
-            font: Theme.subtitle
-            horizontalAlignment: Text.AlignHCenter
-            Layout.fillWidth: true
-            Accessible.role: Accessible.Heading
-        }
+        TitleBarControl { title: page.model.Title; horizontalAlignment: Text.AlignHCenter }
 
         ProgressBar {
             objectName: "UpdateProgress"
