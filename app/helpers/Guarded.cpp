@@ -5,13 +5,18 @@
 
 namespace Orvinel::SolvaneApp::App {
 
+void ShowFailure(const std::exception& error)
+{
+    PrintFailure(error);
+    RunDetached(UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("ErrorOccurred"), MessageOf(error)));
+}
+
 void Guarded(const std::function<void()>& action)
 {
     try {
         action();
     } catch (const std::exception& error) {
-        PrintFailure(error);
-        RunDetached(UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("ErrorOccurred"), MessageOf(error)));
+        ShowFailure(error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/infrastructure/LauncherService.h"
 
 #include "app/ForegroundApp.h"
+#include "app/helpers/Guarded.h"
 #include "app/helpers/UIHelper.h"
 #include "app/shell/NavigationControl.h"
 #include "core/LocalizedStrings.h"
@@ -93,7 +94,7 @@ QCoro::Task<> LauncherService::InitializeAppAsync()
     const QSize displaySize = UIHelper::GetDisplaySize();
     const bool hasDisplayChanged = displaySize != general.DisplaySize();
     if (hasDisplayChanged)
-        general.SetDisplaySize(displaySize);
+        Guarded([&] { general.SetDisplaySize(displaySize); });
 
     if (const auto failure = co_await TryMigrateAsync()) {
         co_await UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("CannotStart_Title"),

@@ -1,6 +1,7 @@
 #include "app/infrastructure/NavigationService.h"
 
 #include "app/ForegroundApp.h"
+#include "app/helpers/Guarded.h"
 #include "app/helpers/Links.h"
 #include "app/helpers/StoreServicesHelper.h"
 #include "app/models/TicketItem.h"
@@ -112,7 +113,7 @@ void TrySelectPage(const QString& identifier)
 void ExecuteToastAction(const QString& argument)
 {
     if (!IsBlank(argument))
-        RunDetached(ExecuteToastActionAsync(argument));
+        RunDetached(ExecuteToastActionAsync(argument), ShowFailure);
 }
 
 void ExecuteProtocolAction(const QUrl& address)

@@ -78,7 +78,10 @@ void NavigationControl::Navigate(PageType type, const QVariant& parameter, Navig
 void NavigationControl::NavigateToTile(const QString& identifier)
 {
     if (const Page* page = Pages::FindByTileId(identifier, Qt::CaseInsensitive)) {
+        const bool isShownAgain = m_overlay.Model() && m_content.Shows(page->Type);
         CloseOverlay();
+        if (isShownAgain)
+            RefreshCurrentView();
         Navigate(page->Type, identifier, NavigationLevel::Page);
     }
 }

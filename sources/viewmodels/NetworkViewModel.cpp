@@ -29,7 +29,10 @@ void NetworkViewModel::Refresh()
 void NetworkViewModel::Store(const std::function<void()>& write)
 {
     Guarded([&] {
+        // A switch has moved by itself, and must go back when its value was not stored.
+        auto undo = qScopeGuard([this] { Q_EMIT PropertyChanged(); });
         write();
+        undo.dismiss();
         Refresh();
     });
 }

@@ -84,6 +84,13 @@ TEST_F(Navigation, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
     EXPECT_THAT(ProbePages::TakeCalls(),
                 ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.StartBackAnimation"));
     EXPECT_EQ(window.Window().activeFocusItem(), &window.Find("ProbeButton"));
+
+    Navigate(PicturePage, {}, NavigationLevel::Root);
+    ProbePages::TakeCalls();
+    NavigationService::ExecuteToastAction("m_background");
+    window.Settle();
+    EXPECT_THAT(ProbePages::TakeCalls(),
+                ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.UpdateView"));
 }
 
 TEST_F(Navigation, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
@@ -111,6 +118,16 @@ TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
     EXPECT_TRUE(window.Shows("BackgroundPage"));
     window.Click("MenuNetwork");
     EXPECT_TRUE(window.Shows("NetworkPage"));
+}
+
+TEST_F(Navigation, AToastWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
+{
+    ProbePages::Broken = PicturePage;
+    const TestWindow window({Kind::Toast, "daily-bing"});
+    window.Click("SecondaryButton");
+
+    EXPECT_TRUE(window.Shows("BingImagePage"));
+    EXPECT_TRUE(window.Shows("MenuNetwork"));
 }
 
 TEST_F(Navigation, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)

@@ -4,6 +4,7 @@
 #include "platform/background/Autostart.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/settings/DataChanged.h"
+#include "platform/settings/Database.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/data/StoredValues.h"
@@ -43,6 +44,17 @@ TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
     Settings::WinSpotlightSettingsContainer().SetOptimalPictureSize({640, 480});
     TestWindow().Settle();
     EXPECT_EQ(announced.size(), 2);
+}
+
+TEST_F(Start, ADisplaySizeThatCannotBeStoredIsExplainedAndTheWindowOpens)
+{
+    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    Settings::GeneralSettingsContainer().SetDisplaySize({1366, 768});
+    Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'DisplaySize'"
+                             " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    const TestWindow window;
+    EXPECT_TRUE(window.Text("Message").contains("disk full"));
 }
 
 TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOnce)
@@ -157,6 +169,18 @@ TEST_F(Program, TheOpenWindowShowsThePageThatASecondStartNames)
 
     EXPECT_EQ(ChildProcess(SOLVANE_WINDOW, {"m_network"}).WaitForExit(), 0);
     EXPECT_TRUE(Selects(Core::PageKey::Network));
+}
+
+TEST_F(Program, StoresTheDisplaysTruePixelsAtAFractionalScale)
+{
+    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    const auto screen = MakeFile("large.json", R"({"screens": [{"name": "large", "width": 2560, "height": 1440}]})");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.Path().toUtf8());
+    qputenv("QT_SCALE_FACTOR", "1.5");
+
+    const ChildProcess window(SOLVANE_WINDOW, {"m_network"});
+    ASSERT_TRUE(Selects(Core::PageKey::Network));
+    EXPECT_EQ(Settings::GeneralSettingsContainer().DisplaySize(), QSize(2560, 1440));
 }
 
 TEST_F(Program, SaysInOneLineThatThereIsNoDisplay)

@@ -1,4 +1,5 @@
 #include "data/settings/Settings.h"
+#include "platform/settings/Database.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -61,6 +62,18 @@ TEST_F(NetworkPage, AClosedBannerStaysClosedForTheVisit)
         EXPECT_FALSE(window.Has("Banner"));
     }
     EXPECT_TRUE(TestWindow("m_network").Has("Banner"));
+}
+
+TEST_F(NetworkPage, ASwitchGoesBackWhenItsRuleCannotBeStored)
+{
+    const TestWindow window("m_network");
+    Platform::Database::Settings().Run(
+        "CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'DoNotUseMeteredConnection'"
+        " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    window.Click("DoNotUseMeteredConnection");
+    EXPECT_TRUE(window.Text("Message").contains("disk full"));
+    EXPECT_TRUE(window.IsChecked("DoNotUseMeteredConnection"));
 }
 
 TEST_F(NetworkPage, ShowsTheRulesThatHoldAfterTheRoamingChoiceAndReportsThemWhenLeft)
