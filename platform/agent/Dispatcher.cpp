@@ -15,6 +15,8 @@ namespace {
 using Kind = BackgroundTrigger::Kind;
 
 constexpr auto RetryDelay = 1min;
+/// A task refuses to run for this long after the start of a run that never ended.
+constexpr auto SecondTryDelay = 15min;
 
 std::vector<BackgroundRegistration> ReadRegistrations()
 {
@@ -162,7 +164,8 @@ QDateTime Dispatcher::DueTime(const BackgroundRegistration& registration, const 
         return now.addDuration(registration.Trigger.Period);
     }
     const QDateTime end = start.addDuration(registration.Trigger.Period);
-    return registration.NotBefore.isValid() ? std::max(end, registration.NotBefore) : end;
+    const QDateTime due = registration.NotBefore.isValid() ? std::max(end, registration.NotBefore) : end;
+    return std::min(due, m_secondTries.value(registration.EntryPoint, due));
 }
 
 bool Dispatcher::IsRunning(const QString& entryPoint) const
@@ -187,6 +190,9 @@ void Dispatcher::OnEnded(const BackgroundRegistration& registration, std::option
         return m_onStopped();
 
     m_lastEnds[registration.Name] = Clock::Now();
+    // Only one, so that a task that always crashes is not started all day long.
+    if (const bool wasSecondTry = m_secondTries.remove(registration.EntryPoint); !exitCode && !wasSecondTry)
+        m_secondTries[registration.EntryPoint] = Clock::Now().addDuration(SecondTryDelay);
     Attempt([&] {
         // A set-up that failed to fetch a picture has still done its job. One that was cut short, or that left nothing
         // registered, is repeated at the next login.

@@ -55,6 +55,8 @@ private:
     /// When each time trigger's last run ended. A run that was skipped or crashed has not stored that itself, and
     /// would be started again without end.
     QHash<QString, QDateTime> m_lastEnds;
+    /// By entry point, when a task whose run was cut short is tried again, unless its period ends sooner.
+    QHash<QString, QDateTime> m_secondTries;
     WallClockTimer m_timer;
 };
 

@@ -87,6 +87,22 @@ TEST_F(Lifetime, AMissingTaskProgramIsReportedAndTriedAgainNextTime)
     EXPECT_THAT(Happenings(), ElementsAre("Slideshow"));
 }
 
+TEST_F(Lifetime, ADailyRunThatCameToNothingGetsASecondTryTheSameDay)
+{
+    QFile::rename(Program("solvane-task"), Program("away"));
+    RegisterEvery("Slideshow", 24h);
+    m_clock.Advance(24h);
+    StartAgent();
+    ASSERT_TRUE(Eventually([&] { return m_agent->Errors().contains("Cannot start"); }));
+
+    QFile::rename(Program("away"), Program("solvane-task"));
+    EXPECT_THAT(Happenings(), IsEmpty());
+    m_clock.Advance(15min);
+    EXPECT_THAT(Happenings(), ElementsAre("Slideshow"));
+    m_clock.Advance(23h);
+    EXPECT_THAT(Happenings(), IsEmpty());
+}
+
 TEST_F(Lifetime, LoggingOutCancelsTheRunsAndEndsTheAgent)
 {
     const TestSession session;
