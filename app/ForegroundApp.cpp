@@ -17,8 +17,8 @@
 
 #include <QCoroTimer>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 #include <QQmlApplicationEngine>

@@ -18,8 +18,8 @@ std::shared_ptr<Data::IPicture> LoadPicture(const Platform::CompositeValue& data
 /// The same, but null for a record of another type.
 std::shared_ptr<Data::IPicture> Load(const Platform::CompositeValue& data, Data::PictureType pictureType);
 
-/// Removes each stored picture that cannot be rebuilt, and says so on standard error. Everything that could replace such
-/// a record reads it first, so it would stop its source for good. Only for data of the current version.
+/// Removes each stored picture that cannot be rebuilt, and says so on standard error. Everything that could replace
+/// such a record reads it first, so it would stop its source for good. Only for data of the current version.
 void ForgetUnreadablePictures();
 
 /// Saves the source's current picture into its auto-save folder, and tells whether a copy is there now. Never fails.

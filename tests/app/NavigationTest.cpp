@@ -111,7 +111,8 @@ TEST_F(Navigation, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
 TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
 {
     ProbePages::Broken = BingImagePage;
-    const TestWindow window({Kind::Toast, "m_bing"});
+    const TestWindow window;
+    window.Click("MenuBingImage");
     EXPECT_EQ(window.Text("Message"), "Failed to load Page BingImagePage: It is broken.");
     window.Click("SecondaryButton");
 
