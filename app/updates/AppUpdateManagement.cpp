@@ -21,6 +21,7 @@ namespace {
 
 AppUpdateState state = UpToDate;
 bool hasPendingUpdates = false;
+bool hasCheckFailed = false;
 
 struct Ending {
     AppUpdateState State = UpToDate;
@@ -95,18 +96,19 @@ QCoro::Task<Ending> ApplyUpdatesAsync(StorePackageUpdates updates, UpdateOptions
 
 QCoro::Task<int> InternalApplyPendingUpdatesAsync(UpdateOptions options)
 {
-    Ending ending;
+    std::optional<Ending> ending;
     try {
         const auto catalogue = options.force ? Store::Catalogue::Refreshed : Store::Catalogue::Known;
         if (const auto updates = co_await UpdatesContext::GetAppUpdatesAsync(catalogue)) {
             ending = co_await ApplyUpdatesAsync(*updates, options);
-            hasPendingUpdates = ending.PendingCount > 0;
+            hasPendingUpdates = ending->PendingCount > 0;
         }
     } catch (const std::exception& error) {
         UpdatesContext::TrackExceptionIfNeeded(error, ExceptionCode::UPD008);
     }
-    UpdateState(ending.State);
-    co_return ending.PendingCount;
+    hasCheckFailed = !ending;
+    UpdateState(ending ? ending->State : UpToDate);
+    co_return ending ? ending->PendingCount : 0;
 }
 
 } // namespace
@@ -124,6 +126,11 @@ AppUpdateState State()
 bool HasPendingUpdates()
 {
     return hasPendingUpdates;
+}
+
+bool HasCheckFailed()
+{
+    return hasCheckFailed;
 }
 
 QCoro::Task<int> CheckUpdatesAvailabilityAsync(UpdateOptions options)

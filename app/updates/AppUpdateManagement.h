@@ -30,6 +30,8 @@ bool IsAvailable();
 
 AppUpdateState State();
 bool HasPendingUpdates();
+/// A check that fails also ends in `UpToDate`. This tells it from one that found nothing.
+bool HasCheckFailed();
 
 QCoro::Task<int> CheckUpdatesAvailabilityAsync(UpdateOptions options);
 void CheckUpdatesAvailability(UpdateOptions options);

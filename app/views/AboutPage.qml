@@ -45,8 +45,7 @@ InnerPageControl {
             objectName: "Updates"
             headerIcon: "update"
             header: qsTrId("AboutPage/Updates")
-            description: page.model.IsCheckingUpdates ? qsTrId("AboutPage/Checking")
-                : page.model.IsAppUpdatesAvailable ? qsTrId("AppUpdateManagement_UpdateAvailableText") : ""
+            description: page.model.UpdateStatus
             visible: page.model.IsAppUpdateManagementAvailable
 
             ProgressRing { size: 20; visible: page.model.IsCheckingUpdates || page.model.IsApplyingUpdates }

@@ -85,6 +85,27 @@ QUrl AboutViewModel::PreviewUri()
     return Links::PreviewProgramme();
 }
 
+QString AboutViewModel::UpdateStatus() const
+{
+    switch (m_updates.State) {
+    case AppUpdateState::Checking:
+        return LocalizedStrings::Get("AboutPage/Checking");
+    case AppUpdateState::Updating:
+        return LocalizedStrings::Get("AppUpdatesWizard_DeployingState");
+    case AppUpdateState::Updated:
+        return LocalizedStrings::Get("AppUpdatesWizard_CompletedState");
+    case AppUpdateState::Error:
+        return LocalizedStrings::Get("AboutPage/UpdateFailed");
+    default:
+        break;
+    }
+    if (IsAppUpdatesAvailable())
+        return LocalizedStrings::Get("AppUpdateManagement_UpdateAvailableText");
+    if (!m_hasAskedForUpdates)
+        return {};
+    return LocalizedStrings::Get(AppUpdateManagement::HasCheckFailed() ? "AboutPage/CheckFailed" : "AboutPage/NoUpdate");
+}
+
 ComboBoxItems AboutViewModel::PrivacyModeItems()
 {
     return ChoiceItems::Named("PrivacyMode_{0}", {PrivacyMode::Disabled, PrivacyMode::Basic, PrivacyMode::Full});
@@ -153,12 +174,14 @@ void AboutViewModel::SetIsDonationMenuActivated(bool value)
 void AboutViewModel::CheckUpdates()
 {
     Telemetry::TrackAction("AppUpdates", "Check");
+    m_hasAskedForUpdates = true;
     Run(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true}));
 }
 
 void AboutViewModel::ApplyUpdates()
 {
     Telemetry::TrackAction("AppUpdates", "Apply");
+    m_hasAskedForUpdates = true;
     Run(AppUpdateManagement::ApplyPendingUpdatesAsync());
 }
 

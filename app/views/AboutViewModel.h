@@ -27,6 +27,7 @@ class AboutViewModel : public PageViewModel {
     Q_PROPERTY(bool IsCheckingUpdates READ IsCheckingUpdates NOTIFY PropertyChanged)
     Q_PROPERTY(bool IsApplyingUpdates READ IsApplyingUpdates NOTIFY PropertyChanged)
     Q_PROPERTY(bool IsAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY PropertyChanged)
+    Q_PROPERTY(QString UpdateStatus READ UpdateStatus NOTIFY PropertyChanged)
     Q_PROPERTY(int SelectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY PropertyChanged)
     Q_PROPERTY(QVariantList PrivacyModeItems READ PrivacyModeItems CONSTANT)
     Q_PROPERTY(QVariantList AppLanguageItems READ AppLanguageItems CONSTANT)
@@ -55,6 +56,7 @@ public:
     bool IsCheckingUpdates() const { return m_updates.State == AppUpdateState::Checking; }
     bool IsApplyingUpdates() const { return m_updates.State == AppUpdateState::Updating; }
     bool IsAppUpdatesAvailable() const { return m_updates.AreAvailable; }
+    QString UpdateStatus() const;
 
     static ComboBoxItems PrivacyModeItems();
     int SelectedPrivacyMode() const { return static_cast<int>(m_privacyMode); }
@@ -98,6 +100,8 @@ private:
     void ShowUpdateState(AppUpdateState state);
 
     Updates m_updates;
+    /// Only those who asked are told that a check came to nothing.
+    bool m_hasAskedForUpdates = false;
     Core::PrivacyMode m_privacyMode = Core::PrivacyMode::Disabled;
     QString m_language;
     int m_themeOption = 0;

@@ -1,3 +1,4 @@
+#include "core/LocalizedStrings.h"
 #include "data/settings/Settings.h"
 #include "platform/system/LanguageOverride.h"
 #include "tests/app/TestWindow.h"
@@ -97,6 +98,32 @@ TEST_F(AboutPage, TheUpdateButtonsFollowTheCheck)
 
     ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
     m_store.Finish(StorePackageUpdateState::Completed);
+}
+
+TEST_F(AboutPage, SaysWhatCameOfACheckAndOfAnInstallation)
+{
+    const TestWindow window("m_about");
+    const auto says = [&](const char* key) { return window.Shows(Core::LocalizedStrings::Get(key)); };
+    EXPECT_EQ(window.Property("Updates", "description"), "");
+
+    m_store.Fail(TestStore::Call::GetUpdates, StoreException("Broken"));
+    window.Click("CheckUpdates");
+    EXPECT_TRUE(says("AboutPage/CheckFailed"));
+    m_store.Mend(TestStore::Call::GetUpdates);
+    window.Click("CheckUpdates");
+    EXPECT_TRUE(says("AboutPage/NoUpdate"));
+
+    m_store.Updates = {{"solvane"}};
+    window.Click("CheckUpdates");
+    window.Click("Not today");
+    for (const auto& [ending, key] : {std::pair{StorePackageUpdateState::OtherError, "AboutPage/UpdateFailed"},
+                                      {StorePackageUpdateState::Completed, "AppUpdatesWizard_CompletedState"}}) {
+        window.Click("ApplyUpdates");
+        ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
+        m_store.Finish(ending);
+        EXPECT_TRUE(says(key)) << key;
+        window.SaveScreenshots("about-" + ToText(ending));
+    }
 }
 
 TEST_F(AboutPage, OpensItsLinksAndLeadsToDonationsThatLeftTheMenu)

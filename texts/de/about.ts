@@ -7,6 +7,9 @@
     <message id="AboutPage/Updates"><source/><translation>Aktualisierungen</translation></message>
     <message id="AboutPage/Checking"><source/><translation>Aktualisierungen werden gesucht …</translation></message>
     <message id="AboutPage/CheckUpdates"><source/><translation>Jetzt suchen</translation></message>
+    <message id="AboutPage/NoUpdate"><source/><translation>Die Paketverwaltung kennt keine neuere Version.</translation></message>
+    <message id="AboutPage/CheckFailed"><source/><translation>Die Suche ist fehlgeschlagen. Versuchen Sie es später erneut.</translation></message>
+    <message id="AboutPage/UpdateFailed"><source/><translation>Die Aktualisierung wurde nicht installiert. Versuchen Sie es erneut oder nutzen Sie Ihre Softwareverwaltung.</translation></message>
     <message id="AboutPage/Changelog"><source/><translation>Neuerungen</translation></message>
     <message id="AboutPage/Preview"><source/><translation>Vorabversionen</translation></message>
     <message id="AboutPage/TermsOfUse"><source/><translation>Nutzungsbedingungen</translation></message>
