@@ -66,19 +66,29 @@ T.Control {
         columnSpacing: Theme.cardPadding
         rowSpacing: 10
 
-        ColumnLayout {
-            id: texts
+        // Directly inside another layout, the texts can keep their places from a pass in which they wrapped.
+        Item {
+            id: textArea
 
-            spacing: 2
+            implicitWidth: texts.implicitWidth
+            implicitHeight: texts.implicitHeight
             visible: card.hasTexts
+            Layout.fillWidth: true
 
-            Label { text: card.header; visible: text !== ""; Layout.fillWidth: true; Accessible.ignored: true }
-            Label {
-                text: card.description
-                isSecondary: true
-                visible: text.trim() !== ""
-                Layout.fillWidth: true
-                Accessible.ignored: true
+            ColumnLayout {
+                id: texts
+
+                width: parent.width
+                spacing: 2
+
+                Label { text: card.header; visible: text !== ""; Layout.fillWidth: true; Accessible.ignored: true }
+                Label {
+                    text: card.description
+                    isSecondary: true
+                    visible: text.trim() !== ""
+                    Layout.fillWidth: true
+                    Accessible.ignored: true
+                }
             }
         }
 
@@ -119,7 +129,7 @@ T.Control {
 
     Icon {
         x: Theme.cardPadding
-        y: Math.round(card.topPadding + (card.isStacked && card.hasTexts ? texts.y + texts.height / 2
+        y: Math.round(card.topPadding + (card.isStacked && card.hasTexts ? textArea.y + texts.height / 2
                                                                          : card.availableHeight / 2) - size / 2)
         name: card.headerIcon
     }

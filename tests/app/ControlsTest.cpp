@@ -117,6 +117,17 @@ TEST_F(Controls, AControlWithoutTextIsCalledByItsCardsHeader)
     EXPECT_EQ(nameOf("Switch"), "Notifications");
 }
 
+TEST(SettingControl, KeepsItsContentBelowItsDescriptionFromTheStart)
+{
+    const ProbePages pages{"StackedCard"};
+    const TestWindow window;
+    const auto top = [&](const QString& name) { return window.Find(name).mapToScene({}).y(); };
+    const QString description = window.Property("Card", "description").toString();
+
+    window.Reach("Content");
+    EXPECT_LE(top(description) + window.Find(description).height(), top("Content"));
+}
+
 TEST(ChoiceItems, NameResolutionsAndLanguages)
 {
     const auto nameOf = [](const QVariant& item) { return item.value<ComboBoxItem>().Name; };

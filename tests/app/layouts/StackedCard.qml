@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Solvane
+
+// A page on which the description wraps in an early pass of the layout, and no longer in the last.
+InnerPageControl {
+    required property QtObject model
+
+    SettingsGroup {
+        RowLayout {
+            Item { implicitWidth: 56; implicitHeight: 56 }
+            ColumnLayout {
+                Label { text: "Solvane"; Layout.fillWidth: true }
+                Label { text: "Version 1.0.0.0"; Layout.fillWidth: true }
+            }
+        }
+    }
+
+    SettingsGroup {
+        header: "Privacy"
+
+        SettingControl {
+            objectName: "Card"
+            headerIcon: "privacy"
+            header: "Reports"
+            description: "No reporting service is set up, so nothing is sent, whatever you choose."
+            contentAlignment: SettingControl.Vertical
+
+            ColumnLayout {
+                objectName: "Content"
+
+                Repeater {
+                    model: 3
+
+                    RadioButton { text: "Error reports and usage data"; Layout.fillWidth: true }
+                }
+            }
+        }
+    }
+}
