@@ -85,9 +85,4 @@ QCoro::Task<ActionExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync(Pict
     co_return co_await ExecutePictureSyncAsync(pictureType, true);
 }
 
-void PicturesSyncBackgroundTask::Execute(PictureType pictureType)
-{
-    RunDetached(ExecuteAsync(pictureType));
-}
-
 } // namespace Orvinel::SolvaneApp::Tasks

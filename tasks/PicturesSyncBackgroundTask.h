@@ -24,8 +24,5 @@ QCoro::Task<TaskExecutionStatus> ExecuteAsync();
 /// Syncs one daily source and applies its picture, whatever is due.
 QCoro::Task<ActionExecutionStatus> ExecuteAsync(Data::PictureType pictureType);
 
-/// The same, without waiting.
-void Execute(Data::PictureType pictureType);
-
 } // namespace PicturesSyncBackgroundTask
 } // namespace Orvinel::SolvaneApp::Tasks

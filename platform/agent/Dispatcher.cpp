@@ -40,6 +40,15 @@ bool IsSetUp(const BackgroundRegistration& registration)
     return registration.Name == BackgroundTasks::FirstRunTask || registration.Name == BackgroundTasks::UpdateTask;
 }
 
+/// A run that its task let through has made the task's period begin anew.
+bool HasLeftPeriodAlone(const QString& entryPoint, const QDateTime& started)
+{
+    return std::ranges::any_of(ReadRegistrations(), [&](const BackgroundRegistration& registration) {
+        return registration.EntryPoint == entryPoint && registration.Trigger.Type == Kind::Time
+            && registration.CountsFrom < started;
+    });
+}
+
 bool AreMet(const BackgroundConditions& needed, const BackgroundConditions& met)
 {
     return (!needed.InternetAvailable || met.InternetAvailable) && (!needed.UserPresent || met.UserPresent);
@@ -177,21 +186,28 @@ void Dispatcher::Launch(const BackgroundRegistration& registration, const QStrin
 {
     const auto run = m_runs.emplace(m_runs.end());
     run->Registration = registration;
+    run->Started = Clock::Now();
     run->Process.emplace(QStringList{registration.Name} + arguments, [this, run](std::optional<int> exitCode) {
         const BackgroundRegistration ended = run->Registration;
+        const QDateTime started = run->Started;
         m_runs.erase(run);
-        OnEnded(ended, exitCode);
+        OnEnded(ended, started, exitCode);
     });
 }
 
-void Dispatcher::OnEnded(const BackgroundRegistration& registration, std::optional<int> exitCode)
+void Dispatcher::OnEnded(const BackgroundRegistration& registration, const QDateTime& started,
+                         std::optional<int> exitCode)
 {
     if (m_onStopped && m_runs.empty())
         return m_onStopped();
 
     m_lastEnds[registration.Name] = Clock::Now();
+    // After a run that died, also with the machine, its task skips the next ones. Those leave the work undone.
+    bool wasSkipped = false;
+    Attempt([&] { wasSkipped = exitCode == 0 && HasLeftPeriodAlone(registration.EntryPoint, started); });
+    const bool isSkippedEvent = wasSkipped && registration.Trigger.Type != Kind::Time;
     // Only one, so that a task that always crashes is not started all day long.
-    if (const bool wasSecondTry = m_secondTries.remove(registration.EntryPoint); !exitCode && !wasSecondTry)
+    if (!isSkippedEvent && !m_secondTries.remove(registration.EntryPoint) && (!exitCode || wasSkipped))
         m_secondTries[registration.EntryPoint] = Clock::Now().addDuration(SecondTryDelay);
     Attempt([&] {
         // A set-up that failed to fetch a picture has still done its job. One that was cut short, or that left nothing

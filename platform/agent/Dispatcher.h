@@ -37,6 +37,7 @@ public:
 private:
     struct Run {
         BackgroundRegistration Registration;
+        QDateTime Started;
         std::optional<TaskProcess> Process;
     };
 
@@ -45,7 +46,7 @@ private:
     QDateTime DueTime(const BackgroundRegistration& registration, const QDateTime& now);
     bool IsRunning(const QString& entryPoint) const;
     void Launch(const BackgroundRegistration& registration, const QStringList& arguments = {});
-    void OnEnded(const BackgroundRegistration& registration, std::optional<int> exitCode);
+    void OnEnded(const BackgroundRegistration& registration, const QDateTime& started, std::optional<int> exitCode);
 
     std::function<Circumstances()> m_readCircumstances;
     std::function<void()> m_onStopped;
@@ -55,7 +56,7 @@ private:
     /// When each time trigger's last run ended. A run that was skipped or crashed has not stored that itself, and
     /// would be started again without end.
     QHash<QString, QDateTime> m_lastEnds;
-    /// By entry point, when a task whose run was cut short is tried again, unless its period ends sooner.
+    /// By entry point, when a run that was cut short or skipped is tried again, unless the period ends sooner.
     QHash<QString, QDateTime> m_secondTries;
     WallClockTimer m_timer;
 };

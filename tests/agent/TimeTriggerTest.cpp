@@ -1,6 +1,7 @@
 #include "platform/settings/Database.h"
 #include "platform/storage/KnownFolders.h"
 #include "tests/agent/AgentFixture.h"
+#include "tests/support/TestSession.h"
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -69,6 +70,29 @@ TEST_F(TimeTrigger, CountsFromTheEndOfTheRunHoweverThatEnds)
         m_clock.Advance(2min);
         EXPECT_THAT(Happenings(), IsEmpty());
     }
+}
+
+TEST_F(TimeTrigger, ASkippedRunGetsASecondTryThatASkippedEventDoesNotUseUp)
+{
+    RegisterEvery("Sync", 24h);
+    Register("Sync_UserPresent", {Kind::UserPresent});
+    Direct("Sync", Script::Skip);
+    Direct("Sync_UserPresent", Script::Skip);
+    const TestSession session;
+    m_clock.Advance(24h);
+    StartAgent();
+    ASSERT_THAT(Happenings(), ElementsAre("Sync"));
+
+    m_clock.Advance(5min);
+    session.Lock();
+    session.Unlock();
+    ASSERT_THAT(Happenings(), ElementsAre("Sync_UserPresent"));
+
+    Direct("Sync", Script::Succeed);
+    m_clock.Advance(10min);
+    EXPECT_THAT(Happenings(), ElementsAre("Sync"));
+    m_clock.Advance(23h);
+    EXPECT_THAT(Happenings(), IsEmpty());
 }
 
 TEST_F(TimeTrigger, CatchesUpOnceAfterARebootOrAClockChange)
