@@ -88,7 +88,10 @@ void DailySourceViewModel::SetCustomTimeForAlert(int minutes)
 void DailySourceViewModel::Store(const std::function<void()>& write)
 {
     Guarded([&] {
+        // A switch has moved by itself, and must go back when its value was not stored.
+        auto undo = qScopeGuard([this] { Q_EMIT PropertyChanged(); });
         write();
+        undo.dismiss();
         FollowSettings();
     });
 }

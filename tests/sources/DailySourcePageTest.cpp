@@ -2,6 +2,7 @@
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "platform/background/BackgroundTasks.h"
+#include "platform/settings/Database.h"
 #include "platform/storage/TokenTable.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
 #include "tests/app/FolderPicker.h"
@@ -63,6 +64,18 @@ TEST_F(BingPage, TheChoicesAreLockedDuringAFetchAndFreeAfterAFailedOne)
     EXPECT_TRUE(window.Find("SelectedPictureFormatItem").isEnabled() && !window.Has("IsMarketUpdating"));
     EXPECT_EQ(Settings::BingSettingsContainer().RegionalDailyImagesSource(), BingRegionalSource::JP);
     EXPECT_EQ(window.Text("DescriptionLink"), description);
+}
+
+TEST_F(BingPage, ASwitchGoesBackWhenItsValueCannotBeStored)
+{
+    const TestWindow window("m_bing");
+    window.Settle();
+    Platform::Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'IsAutosaveImage'"
+                                       " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+
+    window.Click("IsAutosaveImage");
+    EXPECT_TRUE(window.Text("Message").contains("disk full"));
+    EXPECT_FALSE(window.IsChecked("IsAutosaveImage"));
 }
 
 struct Source {
