@@ -9,9 +9,11 @@ PopupSurface {
     required property PictureViewModel model
     readonly property bool hasLink: model.DescriptionLink.toString() !== ""
     readonly property bool hasLabels: width >= 720
+    // A load takes the focus from the buttons. It returns to the one that was pressed, so that a key can go on browsing.
+    property Item lastStep: previous
 
     function focusFirstCommand() {
-        const commands = [choose, previous, next]
+        const commands = [choose, lastStep, previous, next]
         commands.find(command => command.visible && command.enabled)?.forceActiveFocus()
     }
 
@@ -83,7 +85,10 @@ PopupSurface {
                 flat: false
                 visible: bar.model.IsNavigateModeEnabled
                 enabled: bar.model.IsPreviousPictureButtonEnabled
-                onClicked: bar.model.PreviousPicture()
+                onClicked: {
+                    bar.lastStep = previous
+                    bar.model.PreviousPicture()
+                }
             }
 
             IconButton {
@@ -95,7 +100,10 @@ PopupSurface {
                 flat: false
                 visible: bar.model.IsNavigateModeEnabled
                 enabled: bar.model.IsNextPictureButtonEnabled
-                onClicked: bar.model.NextPicture()
+                onClicked: {
+                    bar.lastStep = next
+                    bar.model.NextPicture()
+                }
             }
 
             Item { Layout.fillWidth: true }

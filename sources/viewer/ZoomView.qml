@@ -100,7 +100,7 @@ Item {
         }
         onReleased: mouse => {
             const picturePixels = (mouse.x - start.x) / view.zoom
-            if (!view.isZoomed && Math.abs(picturePixels) >= 350)
+            if (mouse.button === Qt.LeftButton && !view.isZoomed && Math.abs(picturePixels) >= 350)
                 view.swiped(picturePixels < 0)
         }
         onClicked: mouse => {

@@ -93,6 +93,21 @@ TEST_F(PictureViewer, BrowsesBackThroughTheArchiveByButtonKeyAndSwipe)
     EXPECT_FALSE(m_desktop.Background());
 }
 
+TEST_F(PictureViewer, TheSpaceBarGoesOnInTheDirectionOfTheLastButton)
+{
+    const TestWindow& window = Open();
+    for (int step = 0; step < 3; ++step) {
+        window.Click("PreviousPicture");
+        window.Settle();
+    }
+    window.Click("NextPicture");
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(2).Name);
+
+    ASSERT_TRUE(Eventually([&] { return window.Focused() == "NextPicture"; }));
+    window.Press(Qt::Key_Space);
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(1).Name);
+}
+
 TEST_F(PictureViewer, ATapHidesThePanelsAndADoubleTapZoomsWhereItFalls)
 {
     const TestWindow& window = Open();
