@@ -108,12 +108,12 @@ bool IsInChina()
 
 QString LongDatePattern()
 {
-    return QLocale(CurrentCulture().language()).dateFormat(QLocale::LongFormat);
+    return CurrentCulture().dateFormat(QLocale::LongFormat);
 }
 
 QString ShortTimePattern()
 {
-    return QLocale(CurrentCulture().language()).timeFormat(QLocale::ShortFormat);
+    return CurrentCulture().timeFormat(QLocale::ShortFormat);
 }
 
 } // namespace Orvinel::SolvaneApp::Core::Device

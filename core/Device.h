@@ -52,7 +52,7 @@ QString CountryCode();
 QString ContentCulture();
 bool IsInChina();
 
-/// The patterns of the current culture's language, for `QLocale::toString`.
+/// The current culture's patterns, for `QLocale::toString`.
 QString LongDatePattern();
 QString ShortTimePattern();
 

@@ -103,7 +103,8 @@ QString AboutViewModel::UpdateStatus() const
         return LocalizedStrings::Get("AppUpdateManagement_UpdateAvailableText");
     if (!m_hasAskedForUpdates)
         return {};
-    return LocalizedStrings::Get(AppUpdateManagement::HasCheckFailed() ? "AboutPage/CheckFailed" : "AboutPage/NoUpdate");
+    return LocalizedStrings::Get(AppUpdateManagement::HasCheckFailed() ? "AboutPage/CheckFailed"
+                                                                       : "AboutPage/NoUpdate");
 }
 
 ComboBoxItems AboutViewModel::PrivacyModeItems()

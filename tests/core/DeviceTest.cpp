@@ -185,6 +185,12 @@ TEST(Device, CulturesComeFromTheEnvironment)
     }
 }
 
+TEST(Device, TimesAreWrittenAsInTheUsersRegion)
+{
+    qputenv("LC_TIME", "en_GB");
+    EXPECT_EQ(Device::ShortTimePattern(), "HH:mm");
+}
+
 TEST(Device, IsTheNewestSystemUnlessAnOlderOneIsNamed)
 {
     EXPECT_TRUE(Device::Is21H1OrHigher() && Device::Is19H1OrHigher());

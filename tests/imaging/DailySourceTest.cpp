@@ -199,9 +199,9 @@ TEST_P(DailySourceTest, NewDisplayGetsTheSamePictureInItsSize)
     Settings::GeneralSettingsContainer().SetDisplaySize(display);
 
     SettingsEvents::DisplaySizeChanged.Raise(display);
-    ASSERT_TRUE(Eventually([&] {
-        return SizeOf(m_desktop.Background()->Url()) == display && NamesIn(Cache(m_type)).filter("1920").isEmpty();
-    }));
+    ASSERT_TRUE(Eventually([] { return DetachedTaskCount() == 0; }));
+    EXPECT_EQ(SizeOf(m_desktop.Background()->Url()), display);
+    EXPECT_TRUE(NamesIn(Cache(m_type)).filter("1920").isEmpty());
     EXPECT_EQ(ShownOnDesktop(), Expected(0));
     EXPECT_EQ(SizeOf(FileOf(m_source.CurrentImage()).Url()), display);
     EXPECT_EQ(CountRequests(GetParam().ReplyPath), 1);

@@ -107,6 +107,7 @@ void RenameBingKeys(BingSettingsContainer& bing)
     });
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): a settings group lives as long as the process.
 QCoro::Task<> ForgetUnreachableAutosaveFolderAsync(DailySourceSettingsContainer& source)
 {
     const auto path = source.AutoSaveImagesDirectory().Path;
