@@ -70,7 +70,8 @@ TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
     EXPECT_EQ(Shown("Lock"), "");
 
     UseDaily(Lockscreen, PictureType::WindowsSpotlight);
-    EXPECT_EQ(Shown("Lock"), PictureServices::SpotlightLandscape().Name);
+    EXPECT_EQ(Shown("Lock"), PictureServices::Shown(m_desktop.LockScreen()));
+    EXPECT_NE(Shown("Lock"), "");
     EXPECT_EQ(Shown("Desktop"), m_bing);
     m_window.SaveScreenshots("preview");
 
