@@ -138,14 +138,16 @@ void DailyPicture::Report(const std::exception& error, FailureCodes codes) const
 {
     const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
     const char* linkName = PictureType() == PictureType::Bing ? "CopyrightLink" : "DescriptionLink";
-    Telemetry::TrackException(error, isDownload ? codes.Download : codes.Other,
-                              {{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
-                               {"DefaultPictureUri", m_defaultPictureUri.toString()},
-                               {"Description", m_description},
-                               {linkName, m_descriptionLink.toString()},
-                               {"StartDate", m_createDate.toString(Qt::ISODate)},
-                               {"ExpireDate", m_expireDate.toString(Qt::ISODate)},
-                               {"HasNotificationHint", ToText(HasNotificationHint())}});
+    Properties properties{{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
+                          {"DefaultPictureUri", m_defaultPictureUri.toString()},
+                          {"Description", m_description},
+                          {linkName, m_descriptionLink.toString()},
+                          {"StartDate", m_createDate.toString(Qt::ISODate)},
+                          {"ExpireDate", m_expireDate.toString(Qt::ISODate)},
+                          {"HasNotificationHint", ToText(HasNotificationHint())}};
+    if (codes.NamesFile && !isDownload)
+        properties.Set("AssociatedFile", CacheUri(FileName()).toLocalFile());
+    Telemetry::TrackException(error, isDownload ? codes.Download : codes.Other, properties);
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging

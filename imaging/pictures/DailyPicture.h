@@ -29,6 +29,8 @@ protected:
     struct FailureCodes {
         Core::ExceptionCode Download;
         Core::ExceptionCode Other;
+        /// Whether a failure other than the download's names the picture's file, which it was making.
+        bool NamesFile = false;
     };
 
     struct Thumbnail {

@@ -145,7 +145,7 @@ QString WinSpotlightPicture::DerivedFileName(const QString& marker) const
 
 DailyPicture::FailureCodes WinSpotlightPicture::CacheFailureCodes() const
 {
-    return {.Download = ExceptionCode::WPI003, .Other = ExceptionCode::WPI002};
+    return {.Download = ExceptionCode::WPI003, .Other = ExceptionCode::WPI002, .NamesFile = true};
 }
 
 QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data::CacheRefresh refresh)

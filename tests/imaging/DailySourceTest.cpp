@@ -97,6 +97,10 @@ TEST_P(DailySourceTest, BrokenServiceLeavesWallpaperRecordsAndCacheAsTheyWere)
 
         EXPECT_FALSE(UseDaily(Background, m_type));
         EXPECT_EQ(m_telemetry.ErrorCodes().join(' '), IsBing() ? row.BingCode : row.SpotlightCode);
+        if (!IsBing() && row.SpotlightCode.endsWith("WPI002")) {
+            const QString file = m_telemetry.LastError("WPI002").Get("AssociatedFile");
+            EXPECT_TRUE(file.startsWith(Cache(m_type).Path() + '/')) << file.toStdString();
+        }
         EXPECT_EQ(m_desktop.Background(), wallpaper);
         EXPECT_EQ(m_source.CurrentImageCompositeValue(), record);
         EXPECT_EQ(Settings::For(Background).CurrentImageCompositeValue(), targetRecord);
