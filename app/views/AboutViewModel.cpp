@@ -239,7 +239,8 @@ bool AboutViewModel::UpdateView(const QVariant& parameter)
 void AboutViewModel::Refresh()
 {
     const auto& settings = GeneralSettingsContainer();
-    SetSelectedPrivacyMode(static_cast<int>(settings.PrivacyMode()));
+    // Read, not chosen: storing it again would report the group as changed when the page is left.
+    SetProperty(m_privacyMode, settings.PrivacyMode());
     SetProperty(m_isDonationMenuActivated, settings.IsDonationMenuActivated());
     SetProperty(m_isDonationContentShowed, !m_isDonationMenuActivated);
     SetProperty(

@@ -1,3 +1,4 @@
+#include "app/infrastructure/NavigationService.h"
 #include "core/LocalizedStrings.h"
 #include "data/settings/Settings.h"
 #include "platform/system/LanguageOverride.h"
@@ -72,6 +73,19 @@ TEST_F(AboutPage, ThePrivacyChoiceHoldsAtOnce)
     EXPECT_TRUE(window.Shows("TroubleshootingDialog"));
     EXPECT_THAT(telemetry.EventNames(), IsEmpty());
     EXPECT_EQ(GeneralSettingsContainer().PrivacyMode(), Core::PrivacyMode::Basic);
+}
+
+TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)
+{
+    auto& telemetry = TelemetryRecorder::Install();
+    {
+        const TestWindow window("m_about");
+        // What the start itself stored.
+        GeneralSettingsContainer().SendTelemetryData();
+        App::NavigationService::RefreshCurrentView();
+        telemetry.Clear();
+    }
+    EXPECT_EQ(telemetry.EventNames().count("SetSettings.General"), 0);
 }
 
 TEST_F(AboutPage, APreviewFlightFixesThePrivacyChoice)
