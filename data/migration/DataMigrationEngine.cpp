@@ -88,10 +88,11 @@ void ReportDataMigrationStatus(DataMigrationStatus status, const ScheduledStep* 
         {"FromVersion", ToText(path.FromVersion)},
         {"DesiredVersion", ToText(path.DesiredVersion)},
     };
-    if (status == DataMigrationStatus::Failure)
+    if (status == DataMigrationStatus::Failure) {
         properties.Set("FailedPath", Format("{0} to {1}", path.FromVersion, path.DesiredVersion));
-    if (step)
-        properties.Set("FailedStep", step->Step.Identifier.toString(QUuid::WithoutBraces));
+        if (step)
+            properties.Set("FailedStep", step->Step.Identifier.toString(QUuid::WithoutBraces));
+    }
     Telemetry::TrackEvent("DataMigration", properties);
 }
 
