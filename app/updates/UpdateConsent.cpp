@@ -39,8 +39,8 @@ QCoro::Task<ContentDialogResult> AskAsync(const QString& word, bool isMandatory)
     const QString message = TextOf(subject + "AvailableContent");
     if (isMandatory)
         return UIHelper::ShowMessageAsync(title, message, TextOf("OKButton"), ChangelogLink());
-    const DialogButtons buttons{TextOf("YesButton"), TextOf("NoButton"), TextOf("LaterButton"),
-                                ContentDialogButton::None};
+    // Enter installs, as the primary button of any dialog does.
+    const DialogButtons buttons{TextOf("YesButton"), TextOf("NoButton"), TextOf("LaterButton")};
     return UIHelper::ShowMessageAsync(title, message, buttons, ChangelogLink());
 }
 

@@ -181,6 +181,9 @@ TEST_P(UpdateConsentTest, AsksAsUrgentlyAsServiceAndStoreSay)
     if (row.Action) {
         EXPECT_NE(window.Text("DialogTitle"), "");
         EXPECT_EQ(window.Has("PrimaryButton"), row.Ending != Updated);
+        // Enter answers with the first button that the dialog has: install, or the mandatory update's OK.
+        const QString defaultButton = row.Ending != Updated ? "PrimaryButton" : "SecondaryButton";
+        EXPECT_TRUE(window.Property(defaultButton, "highlighted").toBool());
         window.Reach("SecondaryButton");
         window.Press(Qt::Key_Escape);
     }
