@@ -89,7 +89,7 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
 
     m_status = status;
     if (status != Skipped)
-        SaveOutcome(status, seconds);
+        SaveOutcome(status, seconds, details);
 
     Properties properties{{"Status", ToText(status)}};
     for (const auto& [name, value] : details)
@@ -106,7 +106,7 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
     co_await Telemetry::FlushAsync();
 }
 
-void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds)
+void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds, const Properties& details)
 {
     const bool isSucceeded = status == Succeeded || status == PartiallySucceeded;
     const auto note = [&](ABackgroundTask& record) {
@@ -121,8 +121,13 @@ void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds)
         // A cancellation may come in the middle of a migration, whose draft is then lost.
         SettingsDraft::Bypass([&] { m_task.ChangeTaskSettings(note); });
     } catch (const std::exception& error) {
-        Telemetry::TrackException(error, ExceptionCode::BTB010,
-                                  {{"IsLastRunSucceeded", ToText(isSucceeded)}, {"LastRunEndReason", ToText(status)}});
+        // A cancellation is told apart by its own code, with the reason that came with it.
+        if (status == Cancelled)
+            Telemetry::TrackException(error, ExceptionCode::BTB003, details);
+        else
+            Telemetry::TrackException(
+                error, ExceptionCode::BTB010,
+                {{"IsLastRunSucceeded", ToText(isSucceeded)}, {"LastRunEndReason", ToText(status)}});
     }
 }
 

@@ -28,7 +28,7 @@ private:
 
     /// Records and reports the outcome, registers the task again unless it was skipped, and lets `RunAsync` end.
     QCoro::Task<> EndAsync(TaskExecutionStatus status, Properties details = {});
-    void SaveOutcome(TaskExecutionStatus status, double seconds);
+    void SaveOutcome(TaskExecutionStatus status, double seconds, const Properties& details);
 
     const BackgroundTaskBase& m_task;
     TaskActivation m_activation;

@@ -172,6 +172,18 @@ TEST_F(Pipeline, ACancellationEndsTheRunOnceAndLateWorkIsStillRecorded)
     EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Succeeded");
 }
 
+TEST_F(Pipeline, ACancellationThatCannotBeRecordedIsReportedWithItsReason)
+{
+    auto running = m_run->RunAsync();
+    Database::Settings().Run("PRAGMA query_only = ON");
+    m_run->Cancel(Cancellation::Reason::Terminating);
+
+    EXPECT_EQ(WaitFor(std::move(running)), Cancelled);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BTB003"));
+    EXPECT_EQ(m_telemetry.LastError("BTB003").Get("Reason"), "Terminating");
+    EXPECT_EQ(m_telemetry.LastEvent("Scripted.Run").Get("Status"), "Cancelled");
+}
+
 TEST_F(Pipeline, StartsAFreshRecordInPlaceOfAnUnfitOne)
 {
     m_task.Outcome.Complete(Succeeded);
