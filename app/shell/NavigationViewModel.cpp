@@ -80,6 +80,7 @@ void NavigationViewModel::RefreshDonationItem()
 
 void NavigationViewModel::RefreshAppUpdateItem(AppUpdateState state)
 {
+    // The window goes on running after an installation, with nothing pending any more.
     if (state == AppUpdateState::PendingUpdates)
         m_appUpdateItem->SetIsVisible(true);
     else if (state == AppUpdateState::UpToDate || state == AppUpdateState::Updated)
