@@ -9,6 +9,8 @@ T.Button {
     spacing: Theme.spacing
     hoverEnabled: true
     font: Theme.body
+    // Qt names a button by its text only when a screen reader was there before it; this holds either way.
+    Accessible.name: text
 
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()

@@ -10,6 +10,7 @@ T.CheckBox {
     implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight)
     leftPadding: indicator.width + (text ? 10 : 0)
     hoverEnabled: true
+    Accessible.name: text
 
     indicator: CheckMark { control: button }
     contentItem: Label { text: button.text; Accessible.ignored: true }

@@ -39,7 +39,13 @@ ButtonBase {
     }
 
     background: Item {
-        FocusFrame { visible: link.visualFocus; radius: Theme.controlRadius }
+        // The text runs to the edges, so the ring keeps a little more room at its sides.
+        FocusFrame {
+            anchors.leftMargin: -6
+            anchors.rightMargin: -6
+            visible: link.visualFocus
+            radius: Theme.controlRadius
+        }
     }
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }

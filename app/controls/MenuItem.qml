@@ -10,6 +10,8 @@ T.MenuItem {
     // False takes the entry out of its menu, for the keyboard too.
     property bool isShown: true
 
+    Accessible.name: text
+
     implicitWidth: isShown ? Math.ceil(implicitContentWidth) + leftPadding + rightPadding : 0
     implicitHeight: isShown ? Theme.controlHeight : 0
     horizontalPadding: 12
