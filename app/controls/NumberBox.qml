@@ -39,6 +39,8 @@ T.SpinBox {
         validator: box.validator
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         clip: true
+        // The field has the keyboard, so it is what a screen reader announces.
+        Accessible.name: box.Accessible.name
     }
 
     down.indicator: Step { x: box.width - 2 * width - 4; button: box.down; iconName: "minus" }

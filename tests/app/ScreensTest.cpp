@@ -1,8 +1,10 @@
+#include "app/infrastructure/ThemeService.h"
 #include "core/LocalizedStrings.h"
 #include "platform/system/LanguageOverride.h"
 #include "tests/app/TestWindow.h"
 #include "tests/personalization/TargetPageFixture.h"
 #include "tests/support/MockNetwork.h"
+#include "tests/support/TestPictures.h"
 #include "tests/support/TestStore.h"
 #include "tests/support/WebService.h"
 
@@ -21,13 +23,20 @@ struct Screen {
     std::function<void(const TestWindow&)> Open = {};
     /// A control of the dialog or flyout, which alone has the keyboard while it is open.
     const char* Dialog = nullptr;
+    /// Those of the window where there is something to see.
+    std::vector<int> Widths = {500, 1400};
 };
+
+void UseSource(const TestWindow& window, const char* source)
+{
+    window.Choose("Source", Core::LocalizedStrings::Get(source));
+    window.Settle();
+}
 
 /// The background shows a daily picture with its description, the lock screen what the system gives.
 void UseBing(const TestWindow& window)
 {
-    window.Choose("Source", Core::LocalizedStrings::Get("SourceItem_Bing"));
-    window.Settle();
+    UseSource(window, "SourceItem_Bing");
 }
 
 void OpenOverlay(const TestWindow& window)
@@ -38,17 +47,35 @@ void OpenOverlay(const TestWindow& window)
 
 const Screen Walk[] = {
     {"Background", "m_background", UseBing},
+    {"Slideshow", "m_background",
+     [](const TestWindow& window) {
+         for (const int landscape : {0, 1})
+             MakePicture(Format("Pictures/Lake {0}.jpg", landscape), Landscape::All()[landscape].Draw({640, 360}));
+         UseSource(window, "SourceItem_Slideshow");
+     }},
     {"Lockscreen", "m_lockscreen"},
     {"Overlay", "m_background", OpenOverlay},
+    {"Margins", "m_background",
+     [](const TestWindow& window) {
+         OpenOverlay(window);
+         window.Click("MarginsHeader");
+         window.Click("ShadowHeader");
+     }},
     {"Colours", "m_background",
      [](const TestWindow& window) {
          OpenOverlay(window);
          window.Click("FontColor");
      },
      "ColorCode"},
-    {"Bing", "m_bing"},
+    {"Bing", "m_bing",
+     [](const TestWindow& window) {
+         window.Click("IsAutosaveImage");
+         window.Click("IsThrowAlertWhenNewImageAvailable");
+     }},
     {"Spotlight", "m_winspotlight"},
     {"Viewer", "m_bing", [](const TestWindow& window) { window.Click("ShowHistory"); }},
+    // A narrow window keeps its menu in a drawer.
+    {"Menu", "m_network", [](const TestWindow& window) { window.Click("PaneToggleButton"); }, "MenuAbout", {500}},
     {"Network", "m_network"},
     {"About", "m_about"},
     // The update page is there only while an installation runs.
@@ -163,6 +190,7 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
 {
     const Screen& screen = GetParam().Screen;
     const TestWindow window(screen.Page);
+    window.Resize(screen.Widths.front());
     window.Settle();
     if (screen.Open)
         screen.Open(window);
@@ -172,8 +200,15 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
         m_store.Report({"solvane", Platform::StorePackageUpdateState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
     window.Screenshot();
 
-    for (const int width : {500, 1400}) {
-        window.Resize(width);
+    for (const int width : screen.Widths) {
+        // Tall enough for most pages to show whole.
+        window.Resize(width, 1400);
+        for (const auto theme : {Data::ApplicationTheme::Light, Data::ApplicationTheme::Dark}) {
+            window.Application().Theme().UpdateAppTheme(theme);
+            window.Screenshot(
+                Format("{0}-{1}-{2}-{3}", screen.Name, GetParam().Language, ToText(theme).toLower(), width));
+        }
+
         // As a screen reader that starts now would: the controls give their names when they hear of it.
         QAccessible::setActive(true);
         QList<QQuickItem*> controls;
@@ -205,8 +240,6 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
         }
         EXPECT_THAT(unreached, testing::IsEmpty()) << "at " << width << " pixels";
     }
-    // Tall enough for most pages to show whole.
-    window.SaveScreenshots(Format("{0}-{1}", screen.Name, GetParam().Language), 1400);
 
     if (m_store.IsInstalling())
         m_store.Finish(Platform::StorePackageUpdateState::Completed);
