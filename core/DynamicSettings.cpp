@@ -38,9 +38,7 @@ void ReadReply(const HttpResponse& response)
     }
     Telemetry::TrackNetworkStatistics(true, ToText(response.Status));
     if (response.Status == HttpStatusCode::Ok) {
-        const QByteArray& body = response.Content();
-        isDonationFromStoreEnabled =
-            Json::parse(body.cbegin(), body.cend()).value(DonationFromStoreKey, Json()) == Json(true);
+        isDonationFromStoreEnabled = DynamicSettings::ReadIsDonationFromStoreEnabled(response.Content());
     }
 }
 
@@ -70,6 +68,17 @@ QCoro::Task<> DynamicSettings::EnsureInitializeAsync()
         TrackRequest("Unable to get dynamic settings (error)");
     }
     ++attempts;
+}
+
+bool DynamicSettings::ReadIsDonationFromStoreEnabled(const QByteArray& body)
+{
+    const Json reply = Json::parse(body.cbegin(), body.cend());
+    if (!reply.is_object())
+        throw FormatException("The web service's settings are not a JSON object.");
+    // Compared in place, since a copy would recurse as deep as the member nests, which a reply can make deeper than
+    // the stack.
+    const auto member = reply.find(DonationFromStoreKey);
+    return member != reply.end() && *member == true;
 }
 
 bool DynamicSettings::IsDonationFromStoreEnabled()

@@ -15,6 +15,9 @@ namespace {
 
 using namespace Platform;
 using Json = nlohmann::ordered_json;
+/// Replies are read without their order. An ordered object copies its earlier members as it grows, and a copy
+/// recurses as deep as the member nests, which a reply can make deeper than the stack.
+using Reply = nlohmann::json;
 
 constexpr char SupportPath[] = "/api/v1.0/support";
 // The user has asked for this very request, so the rules on metered connections do not hold it back.
@@ -79,19 +82,20 @@ Json TicketModel(const TicketDraft& draft, const DiagnosticSnapshot& snapshot)
 }
 
 /// An object, or null for a reply that says nothing.
-Json ParseReply(const QString& text)
+Reply ParseReply(const QString& text)
 {
     // The parser's own errors quote the reply, whose link may hold the ticket's key.
-    Json reply = IsBlank(text) ? Json() : Json::parse(text.toStdString(), nullptr, false);
+    Reply reply = IsBlank(text) ? Reply() : Reply::parse(text.toStdString(), nullptr, false);
     if (!reply.is_object() && !reply.is_null())
         throw FormatException("The support service's reply is not a JSON object.");
     return reply;
 }
 
-QString MemberOf(const Json& reply, const char* name)
+/// Read in place, since a copy would recurse as deep as the member nests.
+QString MemberOf(const Reply& reply, const char* name)
 {
-    const Json value = reply.value(name, Json());
-    return value.is_null() ? QString() : QString::fromStdString(value.get<std::string>());
+    const auto member = reply.find(name);
+    return member == reply.end() || member->is_null() ? QString() : QString::fromStdString(member->get<std::string>());
 }
 
 QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Task<HttpResult> exchange,
@@ -99,9 +103,8 @@ QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Ta
 {
     try {
         const HttpResult result = co_await exchange;
-        const Json reply = result.IsSuccess ? ParseReply(result.Body) : Json();
-        if (!reply.is_null())
-            co_return CreateTicketResponseModel{QUrl(MemberOf(reply, "Link"))};
+        if (result.IsSuccess)
+            co_return Feedback::ReadReceipt(result.Body);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, code);
     }
@@ -109,6 +112,23 @@ QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Ta
 }
 
 } // namespace
+
+std::optional<CreateTicketResponseModel> Feedback::ReadReceipt(const QString& reply)
+{
+    const Reply object = ParseReply(reply);
+    if (object.is_null())
+        return std::nullopt;
+    return CreateTicketResponseModel{QUrl(MemberOf(object, "Link"))};
+}
+
+std::optional<GetTicketResponseModel> Feedback::ReadTicket(const QString& reply)
+{
+    const Reply object = ParseReply(reply);
+    if (object.is_null())
+        return std::nullopt;
+    return GetTicketResponseModel{QUuid(MemberOf(object, "Id")), MemberOf(object, "Title"), MemberOf(object, "Author"),
+                                  QUrl(MemberOf(object, "Link"))};
+}
 
 bool Feedback::IsAvailable()
 {
@@ -141,11 +161,7 @@ QCoro::Task<std::optional<GetTicketResponseModel>> Feedback::GetTicketAsync(QUui
     try {
         HttpHelper::SetCookieValue("ticket-" + TextOf(id), Configuration::Services().WebServiceHost, SupportPath,
                                    TextOf(key));
-        const Json reply = ParseReply(co_await HttpHelper::GetJsonStringAsync(TicketAddress(id), Options));
-        if (!reply.is_null()) {
-            co_return GetTicketResponseModel{QUuid(MemberOf(reply, "Id")), MemberOf(reply, "Title"),
-                                             MemberOf(reply, "Author"), QUrl(MemberOf(reply, "Link"))};
-        }
+        co_return ReadTicket(co_await HttpHelper::GetJsonStringAsync(TicketAddress(id), Options));
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::DBG006);
     }

@@ -21,6 +21,11 @@ inline std::function<DiagnosticData()> PictureUpdateSchedulersDiagnosticDataActi
 inline std::function<QCoro::Task<DiagnosticData>()> PictureProvidersDiagnosticDataAction;
 inline std::function<QCoro::Task<int64_t>()> WinSpotlightAlreadyUsedCounterAction;
 
+// What the service's replies say. None for an empty reply; they throw for one that is no JSON object, or whose
+// members are not texts.
+std::optional<CreateTicketResponseModel> ReadReceipt(const QString& reply);
+std::optional<GetTicketResponseModel> ReadTicket(const QString& reply);
+
 /// Whether a web service is set up.
 bool IsAvailable();
 

@@ -16,6 +16,9 @@ namespace {
 
 using namespace Platform;
 using Json = nlohmann::ordered_json;
+/// Replies are read without their order. An ordered object copies its earlier members as it grows, and a copy
+/// recurses as deep as the member nests, which a reply can make deeper than the stack.
+using Reply = nlohmann::json;
 
 constexpr std::chrono::seconds Timeout{20};
 
@@ -35,26 +38,28 @@ QByteArray CheckUpdateModel()
     return QByteArray::fromStdString(model.dump());
 }
 
-std::optional<CheckUpdateResultModel> ParseResult(const QByteArray& body)
-{
-    const Json reply = Json::parse(body.cbegin(), body.cend());
-    if (reply.is_null())
-        return std::nullopt;
-
-    const auto text = [&](const char* name) {
-        const Json value = reply.value(name, Json());
-        return value.is_null() ? QString() : QString::fromStdString(value.get<std::string>());
-    };
-    return CheckUpdateResultModel{text("Build"), text("BuildLab"), reply.value("IsEmergency", false),
-                                  reply.value("IsMandatory", false), reply.value("IsSilent", false)};
-}
-
 void TrackCheck(const QString& status)
 {
     Telemetry::TrackEvent("CheckAppUpdates", {{"Status", status}});
 }
 
 } // namespace
+
+std::optional<CheckUpdateResultModel> UpdatesHelper::ReadCheckResult(const QByteArray& body)
+{
+    const Reply reply = Reply::parse(body.cbegin(), body.cend());
+    if (reply.is_null())
+        return std::nullopt;
+
+    // Read in place, since a copy would recurse as deep as the member nests.
+    const auto text = [&](const char* name) {
+        const auto member = reply.find(name);
+        return member == reply.end() || member->is_null() ? QString()
+                                                          : QString::fromStdString(member->get<std::string>());
+    };
+    return CheckUpdateResultModel{text("Build"), text("BuildLab"), reply.value("IsEmergency", false),
+                                  reply.value("IsMandatory", false), reply.value("IsSilent", false)};
+}
 
 QCoro::Task<std::optional<CheckUpdateResultModel>> UpdatesHelper::CheckUpdatesAvailabilityAsync()
 {
@@ -77,7 +82,7 @@ QCoro::Task<std::optional<CheckUpdateResultModel>> UpdatesHelper::CheckUpdatesAv
         }
         Telemetry::TrackNetworkStatistics(true, ToText(HttpStatusCode::Ok));
         if (response.Status == HttpStatusCode::Ok)
-            co_return ParseResult(response.Content());
+            co_return ReadCheckResult(response.Content());
     } catch (const HttpTimeoutException&) {
         TrackCheck("Unable to check (timeout)");
     } catch (const HttpTransportException&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoroTask>
 #include <QString>
 
@@ -18,6 +19,9 @@ struct CheckUpdateResultModel {
 };
 
 namespace UpdatesHelper {
+
+/// What the service's reply to a check says; none for a reply of null. Throws for one that is no JSON or malformed.
+std::optional<CheckUpdateResultModel> ReadCheckResult(const QByteArray& body);
 
 /// Asks the web service whether this build should be updated. Gives none when there is nothing to announce, when the
 /// service is not set up, and when the check fails, which it reports.

@@ -134,6 +134,8 @@ const FailureCase FailureCases[] = {
     {"HungUp", {.Sent = Delivery::Dropped}, AllThree},
     {"EndsInsideTheLink", TestResponse::Json(R"({"Link": "https://example.org/?key=)" + Key.toByteArray()), AllThree},
     {"LinkIsNoText", TestResponse::Json(R"({"Link": 7})"), AllThree},
+    {"NestedDeeperThanTheStack", TestResponse::Json(R"({"Link": )" + DeeplyNestedJson() + R"(, "Title": "x"})"),
+     AllThree},
     {"Null", TestResponse::Json("null"), {}},
     {"NotModified", {.Status = 304}, {"DBG006"}},
 };

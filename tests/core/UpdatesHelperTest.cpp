@@ -78,6 +78,10 @@ const ReplyCase ReplyCases[] = {
     {"ServerError", {.Status = 500}, "InternalServerError", {"UPD006"}},
     {"NotJson", TestResponse::Json("<html>"), "Unable to check (error)", {"UPD007"}},
     {"NotARecord", TestResponse::Json("[true]"), "Unable to check (error)", {"UPD007"}},
+    {"NestedDeeperThanTheStack",
+     TestResponse::Json(R"({"Build": )" + DeeplyNestedJson() + R"(, "IsMandatory": true})"),
+     "Unable to check (error)",
+     {"UPD007"}},
     {"HungUp", {.Sent = Delivery::Dropped}, "Unable to check (error)", {}},
 };
 

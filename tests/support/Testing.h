@@ -37,6 +37,12 @@ inline std::function<std::unique_ptr<QCoreApplication>(int&, char**)> CreateAppl
 /// Runs the event loop until the condition holds. The limit only ends a test that has already failed.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds limit = 60s);
 
+/// JSON arrays nested deeper than a reader that recurses once a level can follow on its stack.
+inline QByteArray DeeplyNestedJson(int depth = 1'000'000)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
 /// Names the cases of a parameterized test after each row's `Name`.
 inline const auto RowName = [](const auto& row) { return std::string(row.param.Name); };
 
