@@ -58,10 +58,22 @@ Decoded DecodeSize(const QString& text)
     return width && height ? Decoded(SettingValue(QSize(*width, *height))) : std::nullopt;
 }
 
+/// A composite is an object of typed members, and a member that is a composite is stored as text. An ordered object
+/// copies its earlier members as it grows, and a copy recurses as deep as the member nests: text that nests deeper
+/// than this is no composite, and is not read as one.
+constexpr int DeepestComposite = 8;
+
+struct TooDeep {};
+
 Decoded DecodeComposite(const QString& text)
 {
+    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > DeepestComposite)
+            throw TooDeep();
+        return true;
+    };
     try {
-        const Json members = Json::parse(text.toStdString());
+        const Json members = Json::parse(text.toStdString(), limitDepth);
         CompositeValue composite;
         for (const auto& [name, member] : members.get_ref<const Json::object_t&>()) {
             composite.Set(QString::fromStdString(name),
@@ -70,6 +82,8 @@ Decoded DecodeComposite(const QString& text)
         }
         return SettingValue(std::move(composite));
     } catch (const Json::exception&) {
+        return std::nullopt;
+    } catch (const TooDeep&) {
         return std::nullopt;
     }
 }

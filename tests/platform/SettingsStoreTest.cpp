@@ -62,6 +62,10 @@ TEST(SettingsStore, ARowThatDoesNotReadAsItsTypeIsText)
         EXPECT_EQ(Group().Get("Key"), SettingValue("[1x")) << type;
     }
     EXPECT_THROW(Group().Get("Key").As<int32_t>(), InvalidCastException);
+
+    const QString deep = R"({"Name": )" + DeeplyNestedJson() + R"(, "Count": {"type": "int32", "value": "2"}})";
+    Database::Settings().Run("REPLACE INTO setting VALUES('local', 'Group', 'Key', 'composite', ?)", {deep});
+    EXPECT_EQ(Group().Get("Key"), SettingValue(deep));
 }
 
 TEST(SettingsStore, ContainersNestAndStayApart)
