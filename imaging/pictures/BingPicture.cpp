@@ -75,6 +75,8 @@ BingPicture::BingPicture(const CompositeValue& data)
     : DailyPicture(BingPictureProvider::Formats(), data)
     , m_market(data.Get("Market").TryAs<QString>().value_or(""))
 {
+    // As a reply's picture is, since the cache's files are named after it.
+    CheckedIdentifier(BingPicture::FileName());
 }
 
 std::shared_ptr<IPicture> BingPicture::Clone() const

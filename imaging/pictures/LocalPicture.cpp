@@ -28,6 +28,9 @@ LocalPicture::LocalPicture(const CompositeValue& data)
     : PictureBase(data)
     , m_fileName(data.Get("FileName").TryAs<QString>().value_or(""))
 {
+    // The copy is written under this name in the cache folder, and a record edited by hand must not lead out of it.
+    if (!m_fileName.isEmpty() && !IsPlainName(m_fileName))
+        throw FormatException(SolvaneApp::Format("'{0}' is not fit to name a picture.", m_fileName));
 }
 
 std::shared_ptr<IPicture> LocalPicture::Clone() const

@@ -97,6 +97,8 @@ WinSpotlightPicture::WinSpotlightPicture(const CompositeValue& data)
     m_pictureIds = (ids.isEmpty() ? "1" : ids).split(';');
     const auto landscape = data.Get("DefaultLandscapePictureUri").TryAs<QString>();
     m_defaultLandscapePictureUri = landscape ? AbsoluteUri(*landscape) : m_defaultPictureUri;
+    // As a reply's picture is, since the cache's files are named after it.
+    CheckedIdentifier(WinSpotlightPicture::FileName());
 }
 
 std::shared_ptr<Data::IPicture> WinSpotlightPicture::Clone() const

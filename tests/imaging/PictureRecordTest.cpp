@@ -177,6 +177,24 @@ TEST_F(PictureRecordTest, LoaderFillsOptionalKeysAndRefusesIncompleteRecords)
     EXPECT_THROW(PictureLoader::LoadPicture(record), ArgumentException);
 }
 
+TEST_F(PictureRecordTest, RecordsEditedToNameAFileOutsideTheCacheAreRefused)
+{
+    const struct {
+        Picture Stored;
+        const char* Key;
+        QString Value;
+    } Cases[] = {
+        {PictureLoader::CreateLocalPicture(MakeFile("Album/a.jpg"), FullHd, Lockscreen), "FileName", "../../a.jpg"},
+        {MakeBing().Clone(), "DefaultPictureUri", "https://host/th?id=..%2F..%2Fx_1920x1080.jpg"},
+        {MakeSpotlight().Clone(), "PictureIds", "../x;y"},
+    };
+    for (const auto& row : Cases) {
+        Platform::CompositeValue record = row.Stored->Save();
+        record.Set(row.Key, row.Value);
+        EXPECT_THROW(PictureLoader::LoadPicture(record), FormatException) << row.Key;
+    }
+}
+
 TEST_F(PictureRecordTest, ExpiresOutsideItsDatesAndWhenValidForTooLong)
 {
     constexpr int Day = 24 * 3600;
