@@ -37,8 +37,8 @@ Q_ENUM_NS(NavigationLevel)
 enum class NavigationMode { New, Back };
 Q_ENUM_NS(NavigationMode)
 
-/// The kind of picture that a preview of the screen shows.
-enum class SystemPreviewMode { None, CustomPhoto, Bing, WindowsSpotlight };
+/// The kind of picture that a preview of the screen shows. `CustomPhoto` is the user's own picture or slideshow.
+enum class SystemPreviewMode { CustomPhoto, Bing, WindowsSpotlight, None };
 Q_ENUM_NS(SystemPreviewMode)
 
 /// What the viewer lets the user do: look at one picture, browse a source, or browse and choose one for a target.
