@@ -37,10 +37,8 @@ QCoro::Task<QByteArray> EncodeForSharingAsync(QImage image, QSize size)
         throw ArgumentException("image");
     co_return co_await RunOnPool([&] {
         constexpr int BestQuality = 100;
-        constexpr int DotsPerMeter = 3780; // 96 an inch
         QImage bitmap = BitmapTransform{size}.Apply(ToBitmap(image));
-        bitmap.setDotsPerMeterX(DotsPerMeter);
-        bitmap.setDotsPerMeterY(DotsPerMeter);
+        SetDrawingDensity(bitmap);
         return EncodeImage(bitmap, ImageCodec::Jpeg, BestQuality);
     });
 }

@@ -62,6 +62,7 @@ void Fit(Rendering& rendering, const StorageFile& source, const PictureOptimizeO
 void ExtendImageSize(Rendering& rendering, QSize size, QColor fillColor)
 {
     QImage canvas = CreateBitmap(size);
+    SetDrawingDensity(canvas);
     canvas.fill(fillColor.rgb());
     const QSize spare = size - rendering.Bitmap.size();
     QPainter(&canvas).drawImage(spare.width() / 2, spare.height() / 2, rendering.Bitmap);
@@ -112,6 +113,7 @@ void AddText(Rendering& rendering, const QImage& layer, QSize size)
     if (rendering.Bitmap.size() != size)
         ExtendImageSize(rendering, size, Qt::black);
     DrawTextLayer(rendering.Bitmap, layer);
+    SetDrawingDensity(rendering.Bitmap);
     rendering.Codec = ImageCodec::Jpeg;
 }
 

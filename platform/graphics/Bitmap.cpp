@@ -40,4 +40,11 @@ QImage ToBitmap(QImage picture)
     return picture;
 }
 
+void SetDrawingDensity(QImage& bitmap)
+{
+    constexpr int DotsPerMeter = 3780;
+    bitmap.setDotsPerMeterX(DotsPerMeter);
+    bitmap.setDotsPerMeterY(DotsPerMeter);
+}
+
 } // namespace Orvinel::SolvaneApp::Platform

@@ -145,6 +145,25 @@ TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
     EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
 }
 
+TEST_F(ImagingHelperTest, KeepsThePicturesDensityUntilItDrawsOnIt)
+{
+    const auto densityAfter = [&](const QByteArray& source, const PictureOptimizeOptions& options) {
+        const QImage fitted = Render(source, options);
+        return QSize(qRound(fitted.dotsPerMeterX() * 0.0254), qRound(fitted.dotsPerMeterY() * 0.0254));
+    };
+    QImage picture = DrawQuarters({640, 480});
+    picture.setDotsPerMeterX(11811); // 300 an inch
+    picture.setDotsPerMeterY(11811);
+    const QByteArray print = Encode(picture);
+    EXPECT_EQ(densityAfter(print, {Display}), QSize(300, 300));
+    EXPECT_EQ(densityAfter(print, {Display, Fit}), QSize(96, 96));
+    EXPECT_EQ(densityAfter(print, {.Size = Display, .TextOverlay = Caption}), QSize(96, 96));
+
+    // The JFIF segment's unit (inches), then its horizontal and vertical density.
+    const QByteArray oneSided = QByteArray(print).replace(13, 5, QByteArray::fromHex("01 0000 0048"));
+    EXPECT_EQ(densityAfter(oneSided, {Display}), QSize(72, 72));
+}
+
 TEST_F(ImagingHelperTest, KeepsTransparencyOrShowsTheFillColourThroughIt)
 {
     const QByteArray veil = Encode(DrawPlain({100, 100}, QColor(255, 0, 0, 128)), "png");
