@@ -13,8 +13,6 @@
 #include "platform/base/Text.h"
 #include "sources/viewer/PictureViewModel.h"
 
-#include <QUrlQuery>
-
 namespace Orvinel::SolvaneApp::App::NavigationService {
 
 using namespace Core;
@@ -118,13 +116,11 @@ void ExecuteToastAction(const QString& argument)
 
 void ExecuteProtocolAction(const QUrl& address)
 {
-    if (!EqualsIgnoringCase(address.host(), "SUPPORT"))
+    const auto ticket = TicketItem::FromAddress(address);
+    if (!ticket)
         return;
-    const QUrlQuery query(address);
-    const TicketItem ticket{QUuid(query.queryItemValue("id", QUrl::FullyDecoded)),
-                            QUuid(query.queryItemValue("key", QUrl::FullyDecoded))};
     Telemetry::TrackAction("OpenFromProtocol", "ContactUs");
-    Navigate(PageType::AboutPage, QVariant::fromValue(ticket));
+    Navigate(PageType::AboutPage, QVariant::fromValue(*ticket));
 }
 
 void OpenSystemSetting(const QString& key)

@@ -43,7 +43,15 @@ void TrackUnsupportedMarket(const QString& requested, const QString& served)
                            {"CurrentUICulture.Name", Device::CurrentUICultureName()}});
 }
 
-std::shared_ptr<BingPicture> ParseNewestPicture(const QString& text, QSize optimalSize, const QString& market)
+} // namespace
+
+BingPictureProvider::BingPictureProvider()
+    : DailyPictureProvider("img-bing-provider")
+{
+}
+
+std::shared_ptr<BingPicture> BingPictureProvider::ParseReply(const QString& text, QSize optimalSize,
+                                                             const QString& market)
 {
     const auto reply = nlohmann::json::parse(text.toStdString());
     if (const QString served = TextOf(reply.at("market"), "mkt"); !EqualsIgnoringCase(served, market))
@@ -58,13 +66,6 @@ std::shared_ptr<BingPicture> ParseNewestPicture(const QString& text, QSize optim
     if (!newest)
         throw FormatException("The archive's reply holds no picture.");
     return newest;
-}
-
-} // namespace
-
-BingPictureProvider::BingPictureProvider()
-    : DailyPictureProvider("img-bing-provider")
-{
 }
 
 QString BingPictureProvider::Host()
@@ -100,7 +101,7 @@ QCoro::Task<std::shared_ptr<DailyPicture>> BingPictureProvider::FetchAsync(Reque
         try {
             request->Reply = co_await HttpHelper::GetJsonStringAsync(
                 request->Address, {.attempts = hasOtherHost ? 1 : 3, .constraint = request->Constraint});
-            co_return ParseNewestPicture(request->Reply, request->OptimalSize, market);
+            co_return ParseReply(request->Reply, request->OptimalSize, market);
         } catch (const HttpDownloadException&) {
             if (!hasOtherHost)
                 throw;

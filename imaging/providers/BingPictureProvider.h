@@ -4,6 +4,8 @@
 
 namespace Orvinel::SolvaneApp::Imaging {
 
+class BingPicture;
+
 /// The Bing image archive: one picture a day for each market, eight days back. Its tables are in BingTables.cpp.
 class BingPictureProvider : public DailyPictureProvider {
 public:
@@ -19,6 +21,10 @@ public:
     static QString GetRegionalCultureName(Data::BingRegionalSource source);
     /// The reverse; EN for a market that no region has.
     static Data::BingRegionalSource GetRegionalSource(const QString& market);
+
+    /// The newest picture of the archive's reply to a request for that market. Throws for a reply that is malformed or
+    /// holds no picture.
+    static std::shared_ptr<BingPicture> ParseReply(const QString& text, QSize optimalSize, const QString& market);
 
     /// The global host, until that has failed on a device in China.
     static QString Host();

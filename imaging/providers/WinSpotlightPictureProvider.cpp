@@ -35,15 +35,6 @@ QUrl RandomEndpoint(const QString& locale)
                        Configuration::Services().SpotlightHost, placement, locale));
 }
 
-std::vector<std::shared_ptr<WinSpotlightPicture>> Parse(const QString& text, QSize optimalSize)
-{
-    const auto reply = nlohmann::json::parse(text.toStdString());
-    std::vector<std::shared_ptr<WinSpotlightPicture>> pictures;
-    for (const nlohmann::json* entry : ObjectsOf(reply.at("batchrsp"), "items"))
-        pictures.push_back(std::make_shared<WinSpotlightPicture>(*entry, optimalSize));
-    return pictures;
-}
-
 /// In seconds. A picture ends one second before the next one begins.
 double RotationOf(const DailyPicture& picture)
 {
@@ -55,6 +46,16 @@ double RotationOf(const DailyPicture& picture)
 WinSpotlightPictureProvider::WinSpotlightPictureProvider()
     : DailyPictureProvider("img-winspotlight-provider")
 {
+}
+
+std::vector<std::shared_ptr<WinSpotlightPicture>> WinSpotlightPictureProvider::ParseReply(const QString& text,
+                                                                                          QSize optimalSize)
+{
+    const auto reply = nlohmann::json::parse(text.toStdString());
+    std::vector<std::shared_ptr<WinSpotlightPicture>> pictures;
+    for (const nlohmann::json* entry : ObjectsOf(reply.at("batchrsp"), "items"))
+        pictures.push_back(std::make_shared<WinSpotlightPicture>(*entry, optimalSize));
+    return pictures;
 }
 
 PictureProviderBase::FormatTable WinSpotlightPictureProvider::Formats()
@@ -144,7 +145,7 @@ QCoro::Task<> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* request)
         }
 
         bool hasFoundNew = false;
-        for (const auto& picture : Parse(request->Reply, request->OptimalSize)) {
+        for (const auto& picture : ParseReply(request->Reply, request->OptimalSize)) {
             ++seen;
             if (request->IsForCurrent && co_await m_usedPictures->IsPicturesAlreadyUsedAsync(picture->PictureIds()))
                 ++used;

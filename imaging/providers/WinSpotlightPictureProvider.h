@@ -18,6 +18,8 @@ public:
 
     static FormatTable Formats();
     static QSize GetOptimalSize(QSize displaySize);
+    /// The pictures of the service's reply, in its order. Throws for a reply or an entry that is malformed.
+    static std::vector<std::shared_ptr<WinSpotlightPicture>> ParseReply(const QString& text, QSize optimalSize);
     /// The locale of the requests, as in "EN-GB".
     static QString GetRegionalCultureName();
 

@@ -30,6 +30,18 @@ QDBusMessage MessageFor(const Activation& activation)
 
 } // namespace
 
+std::optional<Activation> Activation::FromArguments(const QStringList& arguments, const QString& token)
+{
+    const QString argument = arguments.value(0);
+    if (arguments.size() > 1)
+        return std::nullopt;
+    if (argument.startsWith("--toast="))
+        return Activation{Kind::Toast, argument.section('=', 1), token};
+    if (argument.startsWith('-'))
+        return std::nullopt;
+    return Activation{argument.contains(':') ? Kind::Protocol : Kind::Launch, argument, token};
+}
+
 SingleInstance::~SingleInstance()
 {
     if (m_ownsName)

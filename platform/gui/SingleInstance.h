@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 namespace Orvinel::SolvaneApp::Platform {
 
 /// What a start of the window asks for.
@@ -18,6 +20,10 @@ struct Activation {
     QString Argument;
     /// The compositor's permission to take the focus.
     QString Token;
+
+    /// What the window's command line `[PAGE | ADDRESS | --toast=ARGUMENT]` asks for; none for one that makes no
+    /// sense.
+    static std::optional<Activation> FromArguments(const QStringList& arguments, const QString& token);
 };
 
 /// Keeps the window to one a user. The first is `org.freedesktop.Application` on the session bus, where later starts

@@ -1,10 +1,13 @@
 #include "platform/notifications/Notification.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/notifications/NotificationServer.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <algorithm>
 
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
@@ -13,6 +16,16 @@ namespace {
 const QStringList KindNames{"foreground", "background", "dismiss"};
 
 } // namespace
+
+std::optional<NotificationAction> Notification::ActionOf(const QString& key) const
+{
+    if (key == NotificationServer::DefaultAction)
+        return NotificationAction{.Argument = LaunchArgument};
+    const auto button = std::ranges::find(Buttons, key, &NotificationAction::Argument);
+    if (button == Buttons.end() || button->Activation == NotificationAction::Kind::Dismiss)
+        return std::nullopt;
+    return *button;
+}
 
 QByteArray Notification::ToJson() const
 {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Orvinel::SolvaneApp::Platform {
@@ -35,6 +36,10 @@ struct Notification {
     /// What a click on the notification opens the window with.
     QString LaunchArgument;
     std::vector<NotificationAction> Buttons;
+
+    /// What the key that the server sends back for a click stands for. None for a key of no button, and for a button
+    /// that only closes the notification.
+    std::optional<NotificationAction> ActionOf(const QString& key) const;
 
     QByteArray ToJson() const;
     /// Throws `FormatException`.

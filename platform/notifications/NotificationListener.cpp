@@ -8,19 +8,6 @@
 #include <QDBusMessage>
 
 namespace Orvinel::SolvaneApp::Platform {
-namespace {
-
-std::optional<NotificationAction> FindAction(const Notification& notification, const QString& key)
-{
-    if (key == NotificationServer::DefaultAction)
-        return NotificationAction{.Argument = notification.LaunchArgument};
-    const auto button = std::ranges::find(notification.Buttons, key, &NotificationAction::Argument);
-    if (button == notification.Buttons.end() || button->Activation == NotificationAction::Kind::Dismiss)
-        return std::nullopt;
-    return *button;
-}
-
-} // namespace
 
 NotificationListener::NotificationListener()
 {
@@ -33,7 +20,7 @@ void NotificationListener::OnActionInvoked(uint id, const QString& key, const QD
     try {
         // Anybody can send this signal, but the bus vouches for the sender's name.
         for (const PostedNotification& posted : PostedNotification::At(message.service())) {
-            if (const auto action = FindAction(posted.Content, key); action && posted.Id == id)
+            if (const auto action = posted.Content.ActionOf(key); action && posted.Id == id)
                 Invoked.Raise(posted.Content, *action);
         }
     } catch (const std::exception& error) {

@@ -17,19 +17,6 @@ Opens Solvane's window, or brings the open one to the front.
   ADDRESS   a solvane: address, as in the answer to a support ticket
   --toast   does what a click on one of Solvane's notifications does)"};
 
-std::optional<Activation> Parse(const QStringList& arguments)
-{
-    const QString argument = arguments.value(0);
-    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
-    if (arguments.size() > 1)
-        return std::nullopt;
-    if (argument.startsWith("--toast="))
-        return Activation{Activation::Kind::Toast, argument.section('=', 1), token};
-    if (argument.startsWith('-'))
-        return std::nullopt;
-    return Activation{argument.contains(':') ? Activation::Kind::Protocol : Activation::Kind::Launch, argument, token};
-}
-
 /// Without a display Qt writes several lines about plug-ins, and aborts.
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
 {
@@ -70,7 +57,8 @@ int main(int argc, char** argv)
 {
     if (Command.Answer(argc, argv))
         return EXIT_SUCCESS;
-    const auto activation = Parse({argv + 1, argv + argc});
+    const auto activation =
+        Activation::FromArguments({argv + 1, argv + argc}, qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
     if (!activation)
         return Command.Refuse();
 
