@@ -86,7 +86,9 @@ protected:
         const QDir local(KnownFolders::Local().Path());
         const QString folderId = KnownFolders::Local().File("any").FolderRelativeId().section('\\', 0, 0);
         QStringList paths;
-        for (QDirIterator files(local.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        // Hidden too, for the drafts of a copy that was cut short.
+        for (QDirIterator files(local.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             files.hasNext();)
             paths << local.relativeFilePath(files.next()).replace(folderId, "*");
         paths.sort();
         return paths;
