@@ -23,15 +23,18 @@ InnerPageControl {
         visible: page.isWithheld
     }
 
-    PictureDetailsHeader {
-        picture: page.model.Picture
-        preview.target: page.model.Target
-        preview.mode: page.model.PreviewMode
-        isBusy: page.model.IsUpdating
-        isBrowsable: page.model.IsPictureOptionSelected
-        hasViewer: isBrowsable || page.model.IsOnePictureOptionSelected
-        visible: page.hasPicture
-        onViewRequested: page.model.Picture.ShowHistory()
+    LazyPart {
+        isShown: page.hasPicture
+
+        sourceComponent: PictureDetailsHeader {
+            picture: page.model.Picture
+            preview.target: page.model.Target
+            preview.mode: page.model.PreviewMode
+            isBusy: page.model.IsUpdating
+            isBrowsable: page.model.IsPictureOptionSelected
+            hasViewer: isBrowsable || page.model.IsOnePictureOptionSelected
+            onViewRequested: page.model.Picture.ShowHistory()
+        }
     }
 
     InfoBar {
@@ -46,38 +49,47 @@ InnerPageControl {
 
     TargetSourceSettings { model: page.model; visible: !page.isWithheld }
 
-    SettingsGroup {
-        header: qsTrId("TargetPage/Albums")
-        visible: page.hasPicture && page.isSlideshow
+    LazyPart {
+        isShown: page.hasPicture && page.isSlideshow
 
-        AlbumControl { sources: page.model.AlbumSources; isRecursive: page.model.IsRecursiveSlideshow }
+        sourceComponent: SettingsGroup {
+            header: qsTrId("TargetPage/Albums")
 
-        SettingControl {
-            headerIcon: "subfolders"
-            header: qsTrId("IsRecursiveSlideshow/Header")
+            AlbumControl { sources: page.model.AlbumSources; isRecursive: page.model.IsRecursiveSlideshow }
 
-            ToggleSwitch {
-                objectName: "IsRecursiveSlideshow"
-                checked: page.model.IsRecursiveSlideshow
-                onToggled: page.model.IsRecursiveSlideshow = checked
+            SettingControl {
+                headerIcon: "subfolders"
+                header: qsTrId("IsRecursiveSlideshow/Header")
+
+                ToggleSwitch {
+                    objectName: "IsRecursiveSlideshow"
+                    checked: page.model.IsRecursiveSlideshow
+                    onToggled: page.model.IsRecursiveSlideshow = checked
+                }
             }
-        }
 
-        SettingControl {
-            headerIcon: "shuffle"
-            header: qsTrId("IsRandomSlideshow/Header")
+            SettingControl {
+                headerIcon: "shuffle"
+                header: qsTrId("IsRandomSlideshow/Header")
 
-            ToggleSwitch {
-                objectName: "IsRandomSlideshow"
-                checked: page.model.IsRandomSlideshow
-                onToggled: page.model.IsRandomSlideshow = checked
+                ToggleSwitch {
+                    objectName: "IsRandomSlideshow"
+                    checked: page.model.IsRandomSlideshow
+                    onToggled: page.model.IsRandomSlideshow = checked
+                }
             }
         }
     }
 
-    TargetScheduleSettings { model: page.model; visible: page.hasPicture && page.model.IsPauseFeatureAvailable }
+    LazyPart {
+        isShown: page.hasPicture && page.model.IsPauseFeatureAvailable
+        sourceComponent: TargetScheduleSettings { model: page.model }
+    }
 
-    TargetAppearanceSettings { model: page.model; visible: page.hasPicture }
+    LazyPart {
+        isShown: page.hasPicture
+        sourceComponent: TargetAppearanceSettings { model: page.model }
+    }
 
     SettingsGroup {
         header: qsTrId("RelatedSettings/Header")
