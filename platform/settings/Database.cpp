@@ -95,6 +95,10 @@ void Database::Open(const char* schema)
     Check(result);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
     Check(sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
+    // While any program keeps the file open, the agent all day, the log is never removed, and by SQLite's defaults it
+    // grows to 4 MiB for some dozens of KiB of settings. Checkpointed at 64 pages, it is cut back to 256 KiB.
+    Check(sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144", nullptr,
+                       nullptr, nullptr));
     Check(sqlite3_exec(connection, schema, nullptr, nullptr, nullptr));
 }
 

@@ -141,6 +141,18 @@ TEST(SettingsStore, AFileThatIsNoDatabaseIsSetAsideAndNeverOverwritten)
     EXPECT_EQ(Group().Get("Sum"), SettingValue(25));
 }
 
+TEST(SettingsStore, ItsLogStaysSmallWhileAProgramKeepsItOpen)
+{
+    // Each commit adds a page or more to the log, and this process, like the agent, never closes the file.
+    const QString value(1000, u'x');
+    for (int key = 0; key < 1200; ++key)
+        Group().Set(ToText(key), value);
+
+    const QFileInfo log(KnownFolders::Configuration().File("settings.db-wal").Path());
+    EXPECT_LT(log.size(), 1 << 20);
+    EXPECT_EQ(Group().Values().Count(), 1200);
+}
+
 TEST(SettingsStore, ClearingRemovesOnlyTheApplicationsOwnData)
 {
     const StorageFile holiday = MakeFile("Pictures/holiday.jpg");
