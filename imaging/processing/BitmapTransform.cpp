@@ -84,14 +84,15 @@ constexpr Correction Corrections[] = {
 BitmapTransform SetBitmapTransformFromImageProperties(const ImageProperties& properties, QSize target,
                                                       PictureFitOption fit, bool isThumbnail)
 {
-    const QSize source = properties.Size;
-    if (source.isEmpty()) {
+    if (properties.Size.isEmpty()) {
         throw ArgumentException(
             "sourcePictureProperties",
-            Format("Bad source picture properties (W={0}, H={1}).", source.width(), source.height()));
+            Format("Bad source picture properties (W={0}, H={1}).", properties.Size.width(), properties.Size.height()));
     }
 
+    // A thumbnail takes the pixels as they lie, and is fitted so, lest a picture on its side be squeezed.
     const auto orientation = isThumbnail ? PhotoOrientation::Normal : properties.Orientation;
+    const QSize source = isThumbnail ? properties.StoredSize() : properties.Size;
     const Framing framing = Frame(source, target, fit, IsTurned(orientation));
     BitmapTransform transform{.ScaledSize = {Round(framing.Size.width()), Round(framing.Size.height())},
                               .Bounds = framing.Window};

@@ -15,6 +15,7 @@ struct TransformCase {
     Data::PictureFitOption PictureFit;
     QSize Scaled;
     QRect Bounds;
+    bool IsThumbnail = false;
     QSize Target{1920, 1080};
 };
 
@@ -30,7 +31,9 @@ const TransformCase TransformCases[] = {
     {"CenterCropsWhatIsTooLong", {{3000, 800}}, Center, {3000, 800}, {540, 0, 1920, 800}},
     {"CenterLeavesATurnedPictureWhole", {{3000, 4000}, Rotate90}, Center, {4000, 3000}, {0, 0, 3000, 4000}},
     {"TheRightSizeNeedsNothing", {{1920, 1080}}, Fit, {1920, 1080}, {}},
-    {"NoTargetMeansNoFit", {{1080, 1920}, Rotate270}, Tile, {1920, 1080}, {}, {}},
+    {"NoTargetMeansNoFit", {{1080, 1920}, Rotate270}, Tile, {1920, 1080}, {}, false, {}},
+    {"AThumbnailIsFittedAsStored", {{360, 720}, Rotate270}, Fill, {2160, 1080}, {120, 0, 1920, 1080}, true},
+    {"AThumbnailIsCentredAsStored", {{1080, 2400}, Rotate90}, Center, {2400, 1080}, {240, 0, 1920, 1080}, true},
 };
 
 using BitmapTransformTest = testing::TestWithParam<TransformCase>;
@@ -39,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(, BitmapTransformTest, testing::ValuesIn(TransformCases
 TEST_P(BitmapTransformTest, ScalesAndCrops)
 {
     const TransformCase& row = GetParam();
-    const auto transform = SetBitmapTransformFromImageProperties(row.Source, row.Target, row.PictureFit, false);
+    const auto transform =
+        SetBitmapTransformFromImageProperties(row.Source, row.Target, row.PictureFit, row.IsThumbnail);
     EXPECT_EQ(transform.ScaledSize, row.Scaled);
     EXPECT_EQ(transform.Bounds.size(), row.Bounds.size());
     EXPECT_EQ(transform.Bounds.x(), row.Bounds.x());

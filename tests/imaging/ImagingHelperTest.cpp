@@ -124,6 +124,14 @@ TEST_F(ImagingHelperTest, LeavesAThumbnailAsStoredAndWithoutText)
                                     {.Size = Display, .TextOverlay = Caption}, {.isThumbnail = true});
     EXPECT_THAT(thumbnail, HasQuarters({Qt::yellow, Qt::blue, Qt::green, Qt::red}));
     EXPECT_LT(ColorAt(thumbnail, 0.53, 0.6).blue(), 50);
+
+    // Pixels that lie on their side keep their proportions: the square in the middle stays square.
+    QImage upright = DrawQuarters({360, 640});
+    QPainter(&upright).fillRect(135, 275, 90, 90, Qt::white);
+    const QImage turned = Render(EncodeWithOrientation(upright, 6), {Display}, {.isThumbnail = true});
+    EXPECT_THAT(turned, HasQuarters({Qt::green, Qt::yellow, Qt::red, Qt::blue}));
+    EXPECT_THAT(ColorAt(turned, 0.45, 0.5), IsAbout(Qt::white));
+    EXPECT_THAT(ColorAt(turned, 0.45, 0.3), IsAbout(Qt::green));
 }
 
 TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
