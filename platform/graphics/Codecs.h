@@ -20,7 +20,8 @@ ImageProperties ReadImageProperties(const QByteArray& content);
 /// than the picture, but never smaller than `atLeast`.
 QImage DecodeImage(const QByteArray& content, QSize atLeast);
 
-/// Writes PNG in place of GIF, for which Qt has no encoder. The result carries no orientation and no thumbnail.
+/// Writes PNG in place of GIF, for which Qt has no encoder. The result has no thumbnail and no orientation tag, without
+/// which every reader takes it for upright.
 QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality = 90);
 
 } // namespace Orvinel::SolvaneApp::Platform
