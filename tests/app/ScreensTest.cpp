@@ -156,6 +156,17 @@ void CollectTextIds(QQuickItem* item, QStringList& found)
         CollectTextIds(child, found);
 }
 
+/// A text that ends in an ellipsis, or loses lines, because its box is too small.
+void CollectCutTexts(QQuickItem* item, QStringList& found)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText") && item->property("truncated").toBool())
+        found << item->property("text").toString() + " in " + Describe(*item);
+    for (QQuickItem* child : item->childItems())
+        CollectCutTexts(child, found);
+}
+
 class Screens : public TargetPageFixture, public testing::WithParamInterface<Sight> {
 protected:
     Screens()
@@ -223,6 +234,9 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
         QStringList textIds;
         CollectTextIds(window.Window().contentItem(), textIds);
         EXPECT_THAT(textIds, testing::IsEmpty()) << "at " << width << " pixels";
+        QStringList cut;
+        CollectCutTexts(window.Window().contentItem(), cut);
+        EXPECT_THAT(cut, testing::IsEmpty()) << "at " << width << " pixels";
 
         // Tab goes round the screen, so twice as many presses as there are controls reach them all.
         QSet<const QQuickItem*> reached;
