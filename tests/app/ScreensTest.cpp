@@ -39,6 +39,12 @@ void UseBing(const TestWindow& window)
     UseSource(window, "SourceItem_Bing");
 }
 
+/// Chooses the box's last entry, which leads to a time of one's own.
+void ChooseOwnTime(const TestWindow& window, const QString& box)
+{
+    window.Choose(box, window.Property(box, "model").toStringList().last());
+}
+
 void OpenOverlay(const TestWindow& window)
 {
     UseBing(window);
@@ -46,7 +52,12 @@ void OpenOverlay(const TestWindow& window)
 }
 
 const Screen Walk[] = {
-    {"Background", "m_background", UseBing},
+    {"Background", "m_background",
+     [](const TestWindow& window) {
+         UseBing(window);
+         ChooseOwnTime(window, "ChangeTiming");
+         window.Find("ChangeTime");
+     }},
     {"Slideshow", "m_background",
      [](const TestWindow& window) {
          for (const int landscape : {0, 1})
@@ -71,6 +82,8 @@ const Screen Walk[] = {
      [](const TestWindow& window) {
          window.Click("IsAutosaveImage");
          window.Click("IsThrowAlertWhenNewImageAvailable");
+         ChooseOwnTime(window, "SelectedTimeItem");
+         window.Find("CustomTimeForAlert");
      }},
     {"Spotlight", "m_winspotlight"},
     {"Viewer", "m_bing", [](const TestWindow& window) { window.Click("ShowHistory"); }},
