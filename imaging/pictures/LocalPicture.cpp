@@ -52,8 +52,6 @@ QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(
     if (!folder)
         co_return std::nullopt;
 
-    // A copy that was killed, or could not remove its draft, left it here; no later clean-up of the cache need come.
-    co_await RunOnPool([&] { RemoveAbandonedDrafts(*folder); });
     // The name may be the current picture's, so the copy takes it only once it has proved sound.
     AtomicFile copy(folder->File(m_fileName));
     if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), CollisionOption::ReplaceExisting))

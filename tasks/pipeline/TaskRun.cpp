@@ -2,9 +2,12 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "data/migration/DataMigrationEngine.h"
+#include "data/settings/GeneralSettingsContainer.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
 #include "platform/settings/SettingsDraft.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
 #include "platform/system/Clock.h"
 #include "tasks/pipeline/RunGate.h"
 
@@ -15,6 +18,19 @@ namespace Orvinel::SolvaneApp::Tasks {
 using namespace Core;
 using namespace Platform;
 using enum TaskExecutionStatus;
+
+namespace {
+
+/// A program that was killed, or whose folder refused even the removal of its drafts, left them in a cache, which may
+/// not be cleaned again for as long as its source is not in use.
+void RemoveAbandonedCacheDrafts()
+{
+    for (const Data::PictureType type :
+         {Data::PictureType::Bing, Data::PictureType::WindowsSpotlight, Data::PictureType::Local})
+        RemoveAbandonedDrafts(KnownFolders::Local().Folder(Data::GeneralSettingsContainer::RootDirectoryPath(type)));
+}
+
+} // namespace
 
 TaskRun::TaskRun(const BackgroundTaskBase& task, TaskActivation activation)
     : m_task(task)
@@ -74,6 +90,7 @@ QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
             co_await Data::DataMigrationEngine::MigrateAsync();
             Imaging::PictureLoader::ForgetUnreadablePictures();
         }
+        co_await RunOnPool(RemoveAbandonedCacheDrafts);
         co_return co_await m_task.ExecuteAsync(m_activation);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BTB001);
