@@ -45,6 +45,19 @@ QCoro::Task<> AdoptCustomPictureAsync(PersonalizationTarget target, QString pref
     }
 }
 
+/// The picture of a record, or none where the record names files that it may not: such a record is forgotten
+/// after the migration, and must not stop it.
+template <typename Read>
+std::shared_ptr<IPicture> Readable(Read read)
+{
+    try {
+        return read();
+    } catch (const FormatException& error) {
+        PrintFailure(error);
+        return nullptr;
+    }
+}
+
 } // namespace
 
 QCoro::Task<> RemoveOldAnalyticsAsync()
@@ -90,7 +103,7 @@ QCoro::Task<> AdoptCustomPicturesAsync()
 QCoro::Task<> RebuildDailyCachesAndTilesAsync()
 {
     for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
-        if (const auto picture = Settings::For(source).CurrentImage())
+        if (const auto picture = Readable([&] { return Settings::For(source).CurrentImage(); }))
             co_await picture->UpdateCacheIfNeededAsync({.force = true});
     }
     try {
@@ -104,9 +117,9 @@ QCoro::Task<> RebuildDailyCachesAndTilesAsync()
 QCoro::Task<> CompleteTargetCachesAsync()
 {
     for (const auto target : {Background, Lockscreen}) {
-        if (const auto picture = Settings::For(target).CurrentImage())
+        if (const auto picture = Readable([&] { return Settings::For(target).CurrentImage(); }))
             co_await picture->UpdateCacheIfNeededAsync();
-        if (const auto picture = Settings::For(target).CurrentLocalImage())
+        if (const auto picture = Readable([&] { return Settings::For(target).CurrentLocalImage(); }))
             co_await picture->UpdateCacheIfNeededAsync();
     }
 }
@@ -117,7 +130,7 @@ QCoro::Task<> RenderBorderedPicturesAgainAsync()
         const PictureFitOption fit = Settings::For(target).PictureFitOption();
         if (fit != PictureFitOption::Center && fit != PictureFitOption::Fit)
             continue;
-        if (const auto picture = Settings::For(target).CurrentImage()) {
+        if (const auto picture = Readable([&] { return Settings::For(target).CurrentImage(); })) {
             co_await picture->UpdateCacheIfNeededAsync({.force = true});
             co_await picture->Provider()->UsePictureAsAsync(target, picture->PictureType());
         }
