@@ -62,6 +62,7 @@ T.ComboBox {
         horizontalPadding: 12
         text: modelData
         hoverEnabled: true
+        Accessible.name: text
 
         contentItem: Label {
             text: row.text

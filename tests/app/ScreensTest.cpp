@@ -25,6 +25,8 @@ struct Screen {
     const char* Dialog = nullptr;
     /// Those of the window where there is something to see.
     std::vector<int> Widths = {500, 1400};
+    /// The arrows go through a list, not Tab.
+    bool IsList = false;
 };
 
 void UseSource(const TestWindow& window, const char* source)
@@ -99,6 +101,12 @@ const Screen Walk[] = {
          window.Find("UpdateProgress");
      }},
     {"Donation", "m_donation"},
+    {"Choices",
+     "m_about",
+     [](const TestWindow& window) { window.Click("AppLanguage"); },
+     "ChoiceList",
+     {500, 1400},
+     true},
     // An update asks first, with a link to what is new.
     {"Message", "m_about", [](const TestWindow& window) { window.Click("CheckUpdates"); }, "MessageDialog"},
     {"Feedback", "m_about", [](const TestWindow& window) { window.Click("SendFeedback"); }, "FeedbackDialog"},
@@ -251,6 +259,8 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
         CollectCutTexts(window.Window().contentItem(), cut);
         EXPECT_THAT(cut, testing::IsEmpty()) << "at " << width << " pixels";
 
+        if (screen.IsList)
+            continue;
         // Tab goes round the screen, so twice as many presses as there are controls reach them all.
         QSet<const QQuickItem*> reached;
         for (qsizetype presses = 0; presses < 2 * controls.size() + 4; ++presses) {
