@@ -15,12 +15,15 @@ InnerPageControl {
 
     rightPaneItems: model.RightPaneItems
 
-    InfoBar {
-        objectName: "HighContrastInfo"
-        title: qsTrId("HighContrastInfo/Title")
-        message: qsTrId("HighContrastInfo/Message")
-        isClosable: false
-        visible: page.isWithheld
+    LazyPart {
+        isShown: page.isWithheld
+
+        sourceComponent: InfoBar {
+            objectName: "HighContrastInfo"
+            title: qsTrId("HighContrastInfo/Title")
+            message: qsTrId("HighContrastInfo/Message")
+            isClosable: false
+        }
     }
 
     LazyPart {
@@ -37,12 +40,15 @@ InnerPageControl {
         }
     }
 
-    InfoBar {
-        objectName: "Problem"
-        message: page.model.Problem
-        severity: InfoBar.Warning
-        isClosable: false
-        visible: message !== ""
+    LazyPart {
+        isShown: page.model.Problem !== ""
+
+        sourceComponent: InfoBar {
+            objectName: "Problem"
+            message: page.model.Problem
+            severity: InfoBar.Warning
+            isClosable: false
+        }
     }
 
     LimitedConnectionBanner { model: page.model }

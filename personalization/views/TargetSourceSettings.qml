@@ -29,40 +29,49 @@ SettingsGroup {
         visible: group.model.SelectedSource === Data.PictureSourceOption.System
     }
 
-    SettingControl {
-        headerIcon: "folder"
-        header: qsTrId("Browse/Header")
-        visible: group.model.SelectedSource === Data.PictureSourceOption.Photo
+    LazyPart {
+        isShown: group.model.SelectedSource === Data.PictureSourceOption.Photo
 
-        Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: group.model.Browse() }
-    }
+        sourceComponent: SettingControl {
+            headerIcon: "folder"
+            header: qsTrId("Browse/Header")
 
-    SettingControl {
-        headerIcon: "album"
-        header: qsTrId("PictureChoose/Header")
-        visible: group.model.IsOnePictureOptionSelected
-
-        Button {
-            objectName: "PictureChoose"
-            text: qsTrId("PictureChoose/Button")
-            enabled: !group.model.Picture.IsViewerLoading
-            onClicked: group.model.Picture.Choose()
+            Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: group.model.Browse() }
         }
     }
 
-    SettingControl {
-        objectName: "NextRun"
-        headerIcon: "calendar"
-        header: group.model.NextRunLabel
-        visible: group.model.IsPauseFeatureAvailable
+    LazyPart {
+        isShown: group.model.IsOnePictureOptionSelected
 
-        Button {
-            objectName: "UpdateNow"
-            text: group.model.IsPictureOptionSelected ? qsTrId("PictureUpdate/Button")
-                                                      : qsTrId("SlideshowUpdate/Button")
-            iconName: group.model.IsPictureOptionSelected ? "refresh" : "next"
-            enabled: !group.model.IsUpdating
-            onClicked: group.model.UpdateNow()
+        sourceComponent: SettingControl {
+            headerIcon: "album"
+            header: qsTrId("PictureChoose/Header")
+
+            Button {
+                objectName: "PictureChoose"
+                text: qsTrId("PictureChoose/Button")
+                enabled: !group.model.Picture.IsViewerLoading
+                onClicked: group.model.Picture.Choose()
+            }
+        }
+    }
+
+    LazyPart {
+        isShown: group.model.IsPauseFeatureAvailable
+
+        sourceComponent: SettingControl {
+            objectName: "NextRun"
+            headerIcon: "calendar"
+            header: group.model.NextRunLabel
+
+            Button {
+                objectName: "UpdateNow"
+                text: group.model.IsPictureOptionSelected ? qsTrId("PictureUpdate/Button")
+                                                          : qsTrId("SlideshowUpdate/Button")
+                iconName: group.model.IsPictureOptionSelected ? "refresh" : "next"
+                enabled: !group.model.IsUpdating
+                onClicked: group.model.UpdateNow()
+            }
         }
     }
 }

@@ -1,13 +1,19 @@
 import QtQuick
 import Solvane
 
-InfoBar {
+// Made only once the connection calls for it, which is seldom.
+LazyPart {
+    id: banner
+
     required property BaseNetworkViewModel model
 
-    objectName: "Banner"
-    title: model.BannerTitle
-    message: qsTrId("LimitedConnectionInfo/Message")
-    severity: InfoBar.Warning
-    visible: model.HasBanner
-    onCloseClicked: model.CloseBanner()
+    isShown: model.HasBanner
+
+    sourceComponent: InfoBar {
+        objectName: "Banner"
+        title: banner.model.BannerTitle
+        message: qsTrId("LimitedConnectionInfo/Message")
+        severity: InfoBar.Warning
+        onCloseClicked: banner.model.CloseBanner()
+    }
 }
