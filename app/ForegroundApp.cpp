@@ -22,6 +22,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 
 #include <malloc.h>
@@ -124,7 +125,13 @@ void ForegroundApp::CreateWindow()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(":/qml");
     m_engine->addImageProvider("icon", new IconProvider);
-    m_engine->load("qrc:/qml/Solvane/RootFrame.qml");
+    // The engine compiles layouts on a thread of its own while this one waits. Once the window's are compiled, that
+    // thread goes on with the first page's while this one makes the window, and the page's loader finds them ready.
+    const QUrl window("qrc:/qml/Solvane/RootFrame.qml");
+    const QQmlComponent compiled(m_engine.get(), window);
+    new QQmlComponent(m_engine.get(), QUrl("qrc:/qml/Solvane/" + m_navigation->FirstPage().Layout + ".qml"),
+                      QQmlComponent::Asynchronous, m_engine.get());
+    m_engine->load(window);
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
     if (!m_window)
         throw Exception("The window cannot be made. Are Qt's QML modules installed?");

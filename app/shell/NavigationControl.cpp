@@ -21,6 +21,12 @@ NavigationControl::NavigationControl(QString launchArguments)
 {
 }
 
+const Page& NavigationControl::FirstPage() const
+{
+    const Page* named = Pages::FindByTileId(m_launchArguments, Qt::CaseSensitive);
+    return named ? *named : Pages::All().front();
+}
+
 void NavigationControl::DismissSplashScreen()
 {
     if (m_isClosed || !SetProperty(m_isInitialized, true))
@@ -28,8 +34,7 @@ void NavigationControl::DismissSplashScreen()
     m_networkChanged =
         Device::NetworkStateChanged().Subscribe([](const auto&) { RunDetached(HealthEngine::CheckIssuesAsync()); });
 
-    const Page* named = Pages::FindByTileId(m_launchArguments, Qt::CaseSensitive);
-    Guarded([&] { Navigate(named ? named->Type : Pages::All().front().Type, {}, NavigationLevel::Page); });
+    Guarded([&] { Navigate(FirstPage().Type, {}, NavigationLevel::Page); });
     for (const auto& request : std::exchange(m_waitingRequests, {}))
         Guarded(request);
     m_readiness.Complete(true);

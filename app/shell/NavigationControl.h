@@ -28,6 +28,8 @@ public:
     PageFrame* ContentFrame() { return &m_content; }
     PageFrame* OverlayFrame() { return &m_overlay; }
 
+    /// The page that the window opens on, unless an activation asks for another.
+    const Page& FirstPage() const;
     /// The data may be used from now on: shows the first page, and carries out the requests that have waited.
     void DismissSplashScreen();
     bool IsSplashVisible() const { return !m_isInitialized || m_isMenuDeferred; }
