@@ -39,6 +39,8 @@ namespace {
 
 ForegroundApp* instance = nullptr;
 
+const QUrl WindowLayout("qrc:/qml/Solvane/RootFrame.qml");
+
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
 {
     co_await UIHelper::ShowMessageAsync(title, message);
@@ -78,6 +80,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
     instance = this;
     ReturnPicturesToTheSystem();
     RunDetached(PreloadFontsAndCodecsAsync());
+    CreateEngine();
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
     Core::Telemetry::SetIsPreLaunched(false);
     Core::UIHelper::ShowMessageAction = ShowMessageAsync;
@@ -114,24 +117,29 @@ ForegroundApp& ForegroundApp::Instance()
     return *instance;
 }
 
+/// The engine compiles layouts on a thread of its own. It starts on the window's while the lower layers start here.
+void ForegroundApp::CreateEngine()
+{
+    RegisterTypes();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->addImportPath(":/qml");
+    m_engine->addImageProvider("icon", new IconProvider);
+    new QQmlComponent(m_engine.get(), WindowLayout, QQmlComponent::Asynchronous, m_engine.get());
+}
+
 void ForegroundApp::CreateWindow()
 {
     QGuiApplication::setDesktopFileName(Package::ApplicationId);
     QGuiApplication::setWindowIcon(QIcon(":/qml/Solvane/org.orvinel.Solvane.svg"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-    RegisterTypes();
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    m_engine->addImportPath(":/qml");
-    m_engine->addImageProvider("icon", new IconProvider);
-    // The engine compiles layouts on a thread of its own while this one waits. Once the window's are compiled, that
-    // thread goes on with the first page's while this one makes the window, and the page's loader finds them ready.
-    const QUrl window("qrc:/qml/Solvane/RootFrame.qml");
-    const QQmlComponent compiled(m_engine.get(), window);
+    // Waits for the window's layouts. The engine's thread goes on with the first page's while this one makes the
+    // window, and the page's loader finds them ready.
+    const QQmlComponent compiled(m_engine.get(), WindowLayout);
     new QQmlComponent(m_engine.get(), QUrl("qrc:/qml/Solvane/" + m_navigation->FirstPage().Layout + ".qml"),
                       QQmlComponent::Asynchronous, m_engine.get());
-    m_engine->load(window);
+    m_engine->load(WindowLayout);
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
     if (!m_window)
         throw Exception("The window cannot be made. Are Qt's QML modules installed?");

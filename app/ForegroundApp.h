@@ -43,6 +43,7 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void CreateEngine();
     void CreateWindow();
     void ShowWindow();
     void OnVisibilityChanged();
