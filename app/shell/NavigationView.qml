@@ -98,29 +98,32 @@ FocusScope {
         }
     }
 
-    Rectangle {
+    LazyPart {
         id: overlayBar
 
         width: parent.width
         height: Theme.headerHeight
-        color: Theme.pane
-        visible: view.hasOverlay
+        isShown: view.hasOverlay
 
-        RowLayout {
-            anchors { fill: parent; leftMargin: view.navigation.CanGoBack ? 8 : 16; rightMargin: 16 }
-            spacing: 10
+        sourceComponent: Rectangle {
+            color: Theme.pane
 
-            IconButton {
-                objectName: "BackButton"
-                text: qsTrId("BackButtonLabel")
-                iconName: "back"
-                iconSize: Theme.iconSize
-                visible: view.navigation.CanGoBack
-                onClicked: view.navigation.GoBack()
+            RowLayout {
+                anchors { fill: parent; leftMargin: view.navigation.CanGoBack ? 8 : 16; rightMargin: 16 }
+                spacing: 10
+
+                IconButton {
+                    objectName: "BackButton"
+                    text: qsTrId("BackButtonLabel")
+                    iconName: "back"
+                    iconSize: Theme.iconSize
+                    visible: view.navigation.CanGoBack
+                    onClicked: view.navigation.GoBack()
+                }
+
+                AppIcon {}
+                Label { text: qsTrId("AppStoreName"); font: Theme.strong; Layout.fillWidth: true }
             }
-
-            AppIcon {}
-            Label { text: qsTrId("AppStoreName"); font: Theme.strong; Layout.fillWidth: true }
         }
     }
 
