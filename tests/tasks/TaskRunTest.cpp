@@ -182,6 +182,12 @@ TEST_F(Pipeline, ACancellationThatCannotBeRecordedIsReportedWithItsReason)
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BTB003"));
     EXPECT_EQ(m_telemetry.LastError("BTB003").Get("Reason"), "Terminating");
     EXPECT_EQ(m_telemetry.LastEvent("Scripted.Run").Get("Status"), "Cancelled");
+
+    // The work that goes on after the cancellation comes to its end too.
+    Database::Settings().Run("PRAGMA query_only = OFF");
+    const int reschedules = m_task.Reschedules;
+    m_task.Outcome.Complete(Succeeded);
+    ASSERT_TRUE(Eventually([&] { return m_task.Reschedules > reschedules; }));
 }
 
 TEST_F(Pipeline, StartsAFreshRecordInPlaceOfAnUnfitOne)
