@@ -61,22 +61,30 @@ FocusScope {
             height: Theme.headerHeight
             spacing: 4
 
-            IconButton {
-                objectName: "PaneToggleButton"
-                text: qsTrId("PaneToggleButtonLabel")
-                iconName: "menu"
-                iconSize: Theme.iconSize
-                visible: !view.isWide
-                onClicked: drawer.open()
+            LazyPart {
+                isShown: !view.isWide
+                Layout.fillWidth: false
+
+                sourceComponent: IconButton {
+                    objectName: "PaneToggleButton"
+                    text: qsTrId("PaneToggleButtonLabel")
+                    iconName: "menu"
+                    iconSize: Theme.iconSize
+                    onClicked: drawer.open()
+                }
             }
 
-            IconButton {
-                objectName: "BackButton"
-                text: qsTrId("BackButtonLabel")
-                iconName: "back"
-                iconSize: Theme.iconSize
-                visible: view.navigation.CanGoBack
-                onClicked: view.navigation.GoBack()
+            LazyPart {
+                isShown: view.navigation.CanGoBack
+                Layout.fillWidth: false
+
+                sourceComponent: IconButton {
+                    objectName: "BackButton"
+                    text: qsTrId("BackButtonLabel")
+                    iconName: "back"
+                    iconSize: Theme.iconSize
+                    onClicked: view.navigation.GoBack()
+                }
             }
 
             BreadcrumbBar {
