@@ -20,12 +20,6 @@ Exception::Exception(const QString& message, std::exception_ptr inner)
 
 ArgumentException::ArgumentException(const QString& parameter, const QString& message)
     : Exception(Format("{0} (Parameter '{1}')", message, parameter))
-    , m_parameter(parameter)
-{
-}
-
-OperationCanceledException::OperationCanceledException()
-    : Exception("The operation was cancelled.")
 {
 }
 

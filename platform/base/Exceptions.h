@@ -33,11 +33,6 @@ private:
 class ArgumentException : public Exception {
 public:
     explicit ArgumentException(const QString& parameter, const QString& message = "The value is missing or not valid.");
-
-    const QString& ParameterName() const { return m_parameter; }
-
-private:
-    QString m_parameter;
 };
 
 /// A text does not have the form that it must have.
@@ -57,11 +52,6 @@ class InvalidOperationException : public Exception {
 
 class NotSupportedException : public Exception {
     using Exception::Exception;
-};
-
-class OperationCanceledException : public Exception {
-public:
-    OperationCanceledException();
 };
 
 /// A system call on a file or folder failed.
