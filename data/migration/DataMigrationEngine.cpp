@@ -3,7 +3,6 @@
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
 #include "data/migration/PendingFileChanges.h"
-#include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/settings/DataChanged.h"
 #include "platform/settings/SettingsDraft.h"
