@@ -12,15 +12,6 @@
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-const char EntryPattern[] = R"([Desktop Entry]
-Type=Application
-Name={0}
-Comment={1}
-Icon={2}
-TryExec={3}
-Exec={4}
-)";
-
 Properties ReadEntry()
 {
     const QString path =
@@ -47,9 +38,11 @@ void Autostart::Ensure(const QString& agentPath)
         return;
 
     const StorageFolder configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    const QString text =
-        Format(EntryPattern, Package::DisplayName, TextCatalogue::Find("Agent/AutostartComment"),
-               Package::ApplicationId, DesktopEntry::AsValue(agentPath), DesktopEntry::AsCommand(agentPath));
+    const QString text = DesktopEntry::TextOf({
+        .Name = Package::DisplayName,
+        .Comment = TextCatalogue::Find("Agent/AutostartComment"),
+        .Program = agentPath,
+    });
     WriteAtomically(configuration.Folder("autostart").Create().File(EntryName), text.toUtf8());
 }
 

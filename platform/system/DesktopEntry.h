@@ -17,4 +17,18 @@ inline QString AsCommand(QString program)
     return AsValue('"' + program.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)").replace('%', "%%") + '"');
 }
 
+/// An entry that starts one of Solvane's programs, under Solvane's icon.
+struct Launcher {
+    QString Name;
+    QString Comment;
+    QString Program;
+    /// Follow the program in `Exec` as they are, so they must need no quoting.
+    QString Arguments;
+    /// Further lines, each ending in a line break.
+    QString Extra;
+};
+
+/// The whole file. `TryExec` names the program, so that the entry goes from menus once the program is gone.
+QString TextOf(const Launcher& launcher);
+
 } // namespace Orvinel::SolvaneApp::Platform::DesktopEntry

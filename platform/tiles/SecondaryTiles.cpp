@@ -12,17 +12,6 @@
 namespace Orvinel::SolvaneApp::Platform::SecondaryTiles {
 namespace {
 
-// TryExec takes the launcher out of the menu once Solvane is uninstalled.
-const char LauncherPattern[] = R"([Desktop Entry]
-Type=Application
-Name={0}
-Comment={1}
-Icon={2}
-TryExec={3}
-Exec={4} {5}
-Categories=Settings;DesktopSettings;
-)";
-
 /// An id becomes part of a file name and of a command line.
 bool IsValid(const QString& tileId)
 {
@@ -48,10 +37,13 @@ void Pin(const QString& tileId, const QString& displayName)
     if (!IsValid(tileId))
         throw ArgumentException("tileId");
 
-    const QString program = Package::ProgramPath("solvane");
-    const QString text =
-        Format(LauncherPattern, DesktopEntry::AsValue(displayName), Package::DisplayName, Package::ApplicationId,
-               DesktopEntry::AsValue(program), DesktopEntry::AsCommand(program), tileId);
+    const QString text = DesktopEntry::TextOf({
+        .Name = displayName,
+        .Comment = Package::DisplayName,
+        .Program = Package::ProgramPath("solvane"),
+        .Arguments = tileId,
+        .Extra = "Categories=Settings;DesktopSettings;\n",
+    });
     const StorageFile launcher = Launcher(tileId);
     launcher.Parent().Create();
     WriteAtomically(launcher, text.toUtf8());
