@@ -15,13 +15,6 @@ QString StringHelper::ConvertToWellFormatedXmlValue(const QString& text)
     return QString(text).replace(bareAmpersand, "&amp;");
 }
 
-QString StringHelper::EscapeXmlText(const QString& text)
-{
-    // XML has no way at all to write these.
-    static const QRegularExpression forbidden(R"([\x00-\x08\x0B\x0C\x0E-\x1F\x{FFFE}\x{FFFF}])");
-    return text.toHtmlEscaped().replace('\'', "&apos;").remove(forbidden);
-}
-
 StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces,
                                                                          const QString& unit)
 {

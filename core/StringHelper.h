@@ -7,9 +7,6 @@ namespace Orvinel::SolvaneApp::Core::StringHelper {
 /// Escapes the ampersands that begin no entity, and nothing else: markup in the text stays markup.
 QString ConvertToWellFormatedXmlValue(const QString& text);
 
-/// Makes any text fit to stand in an XML element or attribute, as text. Use this for whatever comes from outside.
-QString EscapeXmlText(const QString& text);
-
 struct DisplaySizeValue {
     QString Number;
     /// One of "bytes", "KB", "MB" and so on up to "YB".

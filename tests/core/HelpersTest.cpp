@@ -5,8 +5,6 @@
 #include "core/UIHelper.h"
 #include "tests/support/Testing.h"
 
-#include <QXmlStreamReader>
-
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
@@ -77,16 +75,6 @@ TEST(StringHelper, EscapesBareAmpersands)
 {
     EXPECT_EQ(StringHelper::ConvertToWellFormatedXmlValue("Tom & Jerry &amp; &#169; &#9; &#x41; <b>"),
               "Tom &amp; Jerry &amp; &#169; &amp;#9; &amp;#x41; <b>");
-}
-
-TEST(StringHelper, EscapedTextCannotChangeMarkup)
-{
-    const QString hostile = "'\"/><action a=\"&nbsp;\"/>]]>";
-    QXmlStreamReader reader(Format("<text a='{0}'>{0}</text>", StringHelper::EscapeXmlText(hostile + '\x01')));
-
-    ASSERT_TRUE(reader.readNextStartElement());
-    EXPECT_EQ(reader.attributes().value("a").toString(), hostile);
-    EXPECT_EQ(reader.readElementText(), hostile);
 }
 
 TEST(StringHelper, WritesByteCountsInAFittingUnit)
