@@ -26,24 +26,9 @@ QString GetAppSecondaryTileKey(PictureType pictureType)
     return Core::Extensions::ToSecondaryTileId(isBing ? Core::PageKey::BingImage : Core::PageKey::WinSpotlightImage);
 }
 
-bool IsAppTileUseDailyImage(PictureType pictureType)
-{
-    return SettingsOf(pictureType).IsAppTileUseDailyImage();
-}
-
-bool IsAutoSaveImage(PictureType pictureType)
-{
-    return SettingsOf(pictureType).IsAutoSaveImage();
-}
-
 std::shared_ptr<IPicture> CurrentImage(PictureType pictureType)
 {
     return SettingsOf(pictureType).CurrentImage();
-}
-
-FolderReference GetAutoSaveImagesDirectoryPath(PictureType pictureType)
-{
-    return SettingsOf(pictureType).AutoSaveImagesDirectory();
 }
 
 QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(PictureType pictureType)

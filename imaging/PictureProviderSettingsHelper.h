@@ -1,18 +1,14 @@
 #pragma once
 
 #include "data/pictures/IPicture.h"
-#include "data/settings/FolderReference.h"
 
 /// What the settings say about a source of daily pictures. Asking about Local throws `ArgumentException`.
 namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper {
 
 /// "m_bing" or "m_winspotlight".
 QString GetAppSecondaryTileKey(Data::PictureType pictureType);
-bool IsAppTileUseDailyImage(Data::PictureType pictureType);
-bool IsAutoSaveImage(Data::PictureType pictureType);
 std::shared_ptr<Data::IPicture> CurrentImage(Data::PictureType pictureType);
 
-Data::FolderReference GetAutoSaveImagesDirectoryPath(Data::PictureType pictureType);
 /// Makes the default folder where none is set.
 QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(Data::PictureType pictureType);
 
