@@ -5,6 +5,7 @@
 #include "platform/desktop/AppliedPictures.h"
 #include "platform/desktop/DesktopEnvironment.h"
 #include "platform/storage/FileLock.h"
+#include "platform/storage/KnownFolders.h"
 #include "platform/system/Clock.h"
 #include "platform/system/TextCatalogue.h"
 
@@ -91,6 +92,17 @@ QCoro::Task<bool> TrySetWallpaperImageAsync(StorageFile picture)
 QCoro::Task<bool> TrySetLockScreenImageAsync(StorageFile picture)
 {
     return TrySetAsync({"lockscreen", &DesktopEnvironment::SetLockScreenAsync}, std::move(picture));
+}
+
+LockScreenPicture LockScreen()
+{
+    const auto environment = DesktopEnvironment::Detect();
+    return environment ? environment->LockScreen() : LockScreenPicture::LinkOnly;
+}
+
+QString LockScreenLink()
+{
+    return KnownFolders::Applied().File("lockscreen").Path();
 }
 
 QString Problem()

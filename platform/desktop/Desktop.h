@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Enums.h"
 #include "platform/storage/StorageItem.h"
 
 #include <QCoroTask>
@@ -15,6 +16,12 @@ bool IsSupported();
 /// old picture then stays, and the reason goes to standard error. Throws when the copy cannot be written.
 QCoro::Task<bool> TrySetWallpaperImageAsync(StorageFile picture);
 QCoro::Task<bool> TrySetLockScreenImageAsync(StorageFile picture);
+
+/// What this desktop's lock screen does with the picture that Solvane sets: `LinkOnly` where it is not supported.
+LockScreenPicture LockScreen();
+
+/// The path of the link that always leads to the current lock-screen picture.
+QString LockScreenLink();
 
 /// In words for the user: that the desktop is not supported, or why this process's latest attempt answered false.
 /// Empty when all is well.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Enums.h"
 #include "platform/base/Exceptions.h"
 #include "platform/storage/StorageItem.h"
 
@@ -37,6 +38,8 @@ public:
 
     /// Most desktops have no such setting. Their lockers are pointed at the link `applied/lockscreen`.
     virtual QCoro::Task<> SetLockScreenAsync(StorageFile /*picture*/) const { co_return; }
+
+    virtual LockScreenPicture LockScreen() const { return LockScreenPicture::LinkOnly; }
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

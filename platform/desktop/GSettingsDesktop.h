@@ -8,11 +8,14 @@ struct GSettingsSchemas {
     const char* Background = nullptr;
     /// Null for a desktop without one.
     const char* LockScreen = nullptr;
+    /// What its locker shows.
+    LockScreenPicture Shows = LockScreenPicture::LinkOnly;
 };
 
-inline constexpr GSettingsSchemas GnomeSchemas{"org.gnome.desktop.background", "org.gnome.desktop.screensaver"};
+inline constexpr GSettingsSchemas GnomeSchemas{"org.gnome.desktop.background", "org.gnome.desktop.screensaver",
+                                               LockScreenPicture::DimmedBackground};
 inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background"};
-inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver"};
+inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver", LockScreenPicture::Shown};
 
 /// GNOME and its relatives, which differ only in the names of their schemas and keys.
 class GSettingsDesktop : public DesktopEnvironment {
@@ -24,6 +27,7 @@ public:
 
     QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
     QCoro::Task<> SetLockScreenAsync(StorageFile picture) const override;
+    LockScreenPicture LockScreen() const override { return m_schemas.Shows; }
 
 private:
     GSettingsSchemas m_schemas;

@@ -9,6 +9,7 @@ class PlasmaDesktop : public DesktopEnvironment {
 public:
     QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
     QCoro::Task<> SetLockScreenAsync(StorageFile picture) const override;
+    LockScreenPicture LockScreen() const override { return LockScreenPicture::Shown; }
 };
 
 } // namespace Orvinel::SolvaneApp::Platform
