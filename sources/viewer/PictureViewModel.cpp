@@ -61,12 +61,14 @@ QUrl PictureViewModel::DescriptionLink() const
 
 QString PictureViewModel::Resolution() const
 {
-    return Picture() && Picture()->Resolution() != FormattedResolution() ? Picture()->Resolution() : QString();
+    const auto picture = PictureOnScreen();
+    return picture && picture->Resolution() != FormattedResolution() ? picture->Resolution() : QString();
 }
 
 QString PictureViewModel::FormattedResolution() const
 {
-    return Picture() ? Picture()->FormattedResolution() : QString();
+    const auto picture = PictureOnScreen();
+    return picture ? picture->FormattedResolution() : QString();
 }
 
 QString PictureViewModel::LocalFilePath() const

@@ -46,6 +46,7 @@ public:
     QUrl DescriptionLink() const;
     /// Empty when `FormattedResolution` says the same.
     QString Resolution() const;
+    /// Empty unless the picture is on the screen.
     QString FormattedResolution() const;
     QString LocalFilePath() const;
 
@@ -85,6 +86,8 @@ private:
 
     /// Null while another is being loaded.
     std::shared_ptr<Data::IPicture> Picture() const { return m_isLoading ? nullptr : m_browser.Shown(); }
+    /// Null also without a bitmap: after a failed download the record may name a size that never came.
+    std::shared_ptr<Data::IPicture> PictureOnScreen() const { return HasPicture() ? Picture() : nullptr; }
     void SetImage(const QImage& image);
 
     QCoro::Task<> BrowseAsync(Data::PictureProviderDirection direction);

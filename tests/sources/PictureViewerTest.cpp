@@ -196,6 +196,7 @@ TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
     window.Click("PreviousPicture");
     EXPECT_TRUE(window.Shows("NoPicture"));
     EXPECT_FALSE(window.Has("IsLoading") || window.Find("UseAsBackground").isEnabled());
+    EXPECT_FALSE(window.Has("FormattedResolution"));
     window.SaveScreenshots("viewer-failed");
 
     m_services.SetFault(ServiceFault::None);
