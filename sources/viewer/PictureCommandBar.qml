@@ -121,12 +121,21 @@ PopupSurface {
                 }
 
                 IconButton {
+                    // A path that is gone leaves its label behind; only the button goes grey.
+                    property string lastPath
+
                     objectName: "OpenFileInExplorer"
-                    text: enabled ? qsTrId("PicturePage/OpenFile").replace("{0}", () => bar.model.LocalFilePath)
-                                  : qsTrId("PictureDetails/OpenFolder")
+                    text: lastPath !== "" ? qsTrId("PicturePage/OpenFile").replace("{0}", () => lastPath)
+                                          : qsTrId("PictureDetails/OpenFolder")
                     iconName: "folder"
                     enabled: bar.model.LocalFilePath !== ""
                     onClicked: bar.model.OpenFileInExplorer()
+
+                    Binding on lastPath {
+                        when: bar.model.LocalFilePath !== ""
+                        value: bar.model.LocalFilePath
+                        restoreMode: Binding.RestoreNone
+                    }
                 }
 
                 IconButton {

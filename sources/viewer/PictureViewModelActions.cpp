@@ -109,7 +109,9 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
 
 QCoro::Task<> PictureViewModel::ShareAsync()
 {
+    // The user did ask to share, and is told why nothing came of it.
     if (!Picture() || !HasPicture()) {
+        TrackAction("Share");
         Q_EMIT actionDone(LocalizedStrings::Get("NothingToShare"));
         co_return;
     }

@@ -184,6 +184,15 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
     EXPECT_TRUE(clipboard.hasImage() && clipboard.text().contains(window.Text("DescriptionLink")));
     EXPECT_TRUE(
         clipboard.text().endsWith(window.Property("DescriptionLink", "address").toUrl().toString(QUrl::FullyEncoded)));
+
+    // A saved file that has gone is forgotten: its button goes grey, and still names it.
+    const auto saved = Home().Folder("Pictures").Descendants().at(0).Files().at(0);
+    const QString label = window.Text("OpenFileInExplorer");
+    ASSERT_TRUE(label.contains(saved.Path()));
+    saved.Delete();
+    window.Click("OpenFileInExplorer");
+    EXPECT_TRUE(Eventually([&] { return !window.Find("OpenFileInExplorer").isEnabled(); }));
+    EXPECT_EQ(window.Text("OpenFileInExplorer"), label);
 }
 
 TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
@@ -198,6 +207,12 @@ TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
     EXPECT_FALSE(window.Has("IsLoading") || window.Find("UseAsBackground").isEnabled());
     EXPECT_FALSE(window.Has("FormattedResolution"));
     window.SaveScreenshots("viewer-failed");
+
+    // Asked for all the same, sharing says why nothing came of it.
+    m_telemetry.Clear();
+    window.Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Eventually([&] { return window.Text("ActionDone") == "There is no picture to share."; }));
+    EXPECT_EQ(m_telemetry.LastEvent("UserAction.PictureView").Get("Action"), "Share");
 
     m_services.SetFault(ServiceFault::None);
     network.Set(Offline);
