@@ -198,9 +198,14 @@ QCoro::Task<QImage> BingPicture::LoadImageAsync(NetworkConstraint constraint)
 {
     const QUrl firstAddress = PictureUri();
     for (QSize size = OptimalPictureSize();;) {
-        QImage bitmap = co_await ImagingHelper::LoadImageAsync(PictureUri(), size, false, constraint);
+        auto [bitmap, isSizeMissing] =
+            co_await ImagingHelper::LoadImageOfSizeAsync(PictureUri(), size, false, constraint);
         if (!bitmap.isNull() && (!ExceedsFullHd(size) || ExceedsFullHd(bitmap.size())))
             co_return bitmap;
+        // A smaller size mends only a missing one. After a refusal, a time-out, a server error or a body that is no
+        // picture, every size would fail the same way, each after its own attempts, while the user waits.
+        if (bitmap.isNull() && !isSizeMissing)
+            break;
 
         const auto lower = BingPictureProvider::GetPreviousFormat(size);
         if (!lower)

@@ -47,6 +47,18 @@ QCoro::Task<QImage> ReadImageAsync(Platform::StorageFile file);
 /// or after a failure, which is reported unless the picture may simply not exist in that size.
 QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, Core::NetworkConstraint networkConstraint);
 
+struct LoadedImage {
+    /// Null when nothing usable came.
+    QImage Image;
+    /// The server said that it has no picture of this size (not found, or a redirection), so another size may do.
+    /// A refused connection, a time-out, a server error or a body that is no picture would come again at any size.
+    bool IsSizeMissing = false;
+};
+
+/// As `LoadImageAsync`, and says whether another size is worth asking for.
+QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
+                                              Core::NetworkConstraint networkConstraint);
+
 /// The bitmap as a JPEG of the best quality, for sharing. Throws `ArgumentException` for a null one.
 QCoro::Task<QByteArray> GetStreamOfWriteableImageAsync(QImage image);
 

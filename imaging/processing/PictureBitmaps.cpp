@@ -52,8 +52,13 @@ QCoro::Task<QImage> ReadImageAsync(StorageFile file)
 
 QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
 {
+    co_return (co_await LoadImageOfSizeAsync(uri, size, resize, networkConstraint)).Image;
+}
+
+QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+{
     if (!Device::IsNetworkAvailable(networkConstraint))
-        co_return QImage();
+        co_return LoadedImage{};
 
     const bool isLarge = IsLargeFormat(size);
     const Properties properties{{"ImageUri", uri.toString()},
@@ -62,14 +67,16 @@ QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, NetworkCon
     try {
         const QByteArray content = co_await HttpHelper::GetPictureStreamAsync(
             uri, {.attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge});
-        co_return co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); });
+        co_return LoadedImage{co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); })};
     } catch (const HttpDownloadException& error) {
-        if (!isLarge && error.StatusCode() != HttpStatusCode::Found)
+        const auto status = error.StatusCode();
+        if (!isLarge && status != HttpStatusCode::Found)
             Telemetry::TrackException(error, ExceptionCode::IHP005, properties);
+        co_return LoadedImage{.IsSizeMissing = status == HttpStatusCode::NotFound || status == HttpStatusCode::Found};
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::IHP002, properties);
     }
-    co_return QImage();
+    co_return LoadedImage{};
 }
 
 QCoro::Task<QByteArray> GetStreamOfWriteableImageAsync(QImage image)

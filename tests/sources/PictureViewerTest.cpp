@@ -8,6 +8,7 @@
 #include "tests/support/TestDesktop.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTest>
@@ -224,6 +225,55 @@ TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
     window.Click("PreviousPicture");
     EXPECT_EQ(Shown(), PictureServices::BingLandscape(3).Name);
     m_window.reset();
+}
+
+struct FailureCase {
+    const char* Name;
+    ServiceFault Fault;
+};
+
+class PictureViewerFailure : public PictureViewer, public testing::WithParamInterface<FailureCase> {};
+
+// No smaller size mends these, so the viewer gives up on the first, well before the user gives up on it.
+TEST_P(PictureViewerFailure, IsToldWithinTenSecondsAndTheViewerGoesOn)
+{
+    const TestWindow& window = Open();
+    ASSERT_TRUE(window.Shows("FormattedResolution"));
+    m_services.SetFault(GetParam().Fault);
+    m_services.Server().ClearRequests();
+    QElapsedTimer waited;
+    waited.start();
+
+    window.Click("PreviousPicture");
+    ASSERT_TRUE(window.Shows("NoPicture"));
+    EXPECT_LT(waited.elapsed(), 10'000);
+    EXPECT_FALSE(window.Has("IsLoading") || window.Has("FormattedResolution"));
+    const auto requests = m_services.Server().Requests(PictureServices::BingPicturePath);
+    EXPECT_TRUE(std::ranges::all_of(
+        requests, [&](const TestRequest& request) { return request.Query("id") == requests.front().Query("id"); }));
+    EXPECT_TRUE(window.Find("PreviousPicture").isEnabled() && window.Find("NextPicture").isEnabled());
+
+    m_services.SetFault(ServiceFault::None);
+    window.Click("PreviousPicture");
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(2).Name);
+    EXPECT_EQ(window.Text("FormattedResolution"), "1080p");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PictureViewerFailure,
+                         testing::Values(FailureCase{"Refused", ServiceFault::PictureRefused},
+                                         FailureCase{"Unavailable", ServiceFault::PictureUnavailable},
+                                         FailureCase{"NoPicture", ServiceFault::PictureGarbage}),
+                         RowName);
+
+TEST_F(PictureViewer, ASizeThatIsMissingGivesWayToASmallerOne)
+{
+    const TestWindow& window = Open();
+    m_services.SetFault(ServiceFault::LargePicturesMissing);
+    window.Click("PreviousPicture");
+
+    EXPECT_EQ(Shown(), PictureServices::BingLandscape(1).Name);
+    EXPECT_EQ(window.Property("ScrollViewerContainer", "picture").value<QImage>().size(), QSize(1366, 768));
+    EXPECT_EQ(window.Text("FormattedResolution"), "720p");
 }
 
 TEST_F(PictureViewer, ChoosesAPictureForATargetAndReturnsToItsPage)

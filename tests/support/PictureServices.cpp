@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpServer>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -28,6 +29,14 @@ QByteArray ToJson(const QJsonObject& object)
 QString LinkOf(const Landscape& landscape)
 {
     return "https://example.org/landscapes/" + landscape.Name;
+}
+
+/// A port that was free a moment ago, and so refuses connections.
+QString ClosedHost()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return Format("127.0.0.1:{0}", server.serverPort());
 }
 
 } // namespace
@@ -81,12 +90,14 @@ TestResponse PictureServices::AnswerBingArchive(const TestRequest& request) cons
 
     QJsonArray images;
     if (m_fault != ServiceFault::NoPictures) {
-        images << QJsonObject{{"url", Format("/th?id=OHR.{0}_1920x1080.jpg&rf=Fallback_1920x1080.jpg&pid=hp", id)},
-                              {"title", landscape.Title},
-                              {"copyright", Format("{0} ({1})", landscape.Caption, Credit)},
-                              {"copyrightlink", LinkOf(landscape)},
-                              {"fullstartdate", start.toString("yyyyMMddHHmm")},
-                              {"enddate", start.addDays(1).toString("yyyyMMdd")}};
+        const QString host = m_fault == ServiceFault::PictureRefused ? "https://" + ClosedHost() : QString();
+        images << QJsonObject{
+            {"url", Format("{0}/th?id=OHR.{1}_1920x1080.jpg&rf=Fallback_1920x1080.jpg&pid=hp", host, id)},
+            {"title", landscape.Title},
+            {"copyright", Format("{0} ({1})", landscape.Caption, Credit)},
+            {"copyrightlink", LinkOf(landscape)},
+            {"fullstartdate", start.toString("yyyyMMddHHmm")},
+            {"enddate", start.addDays(1).toString("yyyyMMdd")}};
     }
     return Reply(ToJson({{"market", QJsonObject{{"mkt", market}}}, {"images", images}}));
 }
@@ -139,8 +150,11 @@ TestResponse PictureServices::Picture(const QString& name, QSize size)
 {
     const auto landscapes = Landscape::All();
     const auto landscape = std::ranges::find(landscapes, name, &Landscape::Name);
-    if (landscape == landscapes.end() || m_fault == ServiceFault::PictureMissing)
+    const bool isTooLarge = m_fault == ServiceFault::LargePicturesMissing && size.width() * size.height() > 1366 * 768;
+    if (landscape == landscapes.end() || m_fault == ServiceFault::PictureMissing || isTooLarge)
         return {.Status = 404};
+    if (m_fault == ServiceFault::PictureUnavailable)
+        return {.Status = 503};
 
     QByteArray& jpeg = m_encoded[Format("{0} {1} {2}", name, size.width(), size.height())];
     if (jpeg.isEmpty()) {

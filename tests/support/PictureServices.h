@@ -27,6 +27,12 @@ enum class ServiceFault {
     PictureGarbage,
     /// The connection ends halfway.
     PictureCut,
+    /// Answered with 503, as by a server that is down for a while.
+    PictureUnavailable,
+    /// Bing has none larger than 1366 x 768, and answers 404 for them.
+    LargePicturesMissing,
+    /// Bing's archive names its files on a port of this machine where nothing listens.
+    PictureRefused,
 };
 
 /// The Bing archive and the Spotlight service on a local server, named as both in solvane.conf.
