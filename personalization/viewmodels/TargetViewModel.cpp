@@ -98,7 +98,10 @@ void TargetViewModel::FollowSettings(ChangedBy origin)
     // With the old fit the source may never have got its first picture through.
     if (now.Source != old.Source || (!CanBeRendered(old.Fit) && CanBeRendered(now.Fit)))
         FollowSource(old.Source, origin);
-    if (now.Fit != old.Fit || now.FillColor != old.FillColor || now.HasOverlay != old.HasOverlay)
+    // Another program may have put its own picture where the user's photo was, while the page was out of sight.
+    const bool isPhotoShownAgain =
+        origin == ChangedBy::Others && now.Source == old.Source && now.Source.Option == PictureSourceOption::Photo;
+    if (now.Fit != old.Fit || now.FillColor != old.FillColor || now.HasOverlay != old.HasOverlay || isPhotoShownAgain)
         m_updater->Render();
     if (now.Timing != old.Timing || now.ChangeTime != old.ChangeTime)
         SlideshowBackgroundTask::Initialize();

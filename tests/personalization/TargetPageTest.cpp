@@ -155,10 +155,33 @@ TEST_P(TargetSource, LookingAtEveryPageChangesNoPreferenceAndNoWallpaper)
     }
 
     EXPECT_THAT(preferences(), testing::IsSupersetOf(before));
-    EXPECT_EQ(std::pair(m_desktop.Background()->Path(), m_desktop.LockScreen()->Path()), pictures);
+    // The user's photo is put on the screen again each time that its page is shown, in a new copy.
+    if (GetParam().Option == PictureSourceOption::Photo)
+        EXPECT_EQ(
+            std::pair(PictureServices::Shown(m_desktop.Background()), PictureServices::Shown(m_desktop.LockScreen())),
+            std::pair(GetParam().Landscape(), GetParam().Landscape()));
+    else
+        EXPECT_EQ(std::pair(m_desktop.Background()->Path(), m_desktop.LockScreen()->Path()), pictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TargetSource, testing::ValuesIn(Sources), RowName);
+
+TEST_F(TargetPage, ShowingThePageAgainPutsBackThePhotoThatAnotherProgramReplaced)
+{
+    const TestWindow window;
+    window.Choose("Source", "One of my pictures");
+    Browse(window, MakePicture("Photos/By the lake #1.jpg", Landscape::All()[1].Draw({640, 360})));
+    ASSERT_EQ(Wallpaper(window), Landscape::All()[1].Name);
+
+    const QString theirs =
+        QUrl::fromLocalFile(MakePicture("theirs.jpg", Landscape::All()[2].Draw({640, 360})).Path()).toString();
+    ASSERT_EQ(ChildProcess("gsettings", {"set", "org.gnome.desktop.background", "picture-uri", theirs}).WaitForExit(),
+              0);
+    ASSERT_EQ(Wallpaper(window), Landscape::All()[2].Name);
+
+    App::NavigationService::RefreshCurrentView();
+    EXPECT_EQ(Wallpaper(window), Landscape::All()[1].Name);
+}
 
 TEST_F(TargetPage, FitAndFillColorReachTheDesktop)
 {
