@@ -91,6 +91,16 @@ void BingImageViewModel::FollowSettings()
         Run(UpdateSettingsAsync());
 }
 
+void BingImageViewModel::AdoptOutsideChanges()
+{
+    DailySourceViewModel::AdoptOutsideChanges();
+    auto& settings = Settings::BingSettingsContainer();
+    if (const auto market = settings.RegionalDailyImagesSource(); market != m_market)
+        settings.SetRegionalDailyImagesSource(market);
+    if (const QString key = settings.PictureQualityLevelKey(); key != m_qualityKey)
+        settings.SetPictureQualityLevelKey(key);
+}
+
 QCoro::Task<> BingImageViewModel::UpdateSettingsAsync()
 {
     const auto done = qScopeGuard([this] {

@@ -39,6 +39,7 @@ public:
 
 private:
     void FollowSettings() override;
+    void AdoptOutsideChanges() override;
     QCoro::Task<> UpdateSettingsAsync();
 
     ComboBoxItems m_formatItems;

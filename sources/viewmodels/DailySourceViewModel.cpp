@@ -114,6 +114,24 @@ void DailySourceViewModel::FollowSettings()
         m_autosaveFolder->Validate();
 }
 
+/// Another process or device may have changed a choice. The page now shows it, and stores it as though it had been
+/// made here, so that leaving the page reports the group as it does after the user's own change.
+void DailySourceViewModel::AdoptOutsideChanges()
+{
+    auto& settings = Settings::For(m_type);
+    const Uses stored = ReadUses();
+    if (stored.Tile != m_uses.Tile)
+        settings.SetIsAppTileUseDailyImage(stored.Tile);
+    if (stored.Alert != m_uses.Alert)
+        settings.SetIsThrowAlertWhenNewImageAvailableEnabled(stored.Alert);
+    if (stored.AlertOption != m_uses.AlertOption)
+        settings.SetAlertSelectedOption(stored.AlertOption);
+    if (stored.AlertTime != m_uses.AlertTime)
+        settings.SetCustomTimeForAlert(stored.AlertTime);
+    if (stored.Autosave != m_uses.Autosave)
+        settings.SetIsAutoSaveImage(stored.Autosave);
+}
+
 void DailySourceViewModel::PicturePreview()
 {
     Guarded([this] {
@@ -155,6 +173,7 @@ void DailySourceViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
 
 void DailySourceViewModel::Refresh()
 {
+    AdoptOutsideChanges();
     FollowSettings();
     CheckFolderAndPicture();
     BaseNetworkViewModel::Refresh();

@@ -70,6 +70,8 @@ protected:
     void Store(const std::function<void()>& write);
     /// Shows what is stored, and does what its difference from the values shown so far calls for.
     virtual void FollowSettings();
+    /// Stores again what was changed elsewhere since it was shown, as the page's own choice.
+    virtual void AdoptOutsideChanges();
 
 private:
     /// What is done with each new picture, apart from showing it on a target.

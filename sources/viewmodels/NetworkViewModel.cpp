@@ -19,7 +19,20 @@ NetworkViewModel::Values NetworkViewModel::Read()
             settings.DoNotUseMeteredConnection()};
 }
 
+/// A rule that changed elsewhere, on another device say, is stored again as though it had been set here: the network
+/// is judged anew by it, and leaving the page reports the group.
 void NetworkViewModel::Refresh()
+{
+    auto& settings = NetworkSettingsContainer();
+    const Values stored = Read();
+    if (stored.DoNotUseCellularConnection != m_values.DoNotUseCellularConnection)
+        settings.SetDoNotUseCellularConnection(stored.DoNotUseCellularConnection);
+    if (stored.DoNotUseMeteredConnection != m_values.DoNotUseMeteredConnection)
+        settings.SetDoNotUseMeteredConnection(stored.DoNotUseMeteredConnection);
+    ShowStored();
+}
+
+void NetworkViewModel::ShowStored()
 {
     SetProperty(m_values, Read());
     BaseNetworkViewModel::Refresh();
@@ -33,7 +46,7 @@ void NetworkViewModel::Store(const std::function<void()>& write)
         auto undo = qScopeGuard([this] { Q_EMIT PropertyChanged(); });
         write();
         undo.dismiss();
-        Refresh();
+        ShowStored();
     });
 }
 

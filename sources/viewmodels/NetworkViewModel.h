@@ -44,6 +44,7 @@ private:
     };
 
     static Values Read();
+    void ShowStored();
     void Store(const std::function<void()>& write);
 
     bool IsNotLimitedConnectionRequired() const override { return true; }

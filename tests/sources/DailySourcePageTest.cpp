@@ -1,3 +1,4 @@
+#include "app/infrastructure/NavigationService.h"
 #include "core/storage/StorageHelper.h"
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
@@ -9,6 +10,7 @@
 #include "tests/app/TestWindow.h"
 #include "tests/support/GrantedBackgroundAccess.h"
 #include "tests/support/PictureServices.h"
+#include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestDesktop.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -162,6 +164,37 @@ TEST_P(DailySourcePage, ALostFolderIsNamedAndReplacedByTheDefaultOne)
 
     EXPECT_EQ(StorageFolder(StoredFolder()).Parent(), Home().Folder("Pictures"));
     EXPECT_FALSE(Platform::TokenTable::Find(token));
+}
+
+TEST_P(DailySourcePage, AChoiceMadeElsewhereIsFollowedAndReportedWhenLeft)
+{
+    auto& telemetry = TelemetryRecorder::Install();
+    const auto reports = [&] {
+        return telemetry.EventNames().count("SetSettings." + QString(Stored().Name()).remove("Settings"));
+    };
+    const auto visit = [&](const QString& outsideChange) {
+        const TestWindow window(GetParam().Page);
+        window.Settle();
+        telemetry.Clear();
+        if (!outsideChange.isEmpty())
+            Platform::Database::Settings().Run(outsideChange.toUtf8());
+        App::NavigationService::RefreshCurrentView();
+        window.Settle();
+        return window.IsChecked("IsThrowAlertWhenNewImageAvailable");
+    };
+    // The first visit fetches the picture and stores the defaults.
+    visit({});
+
+    EXPECT_FALSE(visit({}));
+    EXPECT_EQ(reports(), 0);
+    EXPECT_FALSE(IsSyncRegistered());
+
+    // As the roaming copy of another device brings it.
+    EXPECT_TRUE(visit(Format("UPDATE setting SET value = 'true' WHERE container = '{0}' AND "
+                             "key = 'IsThrowAlertWhenNewImageAvailableEnabled'",
+                             Stored().Name())));
+    EXPECT_EQ(reports(), 1);
+    EXPECT_TRUE(IsSyncRegistered());
 }
 
 INSTANTIATE_TEST_SUITE_P(, DailySourcePage,

@@ -1,3 +1,4 @@
+#include "app/infrastructure/NavigationService.h"
 #include "data/settings/Settings.h"
 #include "platform/settings/Database.h"
 #include "tests/app/TestWindow.h"
@@ -91,6 +92,32 @@ TEST_F(NetworkPage, ShowsTheRulesThatHoldAfterTheRoamingChoiceAndReportsThemWhen
         telemetry.Clear();
     }
     EXPECT_EQ(telemetry.EventNames().count("SetSettings.Network"), 1);
+}
+
+TEST_F(NetworkPage, ARuleChangedElsewhereIsShownFollowedAndReportedWhenLeft)
+{
+    auto& telemetry = TelemetryRecorder::Install();
+    const auto reports = [&] { return telemetry.EventNames().count("SetSettings.Network"); };
+    m_network.Set({.metered = true});
+    // The first visit stores the defaults, which is a change of its own.
+    TestWindow("m_network");
+    telemetry.Clear();
+    {
+        const TestWindow window("m_network");
+        App::NavigationService::RefreshCurrentView();
+    }
+    EXPECT_EQ(reports(), 0);
+    {
+        const TestWindow window("m_network");
+        EXPECT_TRUE(window.Has("Banner"));
+        // As the roaming copy of another device brings it.
+        Platform::Database::Settings().Run(
+            "UPDATE setting SET value = 'false' WHERE key = 'DoNotUseMeteredConnection'");
+        App::NavigationService::RefreshCurrentView();
+        EXPECT_FALSE(window.IsChecked("DoNotUseMeteredConnection"));
+        EXPECT_TRUE(window.Hides("Banner"));
+    }
+    EXPECT_EQ(reports(), 1);
 }
 
 } // namespace
