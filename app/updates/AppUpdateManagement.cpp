@@ -99,10 +99,12 @@ QCoro::Task<int> InternalApplyPendingUpdatesAsync(UpdateOptions options)
     std::optional<Ending> ending;
     try {
         const auto catalogue = options.force ? Store::Catalogue::Refreshed : Store::Catalogue::Known;
-        if (const auto updates = co_await UpdatesContext::GetAppUpdatesAsync(catalogue)) {
-            ending = co_await ApplyUpdatesAsync(*updates, options);
-            hasPendingUpdates = ending->PendingCount > 0;
-        }
+        const auto updates = co_await UpdatesContext::GetAppUpdatesAsync(catalogue);
+        // The context has reported why; the run still counts as failed, and says so in its own words.
+        if (!updates)
+            throw InvalidOperationException("The store handed out no list of updates.");
+        ending = co_await ApplyUpdatesAsync(*updates, options);
+        hasPendingUpdates = ending->PendingCount > 0;
     } catch (const std::exception& error) {
         UpdatesContext::TrackExceptionIfNeeded(error, ExceptionCode::UPD008);
     }

@@ -321,15 +321,17 @@ TEST_F(AppUpdateTest, WithoutAStoreThePageSaysSo)
 
 TEST_F(AppUpdateTest, AFailedCheckEndsTheRun)
 {
-    const auto check = [&](const auto& failure) {
+    const auto check = [&](const auto& failure, const std::vector<QString>& codes) {
         store.Fail(Call::GetUpdates, failure);
         EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
         EXPECT_THAT(std::exchange(states, {}), ElementsAre(Checking, UpToDate));
+        EXPECT_THAT(telemetry.ErrorCodes(), testing::ElementsAreArray(codes));
+        telemetry.Clear();
     };
-    check(StoreStartException("Broken"));
-    check(EverydayFailure);
-    check(StoreException("Broken"));
-    EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("UPD001", "UPD008"));
+    // A request that cannot start is the context's to report, and leaves the run without a list.
+    check(StoreStartException("Broken"), {"UPD001", "UPD008"});
+    check(EverydayFailure, {});
+    check(StoreException("Broken"), {"UPD008"});
 }
 
 TEST_F(AppUpdateTest, RemoteVariablesAreAskedForUntilTheyCome)
