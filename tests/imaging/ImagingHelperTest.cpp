@@ -8,6 +8,7 @@
 #include "tests/support/Testing.h"
 
 #include <QPainter>
+#include <QTcpServer>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -297,6 +298,33 @@ TEST_F(ImagingHelperTest, LoadsAPictureFromTheNetwork)
     EXPECT_TRUE(load("/broken", Display).isNull());
     EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP005", "IHP002"));
     EXPECT_EQ(Reports.LastError("IHP002").Get("Size"), "320x180");
+}
+
+TEST_F(ImagingHelperTest, SaysWhetherAnotherSizeMightCome)
+{
+    TestServer server;
+    server.Route("/moved", TestResponse{.Status = 302, .Headers = {{"Location", "/elsewhere"}}});
+    server.Route("/down", TestResponse{.Status = 503});
+    server.Route("/page", TestResponse::Jpeg("<html>Please sign in.</html>"));
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    const QUrl refused(Format("https://127.0.0.1:{0}/", closed.serverPort()));
+    closed.close();
+
+    const std::pair<QUrl, bool> rows[] = {
+        {server.Url("/missing"), true},
+        {server.Url("/moved"), true},
+        {server.Url("/down"), false},
+        {server.Url("/page"), false},
+        {refused, false},
+    };
+    for (const auto& [address, isSizeMissing] : rows) {
+        // A large size has one attempt.
+        const auto loaded =
+            WaitFor(LoadImageOfSizeAsync(address, {3840, 2160}, false, Core::NetworkConstraint::Default));
+        EXPECT_TRUE(loaded.Image.isNull()) << address.toString().toStdString();
+        EXPECT_EQ(loaded.IsSizeMissing, isSizeMissing) << address.toString().toStdString();
+    }
 }
 
 } // namespace
