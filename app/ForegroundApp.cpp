@@ -10,7 +10,7 @@
 #include "core/UIHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
-#include "platform/gui/DialogPickers.h"
+#include "platform/gui/PortalPickers.h"
 #include "platform/system/Package.h"
 #include "platform/system/TextCatalogue.h"
 #include "tasks/Startup.h"
@@ -147,7 +147,7 @@ void ForegroundApp::CreateWindow()
     m_window->installEventFilter(this);
     connect(m_window, &QWindow::visibilityChanged, this, &ForegroundApp::OnVisibilityChanged);
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
-    Pickers::Install(std::make_shared<DialogPickers>(*m_window));
+    Pickers::Install(std::make_shared<PortalPickers>(*m_window));
 }
 
 void ForegroundApp::Activate(const Activation& activation)

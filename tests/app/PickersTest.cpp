@@ -1,8 +1,13 @@
 #include "platform/shell/Pickers.h"
 
+#include "personalization/folders/AlbumCollection.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/PortalPickers.h"
+#include "platform/storage/KnownFolders.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
+#include "tests/support/PortalStandIn.h"
+#include "tests/support/PrivateBus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +19,9 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using Platform::Pickers;
+using Platform::StorageFolder;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 QFileDialog& OpenDialog()
 {
@@ -51,6 +59,167 @@ TEST(Pickers, StartInThePicturesAndGiveWhatWasChosen)
     window.Application().Close(0);
     EXPECT_FALSE(WaitFor(std::move(abandoned)));
 }
+
+/// The window on a session bus where the portal's file chooser answers.
+class PortalChooser : public testing::Test {
+protected:
+    const PortalStandIn::Request& LastRequest() const { return m_portal->Requests().back(); }
+
+    const StorageFolder m_pictures = Platform::KnownFolders::PicturesLibrary().Create();
+    const StorageFolder m_trips = MakeFolder("Pictures/Trips");
+    const PrivateBus m_bus{QDBusConnection::SessionBus};
+    std::optional<PortalStandIn> m_portal{std::in_place};
+    const ProbePages m_pages;
+    const TestWindow m_window;
+};
+
+TEST_F(PortalChooser, ChoosesAFolderFromThePicturesUnderTheCommitText)
+{
+    m_portal->Queue({.Uris = {m_trips.Url().toString()}});
+    EXPECT_EQ(WaitFor(Pickers::Current().PickFolderAsync("Add")), m_trips);
+
+    const auto& request = LastRequest();
+    EXPECT_EQ(request.Method, "OpenFile");
+    EXPECT_EQ(request.Title, "Choose a folder");
+    EXPECT_EQ(request.Options.value("directory"), true);
+    EXPECT_EQ(request.Options.value("accept_label"), "Add");
+    EXPECT_EQ(request.Options.value("modal"), true);
+    EXPECT_EQ(request.CurrentFolder, m_pictures.Path());
+    // Without a screen of X11 there is no window for the chooser to stand over.
+    EXPECT_EQ(request.ParentWindow, "");
+}
+
+TEST_F(PortalChooser, OpensAPictureOfTheAcceptedTypesInEitherCase)
+{
+    const auto photo = MakeFile("Pictures/Trips/lake.JPG");
+    m_portal->Queue({.Uris = {photo.Url().toString()}});
+    EXPECT_EQ(WaitFor(Pickers::Current().PickFileAsync({".jpg", ".png"})), photo);
+
+    const auto& request = LastRequest();
+    EXPECT_EQ(request.Method, "OpenFile");
+    EXPECT_EQ(request.Title, "Choose a picture");
+    EXPECT_FALSE(request.Options.contains("directory"));
+    EXPECT_THAT(request.Filters, ElementsAre("Pictures: *.jpg *.JPG *.png *.PNG"));
+    EXPECT_EQ(request.CurrentFilter, "Pictures: *.jpg *.JPG *.png *.PNG");
+}
+
+TEST_F(PortalChooser, SavesUnderTheChosenNameWithTheSuggestedExtensionWhereItHasNone)
+{
+    const std::pair<QString, QString> names[]{{"copy", "copy.png"}, {"copy.jpg", "copy.jpg"}, {"copy.PNG", "copy.PNG"}};
+    for (const auto& [chosen, saved] : names) {
+        m_portal->Queue({.Uris = {m_trips.File(chosen).Url().toString()}});
+        const auto file =
+            WaitFor(Pickers::Current().PickSaveFileAsync({{"JPEG", {".jpg", ".jpeg"}}, {"PNG", {".png"}}}, "lake.png"));
+        EXPECT_EQ(file, m_trips.File(saved)) << chosen.toStdString();
+        EXPECT_FALSE(file->Exists());
+    }
+
+    const auto& request = LastRequest();
+    EXPECT_EQ(request.Method, "SaveFile");
+    EXPECT_EQ(request.Title, "Save the picture");
+    EXPECT_EQ(request.Options.value("current_name"), "lake.png");
+    EXPECT_EQ(request.CurrentFolder, m_pictures.Path());
+    EXPECT_THAT(request.Filters, ElementsAre("JPEG: *.jpg *.JPG *.jpeg *.JPEG", "PNG: *.png *.PNG"));
+    EXPECT_EQ(request.CurrentFilter, "PNG: *.png *.PNG");
+}
+
+TEST_F(PortalChooser, GivesNothingForACancelAndSaysWhatFailed)
+{
+    struct Row {
+        const char* Name;
+        PortalStandIn::Answer Answer;
+        std::optional<QString> Folder;
+        const char* Failure = "";
+    };
+    const QString trips = m_trips.Url().toString();
+    const Row rows[]{
+        {"Cancelled", {.Response = 1}, std::nullopt},
+        {"ChoseNothing", {.Response = 0}, std::nullopt},
+        {"AnsweredBeforeTheReply", {.Uris = {trips}, .IsEarly = true}, m_trips.Path()},
+        {"Failed", {.Response = 2}, std::nullopt, "file chooser failed"},
+        {"ErrorReply", {.Error = "org.freedesktop.DBus.Error.Failed"}, std::nullopt, "cannot be shown"},
+        {"NotOnThisComputer", {.Uris = {"sftp://host/Trips"}}, std::nullopt, "sftp://host/Trips, which is not on"},
+    };
+    for (const Row& row : rows) {
+        m_portal->Queue(row.Answer);
+        auto folder = Pickers::Current().PickFolderAsync("Add");
+        if (*row.Failure) {
+            try {
+                WaitFor(std::move(folder));
+                ADD_FAILURE() << row.Name << " did not fail";
+            } catch (const Exception& error) {
+                EXPECT_THAT(error.Message().toStdString(), HasSubstr(row.Failure)) << row.Name;
+            }
+        } else {
+            const auto chosen = WaitFor(std::move(folder));
+            EXPECT_EQ(chosen ? std::optional(chosen->Path()) : std::nullopt, row.Folder) << row.Name;
+        }
+    }
+}
+
+TEST_F(PortalChooser, EndsWithTheWindowAndFailsWithThePortal)
+{
+    m_portal->Queue({.IsSilent = true});
+    auto abandoned = Pickers::Current().PickFolderAsync("Add");
+    ASSERT_TRUE(Eventually([&] { return m_portal->Requests().size() == 1; }));
+    m_window.Application().Close(0);
+    EXPECT_FALSE(WaitFor(std::move(abandoned)));
+
+    m_portal->Queue({.IsSilent = true});
+    auto orphaned = Pickers::Current().PickFileAsync({".jpg"});
+    ASSERT_TRUE(Eventually([&] { return m_portal->Requests().size() == 2; }));
+    m_portal.reset();
+    try {
+        WaitFor(std::move(orphaned));
+        ADD_FAILURE() << "The chooser went, and nobody heard of it.";
+    } catch (const Exception& error) {
+        EXPECT_THAT(error.Message().toStdString(), HasSubstr("left the session bus"));
+    }
+}
+
+TEST_F(PortalChooser, AddsTheChosenFolderAsAnAlbumAfterTheUsualChecks)
+{
+    const auto albums = App::MakeModel<App::AlbumCollection>();
+    m_window.ShowControls("AlbumControl { sources: albums; isRecursive: false }",
+                          {{"albums", QVariant::fromValue(albums.get())}});
+
+    m_portal->Queue({.Uris = {m_trips.Url().toString()}});
+    m_window.Click("AddFolder");
+    m_window.Settle();
+    ASSERT_EQ(albums->rowCount(), 1);
+    EXPECT_EQ(albums->Items().front()->Location(), m_trips.Path());
+
+    m_portal->Queue({.Uris = {Home().Folder("Gone").Url().toString()}});
+    m_window.Click("AddFolder");
+    EXPECT_THAT(m_window.Text("Message").toStdString(), HasSubstr("not allowed"));
+    m_window.Press(Qt::Key_Escape);
+    m_window.Settle();
+    EXPECT_EQ(albums->rowCount(), 1);
+}
+
+/// Where no portal answers, or one too old to choose a folder, Qt's dialog does.
+class WithoutPortal : public testing::TestWithParam<std::pair<const char*, unsigned>> {};
+
+TEST_P(WithoutPortal, ChoosesInQtsDialog)
+{
+    const auto trips = MakeFolder("Pictures/Trips");
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    std::optional<PortalStandIn> portal;
+    if (const unsigned version = GetParam().second)
+        portal.emplace(version);
+    const ProbePages pages;
+    const TestWindow window;
+
+    auto folder = Pickers::Current().PickFolderAsync("Add");
+    Enter("Trips");
+    EXPECT_EQ(WaitFor(std::move(folder)), trips);
+    EXPECT_TRUE(!portal || portal->Requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithoutPortal,
+                         testing::Values(std::pair("NoneOnTheBus", 0U),
+                                         std::pair("TooOld", Platform::PortalPickers::MinimumVersion - 1)),
+                         [](const auto& row) { return std::string(row.param.first); });
 
 TEST(Clipboard, OffersThePictureAndItsTexts)
 {
