@@ -1,0 +1,188 @@
+#include "app/ForegroundApp.h"
+#include "data/settings/Settings.h"
+#include "platform/storage/TokenTable.h"
+#include "tests/desktops/HeadlessDesktop.h"
+#include "tests/support/Landscape.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/Testing.h"
+
+#include <QApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest/qtestmouse.h>
+
+// scripts/test-portal runs each case in a process of its own.
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+
+const bool HasWindowApplication = [] {
+    CreateApplication = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
+        return std::make_unique<QApplication>(argc, argv);
+    };
+    return true;
+}();
+
+QQuickItem* FindNamed(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+/// Brings the control into view, and gives its middle once it stands still there.
+std::optional<QPoint> Reach(QQuickWindow& window, const QString& name)
+{
+    std::optional<QPoint> last;
+    const bool isReached = Eventually([&] {
+        QQuickItem* item = FindNamed(window.contentItem(), name);
+        if (!item || !item->isEnabled())
+            return false;
+        for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+            if (!area->inherits("QQuickFlickable"))
+                continue;
+            const double middle = item->mapToItem(area, item->boundingRect().center()).y();
+            const double end = std::max(0.0, area->property("contentHeight").toDouble() - area->height());
+            if (middle < 8 || middle > area->height() - 8)
+                area->setProperty(
+                    "contentY",
+                    std::clamp(area->property("contentY").toDouble() + middle - area->height() / 2, 0.0, end));
+        }
+        const QPoint middle = item->mapToScene(item->boundingRect().center()).toPoint();
+        return std::exchange(last, middle) == middle && QRect({}, window.size()).contains(middle);
+    });
+    return isReached ? last : std::nullopt;
+}
+
+/// Solvane's window on the background page, on the X screen that it inherits: it presses "add an album" and stays
+/// until the window is closed.
+const ChildRole AddingAnAlbum("adding-an-album", [](const QStringList&) {
+    App::ForegroundApp application({.Argument = "background"});
+    QQuickWindow& window = application.Window();
+    if (!Eventually([&] { return window.isExposed(); }))
+        throw Exception("The window was not shown.");
+    const auto button = Reach(window, "AddFolder");
+    if (!button)
+        throw Exception("The window shows no button that adds an album.");
+    QTest::mouseClick(&window, Qt::LeftButton, {}, *button);
+    WaitFor(application.WaitUntilClosedAsync());
+    WaitFor(application.FinishAsync());
+});
+
+QString Xdotool(const QStringList& arguments)
+{
+    return HeadlessDesktop::Run("xdotool", arguments).trimmed();
+}
+
+/// The first window that xdotool finds, or none yet.
+QString FindWindow(const QStringList& search)
+{
+    ChildProcess xdotool("xdotool", QStringList{"search", "--onlyvisible"} + search);
+    xdotool.WaitForExit();
+    return xdotool.Output().trimmed().section('\n', 0, 0);
+}
+
+struct ThemeCase {
+    const char* Name;
+    /// What GTK draws in, where no settings daemon tells it.
+    const char* GtkTheme;
+    bool IsDark;
+};
+
+void PrintTo(const ThemeCase& row, std::ostream* stream)
+{
+    *stream << row.Name;
+}
+
+class RealPortal : public testing::TestWithParam<ThemeCase> {
+protected:
+    /// Into the folder that SOLVANE_SCREENSHOTS names, to be looked at.
+    void SaveScreenshot(const QString& name) const
+    {
+        if (const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS"); !folder.isEmpty())
+            EXPECT_TRUE(m_desktop.Screenshot().save(
+                Platform::StorageFolder(folder).Create().File(Format("{0}-{1}.png", name, GetParam().Name)).Path()));
+    }
+
+    HeadlessDesktop m_desktop;
+};
+
+TEST_P(RealPortal, AddsTheFolderChosenInTheDesktopsChooserAsAnAlbum)
+{
+    MakePicture("Pictures/Trips/lake.jpg", Landscape::All()[0].Draw({640, 360}));
+    const QString trips = MakeFolder("Pictures/Trips").Path();
+    TargetSettingsContainer& background = Settings::BackgroundSettingsContainer();
+    background.SetSelectedOption(PictureSourceOption::Slideshow);
+
+    qputenv("GTK_THEME", GetParam().GtkTheme);
+    m_desktop.StartBareX11();
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    ChildProcess window(AddingAnAlbum);
+
+    // The chooser comes from another program, which the session bus starts on the first request.
+    QString chooser;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            chooser = FindWindow({"--name", "^Choose a folder$"});
+            return !chooser.isEmpty() || !window.IsRunning();
+        },
+        120s))
+        << window.Errors().toStdString();
+    ASSERT_FALSE(chooser.isEmpty()) << window.Errors().toStdString();
+    const QString owner = FindWindow({"--pid", ToText(window.Id())});
+
+    // It stands over the window that asked, in the theme of the desktop.
+    EXPECT_THAT(HeadlessDesktop::Run("xprop", {"-id", chooser, "WM_TRANSIENT_FOR"}).trimmed().toStdString(),
+                testing::EndsWith(("0x" + QString::number(owner.toULongLong(), 16)).toStdString()));
+    QRect frame;
+    for (const QString& line : Xdotool({"getwindowgeometry", "--shell", chooser}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X="))
+            frame.moveLeft(value.toInt());
+        else if (line.startsWith("Y="))
+            frame.moveTop(value.toInt());
+        else if (line.startsWith("WIDTH="))
+            frame.setWidth(value.toInt());
+        else if (line.startsWith("HEIGHT="))
+            frame.setHeight(value.toInt());
+    }
+    // The middle of its list of files, which is empty while it shows the recent ones.
+    const QPoint list(frame.left() + frame.width() * 3 / 5, frame.top() + frame.height() / 2);
+    ASSERT_TRUE(Eventually([&] {
+        const double lightness = m_desktop.Screenshot().pixelColor(list).lightnessF();
+        return GetParam().IsDark ? lightness < 0.3 : lightness > 0.8;
+    })) << "Seen at "
+        << list.x() << "," << list.y() << ": " << m_desktop.Screenshot().pixelColor(list).name().toStdString();
+    SaveScreenshot("portal-chooser");
+
+    Xdotool({"windowfocus", "--sync", chooser, "key", "--delay", "300", "alt+Home", "ctrl+l"});
+    Xdotool({"type", "--delay", "50", "Pictures/Trips"});
+    Xdotool({"key", "--delay", "300", "Return"});
+
+    const auto albums = [&] {
+        QStringList paths;
+        for (const auto& [token, path] : background.SlideshowDirectories())
+            paths.append(path.value_or(Platform::TokenTable::Find(token).value_or(token)));
+        return paths;
+    };
+    ASSERT_TRUE(Eventually([&] { return albums().contains(trips); })) << albums().join(", ").toStdString();
+    SaveScreenshot("portal-album");
+
+    Xdotool({"windowfocus", "--sync", owner, "key", "ctrl+q"});
+    EXPECT_EQ(window.WaitForExit(), 0) << window.Errors().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealPortal,
+                         testing::Values(ThemeCase{"light", "Adwaita", false}, ThemeCase{"dark", "Adwaita:dark", true}),
+                         RowName);
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
