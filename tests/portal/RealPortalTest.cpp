@@ -122,6 +122,10 @@ TEST_P(RealPortal, AddsTheFolderChosenInTheDesktopsChooserAsAnAlbum)
     background.SetSelectedOption(PictureSourceOption::Slideshow);
 
     qputenv("GTK_THEME", GetParam().GtkTheme);
+    // Which the portal passes on to Solvane's window.
+    HeadlessDesktop::Run(
+        "gsettings",
+        {"set", "org.gnome.desktop.interface", "color-scheme", GetParam().IsDark ? "prefer-dark" : "default"});
     m_desktop.StartBareX11();
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_QUICK_BACKEND", "software");
