@@ -13,6 +13,8 @@ namespace Orvinel::SolvaneApp::Platform::PackageKit {
 inline constexpr quint64 NoFilter = 1 << 1;
 inline constexpr quint64 InstalledFilter = 1 << 2;
 inline constexpr quint64 OnlyTrustedFlag = 1 << 1;
+/// Fetches the packages for a later installation. The service needs nobody's permission for that.
+inline constexpr quint64 OnlyDownloadFlag = 1 << 3;
 
 enum class Info : uint { Security = 8, Blocked = 9, Critical = 26 };
 
@@ -62,7 +64,7 @@ struct Request {
     /// A method of a transaction, such as "GetUpdates".
     QString Method;
     QVariantList Arguments;
-    /// The user may be asked for a password.
+    /// The user may be asked for a password. Otherwise the system's policy answers alone, and may refuse.
     bool IsInteractive = false;
     std::function<void(const Progress&)> OnProgress;
 };

@@ -88,7 +88,10 @@ public:
     /// May turn false with a search for updates, which finds out that this copy is not the store's.
     virtual bool CanUpdate() const = 0;
     virtual QCoro::Task<StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) = 0;
-    /// Downloads and installs. The store asks the user for permission where it needs it.
+    /// Downloads only, so that a later installation takes less time. Completed means that the packages are at hand.
+    virtual QCoro::Task<StorePackageUpdateResult> DownloadUpdatesAsync(StorePackageUpdates updates,
+                                                                       ProgressHandler onProgress) = 0;
+    /// Downloads and installs. It tries without asking the user first, and asks only where that is refused.
     virtual QCoro::Task<StorePackageUpdateResult> InstallUpdatesAsync(StorePackageUpdates updates,
                                                                       ProgressHandler onProgress) = 0;
 

@@ -45,7 +45,7 @@ QCoro::Task<std::vector<Package>> QueryAsync(QString method, QVariantList argume
 }
 
 /// Follows the transaction. Neither the stage nor the bar moves back for the chores between the stages.
-void Advance(StorePackageUpdateStatus& status, const Progress& progress)
+void Advance(StorePackageUpdateStatus& status, const Progress& progress, bool isDownloadOnly)
 {
     using enum Status;
     if (QList{Remove, Install, Update, Cleanup, SignatureCheck, TestCommit, Commit}.contains(progress.Activity))
@@ -57,11 +57,19 @@ void Advance(StorePackageUpdateStatus& status, const Progress& progress)
     status.PackageDownloadSizeInBytes = std::max(status.PackageDownloadSizeInBytes, progress.DownloadSizeRemaining);
     status.PackageBytesDownloaded = status.PackageDownloadSizeInBytes - progress.DownloadSizeRemaining;
 
-    // Some package managers count each stage from 0 to 100, so each gets half of the bar.
+    // Some package managers count each stage from 0 to 100, so each gets half of the bar, unless it is the only one.
     if (status.PackageUpdateState != State::Pending) {
-        const double start = status.PackageUpdateState == State::Deploying ? 0.5 : 0;
-        status.TotalDownloadProgress = std::max(status.TotalDownloadProgress, start + progress.Percentage / 200.0);
+        const double stages = isDownloadOnly ? 1 : 2;
+        const double start = status.PackageUpdateState == State::Deploying ? 1 / stages : 0;
+        status.TotalDownloadProgress =
+            std::max(status.TotalDownloadProgress, std::min(1.0, start + progress.Percentage / (100 * stages)));
     }
+}
+
+/// What the system's policy says when it would have to ask the user first, and was told not to.
+bool IsRefusedUnasked(const Outcome& outcome)
+{
+    return outcome.Ending == Exit::Failed && outcome.Reason == Error::NotAuthorized;
 }
 
 } // namespace
@@ -98,8 +106,20 @@ QCoro::Task<StorePackageUpdates> SystemStore::GetUpdatesAsync(Catalogue catalogu
     co_return updates;
 }
 
+QCoro::Task<StorePackageUpdateResult> SystemStore::DownloadUpdatesAsync(StorePackageUpdates updates,
+                                                                        ProgressHandler onProgress)
+{
+    return UpdateAsync(std::move(updates), std::move(onProgress), OnlyTrustedFlag | OnlyDownloadFlag);
+}
+
 QCoro::Task<StorePackageUpdateResult> SystemStore::InstallUpdatesAsync(StorePackageUpdates updates,
                                                                        ProgressHandler onProgress)
+{
+    return UpdateAsync(std::move(updates), std::move(onProgress), OnlyTrustedFlag);
+}
+
+QCoro::Task<StorePackageUpdateResult> SystemStore::UpdateAsync(StorePackageUpdates updates, ProgressHandler onProgress,
+                                                               quint64 flags)
 {
     QStringList packageIds;
     for (const StorePackageUpdate& update : updates)
@@ -107,14 +127,18 @@ QCoro::Task<StorePackageUpdateResult> SystemStore::InstallUpdatesAsync(StorePack
 
     StorePackageUpdateStatus status{m_packageName};
     onProgress(status);
-    const Request request{.Method = "UpdatePackages",
-                          .Arguments = {OnlyTrustedFlag, packageIds},
-                          .IsInteractive = true,
-                          .OnProgress = [&](const Progress& progress) {
-                              Advance(status, progress);
-                              onProgress(status);
-                          }};
-    const Outcome outcome = co_await RunAsync(request);
+    Request request{
+        .Method = "UpdatePackages", .Arguments = {flags, packageIds}, .OnProgress = [&](const Progress& progress) {
+            Advance(status, progress, (flags & OnlyDownloadFlag) != 0);
+            onProgress(status);
+        }};
+    // A policy that lets the user update without a password, or a rule of the administrator's, spares the user a
+    // dialog; only where the policy wants to ask does the second transaction let it.
+    Outcome outcome = co_await RunAsync(request);
+    if (IsRefusedUnasked(outcome)) {
+        request.IsInteractive = true;
+        outcome = co_await RunAsync(request);
+    }
 
     if (outcome.Ending == Exit::Success) {
         status.PackageUpdateState = State::Completed;

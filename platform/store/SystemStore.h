@@ -13,6 +13,8 @@ public:
 
     bool CanUpdate() const override;
     QCoro::Task<StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
+    QCoro::Task<StorePackageUpdateResult> DownloadUpdatesAsync(StorePackageUpdates updates,
+                                                               ProgressHandler onProgress) override;
     QCoro::Task<StorePackageUpdateResult> InstallUpdatesAsync(StorePackageUpdates updates,
                                                               ProgressHandler onProgress) override;
 
@@ -24,6 +26,9 @@ public:
     QCoro::Task<Properties> GetRemoteVariablesAsync() override;
 
 private:
+    QCoro::Task<StorePackageUpdateResult> UpdateAsync(StorePackageUpdates updates, ProgressHandler onProgress,
+                                                      quint64 flags);
+
     QString m_packageName;
     bool m_isPackageMissing = false;
 };

@@ -1,7 +1,10 @@
 #include "platform/store/SystemStore.h"
 
 #include "tests/support/PrivateBus.h"
+#include "tests/support/TemporaryHome.h"
 #include "tests/support/Testing.h"
+
+#include <QDBusConnectionInterface>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -61,6 +64,82 @@ def Log(self):
     return self.log_lines
 )py";
 
+// Stands for polkit. "yes" grants unasked, as an administrator's rule does; "asking" grants once the user has given the
+// password, which only a request that may ask gets to; "no" is a user who does not give it.
+const char PolicyTemplate[] = R"py(
+import dbus
+import dbusmock
+
+BUS_NAME = "org.freedesktop.PolicyKit1"
+MAIN_OBJ = "/org/freedesktop/PolicyKit1/Authority"
+MAIN_IFACE = "org.freedesktop.PolicyKit1.Authority"
+SYSTEM_BUS = True
+ALLOW_USER_INTERACTION = 1
+
+def load(mock, parameters):
+    mock.AddProperties(MAIN_IFACE, {"BackendName": "local", "BackendVersion": "122",
+                                    "BackendFeatures": dbus.UInt32(1, variant_level=1)})
+    mock.answer = "asking"
+    mock.checks = []
+
+@dbus.service.method(MAIN_IFACE, in_signature="(sa{sv})sa{ss}us", out_signature="(bba{ss})")
+def CheckAuthorization(self, subject, action, details, flags, cancellation):
+    asks = bool(flags & ALLOW_USER_INTERACTION)
+    self.checks.append(f"{action} {'asking' if asks else 'unasked'}")
+    if self.answer == "yes":
+        return (True, False, {})
+    # Told not to ask, it says that it would have to.
+    return (asks and self.answer == "asking", not asks, {})
+
+@dbus.service.method(dbusmock.MOCK_IFACE, in_signature="s")
+def Answer(self, answer):
+    self.answer = answer
+    self.checks = []
+
+@dbus.service.method(dbusmock.MOCK_IFACE, out_signature="as")
+def Checks(self):
+    return self.checks
+)py";
+
+/// The package manager's own service on the private system bus, with one of the back ends that it ships for tests. In
+/// a mount namespace of its own, its database and download folders are the test's.
+class PackageKitDaemon {
+public:
+    explicit PackageKitDaemon(const QString& backEnd)
+        : m_daemon(
+              "unshare",
+              {"--map-root-user", "--mount", "sh", "-c",
+               Format(Launch, MakeFolder("packagekit/lib").Path(), MakeFolder("packagekit/cache").Path(), backEnd)})
+    {
+        const auto isOnBus = [] { return QDBusConnection::systemBus().interface()->isServiceRegistered(Name).value(); };
+        if (!Eventually([&] { return isOnBus() || !m_daemon.IsRunning(); }) || !isOnBus())
+            throw Exception("packagekitd did not come up: " + m_daemon.Errors());
+    }
+
+    /// Sets polkit's answer from now on, and forgets what it was asked.
+    void Answer(const QString& answer) const
+    {
+        m_policy.Call(PolicyPath, MockService::MockInterface, "Answer", {answer});
+    }
+
+    /// What polkit was asked, and whether it might ask the user.
+    QStringList Checks() const
+    {
+        return m_policy.Call(PolicyPath, MockService::MockInterface, "Checks").first().toStringList();
+    }
+
+private:
+    static constexpr char PolicyPath[] = "/org/freedesktop/PolicyKit1/Authority";
+    static constexpr char Launch[] =
+        "mount --bind '{0}' /var/lib/PackageKit && mount --bind '{1}' /var/cache/PackageKit"
+        " && exec /usr/libexec/packagekitd --backend={2} --keep-environment --disable-timer";
+
+    const MockService m_policy{QDBusConnection::SystemBus,
+                               "org.freedesktop.PolicyKit1",
+                               {"--template", MakeFile("polkit.py", PolicyTemplate).Path()}};
+    ChildProcess m_daemon;
+};
+
 class SystemStoreTest : public ::testing::Test {
 protected:
     void Script(const QString& method, const QString& lines) const
@@ -74,6 +153,16 @@ protected:
     {
         return WaitFor(store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}},
                                                  [this](const auto& status) { reports.push_back(status); }));
+    }
+
+    QStringList Seen() const
+    {
+        QStringList seen;
+        for (const auto& report : reports) {
+            seen.append(Format("{0} {1} {2}/{3}", report.PackageUpdateState, report.TotalDownloadProgress,
+                               report.PackageBytesDownloaded, report.PackageDownloadSizeInBytes));
+        }
+        return seen;
     }
 
     const PrivateBus bus{QDBusConnection::SystemBus};
@@ -154,15 +243,26 @@ TEST_F(SystemStoreTest, InstallsOnlyWhatIsTrustedAndReportsEachStage)
 
     EXPECT_EQ(Install().OverallState, State::Completed);
 
-    QStringList seen;
-    for (const auto& report : reports) {
-        seen.append(Format("{0} {1} {2}/{3}", report.PackageUpdateState, report.TotalDownloadProgress,
-                           report.PackageBytesDownloaded, report.PackageDownloadSizeInBytes));
-    }
-    EXPECT_THAT(seen,
+    EXPECT_THAT(Seen(),
                 ElementsAre("Pending 0 0/0", "Pending 0 0/0", "Downloading 0 0/4000", "Downloading 0.375 3000/4000",
                             "Deploying 0.6 3000/4000", "Deploying 0.6 3000/4000", "Completed 1 3000/4000"));
-    EXPECT_THAT(Log(), ElementsAre("SetHints interactive=true", "UpdatePackages 2 solvane;1.1.0;amd64;stable"));
+    EXPECT_THAT(Log(), ElementsAre("SetHints interactive=false", "UpdatePackages 2 solvane;1.1.0;amd64;stable"));
+}
+
+TEST_F(SystemStoreTest, DownloadsOnlyWhatIsTrustedOverTheWholeBar)
+{
+    Script("UpdatePackages",
+           "change(Status=8, DownloadSizeRemaining=4000); change(Percentage=75, DownloadSizeRemaining=1000);"
+           "change(Status=18, Percentage=100); finish()");
+
+    const auto result = WaitFor(store.DownloadUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}},
+                                                           [this](const auto& status) { reports.push_back(status); }));
+
+    EXPECT_EQ(result.OverallState, State::Completed);
+    EXPECT_THAT(Seen(),
+                ElementsAre("Pending 0 0/0", "Downloading 0 0/4000", "Downloading 0.75 3000/4000",
+                            "Downloading 1 3000/4000", "Completed 1 3000/4000"));
+    EXPECT_THAT(Log(), ElementsAre("SetHints interactive=false", "UpdatePackages 10 solvane;1.1.0;amd64;stable"));
 }
 
 TEST_F(SystemStoreTest, EndsAnInstallationThatDoesNotSucceed)
@@ -182,6 +282,82 @@ TEST_F(SystemStoreTest, EndsAnInstallationThatDoesNotSucceed)
         EXPECT_EQ(result.StorePackageUpdateStatuses.at(0).PackageFamilyName, "solvane");
         EXPECT_EQ(reports.back().PackageUpdateState, state) << script;
     }
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+class SystemStoreServiceTest : public ::testing::Test {
+protected:
+    StorePackageUpdateResult Run(bool isDownloadOnly)
+    {
+        const StorePackageUpdates updates{{"solvane", "solvane;1.1.0;amd64;stable"}};
+        const auto onProgress = [this](const auto& status) { reports.push_back(status.PackageUpdateState); };
+        return WaitFor(isDownloadOnly ? store.DownloadUpdatesAsync(updates, onProgress)
+                                      : store.InstallUpdatesAsync(updates, onProgress));
+    }
+
+    const PrivateBus bus{QDBusConnection::SystemBus};
+    SystemStore store{"solvane"};
+    std::vector<State> reports;
+};
+
+TEST_F(SystemStoreServiceTest, AsksTheUserOnlyWhereThePolicyWillNotAnswerAlone)
+{
+    const PackageKitDaemon service("test_succeed");
+    const struct {
+        const char* Answer;
+        State Ending;
+        std::vector<QString> Checks;
+    } rows[] = {
+        {"yes", State::Completed, {"org.freedesktop.packagekit.system-update unasked"}},
+        {"asking",
+         State::Completed,
+         {"org.freedesktop.packagekit.system-update unasked", "org.freedesktop.packagekit.system-update asking"}},
+        {"no",
+         State::Canceled,
+         {"org.freedesktop.packagekit.system-update unasked", "org.freedesktop.packagekit.system-update asking"}},
+    };
+    for (const auto& row : rows) {
+        service.Answer(row.Answer);
+        reports.clear();
+        EXPECT_EQ(Run(/*isDownloadOnly*/ false).OverallState, row.Ending) << row.Answer;
+        EXPECT_THAT(service.Checks(), ::testing::ElementsAreArray(row.Checks)) << row.Answer;
+        EXPECT_EQ(reports.front(), State::Pending);
+        EXPECT_EQ(reports.back(), row.Ending) << row.Answer;
+    }
+}
+
+TEST_F(SystemStoreServiceTest, DownloadsWithoutAnybodysPermission)
+{
+    const PackageKitDaemon service("test_succeed");
+    service.Answer("no");
+
+    EXPECT_EQ(Run(/*isDownloadOnly*/ true).OverallState, State::Completed);
+    // The service asks nobody only when the transaction holds nothing but a download.
+    EXPECT_THAT(service.Checks(), ::testing::IsEmpty());
+}
+
+TEST_F(SystemStoreServiceTest, ReportsEachStageAsItGoes)
+{
+    // The only back end that goes through the stages takes its time over them.
+    const PackageKitDaemon service("dummy");
+    std::vector<double> progress;
+    const auto onProgress = [&](const StorePackageUpdateStatus& status) {
+        if (reports.empty() || reports.back() != status.PackageUpdateState)
+            reports.push_back(status.PackageUpdateState);
+        progress.push_back(status.TotalDownloadProgress);
+    };
+
+    const auto result = WaitFor(store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}}, onProgress));
+
+    EXPECT_EQ(result.OverallState, State::Completed);
+    EXPECT_THAT(reports, ElementsAre(State::Pending, State::Downloading, State::Deploying, State::Completed));
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_GT(std::ranges::count_if(progress, [](double value) { return value > 0 && value < 1; }), 10);
 }
 
 } // namespace

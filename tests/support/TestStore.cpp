@@ -45,6 +45,15 @@ QCoro::Task<StorePackageUpdates> TestStore::GetUpdatesAsync(Catalogue catalogue)
     co_return std::as_const(Updates);
 }
 
+QCoro::Task<StorePackageUpdateResult> TestStore::DownloadUpdatesAsync(StorePackageUpdates updates, ProgressHandler)
+{
+    co_await EnterAsync(Call::DownloadUpdates);
+    StorePackageUpdateResult result;
+    for (const StorePackageUpdate& update : updates)
+        result.StorePackageUpdateStatuses.push_back({update.PackageFamilyName, StorePackageUpdateState::Completed, 1});
+    co_return result;
+}
+
 QCoro::Task<StorePackageUpdateResult> TestStore::InstallUpdatesAsync(StorePackageUpdates, ProgressHandler onProgress)
 {
     co_await EnterAsync(Call::InstallUpdates);

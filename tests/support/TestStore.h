@@ -10,7 +10,8 @@
 
 namespace Orvinel::SolvaneApp::Testing {
 
-/// A store that offers what the test puts into it. An installation runs until the test ends it:
+/// A store that offers what the test puts into it. A download completes at once; an installation runs until the test
+/// ends it:
 ///
 ///     auto& store = TestStore::Install();
 ///     store.Updates = {{"solvane"}};
@@ -19,7 +20,7 @@ namespace Orvinel::SolvaneApp::Testing {
 ///     store.Finish(StorePackageUpdateState::Completed);
 class TestStore : public Platform::Store {
 public:
-    enum class Call { GetUpdates, InstallUpdates, LoadListing, Purchase, Fulfill, GetRemoteVariables };
+    enum class Call { GetUpdates, DownloadUpdates, InstallUpdates, LoadListing, Purchase, Fulfill, GetRemoteVariables };
 
     /// Makes a new one the process's store.
     static TestStore& Install();
@@ -66,6 +67,8 @@ private:
 
     bool CanUpdate() const override { return HasUpdateService; }
     QCoro::Task<Platform::StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
+    QCoro::Task<Platform::StorePackageUpdateResult> DownloadUpdatesAsync(Platform::StorePackageUpdates updates,
+                                                                         ProgressHandler onProgress) override;
     QCoro::Task<Platform::StorePackageUpdateResult> InstallUpdatesAsync(Platform::StorePackageUpdates updates,
                                                                         ProgressHandler onProgress) override;
     bool SellsProducts() const override { return !Products.empty(); }
