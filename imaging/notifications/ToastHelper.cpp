@@ -30,6 +30,8 @@ const struct Source {
 const char ToastPattern[] =
     "<toast launch='{0}'><visual><binding template='ToastGeneric'>{1}</binding></visual>{2}</toast>";
 const char MessagePattern[] = "<text>ms-resource:{0}Title</text><text>ms-resource:{0}Text</text>";
+const char UpdatePattern[] = "<text>ms-resource:{0}Title</text><text>ms-resource:{0}Text</text>"
+                             "<image placement='hero' src='ms-appx:///Assets/AppUpdateHeroImage.png'/>";
 const char PicturePattern[] = "<text>ms-resource:{0}</text><text>{1}</text><image placement='hero' src='{2}'/>";
 
 const char SaveActionPattern[] =
@@ -39,9 +41,12 @@ const char PictureActionsPattern[] = R"(<actions>{0}
     <action placement='contextMenu' content='ms-resource:ToastContextMenu{1}' arguments='{2}'/>
 </actions>)";
 const char UpdateActionsPattern[] = R"(<actions>
-    <action activationType='foreground' content='ms-resource:AppUpdateManagement_UpdateButton' arguments='{0}'/>
-    <action activationType='background' content='ms-resource:AppUpdateManagement_LaterButton' arguments='{1}'/>
-    <action activationType='system' content='ms-resource:AppUpdateManagement_DismissButton' arguments='dismiss'/>
+    <action activationType='foreground' content='ms-resource:AppUpdateManagement_UpdateButton'
+            imageUri='Assets/ToastButtonIcons/Update.png' arguments='{0}'/>
+    <action activationType='background' content='ms-resource:AppUpdateManagement_LaterButton'
+            imageUri='Assets/ToastButtonIcons/Later.png' arguments='{1}'/>
+    <action activationType='system' content='ms-resource:AppUpdateManagement_DismissButton'
+            imageUri='Assets/ToastButtonIcons/Dismiss.png' arguments='dismiss'/>
 </actions>)";
 
 const Source& SourceOf(PictureType pictureType)
@@ -82,7 +87,7 @@ void PopToastAvailableUpdates(bool mandatory)
 {
     const char* texts =
         mandatory ? "AppUpdateManagement_MandatoryUpdateAvailable" : "AppUpdateManagement_UpdateAvailable";
-    PopCustomToast(AppUpdatesArgument, Format(MessagePattern, texts),
+    PopCustomToast(AppUpdatesArgument, Format(UpdatePattern, texts),
                    Format(UpdateActionsPattern, AppUpdatesArgument, UpdateLaterArgument));
 }
 

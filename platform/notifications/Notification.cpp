@@ -21,7 +21,9 @@ std::optional<NotificationAction> Notification::ActionOf(const QString& key) con
 {
     if (key == NotificationServer::DefaultAction)
         return NotificationAction{.Argument = LaunchArgument};
-    const auto button = std::ranges::find(Buttons, key, &NotificationAction::Argument);
+    const auto button = std::ranges::find_if(Buttons, [&](const NotificationAction& button) {
+        return button.Argument == key || (!button.IconName.isEmpty() && button.IconName == key);
+    });
     if (button == Buttons.end() || button->Activation == NotificationAction::Kind::Dismiss)
         return std::nullopt;
     return *button;
@@ -33,7 +35,8 @@ QByteArray Notification::ToJson() const
     for (const NotificationAction& button : Buttons) {
         buttons.append(QJsonObject{{"label", button.Label},
                                    {"argument", button.Argument},
-                                   {"activation", KindNames[static_cast<int>(button.Activation)]}});
+                                   {"activation", KindNames[static_cast<int>(button.Activation)]},
+                                   {"icon", button.IconName}});
     }
     const QJsonObject object{{"tag", Tag},         {"title", Title},           {"body", Body},
                              {"image", ImagePath}, {"launch", LaunchArgument}, {"buttons", buttons}};
@@ -52,8 +55,8 @@ Notification Notification::FromJson(const QByteArray& json)
         const qsizetype kind = KindNames.indexOf(button["activation"].toString());
         if (kind < 0)
             throw FormatException("A notification's button has an unknown activation.");
-        notification.Buttons.push_back(
-            {button["label"].toString(), button["argument"].toString(), static_cast<NotificationAction::Kind>(kind)});
+        notification.Buttons.push_back({button["label"].toString(), button["argument"].toString(),
+                                        static_cast<NotificationAction::Kind>(kind), button["icon"].toString()});
     }
     return notification;
 }

@@ -22,6 +22,8 @@ struct NotificationAction {
     QString Label;
     QString Argument;
     Kind Activation = Kind::Foreground;
+    /// A name of the icon theme, for servers that draw buttons as icons. Empty for a button that only has its label.
+    QString IconName;
 
     bool operator==(const NotificationAction&) const = default;
 };
@@ -37,7 +39,8 @@ struct Notification {
     QString LaunchArgument;
     std::vector<NotificationAction> Buttons;
 
-    /// What the key that the server sends back for a click stands for. None for a key of no button, and for a button
+    /// What the key that the server sends back for a click stands for: a button's argument, or its icon name where the
+    /// server drew icons. None for a key of no button, and for a button
     /// that only closes the notification.
     std::optional<NotificationAction> ActionOf(const QString& key) const;
 

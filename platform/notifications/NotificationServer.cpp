@@ -8,6 +8,8 @@
 
 #include <QDBusConnectionInterface>
 
+#include <algorithm>
+
 namespace Orvinel::SolvaneApp::Platform::NotificationServer {
 namespace {
 
@@ -33,22 +35,25 @@ uint IdToReplace(const QString& server, const QString& tag)
     return 0;
 }
 
-/// Keys and labels by turns.
-QStringList Actions(const Notification& notification)
+/// Keys and labels by turns. A server that draws icons takes the key for the icon's name, and the label for its
+/// accessible name.
+QStringList Actions(const Notification& notification, bool hasIcons)
 {
     QStringList actions;
     if (!notification.LaunchArgument.isEmpty())
         actions << DefaultAction << TextCatalogue::Find("ToastOpenAction");
     for (const NotificationAction& button : notification.Buttons)
-        actions << button.Argument << button.Label;
+        actions << (hasIcons && !button.IconName.isEmpty() ? button.IconName : button.Argument) << button.Label;
     return actions;
 }
 
-QVariantMap Hints(const Notification& notification)
+QVariantMap Hints(const Notification& notification, bool hasIcons)
 {
     QVariantMap hints{{"desktop-entry", Package::ApplicationId}};
     if (!notification.ImagePath.isEmpty())
         hints["image-path"] = QUrl::fromLocalFile(notification.ImagePath).toString(QUrl::FullyEncoded);
+    if (hasIcons)
+        hints["action-icons"] = true;
     return hints;
 }
 
@@ -67,10 +72,13 @@ void Post(const Notification& notification)
     const QString server = QDBusConnection::sessionBus().interface()->serviceOwner(Name);
 
     const QString body = capabilities.contains("body-markup") ? notification.Body.toHtmlEscaped() : notification.Body;
-    const QStringList actions = capabilities.contains("actions") ? Actions(notification) : QStringList();
+    const bool hasActions = capabilities.contains("actions");
+    const bool hasIcons = hasActions && capabilities.contains("action-icons")
+        && std::ranges::any_of(notification.Buttons, [](const auto& button) { return !button.IconName.isEmpty(); });
+    const QStringList actions = hasActions ? Actions(notification, hasIcons) : QStringList();
     const QVariant id = Call(server, "Notify",
                              {Package::DisplayName, IdToReplace(server, notification.Tag), Package::ApplicationId,
-                              notification.Title, body, actions, Hints(notification), ServersOwnDuration});
+                              notification.Title, body, actions, Hints(notification, hasIcons), ServersOwnDuration});
     PostedNotification{server, id.toUInt(), notification}.Store();
 }
 

@@ -6,6 +6,8 @@
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/TestNotifications.h"
 
+#include <QImage>
+
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
@@ -71,6 +73,20 @@ TEST_F(Toasts, OfOneSubjectReplaceEachOther)
     EXPECT_EQ(shown[0].Title, "Limited connection");
     EXPECT_EQ(shown[1].Title, "Required update available");
     EXPECT_EQ(shown[1].Actions.join('|'), "default|Open|app-updates|Update|app-updates-later|Later|dismiss|Dismiss");
+    EXPECT_TRUE(shown[0].ImagePath.isEmpty());
+    // The build draws the package's picture beside the programs, where an uninstalled copy finds it.
+    EXPECT_EQ(QImage(shown[1].ImagePath).size(), QSize(728, 360)) << qPrintable(shown[1].ImagePath);
+}
+
+TEST_F(Toasts, OfUpdatesGiveTheirButtonsIconsWhereTheServerDrawsThem)
+{
+    const TestNotifications server("actions action-icons body");
+    ToastHelper::PopToastAvailableUpdates(false);
+
+    const auto shown = server.Received().at(0);
+    EXPECT_TRUE(shown.HasActionIcons);
+    EXPECT_EQ(shown.Actions.join('|'),
+              "default|Open|system-software-update|Update|appointment-soon|Later|window-close|Dismiss");
 }
 
 TEST_F(Toasts, AreSilentWithoutAServerAndReportOneThatRefuses)

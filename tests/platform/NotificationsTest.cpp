@@ -19,7 +19,7 @@ const Notification Sample{
     "<b>Fish</b> & chips",
     "/pictures/a b#.jpg",
     "open-it",
-    {{"Save", "save", Background}, {"Close", "dismiss", Dismiss}, {"Page", "m_bing", Foreground}}};
+    {{"Save", "save", Background, "document-save"}, {"Close", "dismiss", Dismiss}, {"Page", "m_bing", Foreground}}};
 
 const ChildRole Poster("post-notification", [](const QStringList& arguments) {
     NotificationServer::Post(Notification::FromJson(arguments.first().toUtf8()));
@@ -49,6 +49,16 @@ TEST_F(NotificationsOnTheBus, FitWhatTheServerCanDo)
         EXPECT_EQ(shown.Body, "&lt;b&gt;Fish&lt;/b&gt; &amp; chips");
         EXPECT_EQ(shown.ImagePath, Sample.ImagePath);
         EXPECT_EQ(shown.Actions.join(' '), "default Open save Save dismiss Close m_bing Page");
+        EXPECT_FALSE(shown.HasActionIcons);
+    }
+    ASSERT_TRUE(Eventually([] { return !NotificationServer::IsAvailable(); }));
+    {
+        // A button without an icon keeps its argument, and the server its label.
+        const TestNotifications iconServer("actions action-icons body");
+        NotificationServer::Post(Sample);
+        const auto shown = iconServer.Received().at(0);
+        EXPECT_EQ(shown.Actions.join(' '), "default Open document-save Save dismiss Close m_bing Page");
+        EXPECT_TRUE(shown.HasActionIcons);
     }
     ASSERT_TRUE(Eventually([] { return !NotificationServer::IsAvailable(); }));
 
@@ -102,11 +112,14 @@ TEST_F(NotificationsOnTheBus, TellOfTheirOwnButtonsAsPressedAtTheirOwnServer)
     impostor.interface()->call("GetId");
 
     server.Invoke(id + 1, "m_bing");
-    for (const char* key : {"unknown", "dismiss", "save", "default"})
+    // A server that drew icons sends the icon's name back.
+    for (const char* key : {"unknown", "dismiss", "save", "document-save", "default"})
         server.Invoke(id, key);
 
     ASSERT_TRUE(Eventually([&] { return !heard.empty() && heard.back().Argument == "open-it"; }));
-    EXPECT_THAT(heard, testing::ElementsAre(Sample.Buttons[0], NotificationAction{"", "open-it", Foreground}));
+    EXPECT_THAT(
+        heard,
+        testing::ElementsAre(Sample.Buttons[0], Sample.Buttons[0], NotificationAction{"", "open-it", Foreground}));
 }
 
 } // namespace

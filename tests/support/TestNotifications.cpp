@@ -29,9 +29,10 @@ std::vector<TestNotifications::Shown> TestNotifications::Received() const
         calls.beginStructure();
         calls >> time >> values;
         const uint replacedId = values[1].toUInt();
-        const QUrl image(qdbus_cast<QVariantMap>(values[6]).value("image-path").toString());
+        const auto hints = qdbus_cast<QVariantMap>(values[6]);
         received.push_back({replacedId != 0 ? replacedId : ++latestId, values[3].toString(), values[4].toString(),
-                            image.toLocalFile(), values[5].toStringList()});
+                            QUrl(hints.value("image-path").toString()).toLocalFile(), values[5].toStringList(),
+                            hints.value("action-icons").toBool()});
     }
     calls.endArray();
     return received;

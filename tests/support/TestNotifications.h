@@ -16,6 +16,8 @@ public:
         QString ImagePath;
         /// Keys and labels by turns.
         QStringList Actions;
+        /// The keys are names of icons.
+        bool HasActionIcons = false;
     };
 
     explicit TestNotifications(const QString& capabilities = "actions body body-markup");
