@@ -34,7 +34,7 @@ QString FindPackageFile(const QString& relativePath)
     for (const QString& path :
          {programs.filePath("../share/solvane/" + relativePath), programs.filePath(relativePath)}) {
         if (QFileInfo(path).isFile())
-            return QFileInfo(path).absoluteFilePath();
+            return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     }
     return {};
 }
