@@ -1,6 +1,7 @@
 #include "platform/agent/Agent.h"
 
 #include "platform/agent/Dispatcher.h"
+#include "platform/agent/RoamingWatch.h"
 #include "platform/agent/SessionMonitor.h"
 #include "platform/background/BackgroundAccess.h"
 #include "platform/background/RegistrationStore.h"
@@ -45,6 +46,7 @@ private:
     NotificationListener m_listener;
     SessionMonitor m_session;
     QFileSystemWatcher m_changes;
+    RoamingWatch m_roaming;
     bool m_isOnline = false;
     Dispatcher m_dispatcher{[this] {
         return Dispatcher::Circumstances{

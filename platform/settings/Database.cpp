@@ -2,6 +2,7 @@
 
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
+#include "platform/settings/RoamingCopy.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KnownFolders.h"
 
@@ -24,11 +25,14 @@ const char SettingsSchema[] = R"(
     CREATE TABLE IF NOT EXISTS registration(name TEXT PRIMARY KEY, entry_point TEXT, kind TEXT, minutes TEXT,
                                             needs_internet TEXT, needs_user TEXT, counts_from TEXT, not_before TEXT);
     CREATE TABLE IF NOT EXISTS set_up(version TEXT);
+    CREATE TABLE IF NOT EXISTS roaming_exchange(digest TEXT);
 )";
 
 Database OpenSettings()
 {
-    return {KnownFolders::Configuration().File("settings.db"), SettingsSchema};
+    Database database(KnownFolders::Configuration().File("settings.db"), SettingsSchema);
+    database.OnCommitted = RoamingCopy::AfterCommit;
+    return database;
 }
 
 void SetAside(const StorageFile& file)
@@ -76,6 +80,11 @@ Database::Database(const StorageFile& file, const char* schema)
 Database& Database::Settings()
 {
     static Database database = OpenSettings();
+    // Every program compares the roaming file at its start; the agent also watches it. Set first, as the comparison
+    // comes back here.
+    static bool hasCompared = false;
+    if (!std::exchange(hasCompared, true))
+        RoamingCopy::Synchronize();
     return database;
 }
 
@@ -174,6 +183,8 @@ void Transaction::Commit()
 {
     m_database.Run(m_isNested ? "RELEASE nested" : "COMMIT");
     m_isCommitted = true;
+    if (!m_isNested && m_database.OnCommitted)
+        m_database.OnCommitted();
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,9 @@ public:
     std::optional<QString> Value(const QByteArray& statement, const QStringList& parameters = {});
 
     bool IsInTransaction() const;
+
+    /// Called once each outermost transaction has reached the disk.
+    std::function<void()> OnCommitted;
 
 private:
     void Open(const char* schema);

@@ -2,6 +2,7 @@
 
 #include "platform/base/Async.h"
 #include "platform/settings/Database.h"
+#include "platform/settings/RoamingCopy.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <QScopeGuard>
@@ -38,6 +39,7 @@ void SettingsDraft::Commit(uint32_t version)
     database.Run("INSERT OR REPLACE INTO main.setting SELECT * FROM temp.setting EXCEPT SELECT * FROM temp.original");
     ApplicationData::SetVersion(version);
     transaction.Commit();
+    RoamingCopy::AfterDraftCommit();
 }
 
 bool SettingsDraft::IsOpen()

@@ -2,6 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/settings/Database.h"
+#include "platform/settings/RoamingCopy.h"
 #include "platform/storage/KnownFolders.h"
 
 #include <QDir>
@@ -71,6 +72,7 @@ bool SettingsContainer::Exists() const
 void SettingsContainer::Delete() const
 {
     Database::Settings().Run("DELETE FROM setting" + InSubtree, {m_store, m_path, Prefix()});
+    NoteChange();
 }
 
 SettingValue SettingsContainer::Get(const QString& key) const
@@ -88,12 +90,20 @@ void SettingsContainer::Set(const QString& key, const SettingValue& value) const
     Database::Settings().Run("INSERT INTO setting(store, container, key, type, value) VALUES(?1, ?2, ?3, ?4, ?5)"
                              " ON CONFLICT DO UPDATE SET type = ?4, value = ?5 WHERE type IS NOT ?4 OR value IS NOT ?5",
                              {m_store, m_path, key, value.TypeName(), value.Encode()});
+    NoteChange();
 }
 
 void SettingsContainer::Remove(const QString& key) const
 {
     Database::Settings().Run("DELETE FROM setting WHERE store = ? AND container = ? AND key = ?",
                              {m_store, m_path, key});
+    NoteChange();
+}
+
+void SettingsContainer::NoteChange() const
+{
+    if (m_store == "roaming")
+        RoamingCopy::NoteChange();
 }
 
 OrderedMap<QString, SettingValue> SettingsContainer::Values() const
@@ -125,6 +135,8 @@ void ApplicationData::Clear()
     Transaction transaction;
     SettingsContainer::Local().Delete();
     SettingsContainer::Roaming().Delete();
+    // What roams next is taken in as new, even if it is what this computer had.
+    Database::Settings().Run("DELETE FROM roaming_exchange");
     SetVersion(0);
     transaction.Commit();
 }

@@ -11,7 +11,7 @@ namespace Orvinel::SolvaneApp::Platform {
 /// Calls throw `DatabaseException`; a `Transaction` makes several of them one change.
 class SettingsContainer {
 public:
-    /// The roots of the two stores. The roaming one is a second store on this machine; nothing synchronizes it.
+    /// The roots of the two stores. The roaming one also travels as a file in the roaming folder (`RoamingCopy`).
     static SettingsContainer Local();
     static SettingsContainer Roaming();
 
@@ -36,6 +36,8 @@ private:
 
     /// What the paths of the containers below this one begin with.
     QString Prefix() const;
+    /// Has a write of the roaming store written out.
+    void NoteChange() const;
 
     QString m_store;
     QString m_path;

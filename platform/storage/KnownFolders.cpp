@@ -1,5 +1,7 @@
 #include "platform/storage/KnownFolders.h"
 
+#include "platform/system/Configuration.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -31,7 +33,8 @@ StorageFolder KnownFolders::Local()
 
 StorageFolder KnownFolders::Roaming()
 {
-    return DataFolder("roaming");
+    const QString carried = Configuration::RoamingFolder();
+    return carried.isEmpty() ? DataFolder("roaming") : StorageFolder(carried).Create();
 }
 
 StorageFolder KnownFolders::LocalCache()

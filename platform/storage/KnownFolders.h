@@ -9,6 +9,7 @@ namespace Orvinel::SolvaneApp::Platform::KnownFolders {
 StorageFolder Configuration();
 /// The picture caches.
 StorageFolder Local();
+/// The roaming folder, or the folder that `[Roaming] Folder=` names in solvane.conf.
 StorageFolder Roaming();
 StorageFolder LocalCache();
 /// The copies that the desktop points at.

@@ -1,6 +1,10 @@
 #include "platform/system/Configuration.h"
 
+#include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
 #include "platform/system/IniFile.h"
+
+#include <QDir>
 
 #include <QStandardPaths>
 
@@ -40,6 +44,21 @@ Services Configuration::Services()
         .CaFile = read("CaFile"),
         .PictureCdnLabel = read("PictureCdnLabel", "akamaized"),
     };
+}
+
+QString Configuration::RoamingFolder()
+{
+    const QString folder = Group("Roaming").Get("Folder");
+    if (folder.startsWith("~/"))
+        return QDir::cleanPath(QDir::home().filePath(folder.mid(2)));
+    if (folder.isEmpty() || QDir::isAbsolutePath(folder))
+        return QDir::cleanPath(folder);
+
+    // Relative to what would depend on the program's working folder, so it is never guessed at.
+    static bool hasWarned = false;
+    if (!std::exchange(hasWarned, true))
+        PrintError(Format("[Roaming] Folder={0} in solvane.conf is no absolute path, and is left unused.", folder));
+    return {};
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -29,5 +29,9 @@ namespace Configuration {
 Properties Group(const QString& name);
 Platform::Services Services();
 
+/// `[Roaming] Folder=`: the folder that the user's sync service carries, where the roaming folder is to be instead of
+/// its place among the data folders. An absolute path, or one that starts with "~/"; empty when none is set.
+QString RoamingFolder();
+
 } // namespace Configuration
 } // namespace Orvinel::SolvaneApp::Platform
