@@ -19,5 +19,22 @@ TEST(Configuration, TheUsersFileLiesOverTheSystemsWhichLiesOverTheDefaults)
     EXPECT_EQ(services.SpotlightHost + services.CaFile + services.WebServiceHost, "");
 }
 
+TEST(Configuration, TheRoamingFolderIsAnAbsolutePathOrOneInTheHome)
+{
+    const struct {
+        const char* Folder;
+        QString Expected;
+    } rows[] = {
+        {"", ""},
+        {"/srv/sync//solvane/", "/srv/sync/solvane"},
+        {"~/Sync/Solvane", Home().Path() + "/Sync/Solvane"},
+        {"Sync/Solvane", ""},
+    };
+    for (const auto& row : rows) {
+        Configure("Folder", row.Folder, "Roaming");
+        EXPECT_EQ(Platform::Configuration::RoamingFolder(), row.Expected) << row.Folder;
+    }
+}
+
 } // namespace
 } // namespace Orvinel::SolvaneApp::Testing
