@@ -1,0 +1,38 @@
+#include "platform/settings/DataChanged.h"
+#include "platform/settings/RoamingFile.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/storage/AtomicFile.h"
+#include "tests/agent/AgentFixture.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+
+class Roaming : public AgentFixture {};
+
+TEST_F(Roaming, TheAgentTakesInWhatAnotherComputerWroteAndAnnouncesIt)
+{
+    const StorageFolder shared = MakeFolder("Sync/Solvane");
+    Configure("Folder", shared.Path(), "Roaming");
+    SettingsContainer::Local().Container("PageState").Set("Page", 3);
+    ApplicationData::SetVersion(45);
+    int announced = 0;
+    const Subscription subscription = ApplicationData::DataChanged().Subscribe([&] { ++announced; });
+    Register("Sync", {Kind::SessionConnected});
+    Direct("Sync", Script::Succeed);
+    StartAgent();
+    ASSERT_EQ(NextHappening(), "Sync");
+
+    // As the other computer's sync service puts it in place.
+    const RoamingSettings arriving{.Version = 45, .Rows = {{"BingSettings", "Market", "text", "de-DE"}}};
+    WriteAtomically(shared.File(RoamingFile::Name), RoamingFile::Write(arriving));
+
+    ASSERT_TRUE(Eventually([&] { return announced > 0; }));
+    EXPECT_EQ(SettingsContainer::Roaming().Container("BingSettings").Get("Market"), SettingValue("de-DE"));
+    EXPECT_EQ(SettingsContainer::Local().Container("PageState").Get("Page"), SettingValue(3));
+    EXPECT_EQ(announced, 1);
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
