@@ -4,6 +4,7 @@
 #include "platform/settings/DataChanged.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/RoamingFile.h"
+#include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/TokenTable.h"
@@ -191,6 +192,37 @@ TEST_P(RoamingFileRead, TakesOnlyWhatItsWriterWrites)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoamingFileRead, testing::ValuesIn(FileCases), RowName);
+
+TEST(RoamingCopy, AWriteGoesOutOnceItHasReachedTheDiskAndNotBeforeTheStoreIsSetUp)
+{
+    const StorageFile file = RoamingCopy::File();
+    const SettingsContainer roaming = SettingsContainer::Roaming().Container("Group");
+    roaming.Set("Early", 1);
+    EXPECT_FALSE(file.Exists()) << "a store without a data version has nothing to roam yet";
+
+    ApplicationData::SetVersion(45);
+    {
+        Transaction transaction;
+        roaming.Set("Key", 1);
+        EXPECT_FALSE(file.Exists());
+        transaction.Commit();
+    }
+    EXPECT_TRUE(file.ReadAll().contains("\"Early\"") && file.ReadAll().contains("\"Key\""));
+    {
+        const Transaction abandoned;
+        roaming.Set("Undone", 1);
+    }
+    {
+        SettingsDraft draft;
+        roaming.Set("Drafted", 2);
+        SettingsDraft::Bypass([] { SettingsContainer::Local().Set("Elsewhere", 1); });
+        EXPECT_FALSE(file.ReadAll().contains("Drafted"));
+        draft.Commit(46);
+    }
+    const QByteArray written = file.ReadAll();
+    EXPECT_TRUE(written.contains("\"Drafted\"") && written.contains("\"version\": 46")) << written.toStdString();
+    EXPECT_FALSE(written.contains("Undone") || written.contains("Elsewhere"));
+}
 
 TEST(RoamingCopy, AChangeOnOneComputerArrivesOnTheOtherAtItsStartAndNothingLocalTravels)
 {
