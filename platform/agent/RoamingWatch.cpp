@@ -33,7 +33,9 @@ void RoamingWatch::Watch()
 {
     try {
         const QString folder = RoamingCopy::File().Parent().Path();
-        if (inotify_add_watch(m_inotify.Get(), QFile::encodeName(folder), IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR) < 0)
+        // Closing a file written in place, or renaming one into place.
+        constexpr uint32_t Events = IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR;
+        if (inotify_add_watch(m_inotify.Get(), QFile::encodeName(folder), Events) < 0)
             throw FileSystemException("watch the folder", folder, errno);
     } catch (const std::exception& error) {
         PrintFailure(error);

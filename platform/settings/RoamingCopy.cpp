@@ -43,8 +43,8 @@ void SetExchangedDigest(const QString& digest)
 std::vector<RoamingRow> ReadStore()
 {
     std::vector<RoamingRow> rows;
-    for (const QStringList& row : Database::Settings().Run(
-             "SELECT container, key, type, value FROM main.setting WHERE store = 'roaming'")) {
+    for (const QStringList& row :
+         Database::Settings().Run("SELECT container, key, type, value FROM main.setting WHERE store = 'roaming'")) {
         // A row edited by hand into something that is not its type travels as the text that it reads as here.
         const SettingValue value = SettingValue::Decode(row[2], row[3]);
         rows.push_back({row[0], row[1], value.TypeName(), value.Encode()});
@@ -88,8 +88,9 @@ bool TakeIn(const StorageFile& file, const QByteArray& bytes)
     // A new installation has no data version yet: it takes what roams, and its set-up gives it this build's version.
     const uint32_t version = ApplicationData::Version();
     if (version != 0 && content.Settings.Version > version) {
-        SetAside(file, Format("it comes from the newer data version {0}, and this computer has {1}",
-                              content.Settings.Version, version));
+        SetAside(file,
+                 Format("it comes from the newer data version {0}, and this computer has {1}", content.Settings.Version,
+                        version));
         return false;
     }
     // Its writer brings it up to date after its own upgrade, and writes it again.

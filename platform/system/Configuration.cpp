@@ -5,7 +5,6 @@
 #include "platform/system/IniFile.h"
 
 #include <QDir>
-
 #include <QStandardPaths>
 
 #include <algorithm>

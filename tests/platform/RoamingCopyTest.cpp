@@ -104,14 +104,14 @@ struct FileIdentity {
 
     bool operator==(const FileIdentity& other) const
     {
-        return Inode == other.Inode && Modified.tv_sec == other.Modified.tv_sec &&
-               Modified.tv_nsec == other.Modified.tv_nsec;
+        return Inode == other.Inode && Modified.tv_sec == other.Modified.tv_sec
+            && Modified.tv_nsec == other.Modified.tv_nsec;
     }
 };
 
 FileIdentity IdentityOf(const StorageFile& file)
 {
-    struct stat status {};
+    struct stat status{};
     stat(QFile::encodeName(file.Path()), &status);
     return {status.st_ino, status.st_mtim};
 }
@@ -147,7 +147,8 @@ struct FileCase {
     Kind Outcome;
 };
 
-const QByteArray Good = R"({"format": "solvane-roaming-settings", "version": 45, "containers": {"G": {"K": {"type": "int32", "value": "7"}}}})";
+const QByteArray Good =
+    R"({"format": "solvane-roaming-settings", "version": 45, "containers": {"G": {"K": {"type": "int32", "value": "7"}}}})";
 
 QByteArray Changed(const char* from, const char* to)
 {
@@ -230,18 +231,19 @@ TEST(RoamingCopy, AChangeOnOneComputerArrivesOnTheOtherAtItsStartAndNothingLocal
     ASSERT_EQ(RunIn("second", {"local", "GeneralSettings/DisplaySize=800x600", "roaming", "BingSettings/Market=it-IT"}),
               0);
 
-    ASSERT_EQ(RunIn("first", {"local", "GeneralSettings/DisplaySize=1920x1080", "token", "/home/first/Pictures",
-                            "roaming", "BingSettings/Market=de-DE", "roaming", "PictureOverlaySettings/Font=Serif"}),
+    ASSERT_EQ(RunIn("first",
+                    {"local", "GeneralSettings/DisplaySize=1920x1080", "token", "/home/first/Pictures", "roaming",
+                     "BingSettings/Market=de-DE", "roaming", "PictureOverlaySettings/Font=Serif"}),
               0);
     const QByteArray travelling = SharedFile().ReadAll();
     EXPECT_TRUE(travelling.contains("de-DE") && travelling.contains("Serif"));
-    EXPECT_FALSE(travelling.contains("1920x1080") || travelling.contains("Pictures") ||
-                 travelling.contains("DisplaySize"));
+    EXPECT_FALSE(travelling.contains("1920x1080") || travelling.contains("Pictures")
+                 || travelling.contains("DisplaySize"));
 
     ASSERT_EQ(RunIn("second"), 0);
-    EXPECT_EQ(Stored("second"), (QStringList{"local GeneralSettings/DisplaySize=800x600",
-                                             "roaming BingSettings/Market=de-DE",
-                                             "roaming PictureOverlaySettings/Font=Serif"}));
+    EXPECT_EQ(Stored("second"),
+              (QStringList{"local GeneralSettings/DisplaySize=800x600", "roaming BingSettings/Market=de-DE",
+                           "roaming PictureOverlaySettings/Font=Serif"}));
     EXPECT_EQ(SharedFile().ReadAll(), travelling) << "taking in writes nothing back";
 }
 
@@ -317,7 +319,8 @@ TEST(RoamingCopy, ComputersThatChangeItAtOnceEndAlike)
     EXPECT_EQ(first, Stored("second", "roaming"));
     const RoamingFileContent content = RoamingFile::Read(SharedFile().ReadAll());
     EXPECT_EQ(static_cast<qsizetype>(content.Settings.Rows.size()), first.size());
-    EXPECT_TRUE(first.contains("roaming BingSettings/Last=first") || first.contains("roaming BingSettings/Last=second"));
+    EXPECT_TRUE(first.contains("roaming BingSettings/Last=first")
+                || first.contains("roaming BingSettings/Last=second"));
     EXPECT_EQ(Stored("first", "local").size(), 30);
     EXPECT_EQ(Stored("second", "local").size(), 30);
 }
