@@ -34,7 +34,7 @@
     <message id="RightPane/Header"><source/><translation>Hilfe</translation></message>
     <message id="RelatedSettings/Header"><source/><translation>Verwandte Einstellungen</translation></message>
     <message id="RoamingSetting/Header"><source/><translation>Diese Einstellungen im übertragbaren Ordner speichern</translation></message>
-    <message id="RoamingSetting/Description"><source/><translation>Sie liegen in settings.json im übertragbaren Ordner von Solvane, ~/.local/share/solvane/roaming, sofern solvane.conf keinen anderen nennt. Ein Synchronisationsdienst Ihrer Wahl kann diesen Ordner auf Ihre anderen Rechner bringen; Solvane selbst sendet nichts.</translation></message>
+    <message id="RoamingSetting/Description"><source/><translation>Sie liegen in settings.json in ~/.local/share/solvane/roaming oder in dem Ordner, den solvane.conf nennt, damit ein Synchronisationsdienst Ihrer Wahl sie auf Ihre anderen Rechner bringt. Solvane selbst überträgt sie nirgendwohin.</translation></message>
     <message id="FrequentlyAskedQuestionsHyperlink_Title"><source/><translation>Häufige Fragen</translation></message>
     <message id="FrequentlyAskedQuestionsHyperlink_UnsupportedOS_Title"><source/><translation>Warum dieses System nicht unterstützt wird</translation></message>
     <message id="PictureQuality_Auto"><source/><translation>Automatisch</translation></message>

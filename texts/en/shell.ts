@@ -34,7 +34,7 @@
     <message id="RightPane/Header"><source/><translation>Help</translation></message>
     <message id="RelatedSettings/Header"><source/><translation>Related settings</translation></message>
     <message id="RoamingSetting/Header"><source/><translation>Keep these settings in the roaming folder</translation></message>
-    <message id="RoamingSetting/Description"><source/><translation>Kept in settings.json in Solvane's roaming folder, ~/.local/share/solvane/roaming unless solvane.conf names another. A sync service of your own can carry that folder to your other computers; Solvane itself sends nothing anywhere.</translation></message>
+    <message id="RoamingSetting/Description"><source/><translation>Kept in settings.json in ~/.local/share/solvane/roaming, or in the folder that solvane.conf names, for a sync service of yours to carry to your other computers. Solvane itself sends them nowhere.</translation></message>
     <message id="FrequentlyAskedQuestionsHyperlink_Title"><source/><translation>Frequently asked questions</translation></message>
     <message id="FrequentlyAskedQuestionsHyperlink_UnsupportedOS_Title"><source/><translation>Why this system is not supported</translation></message>
     <message id="PictureQuality_Auto"><source/><translation>Automatic</translation></message>
