@@ -362,6 +362,23 @@ TEST_P(RoamingCopySetsAside, AFileThatItCannotTakeInAndCostsNoSetting)
 
 INSTANTIATE_TEST_SUITE_P(, RoamingCopySetsAside, testing::ValuesIn(SetAsideCases), RowName);
 
+TEST(RoamingCopy, ANewComputerTakesWhatRoamsAndAnOlderDataVersionWaitsForItsWriter)
+{
+    SetUpBoth();
+    ASSERT_EQ(RunIn("first", {"roaming", "BingSettings/Market=de-DE"}), 0);
+
+    ASSERT_EQ(RunIn("third"), 0);
+    EXPECT_EQ(Stored("third"), (QStringList{"roaming BingSettings/Market=de-DE"}));
+
+    ASSERT_EQ(RunIn("second", {"roaming", "BingSettings/Market=it-IT", "version", "46"}), 0);
+    WriteAtomically(SharedFile(), Changed("45", "44"));
+    QString errors;
+    ASSERT_EQ(RunIn("second", {}, &errors), 0);
+    EXPECT_EQ(Stored("second"), (QStringList{"roaming BingSettings/Market=it-IT"}));
+    EXPECT_EQ(SharedFile().ReadAll(), Changed("45", "44"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.toStdString();
+}
+
 TEST(RoamingCopy, AHalfCopiedFileWaitsUntilItIsWhole)
 {
     SetUpBoth();
