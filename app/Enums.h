@@ -7,6 +7,9 @@ namespace Orvinel::SolvaneApp::App {
 
 Q_NAMESPACE
 QML_NAMED_ELEMENT(App)
+// Several enumerations share a value name such as `None`, so layouts name each value with its enumeration, as in
+// `App.ContentDialogButton.Close`.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// The names are those of the page views in reports, and with "/Title" the keys of the pages' titles.
 enum class PageType {

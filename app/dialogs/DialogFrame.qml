@@ -46,7 +46,7 @@ T.Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.model.Title
 
-        Keys.onEscapePressed: dialog.model.Press(App.Close)
+        Keys.onEscapePressed: dialog.model.Press(App.ContentDialogButton.Close)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                 Array.from(buttons.children).find(button => button.highlighted && button.enabled)?.clicked()
@@ -98,7 +98,7 @@ T.Popup {
                 DialogButton {
                     objectName: "PrimaryButton"
                     model: dialog.model
-                    role: App.Primary
+                    role: App.ContentDialogButton.Primary
                     text: model.PrimaryButtonText
                     enabled: model.IsPrimaryButtonEnabled
                 }
@@ -106,7 +106,7 @@ T.Popup {
                 DialogButton {
                     objectName: "SecondaryButton"
                     model: dialog.model
-                    role: App.Secondary
+                    role: App.ContentDialogButton.Secondary
                     text: model.SecondaryButtonText
                     enabled: model.IsSecondaryButtonEnabled
                 }
@@ -114,7 +114,7 @@ T.Popup {
                 DialogButton {
                     objectName: "CloseButton"
                     model: dialog.model
-                    role: App.Close
+                    role: App.ContentDialogButton.Close
                     text: model.CloseButtonText
                 }
             }

@@ -7,7 +7,7 @@ DailySourcePage {
     required property BingImageViewModel model
 
     source: model
-    previewMode: App.Bing
+    previewMode: App.SystemPreviewMode.Bing
     isBusy: model.IsSettingsUpdating
 
     SettingControl {

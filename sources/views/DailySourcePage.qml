@@ -27,7 +27,7 @@ InnerPageControl {
             id: own
 
             header: qsTrId("DailySourcePage/Picture")
-            visible: page.previewMode === App.Bing
+            visible: page.previewMode === App.SystemPreviewMode.Bing
         },
 
         SettingsGroup {

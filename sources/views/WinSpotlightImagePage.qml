@@ -4,5 +4,5 @@ DailySourcePage {
     required property DailySourceViewModel model
 
     source: model
-    previewMode: App.WindowsSpotlight
+    previewMode: App.SystemPreviewMode.WindowsSpotlight
 }
