@@ -8,8 +8,11 @@
 #include "personalization/preview/SystemPreview.h"
 #include "personalization/viewmodels/TargetSchedule.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/gui/Clipboard.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
 #include "tasks/SlideshowBackgroundTask.h"
+
+#include <QDir>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -24,6 +27,20 @@ namespace {
 bool CanBeRendered(PictureFitOption fit)
 {
     return fit != PictureFitOption::Tile && fit != PictureFitOption::Span;
+}
+
+/// The keys of the notices, where the lock screen does not show the picture.
+QString LockScreenNoticeKey(Platform::LockScreenPicture picture)
+{
+    switch (picture) {
+    case Platform::LockScreenPicture::Shown:
+        return {};
+    case Platform::LockScreenPicture::DimmedBackground:
+        return "LockscreenNotice/DimmedBackground";
+    case Platform::LockScreenPicture::LinkOnly:
+        return "LockscreenNotice/LinkOnly";
+    }
+    return {};
 }
 
 } // namespace
@@ -43,6 +60,7 @@ void TargetViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
     m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(showState));
     m_subscriptions.push_back(SettingsEvents::PicturePreviewChanging.Subscribe(showState));
     InitializeAlbumSources();
+    FollowDesktop();
     ShowState();
 }
 
@@ -50,6 +68,7 @@ void TargetViewModel::Refresh()
 {
     FollowSettings(ChangedBy::Others);
     InitializeAlbumSources();
+    FollowDesktop();
     BaseNetworkViewModel::Refresh();
 }
 
@@ -275,6 +294,34 @@ void TargetViewModel::UpdateNow()
         m_updater->UpdatePicture(true);
     else
         m_updater->UpdateSlideshow(true);
+}
+
+void TargetViewModel::FollowDesktop()
+{
+    if (m_target != PersonalizationTarget::Lockscreen)
+        return;
+    const QString key = LockScreenNoticeKey(Platform::Desktop::LockScreen());
+    if (const QString notice = key.isEmpty() ? QString() : LocalizedStrings::Get(key); notice != m_lockScreenNotice) {
+        m_lockScreenNotice = notice;
+        Q_EMIT lockScreenNoticeChanged();
+    }
+    if (const QString link = Platform::Desktop::LockScreenLink(); link != m_lockScreenLink) {
+        m_lockScreenLink = link;
+        Q_EMIT lockScreenLinkChanged();
+    }
+}
+
+QString TargetViewModel::LockScreenLink() const
+{
+    const QString home = QDir::homePath();
+    if (m_lockScreenLink.startsWith(home + '/'))
+        return "~" + m_lockScreenLink.mid(home.size());
+    return m_lockScreenLink;
+}
+
+void TargetViewModel::CopyLockScreenLink() const
+{
+    Platform::Clipboard::Set({.Text = m_lockScreenLink});
 }
 
 void TargetViewModel::OpenOverlayPage() const

@@ -50,6 +50,8 @@ class TargetViewModel : public BaseNetworkViewModel {
     Q_PROPERTY(QString NextRunLabel READ NextRunLabel NOTIFY PropertyChanged)
     Q_PROPERTY(bool IsUpdating READ IsUpdating NOTIFY PropertyChanged)
     Q_PROPERTY(QString Problem READ Problem NOTIFY PropertyChanged)
+    Q_PROPERTY(QString LockScreenNotice READ LockScreenNotice NOTIFY lockScreenNoticeChanged)
+    Q_PROPERTY(QString LockScreenLink READ LockScreenLink NOTIFY lockScreenLinkChanged)
     // clang-format on
 
 public:
@@ -101,6 +103,10 @@ public:
     bool IsUpdating() const { return m_updater->IsUpdating(); }
     /// Why the screen does not show what the user chose; empty when it does.
     QString Problem() const;
+    /// What this desktop's lock screen makes of the picture, where it does not show it; empty on the background's page.
+    QString LockScreenNotice() const { return m_lockScreenNotice; }
+    /// The link that leads to the lock-screen picture, as the user writes it: under "~" when it is in the home folder.
+    QString LockScreenLink() const;
 
     /// Takes the key of a pause item.
     Q_INVOKABLE void ChangePause(int key);
@@ -108,12 +114,18 @@ public:
     Q_INVOKABLE void UpdateNow();
     Q_INVOKABLE void Browse() { m_updater->Browse(); }
     Q_INVOKABLE void OpenOverlayPage() const;
+    /// Puts the link's whole path on the clipboard, for the settings of a screen locker.
+    Q_INVOKABLE void CopyLockScreenLink() const;
 
     void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
     void Refresh() override;
     void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;
     void Closing() override;
+
+Q_SIGNALS:
+    void lockScreenNoticeChanged();
+    void lockScreenLinkChanged();
 
 private:
     struct Values {
@@ -139,6 +151,8 @@ private:
     void ShowState();
     void InitializeAlbumSources();
     void RetrySlideshow();
+    /// Asks the desktop layer what its lock screen does with the picture.
+    void FollowDesktop();
 
     bool IsSlideshow() const { return m_values.Source.Option == Data::PictureSourceOption::Slideshow; }
     bool IsNotLimitedConnectionRequired() const override { return IsPictureOptionSelected(); }
@@ -147,6 +161,8 @@ private:
     Values m_values;
     std::optional<QDateTime> m_pauseEnd;
     QString m_nextRunLabel;
+    QString m_lockScreenNotice;
+    QString m_lockScreenLink;
     std::shared_ptr<TargetUpdater> m_updater;
     std::shared_ptr<TargetPictureViewModel> m_picture;
     std::shared_ptr<TargetAlbums> m_albums;

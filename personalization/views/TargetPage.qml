@@ -51,6 +51,36 @@ InnerPageControl {
         }
     }
 
+    // Where the desktop's lock screen does not show the picture, only the link follows it, for a locker that takes a
+    // file. The preview and the schedule below stay, as they are the link's.
+    LazyPart {
+        isShown: page.model.LockScreenNotice !== "" && !page.isWithheld
+
+        sourceComponent: InfoBar {
+            objectName: "LockscreenNotice"
+            message: page.model.LockScreenNotice
+            isClosable: false
+
+            RowLayout {
+                spacing: Theme.spacing
+                Layout.fillWidth: true
+
+                Label {
+                    objectName: "LockscreenLink"
+                    text: page.model.LockScreenLink
+                    isSecondary: true
+                    Layout.fillWidth: true
+                }
+
+                Button {
+                    objectName: "CopyLockscreenLink"
+                    text: qsTrId("LockscreenNotice/Copy")
+                    onClicked: page.model.CopyLockScreenLink()
+                }
+            }
+        }
+    }
+
     LimitedConnectionBanner { model: page.model }
 
     TargetSourceSettings { model: page.model; visible: !page.isWithheld }

@@ -7,6 +7,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MockNetwork.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
@@ -417,6 +420,48 @@ TEST_F(TargetPage, TheChoicesSurviveTheRoamingSwitchAndAreReportedOnLeaving)
     EXPECT_EQ(report.Get("IsRandomSlideshow"), "True");
     EXPECT_EQ(report.Get("SlideshowTimingOption"), "NineHours");
 }
+
+struct LockScreenCase {
+    const char* Name;
+    const char* Desktop;
+    /// How the notice begins; none where the lock screen shows the picture itself.
+    const char* Notice;
+};
+
+const LockScreenCase LockScreens[] = {
+    {"Plasma", "KDE", nullptr},
+    {"Gnome", "ubuntu:GNOME", "This desktop’s lock screen shows your background, dimmed."},
+    {"Xfce", "XFCE", "This desktop’s lock screen has no picture of its own."},
+    {"Sway", "sway", "This desktop’s lock screen has no picture of its own."},
+};
+
+class LockScreenNotice : public TargetPageFixture, public testing::WithParamInterface<LockScreenCase> {
+protected:
+    LockScreenNotice() { qputenv("XDG_CURRENT_DESKTOP", GetParam().Desktop); }
+};
+
+TEST_P(LockScreenNotice, SaysWhatTheLockScreenMakesOfThePictureAndCopiesTheLink)
+{
+    {
+        const TestWindow window;
+        EXPECT_FALSE(window.Has("LockscreenNotice")) << "The background's page has nothing to say of the lock screen.";
+    }
+    const TestWindow window("m_lockscreen");
+    if (!GetParam().Notice) {
+        EXPECT_FALSE(window.Has("LockscreenNotice"));
+        return;
+    }
+    ASSERT_TRUE(window.Shows("LockscreenNotice"));
+    EXPECT_TRUE(window.Property("LockscreenNotice", "message").toString().startsWith(GetParam().Notice));
+    // The link follows the picture, so the page keeps offering one.
+    EXPECT_TRUE(window.Has("Source"));
+    EXPECT_EQ(window.Text("LockscreenLink"), "~/.local/share/solvane/applied/lockscreen");
+
+    window.Click("CopyLockscreenLink");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Home().Path() + "/.local/share/solvane/applied/lockscreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LockScreenNotice, testing::ValuesIn(LockScreens), RowName);
 
 } // namespace
 

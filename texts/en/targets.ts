@@ -91,6 +91,9 @@
     <message id="SystemLockscreenSettings/Description"><source/><translation>Some lock screens, such as GNOME’s, show the background instead of a picture of their own.</translation></message>
     <message id="HighContrastInfo/Title"><source/><translation>High contrast is on</translation></message>
     <message id="HighContrastInfo/Message"><source/><translation>The lock screen’s picture settings return when you switch it off.</translation></message>
+    <message id="LockscreenNotice/DimmedBackground"><source/><translation>This desktop’s lock screen shows your background, dimmed. The picture chosen here is kept at this link, for a screen locker that takes a file:</translation></message>
+    <message id="LockscreenNotice/LinkOnly"><source/><translation>This desktop’s lock screen has no picture of its own. The picture chosen here is kept at this link, for a screen locker that takes a file:</translation></message>
+    <message id="LockscreenNotice/Copy"><source/><translation>Copy path</translation></message>
     <message id="Errors/NoDailyPicture"><source/><translation>The picture could not be fetched. Check your connection and Solvane’s network rules.</translation></message>
     <message id="Errors/UnsupportedFit"><source/><translation>Solvane cannot tile or span a picture. Choose another way under “Fit to the screen”.</translation></message>
     <message id="Errors/NoAlbumPicture"><source/><translation>No picture was found in the albums that are switched on. Add a folder with pictures, or include subfolders.</translation></message>
