@@ -5,8 +5,12 @@ import Solvane
 T.ApplicationWindow {
     id: window
 
-    width: Math.min(1120, Screen.desktopAvailableWidth)
-    height: Math.min(780, Screen.desktopAvailableHeight)
+    // Once, as the window opens: later, the size is the user's.
+    Component.onCompleted: {
+        const size = Shell.OpeningSize(window)
+        width = size.width
+        height = size.height
+    }
     minimumWidth: 420
     minimumHeight: 420
     title: qsTrId("AppStoreName")

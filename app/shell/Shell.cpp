@@ -3,8 +3,12 @@
 #include "app/ForegroundApp.h"
 #include "app/dialogs/ContentDialogEx.h"
 #include "app/helpers/Links.h"
+#include "app/shell/FirstWindowSize.h"
 #include "app/infrastructure/NavigationService.h"
 #include "core/telemetry/Telemetry.h"
+
+#include <QScreen>
+#include <QWindow>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -26,6 +30,14 @@ NavigationControl* Shell::Navigation() const
 ContentDialog* Shell::CurrentDialog() const
 {
     return ContentDialogEx::CurrentDialog().get();
+}
+
+QSize Shell::OpeningSize(QWindow* window) const
+{
+    if (!window || !window->screen())
+        return NaturalWindowSize;
+    const QMargins frame = window->frameMargins();
+    return FirstWindowSize(window->screen()->availableSize(), frame.isNull() ? TypicalWindowFrame : frame);
 }
 
 void Shell::OpenLink(const QUrl& address) const

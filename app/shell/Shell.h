@@ -4,6 +4,8 @@
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/NavigationControl.h"
 
+#include <QWindow>
+
 namespace Orvinel::SolvaneApp::App {
 
 /// What every layout can reach.
@@ -28,6 +30,8 @@ public:
     Q_INVOKABLE void OpenSystemSetting(const QString& key) const;
     Q_INVOKABLE void TrackHyperlinkClick(const QString& tag) const;
     Q_INVOKABLE void GoHome() const;
+    /// The size that the window opens at on its screen.
+    Q_INVOKABLE QSize OpeningSize(QWindow* window) const;
 
 Q_SIGNALS:
     void dialogChanged();
