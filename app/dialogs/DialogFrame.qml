@@ -15,7 +15,9 @@ T.Popup {
         required property int role
 
         highlighted: model.DefaultButton === role
-        focus: highlighted
+        // The keys start on the default button, unless it cannot be pressed yet: then the dialog as a whole keeps them,
+        // or the body's first field takes them. A button that becomes pressable later takes nothing from the field.
+        Component.onCompleted: focus = highlighted && enabled
         visible: text.trim() !== ""
         Layout.fillWidth: true
         Layout.minimumWidth: 96
@@ -85,6 +87,18 @@ T.Popup {
                     onStatusChanged: if (status === Loader.Error) dialog.model.Fail()
                     Component.onCompleted: setSource(Qt.resolvedUrl(dialog.model.Layout + ".qml"), { model: dialog.model })
                 }
+            }
+
+            // A layout's `footnote` stays in view below its body, which may scroll.
+            Label {
+                objectName: "DialogFootnote"
+                text: body.item?.footnote ?? ""
+                isSecondary: true
+                visible: text !== ""
+                Layout.fillWidth: true
+                Layout.leftMargin: dialog.inset
+                Layout.rightMargin: dialog.inset
+                Layout.topMargin: 12
             }
 
             RowLayout {

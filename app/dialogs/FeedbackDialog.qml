@@ -7,6 +7,8 @@ ColumnLayout {
 
     required property FeedbackDialogModel model
     readonly property bool isNewTicket: !model.IsAddIntoExistingTicketMode
+    // What goes with the message. The frame keeps it below the message, however long that grows.
+    readonly property string footnote: model.IsInitialized && model.IsCompose ? qsTrId("FeedbackDialog/Attachment") : ""
 
     component Field: ColumnLayout {
         property alias header: heading.text
@@ -36,6 +38,12 @@ ColumnLayout {
         spacing: 12
         visible: dialog.model.IsInitialized && dialog.model.IsCompose
 
+        // The first keys that the user types go to the first field that takes them.
+        onVisibleChanged: {
+            if (visible)
+                [authorName, authorEmail, subject, content].find(field => field.visible && field.enabled)?.forceActiveFocus()
+        }
+
         InfoBar {
             objectName: "SendError"
             title: qsTrId("FeedbackDialog/ErrorTitle")
@@ -49,6 +57,8 @@ ColumnLayout {
             header: qsTrId("FeedbackDialog/Name")
 
             TextField {
+                id: authorName
+
                 objectName: "AuthorName"
                 text: dialog.model.AuthorName
                 enabled: dialog.isNewTicket
@@ -63,6 +73,8 @@ ColumnLayout {
             visible: dialog.isNewTicket
 
             TextField {
+                id: authorEmail
+
                 property bool wasEdited: false
 
                 objectName: "AuthorEmail"
@@ -82,6 +94,8 @@ ColumnLayout {
             header: qsTrId("FeedbackDialog/Subject")
 
             TextField {
+                id: subject
+
                 objectName: "FeedbackSubject"
                 text: dialog.model.FeedbackSubject
                 maximumLength: dialog.model.MaxFeedbackSubjectChars
@@ -96,6 +110,8 @@ ColumnLayout {
             header: qsTrId("FeedbackDialog/Message")
 
             TextArea {
+                id: content
+
                 objectName: "FeedbackContent"
                 maximumLength: dialog.model.MaxFeedbackContentChars
                 Layout.fillWidth: true
@@ -109,8 +125,6 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignRight
             }
         }
-
-        Label { text: qsTrId("FeedbackDialog/Attachment"); isSecondary: true; Layout.fillWidth: true }
     }
 
     ColumnLayout {

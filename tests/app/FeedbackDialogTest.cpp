@@ -157,16 +157,30 @@ TEST_F(FeedbackDialog, SendsOnlyACompleteFormWithinTheLimits)
     EXPECT_TRUE(window.Text("FeedbackContent").endsWith("az"));
 }
 
-TEST_F(FeedbackDialog, KeepsTheEndOfALongMessageInView)
+TEST_F(FeedbackDialog, TakesTheFirstKeysAndKeepsTheNoteAndTheEndOfALongMessageInView)
 {
     const TestWindow window("m_about");
     window.Click("SendFeedback");
-    window.Type("FeedbackContent", QString("Line\n").repeated(60));
-    window.Screenshot("feedback-long");
+    ASSERT_TRUE(window.Shows("AuthorName"));
+    EXPECT_EQ(window.Focused(), "AuthorName");
 
-    const QRectF cursor = window.Property("FeedbackContent", "cursorRectangle").toRectF();
-    EXPECT_LT(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(),
-              window.Find("PrimaryButton").mapToScene({}).y());
+    const auto place = [&](const char* name) {
+        const QQuickItem& item = window.Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const auto expectInView = [&](const char* what) {
+        const QRectF cursor = window.Property("FeedbackContent", "cursorRectangle").toRectF();
+        const qreal buttons = place("PrimaryButton").top();
+        EXPECT_LT(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(), buttons) << what;
+        EXPECT_LE(place("DialogFootnote").bottom(), buttons) << what;
+        EXPECT_GE(place("DialogFootnote").top(), place("DialogTitle").bottom()) << what;
+    };
+    window.Type("FeedbackContent", QString("Line\n").repeated(60));
+    expectInView("60 lines");
+    QGuiApplication::clipboard()->setText(QString("word ").repeated(1000));
+    window.Press(Qt::Key_V, Qt::ControlModifier);
+    window.Screenshot("feedback-long");
+    expectInView("5,000 characters");
 }
 
 TEST_F(FeedbackDialog, OffersNoLinkThatIsNoWebAddress)
