@@ -8,6 +8,8 @@ ButtonBase {
     property string iconName
     property int iconSize: 18
     property color iconColor: enabled ? Theme.text : Theme.disabledText
+    // What the tip is not to cover besides the button.
+    property Item toolTipClearOf: button
 
     flat: true
 
@@ -25,7 +27,7 @@ ButtonBase {
         anchors.fill: parent
         active: button.hovered && !button.down && button.text !== ""
         sourceComponent: Item {
-            ToolTip { text: button.text; Component.onCompleted: open() }
+            ToolTip { text: button.text; clearOf: button.toolTipClearOf; Component.onCompleted: open() }
         }
     }
 }

@@ -80,6 +80,7 @@ PopupSurface {
                 id: previous
 
                 objectName: "PreviousPicture"
+                toolTipClearOf: bar
                 text: qsTrId("PicturePage/Previous")
                 iconName: "chevron-left"
                 flat: false
@@ -95,6 +96,7 @@ PopupSurface {
                 id: next
 
                 objectName: "NextPicture"
+                toolTipClearOf: bar
                 text: qsTrId("PicturePage/Next")
                 iconName: "chevron-right"
                 flat: false
@@ -114,6 +116,7 @@ PopupSurface {
 
                 IconButton {
                     objectName: "Share"
+                    toolTipClearOf: bar
                     text: qsTrId("PicturePage/Share")
                     iconName: "copy"
                     enabled: bar.model.HasPicture
@@ -125,6 +128,7 @@ PopupSurface {
                     property string lastPath
 
                     objectName: "OpenFileInExplorer"
+                    toolTipClearOf: bar
                     text: lastPath !== "" ? qsTrId("PicturePage/OpenFile").replace("{0}", () => lastPath)
                                           : qsTrId("PictureDetails/OpenFolder")
                     iconName: "folder"
@@ -140,6 +144,7 @@ PopupSurface {
 
                 IconButton {
                     objectName: "Save"
+                    toolTipClearOf: bar
                     text: qsTrId("PicturePage/Save")
                     iconName: "save"
                     enabled: bar.model.HasPicture
@@ -148,6 +153,7 @@ PopupSurface {
 
                 IconButton {
                     objectName: "SaveLocal"
+                    toolTipClearOf: bar
                     text: qsTrId("PicturePage/SaveLocal")
                     iconName: "download"
                     enabled: bar.model.HasPicture
