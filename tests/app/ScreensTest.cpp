@@ -1,3 +1,4 @@
+#include "app/infrastructure/NavigationService.h"
 #include "app/infrastructure/ThemeService.h"
 #include "core/LocalizedStrings.h"
 #include "platform/system/LanguageOverride.h"
@@ -10,6 +11,9 @@
 
 #include <QAccessible>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <unistd.h>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -53,6 +57,18 @@ void OpenOverlay(const TestWindow& window)
     window.Click("PictureOverlaySettings");
 }
 
+/// The lock-screen page with a daily picture, as it reads where this desktop's locker does what it does.
+std::function<void(const TestWindow&)> LockscreenOn(const char* desktop)
+{
+    return [desktop](const TestWindow& window) {
+        // The picture goes to the test's own desktop first, which takes every one.
+        UseBing(window);
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+        App::NavigationService::RefreshCurrentView();
+        window.Settle();
+    };
+}
+
 const Screen Walk[] = {
     {"Background", "m_background",
      [](const TestWindow& window) {
@@ -67,6 +83,9 @@ const Screen Walk[] = {
          UseSource(window, "SourceItem_Slideshow");
      }},
     {"Lockscreen", "m_lockscreen"},
+    {"LockscreenPlasma", "m_lockscreen", LockscreenOn("KDE")},
+    {"LockscreenGnome", "m_lockscreen", LockscreenOn("GNOME")},
+    {"LockscreenXfce", "m_lockscreen", LockscreenOn("XFCE")},
     {"Overlay", "m_background", OpenOverlay},
     {"Margins", "m_background",
      [](const TestWindow& window) {
@@ -188,6 +207,35 @@ void CollectCutTexts(QQuickItem* item, QStringList& found)
         CollectCutTexts(child, found);
 }
 
+/// Takes what is written to standard error, by Qt or anyone else, from its making until `Take`.
+class StandardErrorCapture {
+public:
+    StandardErrorCapture()
+    {
+        if (!m_file.open())
+            throw std::runtime_error("No file for standard error");
+        std::fflush(stderr);
+        m_saved = dup(STDERR_FILENO);
+        dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StandardErrorCapture() { Take(); }
+
+    QString Take()
+    {
+        if (m_saved < 0)
+            return {};
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(std::exchange(m_saved, -1));
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
+    }
+
+private:
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
 class Screens : public TargetPageFixture, public testing::WithParamInterface<Sight> {
 protected:
     Screens()
@@ -199,6 +247,9 @@ protected:
         Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now().addDays(1));
         Platform::LanguageOverride::Set(GetParam().Language);
     }
+
+    // The window has nothing to say on the terminal while a user only looks around.
+    void TearDown() override { EXPECT_EQ(m_errors.Take(), ""); }
 
     /// What has the keyboard on this screen: the open dialog, or the whole window.
     QQuickItem& Scope(const TestWindow& window) const
@@ -216,6 +267,7 @@ protected:
     const MockNetwork m_network;
     const WebService m_service;
     TestStore& m_store = TestStore::Install();
+    StandardErrorCapture m_errors;
 };
 
 TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
