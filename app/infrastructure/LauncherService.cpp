@@ -5,7 +5,9 @@
 #include "app/helpers/UIHelper.h"
 #include "app/shell/NavigationControl.h"
 #include "core/LocalizedStrings.h"
+#include "core/telemetry/ErrorLine.h"
 #include "data/migration/DataMigrationEngine.h"
+#include "data/migration/MigrationExceptions.h"
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
@@ -36,8 +38,11 @@ QCoro::Task<std::optional<QString>> TryMigrateAsync()
         Imaging::PictureLoader::ForgetUnreadablePictures();
         co_return std::nullopt;
     } catch (const std::exception& error) {
-        PrintFailure(error);
-        co_return MessageOf(error);
+        PrintError(Format("{0}: {1}", TypeNameOf(error), Core::ReadableMessageOf(error)));
+        // The step that failed has given its reason on standard error, in terms that only a terminal can make use of.
+        if (dynamic_cast<const FatalDataMigrationException*>(&error))
+            co_return Core::LocalizedStrings::GetError("MigrationFailed");
+        co_return Core::ReadableMessageOf(error);
     }
 }
 

@@ -4,7 +4,8 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-/// One failed attempt of a request.
+/// One failed attempt of a request. Reports carry the default message as it always was; `ReadableMessageOf` spells it
+/// right for people.
 class HttpRequestException : public Exception {
 public:
     explicit HttpRequestException(const QString& message = "The request is not successfully",

@@ -9,9 +9,18 @@
 namespace Orvinel::SolvaneApp::Core {
 namespace {
 
+/// Reports carry the first text byte for byte, since their receiver counts errors by it; people read the second.
+const std::pair<QLatin1StringView, QLatin1StringView> Respellings[] = {
+    {QLatin1StringView("The request is not successfully"), QLatin1StringView("The request did not succeed")},
+    {QLatin1StringView("A fatal error during application data migration has occured! Application can't start (or "
+                       "Background Task can't run) in this state. See previously reported errors."),
+     QLatin1StringView("The stored data could not be brought up to date, so Solvane cannot start and its background "
+                       "tasks cannot run. The errors above say why.")},
+};
+
 QString Describe(const std::exception& error)
 {
-    QString text = MessageOf(error);
+    QString text = ReadableMessageOf(error);
     if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error);
         download && !download->DownloadUri().isEmpty()) {
         const auto status = download->StatusCode();
@@ -27,6 +36,16 @@ QString Describe(const std::exception& error)
 }
 
 } // namespace
+
+QString ReadableMessageOf(const std::exception& error)
+{
+    const QString message = MessageOf(error);
+    for (const auto& [reported, readable] : Respellings) {
+        if (message == reported)
+            return readable;
+    }
+    return message;
+}
 
 QString ErrorLine(const std::exception& error, ExceptionCode code)
 {

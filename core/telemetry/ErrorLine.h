@@ -10,4 +10,8 @@ namespace Orvinel::SolvaneApp::Core {
 /// whatever could be a secret is masked: keys, and the passwords and queries of addresses.
 QString ErrorLine(const std::exception& error, ExceptionCode code);
 
+/// The error's message as a person reads it, in a dialog or on standard error. A few messages go into reports as they
+/// always were, misspelt, and are spelt right here.
+QString ReadableMessageOf(const std::exception& error);
+
 } // namespace Orvinel::SolvaneApp::Core

@@ -49,5 +49,6 @@
     <message id="Errors/NoSettingsProgram"><source/><translation>Solvane hat auf dieser Arbeitsumgebung kein Programm für diese Einstellungen gefunden.</translation></message>
     <message id="Errors/CannotStart_Title"><source/><translation>Solvane kann nicht starten</translation></message>
     <message id="Errors/CannotStart_Message"><source/><translation>Ihre Einstellungen konnten nicht für diese Version aktualisiert werden.\r\n\r\n{0}</translation></message>
+    <message id="Errors/MigrationFailed"><source/><translation>Solvane hat sie unverändert gelassen. In einem Terminal gestartet, nennt es den Schritt, der fehlschlug, und den Grund.</translation></message>
 </context>
 </TS>

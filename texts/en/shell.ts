@@ -49,5 +49,6 @@
     <message id="Errors/NoSettingsProgram"><source/><translation>Solvane found no program for these settings on this desktop.</translation></message>
     <message id="Errors/CannotStart_Title"><source/><translation>Solvane cannot start</translation></message>
     <message id="Errors/CannotStart_Message"><source/><translation>Your settings could not be brought up to date for this version.\r\n\r\n{0}</translation></message>
+    <message id="Errors/MigrationFailed"><source/><translation>Solvane has left them as they were. Started from a terminal, it says which step failed, and why.</translation></message>
 </context>
 </TS>
