@@ -11,9 +11,6 @@
 
 #include <QAccessible>
 #include <QRegularExpression>
-#include <QTemporaryFile>
-
-#include <unistd.h>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -207,35 +204,6 @@ void CollectCutTexts(QQuickItem* item, QStringList& found)
         CollectCutTexts(child, found);
 }
 
-/// Takes what is written to standard error, by Qt or anyone else, from its making until `Take`.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture()
-    {
-        if (!m_file.open())
-            throw std::runtime_error("No file for standard error");
-        std::fflush(stderr);
-        m_saved = dup(STDERR_FILENO);
-        dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { Take(); }
-
-    QString Take()
-    {
-        if (m_saved < 0)
-            return {};
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(std::exchange(m_saved, -1));
-        m_file.seek(0);
-        return QString::fromUtf8(m_file.readAll());
-    }
-
-private:
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
-
 class Screens : public TargetPageFixture, public testing::WithParamInterface<Sight> {
 protected:
     Screens()
@@ -246,10 +214,11 @@ protected:
         // The check that follows the start would ask over every screen.
         Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now().addDays(1));
         Platform::LanguageOverride::Set(GetParam().Language);
+        testing::internal::CaptureStderr();
     }
 
     // The window has nothing to say on the terminal while a user only looks around.
-    void TearDown() override { EXPECT_EQ(m_errors.Take(), ""); }
+    void TearDown() override { EXPECT_EQ(testing::internal::GetCapturedStderr(), ""); }
 
     /// What has the keyboard on this screen: the open dialog, or the whole window.
     QQuickItem& Scope(const TestWindow& window) const
@@ -267,7 +236,6 @@ protected:
     const MockNetwork m_network;
     const WebService m_service;
     TestStore& m_store = TestStore::Install();
-    StandardErrorCapture m_errors;
 };
 
 TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
