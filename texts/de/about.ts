@@ -11,7 +11,7 @@
     <message id="AboutPage/CheckFailed"><source/><translation>Die Suche ist fehlgeschlagen. Versuchen Sie es später erneut.</translation></message>
     <message id="AboutPage/UpdateFailed"><source/><translation>Die Aktualisierung wurde nicht installiert. Versuchen Sie es erneut oder nutzen Sie Ihre Softwareverwaltung.</translation></message>
     <message id="AboutPage/Changelog"><source/><translation>Neuerungen</translation></message>
-    <message id="AboutPage/Preview"><source/><translation>Vorabversionen</translation></message>
+    <message id="AboutPage/Preview"><source/><translation>Über Vorabversionen</translation></message>
     <message id="AboutPage/TermsOfUse"><source/><translation>Nutzungsbedingungen</translation></message>
     <message id="AboutPage/Appearance"><source/><translation>Darstellung</translation></message>
     <message id="AboutPage/Theme"><source/><translation>Farbschema</translation></message>

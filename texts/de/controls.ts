@@ -13,7 +13,7 @@
     <message id="AlbumControl_Action_AddFolder"><source/><translation>Ordner hinzufügen</translation></message>
     <message id="AlbumControl_RemoveSource"><source/><translation>Aus der Liste entfernen</translation></message>
     <message id="ChooseFolderControl_OpenDirectory"><source/><translation>Ordner öffnen</translation></message>
-    <message id="ChooseFolderControl_ChooseDirectory"><source/><translation>Ändern…</translation></message>
+    <message id="ChooseFolderControl_ChooseDirectory"><source/><translation>Ändern …</translation></message>
     <message id="ChooseFolderCommitButtonText_Add"><source/><translation>Diesen Ordner hinzufügen</translation></message>
     <message id="ChooseFolderCommitButtonText_Select"><source/><translation>Diesen Ordner verwenden</translation></message>
     <message id="Errors/UserHasNoRightsOnFolder_MessageContent"><source/><translation>Solvane darf diesen Ordner nicht öffnen. Ändern Sie seine Zugriffsrechte oder wählen Sie einen anderen.</translation></message>

@@ -91,8 +91,8 @@
     <message id="SystemLockscreenSettings/Description"><source/><translation>Manche Sperrbildschirme, etwa der von GNOME, zeigen den Hintergrund statt eines eigenen Bildes.</translation></message>
     <message id="HighContrastInfo/Title"><source/><translation>Hoher Kontrast ist eingeschaltet</translation></message>
     <message id="HighContrastInfo/Message"><source/><translation>Die Bildeinstellungen des Sperrbildschirms kehren zurück, sobald Sie ihn ausschalten.</translation></message>
-    <message id="LockscreenNotice/DimmedBackground"><source/><translation>Der Sperrbildschirm dieses Desktops zeigt Ihren Hintergrund abgedunkelt. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
-    <message id="LockscreenNotice/LinkOnly"><source/><translation>Der Sperrbildschirm dieses Desktops hat kein eigenes Bild. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
+    <message id="LockscreenNotice/DimmedBackground"><source/><translation>Der Sperrbildschirm dieser Arbeitsumgebung zeigt Ihren Hintergrund abgedunkelt. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
+    <message id="LockscreenNotice/LinkOnly"><source/><translation>Der Sperrbildschirm dieser Arbeitsumgebung hat kein eigenes Bild. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
     <message id="LockscreenNotice/Copy"><source/><translation>Pfad kopieren</translation></message>
     <message id="Errors/NoDailyPicture"><source/><translation>Das Bild konnte nicht geladen werden. Prüfen Sie Ihre Verbindung und die Netzwerkregeln von Solvane.</translation></message>
     <message id="Errors/UnsupportedFit"><source/><translation>Solvane kann ein Bild weder kacheln noch über mehrere Bildschirme spannen. Wählen Sie unter „An den Bildschirm anpassen“ etwas anderes.</translation></message>

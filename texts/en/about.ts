@@ -9,9 +9,9 @@
     <message id="AboutPage/CheckUpdates"><source/><translation>Check now</translation></message>
     <message id="AboutPage/NoUpdate"><source/><translation>The package manager knows of no newer version.</translation></message>
     <message id="AboutPage/CheckFailed"><source/><translation>The check did not work. Try again later.</translation></message>
-    <message id="AboutPage/UpdateFailed"><source/><translation>The update was not installed. Try again, or use your software centre.</translation></message>
+    <message id="AboutPage/UpdateFailed"><source/><translation>The update was not installed. Try again, or use your software center.</translation></message>
     <message id="AboutPage/Changelog"><source/><translation>What is new</translation></message>
-    <message id="AboutPage/Preview"><source/><translation>Preview versions</translation></message>
+    <message id="AboutPage/Preview"><source/><translation>About preview versions</translation></message>
     <message id="AboutPage/TermsOfUse"><source/><translation>Terms of use</translation></message>
     <message id="AboutPage/Appearance"><source/><translation>Appearance</translation></message>
     <message id="AboutPage/Theme"><source/><translation>Theme</translation></message>

@@ -26,7 +26,7 @@
     <message id="AppUpdatesWizard_CompletedState"><source/><translation>Close Solvane and open it again to use the new version.</translation></message>
     <message id="AppUpdatesWizard_CanceledState"><source/><translation>It was cancelled, or the permission to install it was not given.</translation></message>
     <message id="AppUpdatesWizard_CanceledState_Mandatory"><source/><translation>This update is required. Try again, or close Solvane and install it with your package manager.</translation></message>
-    <message id="AppUpdatesWizard_OtherError"><source/><translation>The package manager could not finish it. Try again, or install it with your software centre.</translation></message>
+    <message id="AppUpdatesWizard_OtherError"><source/><translation>The package manager could not finish it. Try again, or install it with your software center.</translation></message>
     <message id="AppUpdatesWizard_ErrorLowBatteryState"><source/><translation>The battery is too low. Plug the computer in and try again.</translation></message>
     <message id="AppUpdatesWizard_ErrorWiFiRecommendedState"><source/><translation>The download is large, so it is best done over Wi-Fi.</translation></message>
     <message id="AppUpdatesWizard_ErrorWiFiRequiredState"><source/><translation>The download needs Wi-Fi. Connect and try again.</translation></message>
