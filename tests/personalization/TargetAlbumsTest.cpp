@@ -62,6 +62,37 @@ TEST_F(TargetAlbums, AddedDisabledAndRemovedAlbumsStaySoAfterARestart)
     EXPECT_EQ(Played(window), QSet{TestAlbum::Name(0)});
 }
 
+TEST_F(TargetAlbums, ThePageKeepsItsPlaceWhenAnAlbumGoesOrThePickerCloses)
+{
+    MakeAlbum("Pictures", 0);
+    const TestWindow window;
+    for (int album = 1; album < 8; ++album)
+        Add(window, MakeAlbum(Format("Album {0}", album), album % 3));
+    const QQuickItem& page = *window.Property("ContentFrame", "item").value<QQuickItem*>();
+    const auto scrolled = [&] { return page.property("contentY").toDouble(); };
+
+    window.Reach("RemoveSource6");
+    const double before = scrolled();
+    ASSERT_GT(before, 100);
+    window.Click("RemoveSource6");
+    window.Settle();
+    EXPECT_NEAR(scrolled(), before, 80) << "after removing an album";
+    // The keys go on from where the album was.
+    window.Press(Qt::Key_Tab);
+    window.Settle();
+    EXPECT_NEAR(scrolled(), before, 160) << "at the next key, on " << window.Focused().toStdString();
+
+    window.Reach("AddFolder");
+    const double beforeAdding = scrolled();
+    Add(window, MakeAlbum("Album 9", 1));
+    EXPECT_NEAR(scrolled(), beforeAdding, 80) << "after adding one";
+    const double beforeCancelling = scrolled();
+    FolderPicker::Answer(std::nullopt);
+    window.Click("AddFolder");
+    window.Settle();
+    EXPECT_NEAR(scrolled(), beforeCancelling, 80) << "after closing the picker";
+}
+
 TEST_F(TargetAlbums, AUserWithoutPicturesIsToldAndGetsOneByMendingThat)
 {
     const TestWindow window;
