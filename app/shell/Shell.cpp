@@ -3,8 +3,8 @@
 #include "app/ForegroundApp.h"
 #include "app/dialogs/ContentDialogEx.h"
 #include "app/helpers/Links.h"
-#include "app/shell/FirstWindowSize.h"
 #include "app/infrastructure/NavigationService.h"
+#include "app/shell/FirstWindowSize.h"
 #include "core/telemetry/Telemetry.h"
 
 #include <QScreen>

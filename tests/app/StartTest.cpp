@@ -103,8 +103,9 @@ TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
 
     const TestWindow window(Activation{Activation::Kind::Toast, "daily-bing"});
     EXPECT_EQ(window.Text("DialogTitle"), "Solvane cannot start");
-    EXPECT_EQ(window.Text("Message"), "Your settings could not be brought up to date for this version.\n\nSolvane has left "
-                                      "them as they were. Started from a terminal, it says which step failed, and why.");
+    EXPECT_EQ(window.Text("Message"),
+              "Your settings could not be brought up to date for this version.\n\nSolvane has left "
+              "them as they were. Started from a terminal, it says which step failed, and why.");
     EXPECT_TRUE(window.Has("SplashScreenPanel"));
     window.Click("Close");
 

@@ -120,8 +120,9 @@ TEST_F(TelemetryTest, ReportsKeepTheOldWordingThatStandardErrorSpellsRight)
     testing::internal::CaptureStderr();
     Telemetry::TrackException(HttpRequestException(), ExceptionCode::DBG002);
     Telemetry::TrackException(Exception("The request is not successfully, twice"), ExceptionCode::DBG002);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "core-tests: DBG002: The request did not succeed\n"
-                                                      "core-tests: DBG002: The request is not successfully, twice\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "core-tests: DBG002: The request did not succeed\n"
+              "core-tests: DBG002: The request is not successfully, twice\n");
     EXPECT_EQ(telemetry.Errors().front().Message, "The request is not successfully");
 }
 

@@ -52,7 +52,8 @@ TEST_F(ViewerToolTips, BreakALongPathOnlyAtItsSlashes)
     const TestWindow window;
     window.Choose("Source", "Bing");
     window.Settle();
-    const auto copy = MakeFile("Pictures/Saved by Solvane/FieldsOfGoldAutumnHazeInTheFoothills_EN-US1234567890_UHD.jpg");
+    const auto copy =
+        MakeFile("Pictures/Saved by Solvane/FieldsOfGoldAutumnHazeInTheFoothills_EN-US1234567890_UHD.jpg");
     auto& settings = Data::Settings::BackgroundSettingsContainer();
     Platform::CompositeValue record = *settings.CurrentImageCompositeValue();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
