@@ -58,9 +58,9 @@ protected:
 TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
 {
     m_window.ShowControls(R"(
-        PreviewHeader { preview { objectName: "Desktop"; target: Data.PersonalizationTarget.Background; mode: App.Bing } Label { text: "Details" } }
-        SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen; mode: App.WindowsSpotlight }
-        SystemPreviewControl { objectName: "Source"; hasSystemLayer: false; mode: App.Bing })");
+        PreviewHeader { preview { objectName: "Desktop"; target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing } Label { text: "Details" } }
+        SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen; mode: App.SystemPreviewMode.WindowsSpotlight }
+        SystemPreviewControl { objectName: "Source"; hasSystemLayer: false; mode: App.SystemPreviewMode.Bing })");
     EXPECT_EQ(Shown("Desktop"), "");
     m_window.Screenshot("preview-empty");
 
@@ -81,8 +81,8 @@ TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
 
 TEST_F(SystemPreview, ShowsTheSlideshowsPictureOnceItIsRendered)
 {
-    m_window.ShowControls(
-        "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.CustomPhoto }");
+    m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: "
+                          "App.SystemPreviewMode.CustomPhoto }");
     Settings::For(Background).SetSelectedOption(PictureSourceOption::Slideshow);
     MakePicture("Pictures/photo.jpg", m_other.Draw({640, 360}));
 
@@ -96,7 +96,8 @@ TEST_F(SystemPreview, ShowsTheSlideshowsPictureOnceItIsRendered)
 TEST_F(SystemPreview, ShowsARewrittenFileAndNothingForAnEmptyOne)
 {
     UseDaily(Background, PictureType::Bing);
-    m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.Bing }");
+    m_window.ShowControls(
+        "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing }");
     EXPECT_EQ(Shown(), m_bing);
 
     Rewrite(Encode(DrawPlain({640, 360}, Qt::red)));
@@ -112,7 +113,8 @@ TEST_F(SystemPreview, ShowsARewrittenFileAndNothingForAnEmptyOne)
 TEST_F(SystemPreview, AChangeDuringTheWayBackFromTheViewerIsNotLost)
 {
     UseDaily(Background, PictureType::Bing);
-    m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.Bing }");
+    m_window.ShowControls(
+        "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing }");
     m_window.Settle();
     const QByteArray next = Encode(m_other.Draw({640, 360}));
 
