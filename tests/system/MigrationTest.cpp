@@ -311,8 +311,9 @@ TEST_F(OldProfile, AFatalStepLeavesTheOldDataAndLosesNoPicture)
 
     ChildProcess task(SOLVANE_TASK, {Task});
     EXPECT_EQ(task.WaitForExit(), 1);
-    EXPECT_THAT(task.Errors().toStdString(),
-                AllOf(HasSubstr("Step 'PostMigration' (v.28"), HasSubstr("A fatal error during application data")));
+    EXPECT_THAT(
+        task.Errors().toStdString(),
+        AllOf(HasSubstr("Step 'PostMigration' (v.28"), HasSubstr("The stored data could not be brought up to date")));
     EXPECT_EQ(ApplicationData::Version(), 20U);
     EXPECT_THAT(StoredRows(), IsSupersetOf(before));
     ExpectStored({{"local/BackgroundSettings/CurrentLocalImage", Absent},
