@@ -28,6 +28,7 @@ QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, Collisio
         co_return true;
     } catch (const FileSystemException& error) {
         if (IsOutOfReach(error)) {
+            // Reports carry this message byte for byte; people read it through `ReadableMessageOf`.
             throw CloudFileProviderException("An error occured with the Cloud file provider, see inner exception.",
                                              std::current_exception());
         }

@@ -16,6 +16,8 @@ const std::pair<QLatin1StringView, QLatin1StringView> Respellings[] = {
                        "Background Task can't run) in this state. See previously reported errors."),
      QLatin1StringView("The stored data could not be brought up to date, so Solvane cannot start and its background "
                        "tasks cannot run. The errors above say why.")},
+    {QLatin1StringView("An error occured with the Cloud file provider, see inner exception."),
+     QLatin1StringView("The file is out of reach where it is kept")},
 };
 
 QString Describe(const std::exception& error)

@@ -120,9 +120,13 @@ TEST_F(TelemetryTest, ReportsKeepTheOldWordingThatStandardErrorSpellsRight)
     testing::internal::CaptureStderr();
     Telemetry::TrackException(HttpRequestException(), ExceptionCode::DBG002);
     Telemetry::TrackException(Exception("The request is not successfully, twice"), ExceptionCode::DBG002);
+    Telemetry::TrackException(Exception("An error occured with the Cloud file provider, see inner exception.",
+                                        std::make_exception_ptr(Exception("No such device"))),
+                              ExceptionCode::DBG002);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "core-tests: DBG002: The request did not succeed\n"
-              "core-tests: DBG002: The request is not successfully, twice\n");
+              "core-tests: DBG002: The request is not successfully, twice\n"
+              "core-tests: DBG002: The file is out of reach where it is kept: No such device\n");
     EXPECT_EQ(telemetry.Errors().front().Message, "The request is not successfully");
 }
 
