@@ -3,13 +3,18 @@
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Jpeg.h"
+#include "platform/graphics/Png.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
+#include <tiffio.h>
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <mutex>
 
 namespace Orvinel::SolvaneApp::Platform {
@@ -47,6 +52,75 @@ bool IsCutShort(QByteArrayView content, ImageCodec codec)
         return !content.endsWith(QByteArrayView("\0;", 2));
     }
     return false;
+}
+
+/// Keeps what Qt's image plug-ins say on this thread while it lives, instead of letting it reach standard error: TIFF's
+/// library, for one, speaks through Qt's message handler a few lines a broken file. A decode that fails tells it in its
+/// own error, which is reported as one line with its code; a picture that decodes in spite of a warning needs none.
+class HeardMessages {
+public:
+    HeardMessages()
+    {
+        static std::once_flag installed;
+        std::call_once(installed, [] {
+            passOn = qInstallMessageHandler(Hear);
+            // Qt's TIFF plug-in leaves libtiff to print on its own.
+            TIFFSetErrorHandler(HearTiff);
+            TIFFSetWarningHandler(HearTiff);
+        });
+        m_outer = std::exchange(heard, &m_messages);
+    }
+    HeardMessages(const HeardMessages&) = delete;
+    HeardMessages& operator=(const HeardMessages&) = delete;
+    ~HeardMessages() { heard = m_outer; }
+
+    /// The message of the error with what the codec said before it.
+    QString Explain(const QString& message) const
+    {
+        return m_messages.isEmpty() ? message : Format("{0} The codec said: {1}", message, m_messages.join("; "));
+    }
+
+private:
+    static void Hear(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (heard && type != QtFatalMsg) {
+            if (!heard->contains(message))
+                heard->append(message);
+            return;
+        }
+        if (passOn)
+            passOn(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+    }
+
+    static void HearTiff(const char* module, const char* format, va_list arguments)
+    {
+        char text[1024];
+        std::vsnprintf(text, sizeof text, format, arguments);
+        if (module)
+            qWarning("%s: %s", module, text);
+        else
+            qWarning("%s", text);
+    }
+
+    static inline QtMessageHandler passOn = nullptr;
+    static inline thread_local QStringList* heard = nullptr;
+
+    QStringList m_messages;
+    QStringList* m_outer = nullptr;
+};
+
+/// Runs Qt's codecs. A picture that they find damaged comes with their words.
+template <typename Work>
+auto Heard(const Work& work)
+{
+    const HeardMessages messages;
+    try {
+        return work();
+    } catch (const FormatException& error) {
+        throw FormatException(messages.Explain(error.Message()));
+    }
 }
 
 class QtDecoder {
@@ -105,12 +179,21 @@ QByteArray ReadPictureFile(const StorageFile& file)
 
 ImageProperties ReadImageProperties(const QByteArray& content)
 {
-    return Jpeg::IsJpeg(content) ? Jpeg::ReadProperties(content) : QtDecoder(content).ReadHeader();
+    if (Jpeg::IsJpeg(content))
+        return Jpeg::ReadProperties(content);
+    // Qt's plug-in reads a PNG's orientation, but would leave libpng's errors on standard error.
+    if (Png::IsPng(content))
+        Png::CheckHeader(content);
+    return Heard([&] { return QtDecoder(content).ReadHeader(); });
 }
 
 QImage DecodeImage(const QByteArray& content, QSize atLeast)
 {
-    return Jpeg::IsJpeg(content) ? Jpeg::Decode(content, atLeast) : QtDecoder(content).ReadPixels();
+    if (Jpeg::IsJpeg(content))
+        return Jpeg::Decode(content, atLeast);
+    if (Png::IsPng(content))
+        return Png::Decode(content);
+    return Heard([&] { return QtDecoder(content).ReadPixels(); });
 }
 
 QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality)
@@ -118,10 +201,11 @@ QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality)
     if (codec == ImageCodec::Jpeg)
         return Jpeg::Encode(ToBitmap(bitmap), jpegQuality);
 
+    const HeardMessages messages;
     QBuffer buffer;
     QImageWriter writer(&buffer, std::ranges::find(QtCodecs, codec, &QtCodec::Codec)->Writer);
     if (!writer.write(bitmap))
-        throw Exception(Format("Cannot encode the picture: {0}", writer.errorString()));
+        throw Exception(messages.Explain(Format("Cannot encode the picture: {0}", writer.errorString())));
     return buffer.data();
 }
 

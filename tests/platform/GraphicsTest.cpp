@@ -1,3 +1,4 @@
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Blur.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/ExifOrientation.h"
@@ -101,6 +102,25 @@ TEST(Codecs, RefuseAPictureThatNeedsMoreThanAGigabyte)
     QImage bilevel(17000, 17000, QImage::Format_Mono);
     bilevel.fill(0);
     EXPECT_THROW(DecodeImage(Encode(bilevel, "png"), {1, 1}), PictureTooLargeException);
+}
+
+TEST(Codecs, DecodeEveryKindOfPngAsQtReadsIt)
+{
+    QImage translucent = DrawQuarters({32, 16}).convertToFormat(QImage::Format_ARGB32);
+    translucent.setPixelColor(3, 3, QColor(10, 200, 30, 77));
+    translucent.setPixelColor(20, 3, Qt::transparent);
+    const QImage pictures[] = {
+        translucent,
+        DrawQuarters({32, 16}).convertToFormat(QImage::Format_Indexed8),
+        DrawQuarters({32, 16}).convertToFormat(QImage::Format_Grayscale16),
+        DrawQuarters({32, 16}).convertToFormat(QImage::Format_RGBA64),
+    };
+    for (const QImage& picture : pictures) {
+        SCOPED_TRACE(picture.format());
+        const QByteArray png = Encode(picture, "png");
+        EXPECT_EQ(DecodeImage(png, {1, 1}), ToBitmap(QImage::fromData(png, "png")));
+        EXPECT_EQ(ReadImageProperties(png).Size, QSize(32, 16));
+    }
 }
 
 TEST(Codecs, WritePngForGif)

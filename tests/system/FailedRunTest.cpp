@@ -1,0 +1,78 @@
+#include "tests/system/SystemFixture.h"
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Data;
+using namespace testing;
+
+const QString Slideshow = "SlideshowBackgroundTask";
+
+/// The lines that a run printed on standard error.
+QStringList ErrorLines(const ChildProcess& task)
+{
+    return task.Errors().split('\n', Qt::SkipEmptyParts);
+}
+
+struct BrokenFileCase {
+    const char* Name;
+    const char* Format;
+    const char* Extension;
+    /// What the library says of it.
+    const char* Words;
+};
+
+// Each codec has a voice of its own: Qt's message handler, libtiff's and libpng's handlers, libjpeg's.
+const BrokenFileCase BrokenFileCases[] = {
+    {"Tiff", "tiff", "tif", "TIFFReadDirectory: Failed to read directory"},
+    {"Png", "png", "png", "Bad PNG picture"},
+    {"Jpeg", "jpeg", "jpg", "Bad JPEG picture"},
+};
+
+class BrokenAlbumFile : public SystemFixture, public WithParamInterface<BrokenFileCase> {
+protected:
+    /// The first half of a real picture: enough for the header, not for the pixels.
+    static void MakeCutPicture(const QString& relativePath)
+    {
+        const QByteArray whole = Encode(Landscape::All()[0].Draw({640, 360}), GetParam().Format);
+        MakeFile(relativePath, whole.left(whole.size() / 2));
+    }
+
+    void PlayAlbum()
+    {
+        m_background.SetSlideshowDirectories(
+            {{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
+        m_background.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
+        m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    }
+};
+
+TEST_P(BrokenAlbumFile, CostsOneAttemptAndOneLineThatCarriesTheCodecsWords)
+{
+    MakeCutPicture(Format("Album/broken.{0}", QString(GetParam().Extension)));
+    PlayAlbum();
+
+    ChildProcess task(SOLVANE_TASK, {Slideshow});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_EQ(task.Output(), Slideshow + ": Failed\n");
+    const QStringList lines = ErrorLines(task);
+    ASSERT_THAT(lines, SizeIs(1)) << qPrintable(task.Errors());
+    EXPECT_THAT(lines[0].toStdString(), AllOf(HasSubstr("WSP001"), HasSubstr(GetParam().Words)));
+}
+
+TEST_P(BrokenAlbumFile, IsPassedOverInSilenceWhenTheNextFileWorks)
+{
+    MakeCutPicture(Format("Album/0.{0}", QString(GetParam().Extension)));
+    MakePicture("Album/1.jpg", Landscape::All()[1].Draw({640, 360}));
+    PlayAlbum();
+
+    ChildProcess task(SOLVANE_TASK, {Slideshow});
+    EXPECT_EQ(task.WaitForExit(), 0);
+    EXPECT_EQ(task.Output() + task.Errors(), Slideshow + ": Succeeded\n");
+    EXPECT_EQ(Background(), Landscape::All()[1].Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, BrokenAlbumFile, ValuesIn(BrokenFileCases), RowName);
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
