@@ -26,32 +26,46 @@ QStringList AcceptedExtensions()
     return {".png", ".jpg", ".jpeg", ".bmp", ".dib", ".jfif", ".jpe", ".gif", ".tif", ".tiff", ".wdp"};
 }
 
-/// The file as a cached picture, or null. Throws `CloudFileProviderException` when its content is out of reach.
-QCoro::Task<std::shared_ptr<LocalPicture>> CacheAsync(WindowsFile file, PersonalizationTarget target,
-                                                      bool reportsFailure)
-{
-    // Before anything can fail, so that the album moves on past a broken file.
-    TargetSettingsContainer& settings = Settings::For(target);
-    settings.SetLastLocalPicture(file.FolderRelativeId());
-    if (file.ParentFolder())
-        settings.SetLastLocalFolder(file.ParentFolder()->FolderRelativeId());
+/// What one file gave the cache.
+struct CacheFill {
+    std::shared_ptr<LocalPicture> Picture;
+    /// What stopped it, when something did; the cloud's error goes to the caller instead.
+    std::exception_ptr Failure;
+    QString DesiredFileName;
 
-    const auto picture =
-        std::make_shared<LocalPicture>(file, Settings::GeneralSettingsContainer().DisplaySize(), target);
-    try {
-        if (co_await picture->InitializeLocalCacheAsync(file))
-            co_return picture;
-    } catch (const CloudFileProviderException&) {
-        throw;
-    } catch (const std::exception& error) {
-        if (reportsFailure) {
+    void Report() const
+    {
+        Inspect(Failure, [&](const std::exception& error) {
             const auto folder = OpenCacheFolder(PictureType::Local);
             Telemetry::TrackException(
                 error, ExceptionCode::WSP001,
-                {{"DestinationFolder", folder ? folder->Path() : QString()}, {"DesiredFileName", picture->FileName()}});
-        }
+                {{"DestinationFolder", folder ? folder->Path() : QString()}, {"DesiredFileName", DesiredFileName}});
+        });
     }
-    co_return {};
+};
+
+/// The file as a cached picture. Throws `CloudFileProviderException` when its content is out of reach.
+QCoro::Task<CacheFill> CacheAsync(WindowsFile file, PersonalizationTarget target)
+{
+    CacheFill fill;
+    try {
+        // Before the picture can fail, so that the album moves on past a broken file.
+        TargetSettingsContainer& settings = Settings::For(target);
+        settings.SetLastLocalPicture(file.FolderRelativeId());
+        if (file.ParentFolder())
+            settings.SetLastLocalFolder(file.ParentFolder()->FolderRelativeId());
+
+        const auto picture =
+            std::make_shared<LocalPicture>(file, Settings::GeneralSettingsContainer().DisplaySize(), target);
+        fill.DesiredFileName = picture->FileName();
+        if (co_await picture->InitializeLocalCacheAsync(file))
+            fill.Picture = picture;
+    } catch (const CloudFileProviderException&) {
+        throw;
+    } catch (const std::exception&) {
+        fill.Failure = std::current_exception();
+    }
+    co_return fill;
 }
 
 QCoro::Task<std::optional<WindowsFile>> NextFileAsync(const WindowsStorageProvider& storage,
@@ -65,21 +79,35 @@ QCoro::Task<std::optional<WindowsFile>> NextFileAsync(const WindowsStorageProvid
                                            settings.LastLocalPicture(), AcceptedExtensions());
 }
 
+/// A broken file is tried once a request. The failure of the last file tried is reported, as the others were
+/// followed by another chance.
 QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTarget target)
 {
     const TargetSettingsContainer& settings = Settings::For(target);
     WindowsStorageProvider storage(settings.IsRecursiveSlideshow());
+    QStringList tried;
+    CacheFill last;
     for (int attempt = 1; attempt <= AlbumAttempts; ++attempt) {
         const auto file = co_await NextFileAsync(storage, settings);
         if (!file)
             break;
+        if (tried.contains(file->Path())) {
+            // In order the album has come round again; a random pick may still find another file.
+            if (!settings.IsRandomSlideshow())
+                break;
+            continue;
+        }
+        tried.append(file->Path());
         try {
-            if (const auto picture = co_await CacheAsync(*file, target, attempt == AlbumAttempts))
-                co_return picture;
+            last = co_await CacheAsync(*file, target);
+            if (last.Picture)
+                co_return last.Picture;
         } catch (const CloudFileProviderException&) {
+            last = {};
             storage.SetIsCloudFileProviderDisabled(true);
         }
     }
+    last.Report();
     co_return {};
 }
 
@@ -95,8 +123,10 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromUserAsync(PersonalizationTarg
 
     try {
         if (file) {
-            if (const auto picture = co_await CacheAsync(WindowsFile(*file), target, true))
-                co_return picture;
+            const CacheFill fill = co_await CacheAsync(WindowsFile(*file), target);
+            if (fill.Picture)
+                co_return fill.Picture;
+            fill.Report();
             problem = LocalizedStrings::GetError("UnusablePhoto");
         }
     } catch (const CloudFileProviderException&) {
