@@ -59,14 +59,17 @@ BingPicture::BingPicture(const nlohmann::json& entry, QSize optimalSize, QString
     : DailyPicture(BingPictureProvider::Formats(), optimalSize)
     , m_market(std::move(market))
 {
+    const QString host = "https://" + BingPictureProvider::Host();
     const QString url = TextOf(entry, "url");
     const bool isRelative = !url.startsWith("http", Qt::CaseInsensitive);
-    m_defaultPictureUri = AbsoluteUri(isRelative ? "https://" + BingPictureProvider::Host() + url : url);
+    m_defaultPictureUri = AbsoluteUri(isRelative ? host + url : url);
     CheckedIdentifier(BingPicture::FileName());
 
     m_title = TextOf(entry, "title");
     m_description = TextOf(entry, "copyright");
-    m_descriptionLink = AbsoluteUri(TextOf(entry, "copyrightlink"));
+    // Some markets link to a search on the archive's own host, others to "javascript:void(0)".
+    const QString link = TextOf(entry, "copyrightlink");
+    m_descriptionLink = WebLink(link.startsWith('/') ? host + link : link);
     m_createDate = ParseUniversalTime(TextOf(entry, "fullstartdate"));
     m_expireDate = ParseUniversalTime(TextOf(entry, "enddate") + m_createDate.time().toString("HHmm"));
 }

@@ -4,6 +4,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
 #include "platform/system/Clock.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
@@ -80,7 +81,7 @@ PictureBase::PictureBase(const CompositeValue& data)
     , m_hasNotificationHint(data.Get("HasNotificationHint").As<bool>())
 {
     if (const auto link = data.Get("DescriptionLink").TryAs<QString>())
-        m_descriptionLink = AbsoluteUri(*link);
+        m_descriptionLink = WebLink(*link);
     if (const auto path = data.Get("LocalFilePath").TryAs<QString>())
         m_localFilePath = AbsoluteUri(*path);
 }
@@ -159,6 +160,14 @@ QUrl PictureBase::AbsoluteUri(const QString& text)
     if (!address.isValid() || address.isRelative())
         throw FormatException(SolvaneApp::Format("'{0}' is not an absolute address.", text));
     return address;
+}
+
+QUrl PictureBase::WebLink(const QString& text)
+{
+    const QUrl address(text);
+    const bool isWeb = address.isValid() && !address.host().isEmpty()
+        && (EqualsIgnoringCase(address.scheme(), "https") || EqualsIgnoringCase(address.scheme(), "http"));
+    return isWeb ? address : QUrl();
 }
 
 void PictureBase::UpdateStoredRecords(const std::function<bool(PictureBase&)>& change) const

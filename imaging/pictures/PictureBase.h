@@ -90,6 +90,9 @@ protected:
 
     /// Throws `FormatException` unless the text is an absolute address.
     static QUrl AbsoluteUri(const QString& text);
+    /// The address when it is one of the web, else none. A description link is only ever opened in a browser, shared
+    /// or saved with a picture, and the picture does without it.
+    static QUrl WebLink(const QString& text);
     /// "name.jpg" becomes "name.marker.jpg".
     static QString WithMarker(const QString& name, const QString& marker);
 

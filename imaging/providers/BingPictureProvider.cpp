@@ -43,6 +43,16 @@ void TrackUnsupportedMarket(const QString& requested, const QString& served)
                            {"CurrentUICulture.Name", Device::CurrentUICultureName()}});
 }
 
+/// The "mkt" text of the reply's "market" object, or empty.
+QString ServedMarket(const nlohmann::json& reply)
+{
+    const auto served = reply.find("market");
+    if (served == reply.end() || !served->is_object())
+        return {};
+    const auto code = served->find("mkt");
+    return code != served->end() && code->is_string() ? QString::fromStdString(code->get<std::string>()) : QString();
+}
+
 } // namespace
 
 BingPictureProvider::BingPictureProvider()
@@ -54,7 +64,8 @@ std::shared_ptr<BingPicture> BingPictureProvider::ParseReply(const QString& text
                                                              const QString& market)
 {
     const auto reply = nlohmann::json::parse(text.toStdString());
-    if (const QString served = TextOf(reply.at("market"), "mkt"); !EqualsIgnoringCase(served, market))
+    // The served market is only compared, so a reply without one is used as well, and noted with an empty one.
+    if (const QString served = ServedMarket(reply); !EqualsIgnoringCase(served, market))
         TrackUnsupportedMarket(market, served);
 
     std::shared_ptr<BingPicture> newest;

@@ -85,7 +85,7 @@ TEST_F(PictureRecordTest, BingDatesAreUniversalEvenInAnHourThatTheLocalZoneSkips
 TEST_F(PictureRecordTest, MalformedAndHostileEntriesAreRefused)
 {
     for (const json& change :
-         {json{{"title", nullptr}}, json{{"copyright", 5}}, json{{"copyrightlink", "search?q=a"}},
+         {json{{"title", nullptr}}, json{{"copyright", 5}}, json{{"copyrightlink", 5}},
           json{{"fullstartdate", "2026031007"}}, json{{"fullstartdate", "202603102500"}}, json{{"enddate", "20260231"}},
           json{{"url", "/th?pid=hp"}}, json{{"url", "/th?id=..%2F..%2Fx.jpg"}}, json{{"url", "/th?id=OHR..hidden.jpg"}},
           json{{"url", "/az/a;b.jpg"}}})
