@@ -112,7 +112,15 @@ QCoro::Task<std::shared_ptr<DailyPicture>> BingPictureProvider::FetchAsync(Reque
         try {
             request->Reply = co_await HttpHelper::GetJsonStringAsync(
                 request->Address, {.attempts = hasOtherHost ? 1 : 3, .constraint = request->Constraint});
-            co_return ParseReply(request->Reply, request->OptimalSize, market);
+            auto picture = ParseReply(request->Reply, request->OptimalSize, market);
+            // The archive keeps a picture's files for eight days, after which only the cache has them.
+            const bool isCached = request->Stored && request->Stored->FileName() == picture->FileName();
+            if (request->IsForCurrent && picture->IsExpiredAndNotAvailable() && !isCached)
+                throw FormatException(
+                    Format("The archive's newest picture appeared on {0}, more than eight days ago, and is no longer "
+                           "offered.",
+                           picture->CreateDate().toString(Qt::ISODate)));
+            co_return picture;
         } catch (const HttpDownloadException&) {
             if (!hasOtherHost)
                 throw;

@@ -74,5 +74,27 @@ TEST_P(BrokenAlbumFile, IsPassedOverInSilenceWhenTheNextFileWorks)
 
 INSTANTIATE_TEST_SUITE_P(Codecs, BrokenAlbumFile, ValuesIn(BrokenFileCases), RowName);
 
+using FailedRun = SystemFixture;
+
+TEST_F(FailedRun, SaysThatTheArchiveOffersOnlyPicturesTooOldToHave)
+{
+    const QDateTime start = PictureServices::BingStart(9);
+    const QString reply = Format(
+        R"json({"images": [{"url": "/th?id=OHR.{0}_EN-US1_1920x1080.jpg", "title": "", "copyright": "",
+            "copyrightlink": "javascript:void(0)", "fullstartdate": "{1}", "enddate": "{2}"}],
+            "market": {"mkt": "en-US"}})json",
+        PictureServices::BingLandscape(9).Name, start.toString("yyyyMMddHHmm"), start.addDays(1).toString("yyyyMMdd"));
+    m_services.Server().Route(PictureServices::BingArchivePath, TestResponse::Json(reply.toUtf8()));
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+
+    ChildProcess task(SOLVANE_TASK, {"PicturesSyncBackgroundTask"});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_EQ(task.Output(), "PicturesSyncBackgroundTask: Failed\n");
+    const QStringList lines = ErrorLines(task);
+    ASSERT_THAT(lines, SizeIs(1)) << qPrintable(task.Errors());
+    EXPECT_THAT(lines[0].toStdString(), AllOf(HasSubstr("BPR001"), HasSubstr("no longer offered")));
+    EXPECT_EQ(Downloads(), 0);
+}
+
 } // namespace
 } // namespace Orvinel::SolvaneApp::Testing
