@@ -99,7 +99,13 @@ QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(PictureType pictureType)
 {
     try {
         const auto picture = PictureProviderSettingsHelper::CurrentImage(pictureType);
-        co_return picture ? co_await picture->ExportAsync() : false;
+        if (!picture) {
+            // Nothing failed, but the run that was asked to save it does.
+            PrintError(Format("There is no {0} picture to save yet.",
+                              QString(pictureType == PictureType::Bing ? "Bing" : "Windows Spotlight")));
+            co_return false;
+        }
+        co_return co_await picture->ExportAsync();
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::THR001);
         co_return false;

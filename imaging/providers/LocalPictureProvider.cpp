@@ -89,8 +89,14 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTa
     CacheFill last;
     for (int attempt = 1; attempt <= AlbumAttempts; ++attempt) {
         const auto file = co_await NextFileAsync(storage, settings);
-        if (!file)
+        if (!file) {
+            // Not an error to report, but the slideshow's run fails, and must say why.
+            if (tried.isEmpty())
+                PrintError(Format("The albums of the {0} hold no picture.",
+                                  QString(target == PersonalizationTarget::Background ? "desktop background"
+                                                                                      : "lock screen")));
             break;
+        }
         if (tried.contains(file->Path())) {
             // In order the album has come round again; a random pick may still find another file.
             if (!settings.IsRandomSlideshow())

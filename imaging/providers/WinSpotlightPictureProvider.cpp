@@ -116,8 +116,12 @@ QCoro::Task<std::shared_ptr<DailyPicture>> WinSpotlightPictureProvider::FetchAsy
     if (request->Direction != PictureProviderDirection::Next && (m_history.empty() || isOneBeyondHistory))
         co_await ExtendHistoryAsync(request);
 
-    if (m_history.empty())
+    if (m_history.empty()) {
+        // Not an error to report, but the run that asked for it fails, and must say why.
+        if (request->IsForCurrent)
+            PrintError("The service's replies hold no picture that has not been shown yet.");
         co_return {};
+    }
     if (m_index > std::ssize(m_history)) {
         m_isPreviousPictureAvailable = false;
         co_return {};

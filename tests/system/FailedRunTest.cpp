@@ -76,6 +76,63 @@ INSTANTIATE_TEST_SUITE_P(Codecs, BrokenAlbumFile, ValuesIn(BrokenFileCases), Row
 
 using FailedRun = SystemFixture;
 
+struct ServiceFaultCase {
+    const char* Name;
+    PictureSourceOption Source;
+    ServiceFault Fault;
+};
+
+const ServiceFaultCase ServiceFaultCases[] = {
+    {"BingServerError", PictureSourceOption::Bing, ServiceFault::ServerError},
+    {"BingNotJson", PictureSourceOption::Bing, ServiceFault::NotJson},
+    {"BingNoPictures", PictureSourceOption::Bing, ServiceFault::NoPictures},
+    {"BingHostileName", PictureSourceOption::Bing, ServiceFault::HostileName},
+    {"BingPictureMissing", PictureSourceOption::Bing, ServiceFault::PictureMissing},
+    {"BingPictureTruncated", PictureSourceOption::Bing, ServiceFault::PictureTruncated},
+    {"BingPictureCut", PictureSourceOption::Bing, ServiceFault::PictureCut},
+    {"SpotlightServerError", PictureSourceOption::WindowsSpotlight, ServiceFault::ServerError},
+    {"SpotlightNotJson", PictureSourceOption::WindowsSpotlight, ServiceFault::NotJson},
+    {"SpotlightNoPictures", PictureSourceOption::WindowsSpotlight, ServiceFault::NoPictures},
+    {"SpotlightPictureEmpty", PictureSourceOption::WindowsSpotlight, ServiceFault::PictureEmpty},
+    {"SpotlightPictureGarbage", PictureSourceOption::WindowsSpotlight, ServiceFault::PictureGarbage},
+};
+
+class FaultyService : public SystemFixture, public WithParamInterface<ServiceFaultCase> {};
+
+TEST_P(FaultyService, FailsTheRunAndSaysWhy)
+{
+    m_services.SetFault(GetParam().Fault);
+    m_background.SetSelectedOption(GetParam().Source);
+
+    ChildProcess task(SOLVANE_TASK, {"PicturesSyncBackgroundTask"});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_EQ(task.Output(), "PicturesSyncBackgroundTask: Failed\n");
+    // A picture that is no picture is also caught reading its metadata, which says so in a line of its own.
+    EXPECT_THAT(ErrorLines(task), SizeIs(GetParam().Fault == ServiceFault::PictureGarbage ? 2 : 1))
+        << qPrintable(task.Errors());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, FaultyService, ValuesIn(ServiceFaultCases), RowName);
+
+TEST_F(FailedRun, SaysThatTheAlbumsHoldNoPicture)
+{
+    MakeFolder("Album");
+    m_background.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
+    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+
+    ChildProcess task(SOLVANE_TASK, {Slideshow});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_EQ(task.Output(), Slideshow + ": Failed\n");
+    EXPECT_EQ(task.Errors(), "solvane-task: The albums of the desktop background hold no picture.\n");
+}
+
+TEST_F(FailedRun, SaysThatThereIsNoPictureToSave)
+{
+    ChildProcess task(SOLVANE_TASK, {"ToastActivationTypeBackgroundTask", "winspotlight-save"});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_EQ(task.Errors(), "solvane-task: There is no Windows Spotlight picture to save yet.\n");
+}
+
 TEST_F(FailedRun, SaysThatTheArchiveOffersOnlyPicturesTooOldToHave)
 {
     const QDateTime start = PictureServices::BingStart(9);
