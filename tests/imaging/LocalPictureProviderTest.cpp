@@ -2,8 +2,13 @@
 #include "imaging/CacheHelper.h"
 #include "platform/media/PictureMetadata.h"
 #include "platform/shell/Pickers.h"
+#include "platform/storage/KnownFolders.h"
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/ChoosingUser.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -99,6 +104,30 @@ TEST_F(LocalPictureProviderTest, FiveBrokenFilesChangeNothingAndTheAlbumMovesOn)
     ASSERT_TRUE(Use(Background, Next()));
     EXPECT_THAT(DesktopColor(), IsAbout(Qt::green));
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
+}
+
+TEST_F(LocalPictureProviderTest, AnAlbumPositionThatCannotBeStoredFailsTheFileAsItsCacheFillWould)
+{
+    MakeFile("Album/0.jpg", Jpeg(Qt::red));
+    MakeFile("Album/1.jpg", Jpeg(Qt::green));
+    // As a full disk would, for that file alone.
+    const QString path = KnownFolders::Configuration().File("settings.db").Path();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &database), SQLITE_OK);
+    for (const char* event : {"INSERT", "UPDATE"}) {
+        const QByteArray trigger = Format("CREATE TRIGGER Refuse{0} BEFORE {0} ON setting "
+                                          "WHEN NEW.key = 'LastLocalPicture' AND NEW.value LIKE '%0.jpg%' "
+                                          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END",
+                                          QString(event))
+                                       .toUtf8();
+        EXPECT_EQ(sqlite3_exec(database, trigger, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    }
+    sqlite3_close(database);
+
+    // The album cannot move past the file, so it comes again, and is not tried again.
+    EXPECT_EQ(Next(), nullptr);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
+    EXPECT_EQ(Settings::For(Background).CurrentLocalImageCompositeValue(), std::nullopt);
 }
 
 TEST_F(LocalPictureProviderTest, CaptionComesFromTheFilesMetadata)
