@@ -74,8 +74,8 @@ TEST_F(BingPictureProviderTest, RepliesAsTheLiveArchiveSendsThemGiveTheirPicture
                           "copyrightlink": "{3}", "title": "A wall", "quiz": "/search?q=Bing+homepage+quiz",
                           "wp": true, "hsh": "a1b2", "drk": 1, "top": 1, "bot": 1, "hs": []}],
                           "tooltips": {"loading": "Loading..."}{4}})json",
-                      start.left(8), start, PictureServices::BingStart().addDays(1).toString("yyyyMMdd"), link,
-                      market, PictureServices::BingLandscape().Name);
+                      start.left(8), start, PictureServices::BingStart().addDays(1).toString("yyyyMMdd"), link, market,
+                      PictureServices::BingLandscape().Name);
     };
     const QString host = m_services.Server().Url("/").toString().chopped(1);
     const struct {
@@ -85,8 +85,9 @@ TEST_F(BingPictureProviderTest, RepliesAsTheLiveArchiveSendsThemGiveTheirPicture
         QString Expected;
         QString Served;
     } rows[] = {
-        {"RelativeLink", "/search?q=%E9%87%91%E5%B1%B1%E5%B2%AD&form=hpcapt&mkt=zh-cn", R"(, "market": {"mkt": "en-US"})",
-         host + "/search?q=%E9%87%91%E5%B1%B1%E5%B2%AD&form=hpcapt&mkt=zh-cn", "en-US"},
+        {"RelativeLink", "/search?q=%E9%87%91%E5%B1%B1%E5%B2%AD&form=hpcapt&mkt=zh-cn",
+         R"(, "market": {"mkt": "en-US"})", host + "/search?q=%E9%87%91%E5%B1%B1%E5%B2%AD&form=hpcapt&mkt=zh-cn",
+         "en-US"},
         {"NoMarket", "https://www.example.org/search?q=wall", "", "https://www.example.org/search?q=wall", ""},
         {"ScriptLink", "javascript:void(0)", R"(, "market": {"mkt": "en-US"})", "", "en-US"},
         {"NoWebLink", "ftp://example.org/wall", R"(, "market": {"mkt": "en-US"})", "", "en-US"},
@@ -94,14 +95,16 @@ TEST_F(BingPictureProviderTest, RepliesAsTheLiveArchiveSendsThemGiveTheirPicture
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Name);
         m_settings.SetCurrentImage(nullptr);
-        m_services.Server().Route(PictureServices::BingArchivePath, TestResponse::Json(reply(row.Link, row.Market).toUtf8()));
+        m_services.Server().Route(PictureServices::BingArchivePath,
+                                  TestResponse::Json(reply(row.Link, row.Market).toUtf8()));
 
         const auto picture = std::dynamic_pointer_cast<IBingPicture>(Current(Bing));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->Market(), "en-US");
         EXPECT_EQ(picture->DescriptionLink().toString(QUrl::FullyEncoded), row.Expected);
         EXPECT_EQ(m_settings.CurrentImage()->DescriptionLink(), picture->DescriptionLink());
-        EXPECT_EQ(m_settings.CurrentImage()->FileName(), PictureServices::BingLandscape().Name + "_ZH-CN5640_1920x1080.jpg");
+        EXPECT_EQ(m_settings.CurrentImage()->FileName(),
+                  PictureServices::BingLandscape().Name + "_ZH-CN5640_1920x1080.jpg");
     }
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
     EXPECT_EQ(m_telemetry.LastEvent("UnsupportedBingMarket").Get("RedirectMarket"), "en-US_");

@@ -40,8 +40,7 @@ protected:
 
     void PlayAlbum()
     {
-        m_background.SetSlideshowDirectories(
-            {{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
+        m_background.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
         m_background.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
         m_background.SetSelectedOption(PictureSourceOption::Slideshow);
     }
