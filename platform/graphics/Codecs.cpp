@@ -54,9 +54,9 @@ bool IsCutShort(QByteArrayView content, ImageCodec codec)
     return false;
 }
 
-/// Keeps what Qt's image plug-ins say on this thread while it lives, instead of letting it reach standard error: TIFF's
-/// library, for one, speaks through Qt's message handler a few lines a broken file. A decode that fails tells it in its
-/// own error, which is reported as one line with its code; a picture that decodes in spite of a warning needs none.
+/// Keeps what Qt's image plug-ins and libtiff say on this thread while it lives, instead of letting it reach standard
+/// error, a few lines a broken file. A decode that fails tells it in its own error, which is reported as one line with
+/// its code; a picture that decodes in spite of a warning needs no line.
 class HeardMessages {
 public:
     HeardMessages()

@@ -177,6 +177,17 @@ TEST_F(PictureRecordTest, LoaderFillsOptionalKeysAndRefusesIncompleteRecords)
     EXPECT_THROW(PictureLoader::LoadPicture(record), ArgumentException);
 }
 
+TEST_F(PictureRecordTest, AStoredLinkThatIsNoWebAddressIsNoLink)
+{
+    // Records stored before such links were dropped may still hold them.
+    for (const char* link : {"javascript:void(0)", "/search?q=a", "file:///etc/passwd", "https://example.org/a"}) {
+        Platform::CompositeValue record = MakeBing().Save();
+        record.Set("DescriptionLink", QString(link));
+        const Picture picture = PictureLoader::LoadPicture(record);
+        EXPECT_EQ(picture->DescriptionLink(), QString(link).startsWith("https") ? QUrl(link) : QUrl()) << link;
+    }
+}
+
 TEST_F(PictureRecordTest, RecordsEditedToNameAFileOutsideTheCacheAreRefused)
 {
     const struct {
