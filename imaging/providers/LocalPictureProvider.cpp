@@ -10,6 +10,8 @@
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/LocalPicture.h"
 
+#include <QFileInfo>
+
 namespace Orvinel::SolvaneApp::Imaging {
 
 using namespace Core;
@@ -44,16 +46,43 @@ struct CacheFill {
     }
 };
 
+/// A file as it was when it failed. Both targets may show one album, and a run that changes both tries a broken file
+/// once and says so once; a file that has changed since is tried again.
+struct FailedFile {
+    QString Path;
+    qint64 Size = 0;
+    QDateTime Modified;
+
+    explicit FailedFile(const WindowsFile& file)
+        : Path(file.Path())
+        , Size(QFileInfo(file.Path()).size())
+        , Modified(QFileInfo(file.Path()).lastModified())
+    {
+    }
+
+    bool operator==(const FailedFile&) const = default;
+};
+
+QList<FailedFile>& FailedFiles()
+{
+    static QList<FailedFile> files;
+    return files;
+}
+
+void MovePast(const WindowsFile& file, TargetSettingsContainer& settings)
+{
+    settings.SetLastLocalPicture(file.FolderRelativeId());
+    if (file.ParentFolder())
+        settings.SetLastLocalFolder(file.ParentFolder()->FolderRelativeId());
+}
+
 /// The file as a cached picture. Throws `CloudFileProviderException` when its content is out of reach.
 QCoro::Task<CacheFill> CacheAsync(WindowsFile file, PersonalizationTarget target)
 {
     CacheFill fill;
     try {
         // Before the picture can fail, so that the album moves on past a broken file.
-        TargetSettingsContainer& settings = Settings::For(target);
-        settings.SetLastLocalPicture(file.FolderRelativeId());
-        if (file.ParentFolder())
-            settings.SetLastLocalFolder(file.ParentFolder()->FolderRelativeId());
+        MovePast(file, Settings::For(target));
 
         const auto picture =
             std::make_shared<LocalPicture>(file, Settings::GeneralSettingsContainer().DisplaySize(), target);
@@ -83,7 +112,7 @@ QCoro::Task<std::optional<WindowsFile>> NextFileAsync(const WindowsStorageProvid
 /// followed by another chance.
 QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTarget target)
 {
-    const TargetSettingsContainer& settings = Settings::For(target);
+    TargetSettingsContainer& settings = Settings::For(target);
     WindowsStorageProvider storage(settings.IsRecursiveSlideshow());
     QStringList tried;
     CacheFill last;
@@ -104,10 +133,16 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTa
             continue;
         }
         tried.append(file->Path());
+        if (FailedFiles().contains(FailedFile(*file))) {
+            MovePast(*file, settings);
+            continue;
+        }
         try {
             last = co_await CacheAsync(*file, target);
             if (last.Picture)
                 co_return last.Picture;
+            if (last.Failure)
+                FailedFiles().append(FailedFile(*file));
         } catch (const CloudFileProviderException&) {
             last = {};
             storage.SetIsCloudFileProviderDisabled(true);

@@ -38,18 +38,18 @@ protected:
         MakeFile(relativePath, whole.left(whole.size() / 2));
     }
 
-    void PlayAlbum()
+    static void PlayAlbum(TargetSettingsContainer& target)
     {
-        m_background.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
-        m_background.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
-        m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+        target.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
+        target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
+        target.SetSelectedOption(PictureSourceOption::Slideshow);
     }
 };
 
 TEST_P(BrokenAlbumFile, CostsOneAttemptAndOneLineThatCarriesTheCodecsWords)
 {
     MakeCutPicture(Format("Album/broken.{0}", QString(GetParam().Extension)));
-    PlayAlbum();
+    PlayAlbum(m_background);
 
     ChildProcess task(SOLVANE_TASK, {Slideshow});
     EXPECT_EQ(task.WaitForExit(), 1);
@@ -63,12 +63,26 @@ TEST_P(BrokenAlbumFile, IsPassedOverInSilenceWhenTheNextFileWorks)
 {
     MakeCutPicture(Format("Album/0.{0}", QString(GetParam().Extension)));
     MakePicture("Album/1.jpg", Landscape::All()[1].Draw({640, 360}));
-    PlayAlbum();
+    PlayAlbum(m_background);
 
     ChildProcess task(SOLVANE_TASK, {Slideshow});
     EXPECT_EQ(task.WaitForExit(), 0);
     EXPECT_EQ(task.Output() + task.Errors(), Slideshow + ": Succeeded\n");
     EXPECT_EQ(Background(), Landscape::All()[1].Name);
+}
+
+TEST_P(BrokenAlbumFile, IsSaidOnceInARunThatChangesBothTargets)
+{
+    MakeCutPicture(Format("Album/broken.{0}", QString(GetParam().Extension)));
+    PlayAlbum(m_background);
+    PlayAlbum(m_lockscreen);
+
+    ChildProcess task(SOLVANE_TASK, {Slideshow});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_THAT(ErrorLines(task), SizeIs(1)) << qPrintable(task.Errors());
+    // Each target's album has still moved past it.
+    EXPECT_EQ(m_lockscreen.LastLocalPicture(), m_background.LastLocalPicture());
+    EXPECT_NE(m_lockscreen.LastLocalPicture(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, BrokenAlbumFile, ValuesIn(BrokenFileCases), RowName);
