@@ -60,11 +60,7 @@ int TaskHost::Run(const Request& request)
     const TaskExecutionStatus status = Perform(request);
     std::printf("%s: %s\n", qPrintable(request.Activation.RegistrationName), qPrintable(ToText(status)));
     std::fflush(stdout);
-
-    // The work may still be busy on the pool, and an orderly exit would wait for it. No file is ever half written.
-    if (status == Cancelled)
-        std::_Exit(EXIT_FAILURE);
-    return status == Failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    return status == Failed || status == Cancelled ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -8,6 +8,7 @@
 #include "platform/storage/AtomicFile.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Configuration.h"
+#include "platform/system/ProgramExit.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -101,8 +102,13 @@ QCoro::Task<HttpResult> SendJsonAsync(HttpRequest request, RequestOptions option
 
 HttpClient& HttpHelper::Client()
 {
-    static HttpClient client;
-    return client;
+    // It ends with the program's work, not among the exit handlers; a request after that gets a new one.
+    static std::unique_ptr<HttpClient> client;
+    if (!client) {
+        client = std::make_unique<HttpClient>();
+        Platform::ProgramExit::OnLeave([] { client.reset(); });
+    }
+    return *client;
 }
 
 QCoro::Task<QString> HttpHelper::GetJsonStringAsync(QUrl address, RequestOptions options)

@@ -25,7 +25,7 @@ struct HttpResult {
 /// caller reports. A redirection is never followed; it and a wrong media type are final at once.
 namespace HttpHelper {
 
-/// The one client of the process, with its cookies.
+/// The one client of the process, with its cookies, until the program ends its work.
 Platform::HttpClient& Client();
 
 QCoro::Task<QString> GetJsonStringAsync(QUrl address, RequestOptions options = {});

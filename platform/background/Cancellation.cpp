@@ -57,8 +57,11 @@ Cancellation::Cancellation(std::function<void(Reason)> onRequested)
 
 Cancellation::~Cancellation()
 {
+    // What it served has ended, and the program with it: a late request finds nothing left to stop, and the program
+    // ends as it would have, with the code of what it printed. Programs started while it lived had the default back
+    // on exec, as with any handler; an ignored signal would be inherited, so start none after this.
     for (const int number : Signals)
-        signal(number, SIG_DFL);
+        signal(number, SIG_IGN);
     requestDescriptor = -1;
 }
 

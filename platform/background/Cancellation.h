@@ -10,7 +10,8 @@
 namespace Orvinel::SolvaneApp::Platform {
 
 /// Hears that this process is to stop, and why. While one lives, SIGTERM, SIGINT and SIGHUP no longer end the process:
-/// the first of them calls the handler, once, from the event loop. One at a time.
+/// the first of them calls the handler, once, from the event loop. Once it has gone they are ignored, as the program
+/// is ending. One at a time.
 class Cancellation {
     Q_GADGET
 

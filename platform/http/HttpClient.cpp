@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/system/Configuration.h"
 #include "platform/system/Package.h"
+#include "platform/system/ProgramExit.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -17,19 +18,35 @@
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-/// Their threads close the open connections as they end, and Qt unloads TLS before the application's children go.
-void DeleteManagers()
+/// Qt names the thread of each manager after it, cut to the 15 characters that Linux keeps.
+constexpr char ManagerThread[] = "QNetworkAccessM";
+
+/// The managers that live, each on a thread of its own while it has connections.
+std::vector<QPointer<QNetworkAccessManager>>& Managers()
 {
-    qDeleteAll(QCoreApplication::instance()->findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly));
+    static std::vector<QPointer<QNetworkAccessManager>> managers;
+    return managers;
 }
 
-/// It ends with the application at the latest, even when its client lives on until `exit`.
+/// Ends the managers while the application and its TLS back end still exist. A manager's thread closes its open
+/// connections as it ends, and Qt's own wait for it is capped by a monotonic deadline, so this waits until the threads
+/// are really gone. A request still on its way fails as one without an answer.
+void EndManagers()
+{
+    for (const QPointer<QNetworkAccessManager>& manager : std::exchange(Managers(), {}))
+        delete manager.data();
+    ProgramExit::WaitUntilThreadsEnd(ManagerThread);
+}
+
 std::shared_ptr<QNetworkAccessManager> CreateManager()
 {
-    qRemovePostRoutine(DeleteManagers);
-    qAddPostRoutine(DeleteManagers);
+    auto& managers = Managers();
+    if (managers.empty())
+        ProgramExit::OnLeave(EndManagers);
+    std::erase_if(managers, [](const auto& manager) { return manager.isNull(); });
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    const QPointer manager = new QNetworkAccessManager(QCoreApplication::instance());
+    const QPointer manager = new QNetworkAccessManager;
+    managers.push_back(manager);
     return {manager.data(), [manager](QNetworkAccessManager*) {
                 if (manager)
                     manager->deleteLater();
@@ -82,6 +99,9 @@ public:
     QCoro::Task<HttpResponse> ReadAsync()
     {
         co_await m_end.WaitAsync();
+        // Its manager ends with the program, and takes the reply along.
+        if (!m_reply)
+            throw HttpTransportException("The program is ending.", QNetworkReply::OperationCanceledError);
         m_reply->deleteLater();
 
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -128,10 +148,10 @@ private:
         m_failure = std::make_exception_ptr(failure);
         m_end.Complete();
         // Qt does not expect an abort from inside `readyRead`.
-        QMetaObject::invokeMethod(m_reply, &QNetworkReply::abort, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_reply.data(), &QNetworkReply::abort, Qt::QueuedConnection);
     }
 
-    QNetworkReply* m_reply;
+    QPointer<QNetworkReply> m_reply;
     HttpClientOptions m_options;
     QTimer m_deadline;
     QTimer m_silence;

@@ -5,6 +5,7 @@
 #include "platform/settings/RoamingCopy.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KnownFolders.h"
+#include "platform/system/ProgramExit.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -79,13 +80,18 @@ Database::Database(const StorageFile& file, const char* schema)
 
 Database& Database::Settings()
 {
-    static Database database = OpenSettings();
+    static std::optional<Database> database;
+    if (!database) {
+        database.emplace(OpenSettings());
+        // Closed while the program still runs: a run that was cancelled within a transaction leaves nothing of it.
+        ProgramExit::OnLeave([] { database.reset(); });
+    }
     // Every program compares the roaming file at its start; the agent also watches it. Set first, as the comparison
     // comes back here.
     static bool hasCompared = false;
     if (!std::exchange(hasCompared, true))
         RoamingCopy::Synchronize();
-    return database;
+    return *database;
 }
 
 void Database::ReopenSettingsIfReplaced()

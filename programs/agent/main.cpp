@@ -1,4 +1,5 @@
 #include "platform/agent/Agent.h"
+#include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     if (argc > 1)
         return Command.Answer(argc, argv) ? 0 : Command.Refuse();
 
-    const QCoreApplication application(argc, argv);
-    return Platform::RunAgent();
+    auto application = std::make_unique<QCoreApplication>(argc, argv);
+    const int exitCode = Platform::RunAgent();
+    Platform::ProgramExit::Leave(std::move(application), exitCode);
 }

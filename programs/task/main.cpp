@@ -1,4 +1,5 @@
 #include "platform/graphics/HeadlessApplication.h"
+#include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
 #include "tasks/TaskHost.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     if (!request)
         return Command.Refuse();
 
-    const auto application = Platform::CreateHeadlessApplication(argc, argv);
-    return Tasks::TaskHost::Run(*request);
+    auto application = Platform::CreateHeadlessApplication(argc, argv);
+    const int exitCode = Tasks::TaskHost::Run(*request);
+    Platform::ProgramExit::Leave(std::move(application), exitCode);
 }

@@ -1,5 +1,8 @@
 #include "app/ForegroundApp.h"
+#include "platform/agent/SessionMonitor.h"
 #include "platform/background/BackgroundAccess.h"
+#include "platform/background/Cancellation.h"
+#include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
 
 #include <QApplication>
@@ -43,6 +46,10 @@ int RunWindow(const Activation& activation)
     Platform::BackgroundAccess::AllowStartingAgent();
     App::ForegroundApp app(activation);
     const Subscription activated = instance->Activated.Subscribe([&](const Activation& next) { app.Activate(next); });
+    // Logout ends the window as closing it does: SIGTERM, the session's end, or the session bus going away.
+    const Platform::Cancellation cancellation([&](auto) { app.Close(EXIT_SUCCESS); });
+    Platform::SessionMonitor session;
+    const Subscription ended = session.Ended.Subscribe([&] { app.Close(EXIT_SUCCESS); });
     const int exitCode = WaitFor(app.WaitUntilClosedAsync());
 
     // A start from now on opens a window of its own.
@@ -62,11 +69,12 @@ int main(int argc, char** argv)
     if (!activation)
         return Command.Refuse();
 
-    const auto application = OpenDisplay(argc, argv);
+    auto application = OpenDisplay(argc, argv);
+    int exitCode = EXIT_FAILURE;
     try {
-        return RunWindow(*activation);
+        exitCode = RunWindow(*activation);
     } catch (const std::exception& error) {
         PrintError(MessageOf(error));
-        return EXIT_FAILURE;
     }
+    Platform::ProgramExit::Leave(std::move(application), exitCode);
 }
