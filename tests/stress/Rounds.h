@@ -23,6 +23,10 @@ void BreakServices(Bench& bench, Extent extent);
 void RunTogether(Bench& bench, Extent extent);
 /// Jumps the clock forward and back, and across both changes of daylight-saving time.
 void JumpClock(Bench& bench, Extent extent);
+/// Starts many short runs at once beside a living window and agent: syncs, slideshows, toast actions and runs
+/// cancelled mid-way, part of them under a faked clock. Counts every end that is not a program's own: a signal, a
+/// core, a sanitizer's report, or an exit code that contradicts the printed outcome.
+void EndRuns(Bench& bench, Extent extent);
 /// Shows daily pictures or slides for a year, and compares the application's size with that after a month.
 void LiveAYear(Bench& bench, const QString& sources, Extent extent);
 

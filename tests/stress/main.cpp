@@ -16,7 +16,7 @@ using namespace Testing;
 namespace {
 
 constexpr char Usage[] = "Usage: solvane-stress kills|disk STAGE COUNT [--short]\n"
-                         "       solvane-stress server|together|clock [--short]\n"
+                         "       solvane-stress server|together|clock|ends [--short]\n"
                          "       solvane-stress year daily|slides [--short]\n"
                          "STAGE is sync, slideshow, export or migration.\n";
 
@@ -42,6 +42,8 @@ int Play(const QStringList& arguments, bool isShort)
         BreakServices(bench, extent);
     else if (round == "together")
         RunTogether(bench, extent);
+    else if (round == "ends")
+        EndRuns(bench, extent);
     else if (round == "clock")
         JumpClock(bench, extent);
     else if (round == "year")
