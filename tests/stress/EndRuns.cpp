@@ -59,10 +59,13 @@ QList<FakedClock> FakedClocks()
     if (QString(SOLVANE_FAKETIME).isEmpty())
         return {{"real clock", {}}};
     const QString preload = Format("LD_PRELOAD={0} {1}", QString(SOLVANE_FAKETIME), qEnvironmentVariable("LD_PRELOAD"));
+    // The address sanitizer's allocator reads the monotonic clock, which libfaketime answers by allocating.
+    const QString sanitizer =
+        Format("ASAN_OPTIONS={0}:allocator_release_to_os_interval_ms=-1", qEnvironmentVariable("ASAN_OPTIONS"));
     return {
         {"real clock", {}},
-        {"faked wall clock", {preload, "FAKETIME=+0 x2", "DONT_FAKE_MONOTONIC=1"}},
-        {"faked clocks", {preload, "FAKETIME=+0 x50"}},
+        {"faked wall clock", {preload, sanitizer, "FAKETIME=+0 x2", "DONT_FAKE_MONOTONIC=1"}},
+        {"faked clocks", {preload, sanitizer, "FAKETIME=+0 x50"}},
     };
 }
 
@@ -77,10 +80,16 @@ public:
         , m_errors(Format("{0}/{1}.err", folder, number))
     {
         QList<QByteArray> environment;
-        for (char** variable = environ; *variable; ++variable)
-            environment << *variable;
         for (const QString& variable : clock.Environment)
             environment << variable.toUtf8();
+        const auto isSet = [&](const QByteArray& variable) {
+            return std::ranges::any_of(clock.Environment, [&](const QString& set) {
+                return variable.startsWith(set.section('=', 0, 0).toUtf8() + '=');
+            });
+        };
+        for (char** variable = environ; *variable; ++variable)
+            if (!isSet(*variable))
+                environment << *variable;
         QList<QByteArray> arguments{SOLVANE_TASK};
         for (const QString& argument : kind.Task)
             arguments << argument.toUtf8();
