@@ -175,6 +175,7 @@ public:
 
     /// What the run printed, for the counts.
     QString Outcome() const { return Read(m_output).trimmed().section(": ", 1); }
+    QString Errors() const { return Read(m_errors).trimmed().right(600); }
 
 private:
     static QString Read(const QString& path)
@@ -237,6 +238,8 @@ void EndRuns(Bench& bench, Extent extent)
     int started = 0;
     int abnormal = 0;
     std::map<QString, int> outcomes;
+    // A failed run is no abnormal end, but the first of each clock says why runs fail there.
+    std::map<QString, bool> firstFailures;
     while (started < total || !running.empty()) {
         while (started < total && static_cast<int>(running.size()) < together) {
             // New pictures are due now and then, so that syncs download and apply, and save what the toast asks.
@@ -274,7 +277,10 @@ void EndRuns(Bench& bench, Extent extent)
                 ++abnormal;
                 bench.Results().Fail(fault, "many short runs", "the run ends as a program does", verdict);
             }
-            ++outcomes[task.Outcome().isEmpty() ? "killed before it listened" : task.Outcome()];
+            const QString outcome = task.Outcome().isEmpty() ? "killed before it listened" : task.Outcome();
+            ++outcomes[outcome == "Failed" ? Format("Failed {0}", task.Of().Name) : outcome];
+            if (outcome == "Failed" && std::exchange(firstFailures[task.Clock().Name], true) == false)
+                bench.Results().Note(Format("a run failed on the {0}: {1}", task.Clock().Name, task.Errors()));
             run = running.erase(run);
         }
     }
