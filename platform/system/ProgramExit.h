@@ -8,7 +8,7 @@
 /// How each of the three programs ends. Qt's own threads are detached: `QThread::wait` returns before the thread has
 /// run its thread-local destructors, and the HTTP thread's wait is capped by a monotonic deadline. A program that
 /// simply returns from `main` thus races its last network and pool threads against the exit handlers, OpenSSL's
-/// cleanup among the first of them, and Qt D-Bus's connection thread is stopped only by those handlers. So a program
+/// cleanup among them, and Qt D-Bus's connection thread is stopped only by those handlers. So a program
 /// ends its own work here, while it still owns it, and leaves when nothing is left that needs to run.
 namespace Orvinel::SolvaneApp::Platform::ProgramExit {
 
