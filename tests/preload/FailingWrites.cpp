@@ -4,7 +4,8 @@
 //     SOLVANE_FAIL_WRITES_UNDER   the folder
 //     SOLVANE_FAIL_WRITES_ERROR   ENOSPC or EROFS
 //     SOLVANE_FAIL_WRITES_FROM    N, counted from 1; 0 counts without failing
-//     SOLVANE_FAIL_WRITES_COUNT   a file that receives the number of writes counted, when the program exits
+//     SOLVANE_FAIL_WRITES_COUNT   a file that receives the number of writes counted, when the program exits or
+//                                 leaves through _Exit
 //
 // A full disk still opens, truncates and removes, and fails what needs room; a read-only folder refuses every change.
 // Descriptors are named through /proc, so writes to pipes and sockets never count.
@@ -403,5 +404,13 @@ int rmdir(const char* path) noexcept
     if (Fails(IsBelow(path), false))
         return Refuse<int>();
     return Next<int (*)(const char*)>("rmdir")(path);
+}
+
+// The programs leave through it once their work has ended, and then no destructor runs.
+void _Exit(int status)
+{
+    WriteCount();
+    Next<void (*)(int)>("_Exit")(status);
+    __builtin_unreachable();
 }
 }
