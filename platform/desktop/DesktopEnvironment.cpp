@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopEnvironment.h"
 
 #include "platform/desktop/GSettingsDesktop.h"
+#include "platform/desktop/PcmanfmDesktop.h"
 #include "platform/desktop/PlasmaDesktop.h"
 #include "platform/desktop/SwayDesktop.h"
 #include "platform/desktop/X11Desktop.h"
@@ -30,8 +31,10 @@ const struct {
     {{"KDE"}, Make<PlasmaDesktop>},
     {{"XFCE"}, Make<XfceDesktop>},
     {{"sway"}, Make<SwayDesktop>},
+    {{"LXQt"}, Make<LxqtDesktop>},
+    {{"LXDE"}, Make<LxdeDesktop>},
     // These cover the root window with one of their own, so painting it would succeed and show nothing.
-    {{"LXQt", "LXDE", "Deepin", "DDE", "Enlightenment", "UKUI", "TDE"}, Unsupported},
+    {{"Deepin", "DDE", "Enlightenment", "UKUI", "TDE"}, Unsupported},
 };
 
 } // namespace

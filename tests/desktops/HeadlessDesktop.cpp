@@ -114,6 +114,30 @@ void HeadlessDesktop::StartPlasma()
     Start("plasmashell", {"--no-respawn"});
 }
 
+// Neither waits here: as at login, that is left to Solvane.
+void HeadlessDesktop::StartLxqt()
+{
+    qputenv("XDG_CURRENT_DESKTOP", "LXQt");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    StartBareX11();
+    Start("pcmanfm-qt", {"--desktop", "--profile=lxqt"});
+}
+
+void HeadlessDesktop::StartLxde()
+{
+    qputenv("XDG_CURRENT_DESKTOP", "LXDE");
+    StartBareX11();
+    Start("pcmanfm", {"--desktop", "--profile", "LXDE"});
+}
+
+void HeadlessDesktop::StartMate()
+{
+    qputenv("XDG_CURRENT_DESKTOP", "MATE");
+    qunsetenv("GSETTINGS_BACKEND");
+    StartBareX11();
+    Start("caja", {"--no-default-window", "--force-desktop"});
+}
+
 void HeadlessDesktop::StartService(const QString& name, const QString& program, const QStringList& arguments)
 {
     Start(program, arguments);

@@ -22,6 +22,9 @@ public:
     void StartSway();
     void StartGnome();
     void StartPlasma();
+    void StartLxqt();
+    void StartLxde();
+    void StartMate();
 
     /// Starts a program that ends with the desktop, and waits until it has taken the name on the session bus.
     void StartService(const QString& name, const QString& program, const QStringList& arguments = {});

@@ -35,6 +35,9 @@ const DesktopCase Xfce{"xfce", &HeadlessDesktop::StartXfce};
 const DesktopCase Sway{"sway", &HeadlessDesktop::StartSway};
 const DesktopCase Gnome{"gnome", &HeadlessDesktop::StartGnome};
 const DesktopCase Plasma{"plasma", &HeadlessDesktop::StartPlasma};
+const DesktopCase Lxqt{"lxqt", &HeadlessDesktop::StartLxqt};
+const DesktopCase Lxde{"lxde", &HeadlessDesktop::StartLxde};
+const DesktopCase Mate{"mate", &HeadlessDesktop::StartMate};
 
 class RealDesktop : public testing::TestWithParam<DesktopCase> {
 protected:
@@ -124,7 +127,7 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma), RowName);
+INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma, Lxqt, Lxde, Mate), RowName);
 
 using RealWindow = RealDesktop;
 

@@ -209,7 +209,10 @@ const struct ChoiceCase {
      {{"XDG_CURRENT_DESKTOP", "river"}, {"DISPLAY", ":9"}, {"WAYLAND_DISPLAY", "w"}},
      nullptr,
      "“river” is not supported"},
-    {"CoveredRootWindow", {{"XDG_CURRENT_DESKTOP", "LXQt"}, {"DISPLAY", ":9"}}, nullptr, "“LXQt” is not supported"},
+    {"CoveredRootWindow",
+     {{"XDG_CURRENT_DESKTOP", "Enlightenment"}, {"DISPLAY", ":9"}},
+     nullptr,
+     "“Enlightenment” is not supported"},
     {"Console", {}, nullptr, "No supported desktop"},
 };
 

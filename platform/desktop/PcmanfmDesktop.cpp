@@ -1,0 +1,144 @@
+#include "platform/desktop/PcmanfmDesktop.h"
+
+#include "platform/base/Text.h"
+#include "platform/desktop/DesktopCalls.h"
+#include "platform/storage/AtomicFile.h"
+#include "platform/system/Clock.h"
+#include "platform/system/IniFile.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QLocalSocket>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
+using namespace std::chrono_literals;
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+using namespace DesktopCalls;
+
+// Both answer at once, but take the new picture only after the command has returned.
+constexpr auto SaveLimit = 5s;
+constexpr auto SavePause = 100ms;
+
+/// The picture is already fitted to the screen, so stretching it changes nothing but fills the screen for certain.
+/// pcmanfm-qt ignores "zoom", and pcmanfm's "crop" would cut what does not fit.
+const char Mode[] = "stretch";
+
+/// The settings files of every profile. The desktop's profile is a choice of the session's start-up files, and only the
+/// running desktop writes the new name, which has never been used before.
+QStringList ProfileFiles(const QString& program, const QString& pattern)
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + program);
+    QStringList files;
+    for (const QString& profile : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& name : QDir(folder.filePath(profile)).entryList({pattern}, QDir::Files))
+            files << folder.filePath(profile + '/' + name);
+    }
+    return files;
+}
+
+/// Waits until the desktop has saved the picture in one of its files, and gives that file.
+template <typename Read>
+QCoro::Task<QString> SavedAsync(QString program, QString pattern, QString path, Read read)
+{
+    for (auto waited = 0ms; waited < SaveLimit; waited += SavePause) {
+        for (const QString& file : ProfileFiles(program, pattern)) {
+            if (read(file) == path)
+                co_return file;
+        }
+        co_await Clock::DelayAsync(SavePause);
+    }
+    throw DesktopException(NotKept(program + ' ' + pattern));
+}
+
+QString ReadQtSetting(const QString& file)
+{
+    return QSettings(file, QSettings::IniFormat).value("Desktop/Wallpaper").toString();
+}
+
+/// GLib's key files escape a few characters with a backslash.
+QString ReadGLibSetting(const QString& file)
+{
+    static const QRegularExpression Escape(R"(\\(.))");
+    const QString value = ReadIniGroup(file, "*").Get("wallpaper");
+    QString text;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& escape : Escape.globalMatch(value)) {
+        const QChar code = escape.captured(1).front();
+        text += value.mid(done, escape.capturedStart() - done);
+        text += code == 's' ? QChar(' ') : code == 'n' ? QChar('\n') : code == 't' ? QChar('\t') : code == 'r' ? QChar('\r') : code;
+        done = escape.capturedEnd();
+    }
+    return text + value.mid(done);
+}
+
+/// pcmanfm-qt draws the picture in the mode that it was given, but saves the mode that it had, often "none": the next
+/// login would show a bare colour.
+void KeepMode(const QString& path)
+{
+    static const QRegularExpression Line(R"(^WallpaperMode=.*$)", QRegularExpression::MultilineOption);
+    const StorageFile file(path);
+    QString text = QString::fromUtf8(file.ReadAll());
+    const qsizetype group = text.indexOf("[Desktop]\n");
+    if (group < 0)
+        return;
+    const qsizetype groupEnd = text.indexOf("\n[", group + 1);
+    const QRegularExpressionMatch line = Line.match(text, group);
+    const QString wanted = Format("WallpaperMode={0}", Mode);
+    if (line.hasMatch() && (groupEnd < 0 || line.capturedStart() < groupEnd)) {
+        if (line.captured() == wanted)
+            return;
+        text.replace(line.capturedStart(), line.capturedLength(), wanted);
+    } else {
+        text.insert(group + qsizetype(sizeof("[Desktop]")), wanted + '\n');
+    }
+    WriteAtomically(file, text.toUtf8());
+}
+
+/// Where a running pcmanfm listens: in the runtime folder, named after the display.
+QString PcmanfmSocket()
+{
+    static const QRegularExpression Display(R"(^([^:]*):(\d+))");
+    const QRegularExpressionMatch display = Display.match(qEnvironmentVariable("DISPLAY"));
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return Format("{0}/pcmanfm-socket-{1}-{2}", folder, display.captured(1), display.captured(2));
+}
+
+/// A pcmanfm that finds nobody listening would become the desktop itself, invisibly and for good.
+bool IsPcmanfmListening()
+{
+    QLocalSocket socket;
+    socket.connectToServer(PcmanfmSocket());
+    return socket.waitForConnected(1000);
+}
+
+} // namespace
+
+QCoro::Task<> LxqtDesktop::SetBackgroundAsync(StorageFile picture) const
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    // Otherwise the command would start a pcmanfm-qt that takes the picture and ends without drawing it.
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered("org.pcmanfm.PCManFM").value())
+        throw DesktopNotReadyException(NotReady("pcmanfm-qt"));
+
+    co_await RunAsync("pcmanfm-qt", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});
+    KeepMode(co_await SavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting));
+}
+
+QCoro::Task<> LxdeDesktop::SetBackgroundAsync(StorageFile picture) const
+{
+    if (!IsPcmanfmListening())
+        throw DesktopNotReadyException(NotReady("pcmanfm"));
+
+    co_await RunAsync("pcmanfm", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});
+    co_await SavedAsync("pcmanfm", "desktop-items-*.conf", picture.Path(), ReadGLibSetting);
+}
+
+} // namespace Orvinel::SolvaneApp::Platform
