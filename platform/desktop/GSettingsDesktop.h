@@ -15,7 +15,8 @@ struct GSettingsSchemas {
 inline constexpr GSettingsSchemas GnomeSchemas{"org.gnome.desktop.background", "org.gnome.desktop.screensaver",
                                                LockScreenPicture::DimmedBackground};
 inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background"};
-inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver", LockScreenPicture::Shown};
+/// MATE's screensaver keeps a picture, but locks to a black screen in the mode that it comes with.
+inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver"};
 
 /// GNOME and its relatives, which differ only in the names of their schemas and keys.
 class GSettingsDesktop : public DesktopEnvironment {

@@ -138,6 +138,20 @@ void HeadlessDesktop::StartMate()
     Start("caja", {"--no-default-window", "--force-desktop"});
 }
 
+void HeadlessDesktop::StartCinnamon()
+{
+    qputenv("XDG_CURRENT_DESKTOP", "X-Cinnamon");
+    qputenv("XDG_SESSION_TYPE", "x11");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    qunsetenv("GSETTINGS_BACKEND");
+    StartBareX11();
+    // The shell composites with Mesa's software renderer. It shows the root window's picture, which the settings
+    // daemon's background plug-in paints at login; under Xvfb it stays black.
+    ChildProcess& shell = Start("cinnamon", {"--replace"});
+    Await("Cinnamon", [&] { return shell.Errors().contains("Cinnamon started"); });
+    Start("csd-background");
+}
+
 void HeadlessDesktop::StartService(const QString& name, const QString& program, const QStringList& arguments)
 {
     Start(program, arguments);

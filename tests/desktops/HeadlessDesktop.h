@@ -25,6 +25,7 @@ public:
     void StartLxqt();
     void StartLxde();
     void StartMate();
+    void StartCinnamon();
 
     /// Starts a program that ends with the desktop, and waits until it has taken the name on the session bus.
     void StartService(const QString& name, const QString& program, const QStringList& arguments = {});

@@ -2,6 +2,7 @@
 #include "platform/background/BackgroundTasks.h"
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
+#include "platform/storage/KnownFolders.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/support/MovedClock.h"
 #include "tests/support/PictureServices.h"
@@ -38,6 +39,7 @@ const DesktopCase Plasma{"plasma", &HeadlessDesktop::StartPlasma};
 const DesktopCase Lxqt{"lxqt", &HeadlessDesktop::StartLxqt};
 const DesktopCase Lxde{"lxde", &HeadlessDesktop::StartLxde};
 const DesktopCase Mate{"mate", &HeadlessDesktop::StartMate};
+const DesktopCase Cinnamon{"cinnamon", &HeadlessDesktop::StartCinnamon};
 
 class RealDesktop : public testing::TestWithParam<DesktopCase> {
 protected:
@@ -128,6 +130,25 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma, Lxqt, Lxde, Mate), RowName);
+
+using RealSetting = RealDesktop;
+
+// Cinnamon's shell runs without a screen, but leaves the background black there, so only its setting can be proved.
+TEST_P(RealSetting, KeepsOnePictureAfterAnother)
+{
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
+    for (int change = 0; change < 2; ++change) {
+        RunTask(Slideshow);
+        const QString link = QFile::symLinkTarget(KnownFolders::Applied().File("background").Path());
+        const QString stored =
+            HeadlessDesktop::Run("gsettings", {"get", "org.cinnamon.desktop.background", "picture-uri"}).trimmed();
+        EXPECT_EQ(QUrl(stored.mid(1).chopped(1)).toLocalFile(), link);
+        EXPECT_EQ(PictureServices::Shown(StorageFile(link)), TestAlbum::Name(change));
+        m_clock->Advance(24h);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealSetting, testing::Values(Cinnamon), RowName);
 
 using RealWindow = RealDesktop;
 
