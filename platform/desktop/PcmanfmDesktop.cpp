@@ -71,7 +71,11 @@ QString ReadGLibSetting(const QString& file)
     for (const QRegularExpressionMatch& escape : Escape.globalMatch(value)) {
         const QChar code = escape.captured(1).front();
         text += value.mid(done, escape.capturedStart() - done);
-        text += code == 's' ? QChar(' ') : code == 'n' ? QChar('\n') : code == 't' ? QChar('\t') : code == 'r' ? QChar('\r') : code;
+        text += code == 's' ? QChar(' ')
+            : code == 'n'   ? QChar('\n')
+            : code == 't'   ? QChar('\t')
+            : code == 'r'   ? QChar('\r')
+                            : code;
         done = escape.capturedEnd();
     }
     return text + value.mid(done);

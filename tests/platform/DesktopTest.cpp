@@ -11,6 +11,7 @@
 #include "tests/support/Testing.h"
 
 #include <QDBusArgument>
+#include <QLocalServer>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -233,6 +234,101 @@ TEST_P(DesktopChoice, FollowsTheEnvironment)
 }
 
 INSTANTIATE_TEST_SUITE_P(, DesktopChoice, testing::ValuesIn(ChoiceCases), RowName);
+
+const struct PcmanfmCase {
+    const char* Name;
+    const char* Desktop;
+    const char* Program;
+    /// Saves the picture that it is given, as the desktop would, in a file under the configuration folder.
+    const char* Saves;
+    const char* SettingsFile;
+    /// What the file holds afterwards, besides the picture.
+    const char* Kept;
+} PcmanfmCases[] = {
+    // QSettings quotes a value with a comma, and escapes inside the quotes.
+    {"Lxqt", "LXQt", "pcmanfm-qt",
+     R"sh(path=$(printf %s "${1#*=}" | sed 's/[\\"]/\\&/g'); )sh"
+     R"sh(printf '[Behavior]\nUseTrash=true\n\n[Desktop]\nWallpaper="%s"\nWallpaperMode=none\n' "$path" > "$file")sh",
+     "pcmanfm-qt/lxqt/settings.conf",
+     "[Behavior]\nUseTrash=true\n\n[Desktop]\nWallpaper=\"{0}\"\nWallpaperMode=stretch\n"},
+    // GLib escapes only the backslash here.
+    {"Lxde", "LXDE", "pcmanfm",
+     R"sh(printf '[*]\nwallpaper_mode=stretch\nwallpaper=%s\n' "$(printf %s "${1#*=}" | sed 's/\\/\\\\/g')" > "$file")sh",
+     "pcmanfm/LXDE/desktop-items-0.conf", "[*]\nwallpaper_mode=stretch\nwallpaper={1}\n"},
+};
+
+using PcmanfmDesktop = testing::TestWithParam<PcmanfmCase>;
+
+TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
+{
+    const PcmanfmCase& row = GetParam();
+    const FakeClock& clock = FakeClock::Install();
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    qputenv("XDG_CURRENT_DESKTOP", row.Desktop);
+    qputenv("DISPLAY", ":9");
+    qputenv("XDG_RUNTIME_DIR", Home().Path().toUtf8());
+    UseAwkwardDataFolder();
+    const QString configuration = MakeFolder(".config").Path();
+    qputenv("XDG_CONFIG_HOME", configuration.toUtf8());
+    const StorageFile settings(configuration + '/' + row.SettingsFile);
+    const QByteArray save = Format(R"(file="{0}"; mkdir -p "${file%/*}"; {1})", settings.Path(), row.Saves).toUtf8();
+    const StorageFile record = Record(row.Program, save);
+
+    // One that found no desktop to talk to would become the desktop itself.
+    EXPECT_FALSE(SetBackground(Picture()));
+    EXPECT_THAT(Problem(), HasSubstr(Format("{0} is not running", row.Program).toStdString()));
+    EXPECT_FALSE(record.Exists());
+    EXPECT_EQ(clock.Delays().size(), 40);
+
+    const MockService pcmanfmQt(QDBusConnection::SessionBus, "org.pcmanfm.PCManFM",
+                                {"org.pcmanfm.PCManFM", "/org/pcmanfm/Application", "org.pcmanfm.Application"});
+    QLocalServer pcmanfm;
+    ASSERT_TRUE(pcmanfm.listen(Home().Path() + "/pcmanfm-socket--9"));
+    ASSERT_TRUE(SetBackground(Picture()));
+
+    const QString path = Linked().Path();
+    EXPECT_EQ(record.ReadAll(), Format("--set-wallpaper={0}\n--wallpaper-mode=stretch\n", path).toUtf8());
+    QString quoted = path;
+    quoted.replace('\\', "\\\\").replace('"', "\\\"");
+    QString escaped = path;
+    escaped.replace('\\', "\\\\");
+    EXPECT_EQ(settings.ReadAll(), Format(row.Kept, quoted, escaped).toUtf8());
+
+    // A desktop that takes the command and saves nothing has not shown the picture.
+    InstallFakeProgram(row.Program, "exit 0");
+    EXPECT_FALSE(SetBackground(Picture()));
+    EXPECT_THAT(Problem(), HasSubstr("did not keep the setting"));
+    EXPECT_EQ(Linked().Path(), path);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PcmanfmDesktop, testing::ValuesIn(PcmanfmCases), RowName);
+
+const struct LockScreenCase {
+    const char* Desktop;
+    LockScreenPicture Shows;
+} LockScreenCases[] = {
+    {"KDE", LockScreenPicture::Shown},
+    {"GNOME", LockScreenPicture::DimmedBackground},
+    {"Budgie:GNOME", LockScreenPicture::DimmedBackground},
+    {"MATE", LockScreenPicture::LinkOnly},
+    {"X-Cinnamon", LockScreenPicture::LinkOnly},
+    {"XFCE", LockScreenPicture::LinkOnly},
+    {"LXQt", LockScreenPicture::LinkOnly},
+    {"LXDE", LockScreenPicture::LinkOnly},
+    {"sway", LockScreenPicture::LinkOnly},
+    {"i3", LockScreenPicture::LinkOnly},
+    {"river", LockScreenPicture::LinkOnly},
+};
+
+TEST(Desktop, SaysWhatEachLockScreenShows)
+{
+    qputenv("DISPLAY", ":9");
+    for (const LockScreenCase& row : LockScreenCases) {
+        qputenv("XDG_CURRENT_DESKTOP", row.Desktop);
+        EXPECT_EQ(Desktop::LockScreen(), row.Shows) << row.Desktop;
+    }
+    EXPECT_EQ(Desktop::LockScreenLink(), KnownFolders::Applied().File("lockscreen").Path());
+}
 
 TEST(Desktop, SaysWhichProgramIsMissingOrWhatItAnswered)
 {
