@@ -2,7 +2,6 @@
 
 #include "platform/base/Text.h"
 #include "platform/desktop/DesktopCalls.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/system/Clock.h"
 #include "platform/system/IniFile.h"
 
@@ -81,29 +80,6 @@ QString ReadGLibSetting(const QString& file)
     return text + value.mid(done);
 }
 
-/// pcmanfm-qt draws the picture in the mode that it was given, but saves the mode that it had, often "none": the next
-/// login would show a bare colour.
-void KeepMode(const QString& path)
-{
-    static const QRegularExpression Line(R"(^WallpaperMode=.*$)", QRegularExpression::MultilineOption);
-    const StorageFile file(path);
-    QString text = QString::fromUtf8(file.ReadAll());
-    const qsizetype group = text.indexOf("[Desktop]\n");
-    if (group < 0)
-        return;
-    const qsizetype groupEnd = text.indexOf("\n[", group + 1);
-    const QRegularExpressionMatch line = Line.match(text, group);
-    const QString wanted = Format("WallpaperMode={0}", Mode);
-    if (line.hasMatch() && (groupEnd < 0 || line.capturedStart() < groupEnd)) {
-        if (line.captured() == wanted)
-            return;
-        text.replace(line.capturedStart(), line.capturedLength(), wanted);
-    } else {
-        text.insert(group + qsizetype(sizeof("[Desktop]")), wanted + '\n');
-    }
-    WriteAtomically(file, text.toUtf8());
-}
-
 /// Where a running pcmanfm listens: in the runtime folder, named after the display.
 QString PcmanfmSocket()
 {
@@ -133,7 +109,7 @@ QCoro::Task<> LxqtDesktop::SetBackgroundAsync(StorageFile picture) const
         throw DesktopNotReadyException(NotReady("pcmanfm-qt"));
 
     co_await RunAsync("pcmanfm-qt", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});
-    KeepMode(co_await SavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting));
+    co_await SavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting);
 }
 
 QCoro::Task<> LxdeDesktop::SetBackgroundAsync(StorageFile picture) const

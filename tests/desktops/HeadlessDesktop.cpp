@@ -119,8 +119,21 @@ void HeadlessDesktop::StartLxqt()
 {
     qputenv("XDG_CURRENT_DESKTOP", "LXQt");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The session's defaults for the profile, "stretch" among them, lie in /usr/share/pcmanfm-qt/lxqt. Without them
+    // pcmanfm-qt saves the mode "none" whatever it is given, and shows no picture when it starts again.
+    qputenv("XDG_CONFIG_DIRS", "/etc/xdg:/usr/share");
     StartBareX11();
     Start("pcmanfm-qt", {"--desktop", "--profile=lxqt"});
+}
+
+void HeadlessDesktop::RestartLxqt()
+{
+    const auto isRunning = [] {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.pcmanfm.PCManFM").value();
+    };
+    Run("pcmanfm-qt", {"--quit"});
+    Await("The end of pcmanfm-qt", [&] { return !isRunning(); });
+    StartService("org.pcmanfm.PCManFM", "pcmanfm-qt", {"--desktop", "--profile=lxqt"});
 }
 
 void HeadlessDesktop::StartLxde()

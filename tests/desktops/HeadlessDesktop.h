@@ -27,6 +27,9 @@ public:
     void StartMate();
     void StartCinnamon();
 
+    /// Ends pcmanfm-qt's desktop and starts another, as the next login would.
+    void RestartLxqt();
+
     /// Starts a program that ends with the desktop, and waits until it has taken the name on the session bus.
     void StartService(const QString& name, const QString& program, const QStringList& arguments = {});
 

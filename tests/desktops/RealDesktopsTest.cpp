@@ -131,6 +131,21 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
 
 INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma, Lxqt, Lxde, Mate), RowName);
 
+using RealRestart = RealDesktop;
+
+// pcmanfm-qt draws a new picture in the mode that it is given, but saves the one that it had.
+TEST_P(RealRestart, ShowsThePictureAgainAtTheNextStart)
+{
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
+    RunTask(Slideshow);
+    ASSERT_TRUE(Shows(TestAlbum::Name(0)));
+
+    m_desktop.RestartLxqt();
+    EXPECT_TRUE(Shows(TestAlbum::Name(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealRestart, testing::Values(Lxqt), RowName);
+
 using RealSetting = RealDesktop;
 
 // Cinnamon's shell runs without a screen, but leaves the background black there, so only its setting can be proved.
