@@ -41,18 +41,17 @@ QStringList ProfileFiles(const QString& program, const QString& pattern)
     return files;
 }
 
-/// Waits until the desktop has saved the picture in one of its files, and gives that file.
+/// Waits until the desktop has saved the picture in one of its files. One that is slower still may yet take it.
 template <typename Read>
-QCoro::Task<QString> SavedAsync(QString program, QString pattern, QString path, Read read)
+QCoro::Task<> AwaitSavedAsync(QString program, QString pattern, QString path, Read read)
 {
     for (auto waited = 0ms; waited < SaveLimit; waited += SavePause) {
-        for (const QString& file : ProfileFiles(program, pattern)) {
-            if (read(file) == path)
-                co_return file;
-        }
+        if (std::ranges::any_of(ProfileFiles(program, pattern),
+                                [&](const QString& file) { return read(file) == path; }))
+            co_return;
         co_await Clock::DelayAsync(SavePause);
     }
-    throw DesktopException(NotKept(program + ' ' + pattern));
+    throw DesktopUnconfirmedException(NotKept(program + ' ' + pattern));
 }
 
 QString ReadQtSetting(const QString& file)
@@ -109,7 +108,7 @@ QCoro::Task<> LxqtDesktop::SetBackgroundAsync(StorageFile picture) const
         throw DesktopNotReadyException(NotReady("pcmanfm-qt"));
 
     co_await RunAsync("pcmanfm-qt", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});
-    co_await SavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting);
+    co_await AwaitSavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting);
 }
 
 QCoro::Task<> LxdeDesktop::SetBackgroundAsync(StorageFile picture) const
@@ -118,7 +117,7 @@ QCoro::Task<> LxdeDesktop::SetBackgroundAsync(StorageFile picture) const
         throw DesktopNotReadyException(NotReady("pcmanfm"));
 
     co_await RunAsync("pcmanfm", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});
-    co_await SavedAsync("pcmanfm", "desktop-items-*.conf", picture.Path(), ReadGLibSetting);
+    co_await AwaitSavedAsync("pcmanfm", "desktop-items-*.conf", picture.Path(), ReadGLibSetting);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform
