@@ -159,7 +159,7 @@ void HeadlessDesktop::StartCinnamon()
     qunsetenv("GSETTINGS_BACKEND");
     StartBareX11();
     // The shell composites with Mesa's software renderer. It shows the root window's picture, which the settings
-    // daemon's background plug-in paints at login; under Xvfb it stays black.
+    // daemon's background plug-in paints at login. Started here without a session manager, that paints nothing.
     ChildProcess& shell = Start("cinnamon", {"--replace"});
     Await("Cinnamon", [&] { return shell.Errors().contains("Cinnamon started"); });
     Start("csd-background");
