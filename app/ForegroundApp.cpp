@@ -87,7 +87,8 @@ ForegroundApp::ForegroundApp(const Activation& first)
     ContentDialogEx::SetIsClosed(false);
 
     m_theme = std::make_unique<ThemeService>();
-    m_navigation = std::make_unique<NavigationControl>(first.Type == Activation::Kind::Launch ? first.Argument : "");
+    m_navigation =
+        std::make_unique<NavigationControl>(first.Type == Activation::Kind::Launch ? first.Argument : "", *m_theme);
     CreateWindow();
 
     m_firstChecks.setSingleShot(true);

@@ -4,7 +4,7 @@ import Solvane
 Image {
     property int size: 24
 
-    source: "org.orvinel.Solvane.svg"
+    source: Shell.Theme.AppLogo
     sourceSize: Qt.size(size, size)
     fillMode: Image.PreserveAspectFit
 

@@ -1,6 +1,10 @@
 #include "app/infrastructure/ThemeService.h"
 
 #include "data/settings/Settings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -25,8 +29,37 @@ float Luminance(const QColor& color)
 
 ThemeService::ThemeService()
     : m_theme(Data::Settings::GeneralSettingsContainer().ApplicationTheme())
-    , m_systemChanged(m_system.Changed.Subscribe([this] { Q_EMIT PropertyChanged(); }))
+    , m_systemChanged(m_system.Changed.Subscribe([this] { Update(); }))
 {
+    Update();
+}
+
+void ThemeService::UpdateAppTheme(ApplicationTheme theme)
+{
+    if (m_theme == theme)
+        return;
+    m_theme = theme;
+    Update();
+}
+
+/// The system names no high-contrast scheme that could be asked whether it is the white one: the portal has only a
+/// flag, and GNOME's themes are "HighContrast" and its inverse. What the window paints decides instead, so that the
+/// pictures stand out from it whichever way the user's own choice of theme turns it.
+void ThemeService::Update()
+{
+    const QString contrast = !IsHighContrast() ? "standard" : IsDark() ? "high" : "white";
+    const bool isChanged = std::exchange(m_contrast, contrast) != contrast;
+    Q_EMIT PropertyChanged();
+    if (isChanged)
+        HighContrastChanged.Raise(IsHighContrast());
+}
+
+QUrl ThemeService::GetBitmapImage(const QString& key) const
+{
+    const QString file = Format(":/icons/contrast-{0}/{1}.svg", m_contrast, key);
+    if (!QFileInfo::exists(file))
+        throw Exception(Format("Solvane has no picture {0}.", key));
+    return QUrl("qrc" + file);
 }
 
 bool ThemeService::IsDark() const

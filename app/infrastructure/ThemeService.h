@@ -5,10 +5,12 @@
 #include "platform/gui/SystemAppearance.h"
 
 #include <QColor>
+#include <QUrl>
 
 namespace Orvinel::SolvaneApp::App {
 
-/// Joins the user's choice of theme with the system's look. Theme.qml makes the window's colours from it.
+/// Joins the user's choice of theme with the system's look. Theme.qml makes the window's colours from it, and the
+/// packaged pictures come in the variant that suits them.
 class ThemeService : public BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
@@ -16,13 +18,14 @@ class ThemeService : public BindableBase {
     Q_PROPERTY(bool IsSystemDark READ IsSystemDark NOTIFY PropertyChanged)
     Q_PROPERTY(bool IsHighContrast READ IsHighContrast NOTIFY PropertyChanged)
     Q_PROPERTY(QColor Accent READ Accent NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl AppLogo READ AppLogo NOTIFY PropertyChanged)
 
 public:
     /// Starts with the stored choice.
     ThemeService();
 
     /// Applies a choice; the caller stores it.
-    void UpdateAppTheme(Data::ApplicationTheme theme) { SetProperty(m_theme, theme); }
+    void UpdateAppTheme(Data::ApplicationTheme theme);
 
     bool IsDark() const;
     /// Whatever the user chose for Solvane.
@@ -34,8 +37,22 @@ public:
     /// Whether the system's look is known, so that the window can be shown in it.
     bool IsReady() const { return m_system.IsKnown(); }
 
+    /// The variant of the packaged pictures: "standard", or in high contrast "white" on a light window and "high" on a
+    /// dark one.
+    QString Contrast() const { return m_contrast; }
+    /// A packaged picture such as "Logo" or "SplashScreen" in the current contrast's variant. Throws for one that
+    /// Solvane does not ship.
+    QUrl GetBitmapImage(const QString& key) const;
+    QUrl AppLogo() const { return GetBitmapImage("Logo"); }
+
+    /// High contrast has been turned on or off, or has gone from light to dark or back. Only a change is told.
+    Event<bool> HighContrastChanged;
+
 private:
+    void Update();
+
     Data::ApplicationTheme m_theme;
+    QString m_contrast;
     Platform::SystemAppearance m_system;
     Subscription m_systemChanged;
 };

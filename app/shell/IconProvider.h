@@ -5,6 +5,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// Draws "image://icon/NAME/COLOR" from app/icons, at the screen's scale. The colour is hexadecimal, without its "#".
+/// A name may lead into a folder and end in ".svg", as in "ContrastHigh/Warning.svg".
 class IconProvider : public QQuickImageProvider {
 public:
     IconProvider();

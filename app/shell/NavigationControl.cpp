@@ -16,9 +16,20 @@ enum Side { FromLeft = -1, InPlace, FromRight };
 
 } // namespace
 
-NavigationControl::NavigationControl(QString launchArguments)
+NavigationControl::NavigationControl(QString launchArguments, ThemeService& theme)
     : m_launchArguments(std::move(launchArguments))
+    , m_theme(theme)
+    , m_contrastChanged(theme.HighContrastChanged.Subscribe([this](bool) { RefreshHighContrastTheme(); }))
 {
+    RefreshHighContrastTheme();
+}
+
+void NavigationControl::RefreshHighContrastTheme()
+{
+    // Once gone, the splash screen never comes back, and its picture is not loaded again for nothing.
+    if (IsSplashVisible())
+        SetProperty(m_splashScreenImage, m_theme.GetBitmapImage("SplashScreen"));
+    m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
 }
 
 const Page& NavigationControl::FirstPage() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/infrastructure/ThemeService.h"
 #include "app/shell/NavigationViewModel.h"
 #include "app/shell/PageFrame.h"
 
@@ -17,12 +18,14 @@ class NavigationControl : public BindableBase {
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* ContentFrame READ ContentFrame CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* OverlayFrame READ OverlayFrame CONSTANT)
     Q_PROPERTY(bool IsSplashVisible READ IsSplashVisible NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl SplashScreenImage READ SplashScreenImage NOTIFY PropertyChanged)
     Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY PropertyChanged)
     Q_PROPERTY(QStringList PermanentBreadcumbBarItems READ PermanentBreadcumbBarItems NOTIFY PropertyChanged)
 
 public:
-    /// The launch's argument names the first page; without one it is the menu's first.
-    explicit NavigationControl(QString launchArguments);
+    /// The launch's argument names the first page; without one it is the menu's first. The pictures follow the
+    /// theme's contrast.
+    NavigationControl(QString launchArguments, ThemeService& theme);
 
     NavigationViewModel* ViewModel() { return &m_menu; }
     PageFrame* ContentFrame() { return &m_content; }
@@ -33,6 +36,9 @@ public:
     /// The data may be used from now on: shows the first page, and carries out the requests that have waited.
     void DismissSplashScreen();
     bool IsSplashVisible() const { return !m_isInitialized || m_isMenuDeferred; }
+    QUrl SplashScreenImage() const { return m_splashScreenImage; }
+    /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, and the menu's.
+    void RefreshHighContrastTheme();
     void SetIsExecutingToastAction(bool isExecuting);
 
     /// Runs the request now, or once the splash screen has been dismissed.
@@ -69,6 +75,8 @@ private:
     void Announce();
 
     QString m_launchArguments;
+    const ThemeService& m_theme;
+    QUrl m_splashScreenImage;
     NavigationViewModel m_menu;
     PageFrame m_content;
     PageFrame m_overlay;
@@ -77,6 +85,7 @@ private:
     std::vector<std::function<void()>> m_waitingRequests;
     Completion<bool> m_readiness;
     Subscription m_networkChanged;
+    Subscription m_contrastChanged;
     bool m_isInitialized = false;
     bool m_isClosed = false;
     bool m_isMenuDeferred = false;

@@ -35,8 +35,9 @@ ButtonBase {
         spacing: 16
 
         Icon {
-            name: entry.modelData.Icon
-            color: entry.modelData.IsSelected ? Theme.accent : name === "warning" ? Theme.warning : Theme.text
+            objectName: "MenuPicture" + entry.modelData.KeyName
+            name: entry.modelData.IconUri.toString()
+            color: entry.modelData.IsSelected ? Theme.accent : entry.modelData.Icon === "warning" ? Theme.warning : Theme.text
         }
         Label { text: entry.text; Layout.fillWidth: true; Accessible.ignored: true }
     }

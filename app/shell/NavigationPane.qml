@@ -60,7 +60,7 @@ Rectangle {
                 Layout.topMargin: 26
                 Layout.bottomMargin: 22
 
-                AppIcon { size: 32 }
+                AppIcon { objectName: "AppTitleBarIcon"; size: 32 }
                 Label { text: qsTrId("AppStoreName"); font: Theme.subtitle; Layout.fillWidth: true }
             }
 

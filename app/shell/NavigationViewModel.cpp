@@ -23,6 +23,23 @@ namespace TileHelper = Imaging::TileHelper;
 
 namespace {
 
+/// Each entry's picture, in the folder of each contrast. The two daily sources share one.
+const std::pair<PageKey, const char*> Pictures[] = {
+    {PageKey::Background, "Background"},     {PageKey::Lockscreen, "LockScreen"},
+    {PageKey::BingImage, "PictureProvider"}, {PageKey::WinSpotlightImage, "PictureProvider"},
+    {PageKey::Network, "Network"},           {PageKey::About, "Information"},
+    {PageKey::Donation, "Donation"},         {PageKey::HealthIssues, "Warning"},
+    {PageKey::AppUpdate, "Update"},
+};
+
+QString PictureOf(PageKey key)
+{
+    const auto* picture = std::ranges::find(Pictures, key, &std::pair<PageKey, const char*>::first);
+    if (picture == std::end(Pictures))
+        throw ArgumentException(Format("No entry of the menu stands for {0}.", key));
+    return picture->second;
+}
+
 QCoro::Task<> PinAsync(PageKey key, QString name)
 {
     const QString tileId = Extensions::ToSecondaryTileId(key);
@@ -51,6 +68,8 @@ NavigationViewModel::NavigationViewModel()
         if (page.Key != PageKey::None)
             m_pages.append(new ShellMenuItem(this, page.Key, page.Icon, page.Type));
     }
+    // The window's theme is not known yet, and tells its contrast once it is.
+    RefreshHighContrastTheme(false);
 }
 
 void NavigationViewModel::Refresh()
@@ -66,6 +85,20 @@ void NavigationViewModel::RefreshUI()
 {
     for (ShellMenuItem* item : findChildren<ShellMenuItem*>())
         item->RefreshName();
+}
+
+void NavigationViewModel::RefreshHighContrastTheme(bool isHighContrast)
+{
+    const QString folder = isHighContrast ? "ContrastHigh" : "ContrastStandard";
+    const QList<ShellMenuItem*> items = m_pages + QList{m_healthItem, m_appUpdateItem};
+    // High contrast has gone from light to dark or back, and the same address is to be drawn in the other ink.
+    if (folder.compare(m_contrastFolder, Qt::CaseInsensitive) == 0 && folder == "ContrastHigh") {
+        for (ShellMenuItem* item : items)
+            item->SetIconUri({});
+    }
+    m_contrastFolder = folder;
+    for (ShellMenuItem* item : items)
+        item->SetIconUri(QUrl(Format("{0}/{1}.svg", folder, PictureOf(item->Key))));
 }
 
 void NavigationViewModel::RefreshDonationItem()

@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE void Refresh();
     /// Reads the entries' names again.
     void RefreshUI();
+    /// Gives every entry its picture for the contrast.
+    void RefreshHighContrastTheme(bool isHighContrast);
 
     /// Selects the entry of a page, and records it. A page without an entry changes nothing.
     void UpdateSelectedMenuItemFrom(PageType page);
@@ -35,6 +37,8 @@ private:
     void RefreshDonationItem();
     void RefreshAppUpdateItem(AppUpdateState state);
 
+    /// The folder of the pictures last given, none at first.
+    QString m_contrastFolder;
     QList<ShellMenuItem*> m_pages;
     ShellMenuItem* m_healthItem;
     ShellMenuItem* m_appUpdateItem;

@@ -25,7 +25,8 @@ T.ApplicationWindow {
     AppIcon {
         objectName: "SplashScreenPanel"
         anchors.centerIn: parent
-        size: 112
+        size: 168
+        source: Shell.Navigation.SplashScreenImage
         visible: Shell.Navigation.IsSplashVisible
     }
 

@@ -4,6 +4,8 @@
 #include "app/models/BindableBase.h"
 #include "core/Enums.h"
 
+#include <QUrl>
+
 #include <optional>
 
 namespace Orvinel::SolvaneApp::App {
@@ -14,6 +16,7 @@ class ShellMenuItem : public BindableBase {
     QML_ELEMENT
     QML_UNCREATABLE("The menu makes its entries.")
     Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
+    Q_PROPERTY(QUrl IconUri READ IconUri NOTIFY PropertyChanged)
     Q_PROPERTY(QString KeyName READ KeyName CONSTANT)
     Q_PROPERTY(bool IsNavigationMenu READ IsNavigationMenu CONSTANT)
     Q_PROPERTY(QString Name READ Name NOTIFY PropertyChanged)
@@ -31,6 +34,10 @@ public:
     QString KeyName() const;
     bool IsNavigationMenu() const { return TargetViewType.has_value(); }
 
+    /// The entry's picture in the current contrast, within the icon folder, as in "ContrastHigh/Warning.svg".
+    QUrl IconUri() const { return m_iconUri; }
+    void SetIconUri(const QUrl& value) { SetProperty(m_iconUri, value); }
+
     QString Name() const { return m_name; }
     void RefreshName();
 
@@ -45,6 +52,7 @@ public:
     void SetIsVisible(bool value) { SetProperty(m_isVisible, value); }
 
 private:
+    QUrl m_iconUri;
     QString m_name;
     bool m_isPin = false;
     bool m_isSelected = false;

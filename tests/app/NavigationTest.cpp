@@ -1,6 +1,7 @@
 #include "app/helpers/AppLanguagesHelper.h"
 #include "app/infrastructure/NavigationService.h"
 #include "app/models/TicketItem.h"
+#include "app/shell/NavigationViewModel.h"
 #include "core/notifications/TileUpdaterService.h"
 #include "data/settings/Settings.h"
 #include "platform/system/LanguageOverride.h"
@@ -50,6 +51,25 @@ TEST_F(Navigation, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
     window.Press(Qt::Key_Left, Qt::AltModifier);
     EXPECT_TRUE(window.Shows("BackgroundPage"));
     EXPECT_FALSE(window.Has("BackButton"));
+}
+
+TEST_F(Navigation, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
+{
+    NavigationViewModel menu;
+    auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().front());
+    auto* bing = qobject_cast<ShellMenuItem*>(menu.SettingsItems().at(2));
+    EXPECT_EQ(health->IconUri(), QUrl("ContrastStandard/Warning.svg"));
+    EXPECT_EQ(bing->IconUri(), QUrl("ContrastStandard/PictureProvider.svg"));
+
+    QStringList seen;
+    QObject::connect(health, &ShellMenuItem::PropertyChanged, [&] { seen << health->IconUri().toString(); });
+    menu.RefreshHighContrastTheme(false);
+    menu.RefreshHighContrastTheme(true);
+    // The scheme may have changed under the same folder, and the picture with it.
+    menu.RefreshHighContrastTheme(true);
+    menu.RefreshHighContrastTheme(false);
+    EXPECT_THAT(
+        seen, ElementsAre("ContrastHigh/Warning.svg", "", "ContrastHigh/Warning.svg", "ContrastStandard/Warning.svg"));
 }
 
 TEST_F(Navigation, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)

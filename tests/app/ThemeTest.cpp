@@ -1,8 +1,13 @@
 #include "app/infrastructure/ThemeService.h"
+#include "app/shell/NavigationControl.h"
 #include "data/settings/Settings.h"
+#include "platform/settings/Database.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
+#include "tests/data/StoredValues.h"
 #include "tests/support/PrivateBus.h"
+
+#include <QFileInfo>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -10,13 +15,12 @@ namespace {
 
 using Data::ApplicationTheme;
 
-/// The settings portal of a desktop that starts out dark.
+/// The settings portal of a desktop that starts out dark, or with the appearance given in Python.
 class Portal {
 public:
-    Portal()
+    explicit Portal(const QString& appearance = "{'color-scheme': dbus.UInt32(1)}")
     {
-        AddMethod("ReadAll", "as", "a{sa{sv}}",
-                  "ret = {'org.freedesktop.appearance': {'color-scheme': dbus.UInt32(1)}}");
+        AddMethod("ReadAll", "as", "a{sa{sv}}", "ret = {'org.freedesktop.appearance': " + appearance + '}');
         AddMethod(
             "Change", "ss", "",
             "self.EmitSignal('', 'SettingChanged', 'ssv', ['org.freedesktop.appearance', args[0], eval(args[1])])");
@@ -33,7 +37,7 @@ private:
     static constexpr char Path[] = "/org/freedesktop/portal/desktop";
     static constexpr char Interface[] = "org.freedesktop.portal.Settings";
 
-    void AddMethod(const char* name, const char* in, const char* out, const char* code) const
+    void AddMethod(const char* name, const char* in, const char* out, const QString& code) const
     {
         m_service.Call(Path, MockService::MockInterface, "AddMethod", {Interface, name, in, out, code});
     }
@@ -104,6 +108,149 @@ TEST(Theme, FollowsGSettingsWithoutAPortal)
         set("default");
         return Backdrop(window).lightness() > 128;
     }));
+}
+
+/// How many of the picture's pixels have a colour, rather than a grey between black and white.
+int CountColoured(const QImage& picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixelColor(x, y).hsvSaturation() > 60 ? 1 : 0;
+    }
+    return count;
+}
+
+/// The logo at the head of the menu, as the screen shows it.
+QImage TitleBarLogo(const TestWindow& window)
+{
+    const QQuickItem& logo = window.Find("AppTitleBarIcon");
+    const QRectF area = logo.mapRectToScene(QRectF(0, 0, logo.width(), logo.height()));
+    return window.Screenshot().copy(area.toAlignedRect());
+}
+
+struct ContrastCase {
+    const char* Name;
+    /// The portal's appearance, in Python.
+    const char* Appearance;
+    ApplicationTheme Theme;
+    const char* Contrast;
+    const char* MenuFolder;
+};
+
+const ContrastCase ContrastCases[] = {
+    {"StandardKeepsTheColours", "{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}",
+     ApplicationTheme::Default, "standard", "ContrastStandard"},
+    {"HighOnADarkWindow", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(1)}", ApplicationTheme::Default,
+     "high", "ContrastHigh"},
+    {"WhiteOnALightWindow", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(2)}", ApplicationTheme::Default,
+     "white", "ContrastHigh"},
+    {"TheUsersDarkChoiceMakesItHigh", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(2)}",
+     ApplicationTheme::Dark, "high", "ContrastHigh"},
+};
+
+class Contrast : public testing::TestWithParam<ContrastCase> {};
+
+TEST_P(Contrast, TheWindowStartsWithItsPictures)
+{
+    const ContrastCase& row = GetParam();
+    Data::Settings::GeneralSettingsContainer().SetApplicationTheme(row.Theme);
+    const Portal portal(row.Appearance);
+    const ProbePages pages;
+    const TestWindow window;
+    App::ThemeService& theme = window.Application().Theme();
+    ASSERT_TRUE(Eventually([&] { return theme.Contrast() == row.Contrast; }));
+
+    const QString logo = Format("qrc:/icons/contrast-{0}/Logo.svg", row.Contrast);
+    EXPECT_EQ(window.Property("AppTitleBarIcon", "source").toUrl(), QUrl(logo));
+    const QImage shown = TitleBarLogo(window);
+    if (row.Contrast == QString("standard")) {
+        EXPECT_GT(CountColoured(shown), shown.width() * shown.height() / 2) << "The logo keeps its sky.";
+    } else {
+        EXPECT_EQ(CountColoured(shown), 0) << "Black and white only.";
+        // The tile is drawn in the window's paper, so that it stands out in the ink.
+        const QColor ink = row.Contrast == QString("white") ? Qt::black : Qt::white;
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), ink == Qt::black ? Qt::white : Qt::black);
+        EXPECT_EQ(shown.pixelColor(shown.width() * 80 / 128, shown.height() * 55 / 128), ink) << "The sun.";
+    }
+
+    App::NavigationViewModel& menu = *window.Application().Navigation().ViewModel();
+    for (QObject* object : menu.SettingsItems() + menu.FooterItems()) {
+        const QString picture = qobject_cast<App::ShellMenuItem*>(object)->IconUri().toString();
+        EXPECT_TRUE(picture.startsWith(QString(row.MenuFolder) + '/')) << picture.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(":/icons/" + picture)) << picture.toStdString();
+    }
+    EXPECT_TRUE(window.Property("MenuPictureNetwork", "source")
+                    .toUrl()
+                    .toString()
+                    .startsWith(Format("image://icon/{0}/Network.svg/", row.MenuFolder)));
+    window.SaveScreenshots(Format("contrast-{0}", row.Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Contrast, testing::ValuesIn(ContrastCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Theme, AContrastChangeSwapsThePicturesOfTheOpenWindow)
+{
+    const Portal portal("{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}");
+    const ProbePages pages;
+    const TestWindow window;
+    App::ThemeService& theme = window.Application().Theme();
+    ASSERT_TRUE(Eventually([&] { return theme.IsReady(); }));
+    const QUrl splash = window.Application().Navigation().SplashScreenImage();
+    EXPECT_GT(CountColoured(TitleBarLogo(window)), 0);
+
+    std::vector<bool> told;
+    const Subscription subscription = theme.HighContrastChanged.Subscribe([&](bool isOn) { told.push_back(isOn); });
+    portal.Change("contrast", "dbus.UInt32(1)");
+    ASSERT_TRUE(Eventually([&] { return CountColoured(TitleBarLogo(window)) == 0; }));
+    EXPECT_EQ(window.Property("AppTitleBarIcon", "source").toUrl(), QUrl("qrc:/icons/contrast-white/Logo.svg"));
+    EXPECT_TRUE(Eventually([&] {
+        return window.Property("MenuPictureBackground", "source")
+            .toString()
+            .startsWith("image://icon/ContrastHigh/Background.svg/");
+    }));
+    EXPECT_EQ(window.Application().Navigation().SplashScreenImage(), splash) << "The splash screen is long gone.";
+
+    // The same flag again is no change; the window turning dark is one, and so is the end of high contrast.
+    portal.Change("contrast", "dbus.UInt32(1)");
+    portal.Change("color-scheme", "dbus.UInt32(1)");
+    ASSERT_TRUE(Eventually([&] { return theme.Contrast() == "high"; }));
+    EXPECT_TRUE(Eventually([&] { return TitleBarLogo(window).pixelColor(16, 16) == Qt::black; }));
+    portal.Change("contrast", "dbus.UInt32(0)");
+    ASSERT_TRUE(Eventually([&] { return theme.Contrast() == "standard"; }));
+    EXPECT_EQ(told, (std::vector{true, true, false}));
+    EXPECT_TRUE(Eventually([&] { return CountColoured(TitleBarLogo(window)) > 0; }));
+}
+
+TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
+{
+    // A migration that fails holds the splash screen.
+    Platform::ApplicationData::SetVersion(26);
+    Store({{"local/BackgroundSettings/SlideshowLastPicture", "last"},
+           {"local/LockscreenSettings/CurrentImage", Platform::CompositeValue{{"PictureType", "one"}}}});
+    const Portal portal("{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}");
+    const ProbePages pages;
+    const TestWindow window(Platform::Activation{Platform::Activation::Kind::Toast, "daily-bing"});
+    ASSERT_TRUE(window.Has("SplashScreenPanel"));
+    App::NavigationControl& navigation = window.Application().Navigation();
+    EXPECT_EQ(navigation.SplashScreenImage(), QUrl("qrc:/icons/contrast-standard/SplashScreen.svg"));
+
+    portal.Change("contrast", "dbus.UInt32(1)");
+    EXPECT_TRUE(Eventually(
+        [&] { return navigation.SplashScreenImage() == QUrl("qrc:/icons/contrast-white/SplashScreen.svg"); }));
+    EXPECT_EQ(window.Property("SplashScreenPanel", "source").toUrl(), navigation.SplashScreenImage());
+    window.Screenshot("splash-white");
+    window.Click("Close");
+    EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
+}
+
+TEST(Theme, OnlyPicturesThatSolvaneShipsAreGiven)
+{
+    const Portal portal;
+    const App::ThemeService theme;
+    EXPECT_EQ(theme.GetBitmapImage("Logo"), QUrl("qrc:/icons/contrast-standard/Logo.svg"));
+    EXPECT_THROW(theme.GetBitmapImage("Square44x44Logo"), Exception);
 }
 
 } // namespace
