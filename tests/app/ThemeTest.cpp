@@ -240,7 +240,6 @@ TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
     EXPECT_TRUE(Eventually(
         [&] { return navigation.SplashScreenImage() == QUrl("qrc:/icons/contrast-white/SplashScreen.svg"); }));
     EXPECT_EQ(window.Property("SplashScreenPanel", "source").toUrl(), navigation.SplashScreenImage());
-    window.Screenshot("splash-white");
     window.Click("Close");
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
 }
