@@ -131,7 +131,6 @@ void ForegroundApp::CreateEngine()
 void ForegroundApp::CreateWindow()
 {
     QGuiApplication::setDesktopFileName(Package::ApplicationId);
-    QGuiApplication::setWindowIcon(QIcon(":/qml/Solvane/org.orvinel.Solvane.svg"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 

@@ -6,6 +6,9 @@
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
@@ -30,6 +33,8 @@ void NavigationControl::RefreshHighContrastTheme()
     if (IsSplashVisible())
         SetProperty(m_splashScreenImage, m_theme.GetBitmapImage("SplashScreen"));
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
+    // The desktop's title bar and task switcher show the logo that the window shows.
+    QGuiApplication::setWindowIcon(QIcon(':' + m_theme.AppLogo().path()));
 }
 
 const Page& NavigationControl::FirstPage() const

@@ -37,7 +37,8 @@ public:
     void DismissSplashScreen();
     bool IsSplashVisible() const { return !m_isInitialized || m_isMenuDeferred; }
     QUrl SplashScreenImage() const { return m_splashScreenImage; }
-    /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, and the menu's.
+    /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, the menu's and the window's
+    /// icon.
     void RefreshHighContrastTheme();
     void SetIsExecutingToastAction(bool isExecuting);
 

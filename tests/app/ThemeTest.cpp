@@ -8,6 +8,8 @@
 #include "tests/support/PrivateBus.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -199,11 +201,13 @@ TEST(Theme, AContrastChangeSwapsThePicturesOfTheOpenWindow)
     ASSERT_TRUE(Eventually([&] { return theme.IsReady(); }));
     const QUrl splash = window.Application().Navigation().SplashScreenImage();
     EXPECT_GT(CountColoured(TitleBarLogo(window)), 0);
+    EXPECT_GT(CountColoured(QGuiApplication::windowIcon().pixmap(48).toImage()), 0);
 
     std::vector<bool> told;
     const Subscription subscription = theme.HighContrastChanged.Subscribe([&](bool isOn) { told.push_back(isOn); });
     portal.Change("contrast", "dbus.UInt32(1)");
     ASSERT_TRUE(Eventually([&] { return CountColoured(TitleBarLogo(window)) == 0; }));
+    EXPECT_EQ(CountColoured(QGuiApplication::windowIcon().pixmap(48).toImage()), 0);
     EXPECT_EQ(window.Property("AppTitleBarIcon", "source").toUrl(), QUrl("qrc:/icons/contrast-white/Logo.svg"));
     EXPECT_TRUE(Eventually([&] {
         return window.Property("MenuPictureBackground", "source")
