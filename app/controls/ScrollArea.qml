@@ -28,9 +28,17 @@ Flickable {
         scrollBy(Math.min(cursor.y - Theme.spacing, Math.max(0, cursor.y + cursor.height + Theme.spacing - height)))
     }
 
+    // Only a control that the keys moved to is brought into view. Focus also lands on its own when the window is
+    // activated again after a dialog, and on the enclosing focus scope (a loader or a whole group) when the focused row
+    // is destroyed; revealing those scrolled the page to the top of a group that is taller than the view. Scrolling
+    // under a pressed button would also take the click away from it.
+    function isReachedByKeys(item: Item): bool {
+        const reason = item.focusReason
+        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
+    }
+
     function reveal(item: Item) {
-        // Scrolling under a pressed button would take the click away from it.
-        if (!holds(item) || item.focusReason === Qt.MouseFocusReason)
+        if (!item || !holds(item) || !isReachedByKeys(item))
             return
         const top = item.mapToItem(area, 0, 0).y - Theme.groupSpacing
         const bottom = top + item.height + 2 * Theme.groupSpacing

@@ -20,6 +20,8 @@ ColumnLayout {
     Component.onCompleted: isComplete = true
 
     Repeater {
+        id: rows
+
         model: control.sources
 
         SettingControl {
@@ -27,6 +29,7 @@ ColumnLayout {
 
             required property int index
             required property SourceItem album
+            readonly property Item removeButton: remove
 
             objectName: "Album" + index
             headerIcon: "folder"
@@ -44,14 +47,18 @@ ColumnLayout {
             }
 
             IconButton {
+                id: remove
+
                 objectName: "RemoveSource" + row.index
                 text: qsTrId("AlbumControl_RemoveSource")
                 iconName: "delete"
                 visible: control.sources?.CanRemove ?? false
                 Accessible.description: row.header
+                // The focus would otherwise fall back to the whole list as the row goes, and the keys would start
+                // again from its top. It moves on to the next row, or to the action that adds one, as it came.
                 onClicked: {
-                    if (visualFocus)
-                        addFolder.forceActiveFocus(Qt.TabFocusReason)
+                    if (activeFocus)
+                        (rows.itemAt(row.index + 1)?.removeButton ?? addFolder).forceActiveFocus(focusReason)
                     control.sources.RemoveAt(row.index)
                 }
             }
