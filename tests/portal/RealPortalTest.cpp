@@ -1,4 +1,5 @@
 #include "app/ForegroundApp.h"
+#include "data/settings/FolderReference.h"
 #include "data/settings/Settings.h"
 #include "platform/storage/TokenTable.h"
 #include "tests/desktops/HeadlessDesktop.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
 // scripts/test-portal runs each case in a process of its own.
@@ -73,6 +75,62 @@ const ChildRole AddingAnAlbum("adding-an-album", [](const QStringList&) {
         throw Exception("The window shows no button that adds an album.");
     QTest::mouseClick(&window, Qt::LeftButton, {}, *button);
     WaitFor(application.WaitUntilClosedAsync());
+    WaitFor(application.FinishAsync());
+});
+
+/// Solvane's window on the background page, where the user has chosen the source and scrolled down to the albums: it
+/// opens the chooser of a folder, which the test closes, and removes an album with the mouse and goes on with the keys.
+/// It fails where the page moved away from the place that the user was looking at.
+const ChildRole KeepingItsPlace("keeping-its-place", [](const QStringList&) {
+    App::ForegroundApp application({.Argument = "background"});
+    QQuickWindow& window = application.Window();
+    // Only an active window has a focused item, and only a window manager makes it active.
+    if (!Eventually([&] { return window.isActive(); }))
+        throw Exception("The window manager did not activate the window.");
+    const auto scrolled = [&] {
+        const auto* page = FindNamed(window.contentItem(), "ContentFrame")->property("item").value<QQuickItem*>();
+        return page->property("contentY").toDouble();
+    };
+    const auto reach = [&](const char* name) {
+        const auto middle = Reach(window, name);
+        if (!middle)
+            throw Exception(Format("The window shows no {0}.", name));
+        return *middle;
+    };
+
+    // The list of sources keeps the focus, far above the albums.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, reach("Source"));
+    const QObject& sources = *FindNamed(window.contentItem(), "Source")->property("popup").value<QObject*>();
+    if (!Eventually([&] { return sources.property("opened").toBool(); }))
+        throw Exception("The list of sources did not open.");
+    QTest::keyClick(&window, Qt::Key_Escape);
+    if (!Eventually([&] { return !sources.property("visible").toBool(); }))
+        throw Exception("The list of sources did not close.");
+
+    const QPoint addFolder = reach("AddFolder");
+    const double beforeChoosing = scrolled();
+    if (beforeChoosing < 100)
+        throw Exception("The albums are not far enough down the page.");
+    QTest::mouseClick(&window, Qt::LeftButton, {}, addFolder);
+    if (!Eventually([&] { return !window.isActive(); }, 120s))
+        throw Exception("No chooser took the focus.");
+    if (!Eventually([&] { return window.isActive(); }))
+        throw Exception("The window did not get the focus back.");
+    if (std::abs(scrolled() - beforeChoosing) > 80)
+        throw Exception(Format("The page moved from {0} to {1} as the chooser closed.", beforeChoosing, scrolled()));
+
+    const QPoint remove = reach("RemoveSource6");
+    const double before = scrolled();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, remove);
+    if (!Eventually([&] { return !FindNamed(window.contentItem(), "Album7"); }))
+        throw Exception("The album was not removed.");
+    if (std::abs(scrolled() - before) > 80)
+        throw Exception(Format("The page moved from {0} to {1} as the album went.", before, scrolled()));
+    QTest::keyClick(&window, Qt::Key_Tab);
+    if (std::abs(scrolled() - before) > 160)
+        throw Exception(Format("The page moved from {0} to {1} at the next key.", before, scrolled()));
+
+    application.Close(EXIT_SUCCESS);
     WaitFor(application.FinishAsync());
 });
 
@@ -181,6 +239,40 @@ TEST_P(RealPortal, AddsTheFolderChosenInTheDesktopsChooserAsAnAlbum)
     SaveScreenshot("portal-album");
 
     Xdotool({"windowfocus", "--sync", owner, "key", "ctrl+q"});
+    EXPECT_EQ(window.WaitForExit(), 0) << window.Errors().toStdString();
+}
+
+TEST(RealWindow, KeepsThePagesPlaceWhenAnAlbumGoesOrTheChooserCloses)
+{
+    Core::AlbumFolders albums;
+    for (int album = 1; album <= 8; ++album) {
+        const QString name = Format("Pictures/Album {0}", album);
+        MakePicture(name + "/picture.jpg", Landscape::All()[album % 3].Draw({640, 360}));
+        albums.Set(FolderReference::PlainPathToken(album), MakeFolder(name).Path());
+    }
+    TargetSettingsContainer& background = Settings::BackgroundSettingsContainer();
+    background.SetSelectedOption(PictureSourceOption::Slideshow);
+    background.SetSlideshowDirectories(albums);
+
+    HeadlessDesktop desktop;
+    desktop.StartBareX11();
+    // Focus follows the window's activation, which offscreen windows never have.
+    const ChildProcess windowManager("openbox", {"--sm-disable"});
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    ChildProcess window(KeepingItsPlace);
+
+    QString chooser;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            chooser = FindWindow({"--name", "^Choose a folder$"});
+            return !chooser.isEmpty() || !window.IsRunning();
+        },
+        120s))
+        << window.Errors().toStdString();
+    // Its Cancel button: this chooser answers Escape as an interaction that ended otherwise, not as a cancel.
+    if (!chooser.isEmpty())
+        Xdotool({"windowfocus", "--sync", chooser, "key", "--delay", "300", "alt+c"});
     EXPECT_EQ(window.WaitForExit(), 0) << window.Errors().toStdString();
 }
 
