@@ -71,6 +71,16 @@ TEST_F(TargetAlbums, ThePageKeepsItsPlaceWhenAnAlbumGoesOrThePickerCloses)
     const QQuickItem& page = *window.Property("ContentFrame", "item").value<QQuickItem*>();
     const auto scrolled = [&] { return page.property("contentY").toDouble(); };
 
+    // The keys bring a control below the fold into view.
+    window.Reach("Source");
+    const QQuickItem& shuffleSwitch = window.Find("IsRandomSlideshow");
+    const auto shuffle = [&] { return shuffleSwitch.mapRectToItem(&page, shuffleSwitch.boundingRect()); };
+    ASSERT_GT(shuffle().top(), page.height());
+    window.TabTo("IsRandomSlideshow");
+    window.Settle();
+    EXPECT_GT(shuffle().top(), 0);
+    EXPECT_LT(shuffle().bottom(), page.height());
+
     window.Reach("RemoveSource6");
     const double before = scrolled();
     ASSERT_GT(before, 100);
