@@ -203,7 +203,8 @@ QCoro::Task<std::optional<QStringList>> ChooseAsync(QString method, QString titl
         request.Follow(path);
 
     const Answer answer = co_await request.Answered.WaitAsync();
-    if (answer.Response == Cancelled)
+    // GTK's chooser answers Escape, and its window closed, as "ended some other way": to the user, that is a cancel.
+    if (answer.Response == Cancelled || (answer.Response == Failed && answer.Failure.isEmpty()))
         co_return std::nullopt;
     if (answer.Response != Chosen)
         throw Exception(answer.Failure.isEmpty() ? "The desktop's file chooser failed." : answer.Failure);

@@ -136,7 +136,7 @@ TEST_F(PortalChooser, GivesNothingForACancelAndSaysWhatFailed)
         {"Cancelled", {.Response = 1}, std::nullopt},
         {"ChoseNothing", {.Response = 0}, std::nullopt},
         {"AnsweredBeforeTheReply", {.Uris = {trips}, .IsEarly = true}, m_trips.Path()},
-        {"Failed", {.Response = 2}, std::nullopt, "file chooser failed"},
+        {"ClosedAnotherWay", {.Response = 2}, std::nullopt},
         {"ErrorReply", {.Error = "org.freedesktop.DBus.Error.Failed"}, std::nullopt, "cannot be shown"},
         {"NotOnThisComputer", {.Uris = {"sftp://host/Trips"}}, std::nullopt, "sftp://host/Trips, which is not on"},
     };
