@@ -2,6 +2,8 @@
 
 #include "platform/base/Text.h"
 #include "platform/desktop/DesktopEnvironment.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/graphics/JpegXr.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/KnownFolders.h"
 #include "platform/system/TextCatalogue.h"
@@ -36,9 +38,18 @@ QString ExtensionIfUsable(const QByteArray& bytes)
     return {};
 }
 
-/// Empty when the bytes are no picture. A broken JPEG stays out, since Qt would fill it up with grey.
-QByteArray ConvertToPng(const QByteArray& bytes)
+/// Empty when the bytes are no picture. A broken JPEG stays out, since Qt would fill it up with grey. No desktop draws
+/// JPEG XR, so it becomes JPEG, or PNG where it has alpha; a damaged one stays out like a broken JPEG.
+QByteArray ConvertForDesktops(const QByteArray& bytes)
 {
+    if (JpegXr::IsJpegXr(bytes)) {
+        try {
+            const QImage picture = DecodeImage(bytes, {1, 1});
+            return EncodeImage(picture, picture.hasAlphaChannel() ? ImageCodec::Png : ImageCodec::Jpeg, 95);
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
     QBuffer converted;
     if (bytes.startsWith("\xFF\xD8") || !QImage::fromData(bytes).save(&converted, "PNG"))
         return {};
@@ -56,7 +67,7 @@ StorageFile AppliedPictures::Add(const StorageFile& picture) const
 {
     QByteArray bytes = picture.Exists() ? picture.ReadAll() : QByteArray();
     if (ExtensionIfUsable(bytes).isEmpty())
-        bytes = ConvertToPng(bytes);
+        bytes = ConvertForDesktops(bytes);
     const QString extension = ExtensionIfUsable(bytes);
     if (extension.isEmpty())
         throw DesktopException(Format(TextCatalogue::Find("Desktop/NotAPicture"), picture.Path()));

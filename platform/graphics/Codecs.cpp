@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Jpeg.h"
+#include "platform/graphics/JpegXr.h"
 #include "platform/graphics/Png.h"
 
 #include <QBuffer>
@@ -179,6 +180,8 @@ QByteArray ReadPictureFile(const StorageFile& file)
 
 ImageProperties ReadImageProperties(const QByteArray& content)
 {
+    if (JpegXr::IsJpegXr(content))
+        return JpegXr::ReadProperties(content);
     if (Jpeg::IsJpeg(content))
         return Jpeg::ReadProperties(content);
     // Qt's plug-in reads a PNG's orientation, but would leave libpng's errors on standard error.
@@ -189,6 +192,8 @@ ImageProperties ReadImageProperties(const QByteArray& content)
 
 QImage DecodeImage(const QByteArray& content, QSize atLeast)
 {
+    if (JpegXr::IsJpegXr(content))
+        return JpegXr::Decode(content);
     if (Jpeg::IsJpeg(content))
         return Jpeg::Decode(content, atLeast);
     if (Png::IsPng(content))
@@ -200,6 +205,8 @@ QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality)
 {
     if (codec == ImageCodec::Jpeg)
         return Jpeg::Encode(ToBitmap(bitmap), jpegQuality);
+    if (codec == ImageCodec::JpegXr)
+        return JpegXr::Encode(bitmap, jpegQuality);
 
     const HeardMessages messages;
     QBuffer buffer;

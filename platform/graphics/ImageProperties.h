@@ -25,7 +25,8 @@ inline bool IsTurned(PhotoOrientation orientation)
     return orientation >= PhotoOrientation::Transpose && orientation <= PhotoOrientation::Rotate90;
 }
 
-enum class ImageCodec { Bmp, Gif, Jpeg, Png, Tiff };
+/// In the order of the encoder table: each codec is written again in its own format.
+enum class ImageCodec { Bmp, Gif, Jpeg, JpegXr, Png, Tiff };
 
 /// What a picture's header says.
 struct ImageProperties {

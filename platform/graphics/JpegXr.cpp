@@ -1,0 +1,383 @@
+#include "platform/graphics/JpegXr.h"
+
+#include "platform/base/Text.h"
+#include "platform/graphics/Bitmap.h"
+
+#include <QScopeGuard>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <vector>
+
+#include <JXRGlue.h>
+// jxrlib's own, which would stand in for the standard library's.
+#undef min
+#undef max
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "The pixel formats below name the bytes of a little-endian QImage.");
+
+namespace Orvinel::SolvaneApp::Platform::JpegXr {
+namespace {
+
+// The container is a TIFF file of its own kind: "II", 0xBC and version 1, then the offset of its only directory.
+constexpr quint16 OrientationTag = 0xBC02;
+constexpr quint16 WidthTag = 0xBC80;
+constexpr quint16 HeightTag = 0xBC81;
+constexpr quint16 ImageOffsetTag = 0xBCC0;
+constexpr quint16 ImageByteCountTag = 0xBCC1;
+constexpr quint16 ShortType = 3;
+
+constexpr auto DecodeTime = std::chrono::seconds(20);
+/// What jxrlib needs beside the pixels, with room for the macroblock rows of a wide picture.
+constexpr qint64 DecoderWorkingMemory = qint64(256) << 20;
+
+/// By the container's orientation, whose three bits say: turn clockwise, then flip left to right, then top to bottom.
+constexpr PhotoOrientation Orientations[] = {
+    PhotoOrientation::Normal,         PhotoOrientation::FlipVertical, PhotoOrientation::FlipHorizontal,
+    PhotoOrientation::Rotate180,      PhotoOrientation::Rotate270,    PhotoOrientation::Transverse,
+    PhotoOrientation::Transpose,      PhotoOrientation::Rotate90,
+};
+
+/// What the child writes back in its one byte.
+enum class Outcome : char { Opaque, Transparent, UnsupportedFormat, Damaged };
+
+[[noreturn]] void ThrowDamaged()
+{
+    throw FormatException("The JPEG XR picture is damaged or cut short.");
+}
+
+struct Container {
+    QSize StoredSize;
+    int Orientation = 0;
+};
+
+Container ReadContainer(QByteArrayView content)
+{
+    if (!IsJpegXr(content))
+        throw FormatException("The file is not a JPEG XR picture.");
+    const auto read32 = [&](qint64 at) { return qFromLittleEndian<quint32>(content.data() + at); };
+    const auto read16 = [&](qint64 at) { return qFromLittleEndian<quint16>(content.data() + at); };
+
+    const qint64 directory = read32(4);
+    if (directory + 2 > content.size())
+        ThrowDamaged();
+    const int entries = read16(directory);
+    if (directory + 2 + entries * qint64(12) > content.size())
+        ThrowDamaged();
+
+    Container container;
+    qint64 imageOffset = -1;
+    qint64 imageByteCount = -1;
+    for (int index = 0; index < entries; ++index) {
+        const qint64 entry = directory + 2 + index * qint64(12);
+        const quint32 value = read16(entry + 2) == ShortType ? read16(entry + 8) : read32(entry + 8);
+        switch (read16(entry)) {
+        case WidthTag: container.StoredSize.setWidth(int(std::min<quint32>(value, INT_MAX))); break;
+        case HeightTag: container.StoredSize.setHeight(int(std::min<quint32>(value, INT_MAX))); break;
+        case OrientationTag: container.Orientation = int(value & 7); break;
+        case ImageOffsetTag: imageOffset = value; break;
+        case ImageByteCountTag: imageByteCount = value; break;
+        default: break;
+        }
+    }
+    if (container.StoredSize.isEmpty() || imageOffset < 0 || imageByteCount <= 0
+        || imageOffset + imageByteCount > content.size())
+        ThrowDamaged();
+    return container;
+}
+
+/// Stands for a `QByteArray` where jxrlib asks for a stream to write to.
+struct ByteArrayStream {
+    WMPStream Stream{};
+    QByteArray* Bytes = nullptr;
+    size_t Position = 0;
+
+    explicit ByteArrayStream(QByteArray& bytes)
+        : Bytes(&bytes)
+    {
+        Stream.state.pvObj = this;
+        Stream.Close = [](WMPStream** stream) {
+            *stream = nullptr;
+            return ERR(WMP_errSuccess);
+        };
+        Stream.EOS = [](WMPStream* stream) { return Bool(Of(stream).Position >= size_t(Of(stream).Bytes->size())); };
+        Stream.Read = [](WMPStream* stream, void* data, size_t length) {
+            ByteArrayStream& self = Of(stream);
+            if (self.Position + length > size_t(self.Bytes->size()))
+                return ERR(WMP_errFileIO);
+            std::memcpy(data, self.Bytes->constData() + self.Position, length);
+            self.Position += length;
+            return ERR(WMP_errSuccess);
+        };
+        Stream.Write = [](WMPStream* stream, const void* data, size_t length) {
+            ByteArrayStream& self = Of(stream);
+            if (self.Position + length > size_t(self.Bytes->size()))
+                self.Bytes->resize(qsizetype(self.Position + length));
+            std::memcpy(self.Bytes->data() + self.Position, data, length);
+            self.Position += length;
+            return ERR(WMP_errSuccess);
+        };
+        Stream.SetPos = [](WMPStream* stream, size_t position) {
+            Of(stream).Position = position;
+            return ERR(WMP_errSuccess);
+        };
+        Stream.GetPos = [](WMPStream* stream, size_t* position) {
+            *position = Of(stream).Position;
+            return ERR(WMP_errSuccess);
+        };
+    }
+
+    static ByteArrayStream& Of(WMPStream* stream) { return *static_cast<ByteArrayStream*>(stream->state.pvObj); }
+};
+
+bool HasAlpha(const PKPixelFormatGUID& format)
+{
+    PKPixelInfo info{};
+    info.pGUIDPixFmt = &format;
+    return !Failed(PixelFormatLookup(&info, LOOKUP_FORWARD)) && (info.grBit & PK_pixfmtHasAlpha) != 0;
+}
+
+/// Writes the picture into `pixels`, rows of four bytes a pixel: BGRA where it has alpha, else BGR and a spare byte.
+/// Runs in the child, so it holds nothing that needs a destructor after a crash and reports by its result alone.
+Outcome DecodeInto(QByteArrayView content, uchar* pixels, QSize size)
+{
+    // jxrlib takes a writable buffer, although it only reads it.
+    std::vector<char> copy(content.begin(), content.end());
+    WMPStream* stream = nullptr;
+    PKImageDecode* decoder = nullptr;
+    PKFormatConverter* converter = nullptr;
+    const auto release = qScopeGuard([&] {
+        if (converter)
+            converter->Release(&converter);
+        if (decoder)
+            decoder->Release(&decoder);
+        if (stream)
+            CloseWS_Memory(&stream);
+    });
+
+    if (Failed(CreateWS_Memory(&stream, copy.data(), copy.size())) || Failed(PKImageDecode_Create_WMP(&decoder))
+        || Failed(decoder->Initialize(decoder, stream)))
+        return Outcome::Damaged;
+    decoder->fStreamOwner = 0;
+    // The container's orientation is reported with the properties, and undone by the fitting like EXIF's.
+    decoder->WMP.fOrientationFromContainer = 0;
+    decoder->WMP.wmiI.oOrientation = O_NONE;
+
+    I32 width = 0;
+    I32 height = 0;
+    PKPixelFormatGUID source{};
+    if (Failed(decoder->GetSize(decoder, &width, &height)) || QSize(width, height) != size
+        || Failed(decoder->GetPixelFormat(decoder, &source)))
+        return Outcome::Damaged;
+
+    const bool transparent = HasAlpha(source);
+    // Colour and alpha both; left alone, the planes are decoded one without the other.
+    decoder->WMP.wmiSCP.uAlphaMode = transparent ? 2 : 0;
+    if (Failed(PKCodecFactory_CreateFormatConverter(&converter))
+        || Failed(converter->Initialize(converter, decoder, nullptr,
+                                        transparent ? GUID_PKPixelFormat32bppBGRA : GUID_PKPixelFormat24bppBGR)))
+        return Outcome::UnsupportedFormat;
+
+    const PKRect whole{0, 0, width, height};
+    if (Failed(converter->Copy(converter, &whole, pixels, U32(width) * 4)))
+        return Outcome::Damaged;
+    return transparent ? Outcome::Transparent : Outcome::Opaque;
+}
+
+QImage TakePixels(uchar* pixels, QSize size, Outcome outcome, QImageCleanupFunction cleanup, void* cleanupInfo)
+{
+    switch (outcome) {
+    case Outcome::Opaque:
+    case Outcome::Transparent: {
+        // The view of the pixels is converted into a bitmap of its own, after which the shared memory goes.
+        const QImage view(pixels, size.width(), size.height(), size.width() * 4,
+                          outcome == Outcome::Opaque ? QImage::Format_BGR888 : QImage::Format_ARGB32, cleanup,
+                          cleanupInfo);
+        return Platform::ToBitmap(view.copy());
+    }
+    case Outcome::UnsupportedFormat:
+        if (cleanup)
+            cleanup(cleanupInfo);
+        throw NotSupportedException("The JPEG XR picture's pixel format is not supported.");
+    case Outcome::Damaged: break;
+    }
+    if (cleanup)
+        cleanup(cleanupInfo);
+    ThrowDamaged();
+}
+
+qint64 PixelBytes(QSize size)
+{
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (bytes > PictureMemoryLimit)
+        throw PictureTooLargeException();
+    return bytes;
+}
+
+/// What the address space holds now, so that the child's limit counts from it: under the sanitizers it is terabytes.
+rlim_t AddressSpaceInUse()
+{
+    long pages = 0;
+    if (FILE* status = std::fopen("/proc/self/statm", "re")) {
+        if (std::fscanf(status, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(status);
+    }
+    return rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+/// In the child, between `fork` and `_exit`: only calls that take no lock that another thread might have held.
+[[noreturn]] void RunChild(QByteArrayView content, uchar* pixels, QSize size, int reply, rlim_t addressSpace)
+{
+    const rlimit time{rlim_t(DecodeTime.count()), rlim_t(DecodeTime.count()) + 1};
+    setrlimit(RLIMIT_CPU, &time);
+    if (addressSpace > 0) {
+        const rlimit memory{addressSpace, addressSpace};
+        setrlimit(RLIMIT_AS, &memory);
+    }
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    // jxrlib prints its complaints, but each of Solvane's error reports is one line of its own.
+    if (const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC); nothing >= 0) {
+        dup2(nothing, STDOUT_FILENO);
+        dup2(nothing, STDERR_FILENO);
+    }
+    const auto outcome = char(DecodeInto(content, pixels, size));
+    _exit(write(reply, &outcome, 1) == 1 ? 0 : 1);
+}
+
+/// Waits for the child's byte, kills it when its time is up, and always reaps it.
+std::optional<Outcome> AwaitChild(pid_t child, int reply)
+{
+    std::optional<Outcome> outcome;
+    pollfd readable{reply, POLLIN, 0};
+    // The child's own limit counts processor time; this one also ends a child that waits for nothing.
+    const int timeout = int(std::chrono::milliseconds(DecodeTime + std::chrono::seconds(5)).count());
+    int ready = 0;
+    while ((ready = poll(&readable, 1, timeout)) < 0 && errno == EINTR) {
+    }
+    char byte = 0;
+    if (ready > 0 && read(reply, &byte, 1) == 1 && byte >= char(Outcome::Opaque) && byte <= char(Outcome::Damaged))
+        outcome = Outcome(byte);
+    else
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        outcome.reset();
+    return outcome;
+}
+
+} // namespace
+
+bool IsJpegXr(QByteArrayView content)
+{
+    return content.size() >= 8 && content.startsWith(QByteArrayView("II\xBC\x01", 4));
+}
+
+ImageProperties ReadProperties(QByteArrayView content)
+{
+    const Container container = ReadContainer(content);
+    const PhotoOrientation orientation = Orientations[container.Orientation];
+    return {IsTurned(orientation) ? container.StoredSize.transposed() : container.StoredSize, orientation,
+            ImageCodec::JpegXr};
+}
+
+QImage DecodeInThisProcess(QByteArrayView content)
+{
+    const QSize size = ReadContainer(content).StoredSize;
+    std::vector<uchar> pixels(size_t(PixelBytes(size)));
+    const Outcome outcome = DecodeInto(content, pixels.data(), size);
+    return TakePixels(pixels.data(), size, outcome, nullptr, nullptr);
+}
+
+QImage Decode(QByteArrayView content)
+{
+    const QSize size = ReadContainer(content).StoredSize;
+    const auto length = size_t(PixelBytes(size));
+    void* shared = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        throw PictureTooLargeException();
+    struct Mapping {
+        void* Start;
+        size_t Length;
+    };
+    auto* mapping = new Mapping{shared, length};
+    const QImageCleanupFunction unmap = [](void* info) {
+        auto* mapping = static_cast<Mapping*>(info);
+        munmap(mapping->Start, mapping->Length);
+        delete mapping;
+    };
+    auto unmapOnFailure = qScopeGuard([&] { unmap(mapping); });
+
+    int reply[2];
+    if (pipe2(reply, O_CLOEXEC) != 0)
+        throw Exception(Format("Cannot start the JPEG XR decoder: {0}", QString::fromLocal8Bit(strerror(errno))));
+    const rlim_t addressSpace = AddressSpaceInUse() + rlim_t(length) * 2 + rlim_t(DecoderWorkingMemory);
+    const pid_t child = fork();
+    if (child == 0)
+        RunChild(content, static_cast<uchar*>(shared), size, reply[1], addressSpace);
+    close(reply[1]);
+    const auto closeReply = qScopeGuard([&] { close(reply[0]); });
+    if (child < 0)
+        throw Exception(Format("Cannot start the JPEG XR decoder: {0}", QString::fromLocal8Bit(strerror(errno))));
+
+    const std::optional<Outcome> outcome = AwaitChild(child, reply[0]);
+    if (!outcome)
+        ThrowDamaged();
+    unmapOnFailure.dismiss();
+    return TakePixels(static_cast<uchar*>(shared), size, *outcome, unmap, mapping);
+}
+
+QByteArray Encode(const QImage& bitmap, int quality)
+{
+    const bool transparent = bitmap.hasAlphaChannel();
+    const QImage pixels = bitmap.convertToFormat(transparent ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    if (pixels.isNull())
+        throw PictureTooLargeException();
+
+    QByteArray encoded;
+    ByteArrayStream output(encoded);
+    PKImageEncode* encoder = nullptr;
+    const auto release = qScopeGuard([&] {
+        if (encoder)
+            encoder->Release(&encoder);
+    });
+
+    CWMIStrCodecParam parameters{};
+    // 1 is lossless; past about 120 the blocks show. JPEG's 90 comes out as 13.
+    parameters.uiDefaultQPIndex = U8(1 + (100 - std::clamp(quality, 1, 100)) * 6 / 5);
+    parameters.uiDefaultQPIndexAlpha = 1;
+    parameters.cfColorFormat = YUV_444;
+    parameters.bdBitDepth = BD_LONG;
+    parameters.bfBitstreamFormat = FREQUENCY;
+    parameters.olOverlap = OL_ONE;
+    parameters.sbSubband = SB_ALL;
+    parameters.uAlphaMode = transparent ? 2 : 0;
+
+    const float dotsPerInchX = float(bitmap.dotsPerMeterX() * 0.0254);
+    const float dotsPerInchY = float(bitmap.dotsPerMeterY() * 0.0254);
+    if (Failed(PKImageEncode_Create_WMP(&encoder))
+        || Failed(encoder->Initialize(encoder, &output.Stream, &parameters, sizeof parameters))
+        || Failed(encoder->SetPixelFormat(encoder,
+                                          transparent ? GUID_PKPixelFormat32bppBGRA : GUID_PKPixelFormat24bppBGR))
+        || Failed(encoder->SetSize(encoder, pixels.width(), pixels.height()))
+        || Failed(encoder->SetResolution(encoder, dotsPerInchX > 0 ? dotsPerInchX : 96,
+                                         dotsPerInchY > 0 ? dotsPerInchY : 96))
+        || Failed(encoder->WritePixels(encoder, U32(pixels.height()), const_cast<uchar*>(pixels.constBits()),
+                                       U32(pixels.bytesPerLine()))))
+        throw Exception("Cannot encode the picture as JPEG XR.");
+    return encoded;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform::JpegXr

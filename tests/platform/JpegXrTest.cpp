@@ -1,0 +1,146 @@
+#include "platform/desktop/Desktop.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/graphics/JpegXr.h"
+#include "tests/support/TestDesktop.h"
+#include "tests/support/TestPictures.h"
+#include "tests/support/Testing.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+
+namespace Orvinel::SolvaneApp::Testing {
+namespace {
+
+using namespace Platform;
+
+/// Runs one of jxrlib's own programs, which tell a file by its extension, in the temporary home.
+void RunJxrTool(const QString& program, const QString& input, const QString& output, QStringList options = {})
+{
+    QProcess tool;
+    tool.setWorkingDirectory(Home().Path());
+    tool.start(program, QStringList{"-i", input, "-o", output} + options);
+    ASSERT_TRUE(tool.waitForFinished(60'000)) << program.toStdString();
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAll().toStdString();
+}
+
+/// Quarters whose bottom half lets the ground show through by half.
+QImage DrawSeeThroughQuarters(QSize size)
+{
+    QImage picture = DrawQuarters(size).convertToFormat(QImage::Format_ARGB32);
+    for (int y = size.height() / 2; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = qRgba(qRed(row[x]), qGreen(row[x]), qBlue(row[x]), 128);
+    }
+    return picture;
+}
+
+/// A file as jxrlib's encoder writes it, from a picture that Qt wrote in a format the encoder reads.
+QByteArray EncodeWithJxrlib(const QImage& picture)
+{
+    const bool seeThrough = picture.hasAlphaChannel();
+    const QString input = seeThrough ? "source.tif" : "source.bmp";
+    MakeFile(input, Encode(picture, seeThrough ? "tiff" : "bmp"));
+    RunJxrTool("JxrEncApp", input, "encoded.jxr", {"-q", "0.9"});
+    return Home().File("encoded.jxr").ReadAll();
+}
+
+QImage DecodeWithJxrlib(const QByteArray& encoded, bool seeThrough)
+{
+    MakeFile("ours.jxr", encoded);
+    const QString output = seeThrough ? "decoded.tif" : "decoded.bmp";
+    RunJxrTool("JxrDecApp", "ours.jxr", output);
+    return ReadPicture(Home().File(output));
+}
+
+struct PictureCase {
+    const char* Name;
+    bool SeeThrough;
+};
+
+const PictureCase PictureCases[] = {
+    {"Opaque", false},
+    {"SeeThrough", true},
+};
+
+class JpegXrPictures : public testing::TestWithParam<PictureCase> {
+protected:
+    QImage Drawn() const
+    {
+        constexpr QSize Size(96, 64);
+        return GetParam().SeeThrough ? DrawSeeThroughQuarters(Size) : DrawQuarters(Size);
+    }
+
+    void ExpectSeeThroughWhereDrawn(const QImage& picture) const
+    {
+        EXPECT_EQ(picture.hasAlphaChannel(), GetParam().SeeThrough);
+        EXPECT_NEAR(qAlpha(picture.pixel(10, 10)), 255, 4);
+        EXPECT_NEAR(qAlpha(picture.pixel(10, 50)), GetParam().SeeThrough ? 128 : 255, 4);
+    }
+};
+
+TEST_P(JpegXrPictures, ReadWhatJxrlibWrote)
+{
+    const QByteArray encoded = EncodeWithJxrlib(Drawn());
+    const ImageProperties properties = ReadImageProperties(encoded);
+    EXPECT_EQ(properties.Codec, ImageCodec::JpegXr);
+    EXPECT_EQ(properties.Size, QSize(96, 64));
+
+    const QImage decoded = DecodeImage(encoded, {1, 1});
+    EXPECT_EQ(decoded.size(), QSize(96, 64));
+    EXPECT_THAT(decoded.convertToFormat(QImage::Format_RGB32), HasQuarters());
+    ExpectSeeThroughWhereDrawn(decoded);
+}
+
+TEST_P(JpegXrPictures, WriteWhatJxrlibReads)
+{
+    QImage drawn = Drawn();
+    drawn.setDotsPerMeterX(2835);
+    drawn.setDotsPerMeterY(2835);
+    const QByteArray encoded = EncodeImage(drawn, ImageCodec::JpegXr);
+    ASSERT_TRUE(JpegXr::IsJpegXr(encoded));
+
+    const QImage read = DecodeWithJxrlib(encoded, GetParam().SeeThrough);
+    ASSERT_EQ(read.size(), drawn.size());
+    EXPECT_THAT(read.convertToFormat(QImage::Format_RGB32), HasQuarters());
+    ExpectSeeThroughWhereDrawn(read);
+
+    // Solvane reads its own files back too, with their density: 72 dots an inch here.
+    const QImage ours = DecodeImage(encoded, {1, 1});
+    EXPECT_THAT(ours.convertToFormat(QImage::Format_RGB32), HasQuarters());
+    ExpectSeeThroughWhereDrawn(ours);
+}
+
+TEST_P(JpegXrPictures, GoToTheDesktopAsJpegOrPng)
+{
+    const TestDesktop desktop;
+    ASSERT_TRUE(WaitFor(Desktop::TrySetWallpaperImageAsync(MakeFile("picture.wdp", EncodeWithJxrlib(Drawn())))));
+    const StorageFile shown = *desktop.Background();
+    EXPECT_EQ(shown.FileType(), GetParam().SeeThrough ? ".png" : ".jpg");
+    const QImage read = ReadPicture(shown);
+    EXPECT_THAT(read.convertToFormat(QImage::Format_RGB32), HasQuarters());
+    ExpectSeeThroughWhereDrawn(read);
+}
+
+INSTANTIATE_TEST_SUITE_P(, JpegXrPictures, testing::ValuesIn(PictureCases), RowName);
+
+TEST(JpegXr, RefusesWhatIsCutShortOrDamaged)
+{
+    const QByteArray whole = EncodeWithJxrlib(DrawQuarters({256, 192}));
+    for (const int percent : {0, 1, 10, 50, 90, 99}) {
+        SCOPED_TRACE(percent);
+        EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatException);
+    }
+
+    // The container is sound but the coded picture is noise: jxrlib reads past what it decoded, or trips over it.
+    QByteArray scrambled = whole;
+    for (qsizetype at = whole.size() / 3; at < whole.size(); at += 7)
+        scrambled[at] = char(scrambled[at] ^ 0x5A);
+    EXPECT_THROW(DecodeImage(scrambled, {1, 1}), FormatException);
+
+    EXPECT_THROW(ReadImageProperties(QByteArray("II\xBC\x01\xFF\xFF\xFF\x7F", 8)), FormatException);
+    EXPECT_THAT(DecodeImage(whole, {1, 1}), HasQuarters());
+}
+
+} // namespace
+} // namespace Orvinel::SolvaneApp::Testing
