@@ -83,7 +83,12 @@ Container ReadContainer(QByteArrayView content)
         switch (read16(entry)) {
         case WidthTag: container.StoredSize.setWidth(int(std::min<quint32>(value, INT_MAX))); break;
         case HeightTag: container.StoredSize.setHeight(int(std::min<quint32>(value, INT_MAX))); break;
-        case OrientationTag: container.Orientation = int(value & 7); break;
+        case OrientationTag:
+            // There are eight, and jxrlib stops the process on any other.
+            if (value >= std::size(Orientations))
+                ThrowDamaged();
+            container.Orientation = int(value);
+            break;
         case ImageOffsetTag: imageOffset = value; break;
         case ImageByteCountTag: imageByteCount = value; break;
         default: break;

@@ -2,6 +2,7 @@
 
 #include "imaging/processing/SharedDecode.h"
 #include "platform/graphics/Codecs.h"
+#include "tests/support/HostileJpegXr.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/TestServer.h"
@@ -152,6 +153,35 @@ TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
     EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = Caption}), ImageCodec::Jpeg);
     EXPECT_THAT(ColorAt(ReadPicture(Fitted)), IsAbout(Qt::white));
     EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(ImagingHelperTest, FitsAJpegXrPictureInItsOwnCodec)
+{
+    // No Qt plug-in reads JPEG XR, so the results are read back through Solvane's own decoder.
+    const QByteArray source = EncodeImage(DrawQuarters({640, 320}), ImageCodec::JpegXr);
+    EXPECT_EQ(WaitFor(CheckPictureAsync(MakeFile("album/photo.wdp", source), Display)).Size, QSize(640, 320));
+
+    const auto fitted = [&](const PictureOptimizeOptions& options) {
+        EXPECT_TRUE(TryRender(source, options));
+        const QByteArray content = Fitted.ReadAll();
+        const QImage picture = DecodeImage(content, Display);
+        EXPECT_EQ(picture.size(), Display);
+        EXPECT_THAT(picture, HasQuarters());
+        return ReadImageProperties(content).Codec;
+    };
+    EXPECT_EQ(fitted({Display}), ImageCodec::JpegXr);
+    EXPECT_EQ(fitted({Display, Fit}), ImageCodec::Jpeg);
+    EXPECT_EQ(fitted({.Size = Display, .TextOverlay = Caption}), ImageCodec::Jpeg);
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(ImagingHelperTest, ReportsADamagedJpegXrPictureAsAnyOther)
+{
+    const QByteArray whole = EncodeImage(DrawQuarters({640, 320}), ImageCodec::JpegXr);
+    EXPECT_FALSE(TryRender(whole.left(whole.size() / 2), {Display}));
+    EXPECT_FALSE(TryRender(HostileJpegXr(), {Display}));
+    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP001", "IHP001"));
+    EXPECT_TRUE(TryRender(whole, {Display}));
 }
 
 TEST_F(ImagingHelperTest, KeepsThePicturesDensityUntilItDrawsOnIt)

@@ -1,6 +1,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/JpegXr.h"
+#include "tests/support/HostileJpegXr.h"
 #include "tests/support/TestDesktop.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
@@ -132,7 +133,7 @@ TEST(JpegXr, RefusesWhatIsCutShortOrDamaged)
         EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatException);
     }
 
-    // The container is sound but the coded picture is noise: jxrlib reads past what it decoded, or trips over it.
+    // The container is sound but the coded picture is noise, which jxrlib refuses or dies of in the child.
     QByteArray scrambled = whole;
     for (qsizetype at = whole.size() / 3; at < whole.size(); at += 7)
         scrambled[at] = char(scrambled[at] ^ 0x5A);
@@ -140,6 +141,21 @@ TEST(JpegXr, RefusesWhatIsCutShortOrDamaged)
 
     EXPECT_THROW(ReadImageProperties(QByteArray("II\xBC\x01\xFF\xFF\xFF\x7F", 8)), FormatException);
     EXPECT_THAT(DecodeImage(whole, {1, 1}), HasQuarters());
+}
+
+TEST(JpegXr, CostsOnlyTheHostilePicture)
+{
+    const QByteArray hostile = HostileJpegXr();
+    EXPECT_DEATH(JpegXr::DecodeInThisProcess(hostile), "");
+
+    EXPECT_EQ(ReadImageProperties(hostile).Size, QSize(32, 24));
+    EXPECT_THROW(DecodeImage(hostile, {1, 1}), FormatException);
+    EXPECT_THAT(DecodeImage(EncodeWithJxrlib(DrawQuarters({32, 24})), {1, 1}), HasQuarters());
+
+    // jxrlib would stop the process at an orientation past the eighth, so the container's reader refuses it first.
+    QByteArray turnedTooFar = hostile;
+    turnedTooFar[qsizetype(hostile.indexOf(QByteArray::fromHex("02bc04000100000000"))) + 8] = 8;
+    EXPECT_THROW(ReadImageProperties(turnedTooFar), FormatException);
 }
 
 } // namespace
