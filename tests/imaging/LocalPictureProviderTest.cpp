@@ -1,10 +1,12 @@
 #include "core/UIHelper.h"
 #include "imaging/CacheHelper.h"
+#include "platform/graphics/Codecs.h"
 #include "platform/media/PictureMetadata.h"
 #include "platform/shell/Pickers.h"
 #include "platform/storage/KnownFolders.h"
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/ChoosingUser.h"
+#include "tests/support/HostileJpegXr.h"
 
 #include <QFile>
 
@@ -128,6 +130,32 @@ TEST_F(LocalPictureProviderTest, AnAlbumPositionThatCannotBeStoredFailsTheFileAs
     EXPECT_EQ(Next(), nullptr);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
     EXPECT_EQ(Settings::For(Background).CurrentLocalImageCompositeValue(), std::nullopt);
+}
+
+TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
+{
+    MakeFile("Album/1.wdp", EncodeImage(DrawQuarters({640, 480}), ImageCodec::JpegXr));
+    MakeFile("Album/2.wdp", HostileJpegXr());
+    MakeFile("Album/3.jpg", Jpeg(Qt::green));
+
+    const Picture picture = Next();
+    ASSERT_TRUE(Use(Background, picture));
+    EXPECT_EQ(m_desktop.Background()->FileType(), ".jpg");
+    EXPECT_THAT(ReadPicture(*m_desktop.Background()), HasQuarters());
+    // The copy, its fitted rendering and that one's preview.
+    const QStringList cached = NamesIn(Cache(PictureType::Local));
+    EXPECT_THAT(cached.filter(".wdp"), testing::SizeIs(3));
+    for (const QString& name : cached)
+        EXPECT_EQ(ReadImageProperties(Cache(PictureType::Local).File(name).ReadAll()).Codec, ImageCodec::JpegXr) << name.toStdString();
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+
+    // The hostile picture costs only itself: the album goes on past it.
+    ASSERT_TRUE(Use(Background, Next()));
+    EXPECT_THAT(DesktopColor(), IsAbout(Qt::green));
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+
+    ASSERT_TRUE(Pick(MakeFile("Pictures/picked.wdp", EncodeImage(DrawPlain({300, 200}, Qt::blue), ImageCodec::JpegXr))));
+    EXPECT_THAT(DesktopColor(), IsAbout(Qt::blue));
 }
 
 TEST_F(LocalPictureProviderTest, CaptionComesFromTheFilesMetadata)
