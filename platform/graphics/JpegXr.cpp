@@ -251,13 +251,18 @@ rlim_t AddressSpaceInUse()
     }
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    // jxrlib prints its complaints, but each of Solvane's error reports is one line of its own.
-    if (const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC); nothing >= 0) {
-        dup2(nothing, STDOUT_FILENO);
-        dup2(nothing, STDERR_FILENO);
+    // jxrlib prints its complaints, but each of Solvane's error reports is one line of its own. The child keeps no
+    // other descriptor either: a duplicate of a locked one would hold the lock for as long as the child lives.
+    if (const int nothing = open("/dev/null", O_RDWR); nothing >= 0) {
+        for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            dup2(nothing, standard);
     }
+    constexpr int Reply = STDERR_FILENO + 1;
+    if (dup2(reply, Reply) != Reply)
+        _exit(1);
+    close_range(Reply + 1, ~0U, 0);
     const auto outcome = char(DecodeInto(content, pixels, size));
-    _exit(write(reply, &outcome, 1) == 1 ? 0 : 1);
+    _exit(write(Reply, &outcome, 1) == 1 ? 0 : 1);
 }
 
 /// Waits for the child's byte, kills it when its time is up, and always reaps it.
