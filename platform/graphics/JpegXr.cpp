@@ -207,7 +207,11 @@ QImage TakePixels(uchar* pixels, QSize size, Outcome outcome, QImageCleanupFunct
         const QImage view(pixels, size.width(), size.height(), size.width() * 4,
                           outcome == Outcome::Opaque ? QImage::Format_BGR888 : QImage::Format_ARGB32, cleanup,
                           cleanupInfo);
-        return Platform::ToBitmap(view.copy());
+        QImage bitmap = view.convertToFormat(outcome == Outcome::Opaque ? QImage::Format_RGB32
+                                                                        : QImage::Format_ARGB32_Premultiplied);
+        if (bitmap.isNull())
+            throw PictureTooLargeException();
+        return bitmap;
     }
     case Outcome::UnsupportedFormat:
         if (cleanup)
