@@ -244,7 +244,8 @@ rlim_t AddressSpaceInUse()
     return rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE));
 }
 
-/// In the child, between `fork` and `_exit`: only calls that take no lock that another thread might have held.
+/// In the child, between `fork` and `_exit`. Other threads of the parent are gone, with whatever locks they held, so
+/// only jxrlib runs here: it needs nothing but `malloc`, which glibc makes whole again in the child.
 [[noreturn]] void RunChild(QByteArrayView content, uchar* pixels, QSize size, int reply, rlim_t addressSpace)
 {
     const rlimit time{rlim_t(DecodeTime.count()), rlim_t(DecodeTime.count()) + 1};
