@@ -18,10 +18,12 @@
 #include <cstring>
 #include <vector>
 
+// Last, since it defines `min` and `max` as macros, which go again at once.
+// clang-format off
 #include <JXRGlue.h>
-// jxrlib's own, which would stand in for the standard library's.
 #undef min
 #undef max
+// clang-format on
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "The pixel formats below name the bytes of a little-endian QImage.");
 
@@ -40,11 +42,12 @@ constexpr auto DecodeTime = std::chrono::seconds(20);
 /// What jxrlib needs beside the pixels, with room for the macroblock rows of a wide picture.
 constexpr qint64 DecoderWorkingMemory = qint64(256) << 20;
 
-/// By the container's orientation, whose three bits say: turn clockwise, then flip left to right, then top to bottom.
+/// By the container's orientation, whose three bits are a quarter turn clockwise, a flip left to right and one top to
+/// bottom; the turn is taken to come first.
 constexpr PhotoOrientation Orientations[] = {
-    PhotoOrientation::Normal,         PhotoOrientation::FlipVertical, PhotoOrientation::FlipHorizontal,
-    PhotoOrientation::Rotate180,      PhotoOrientation::Rotate270,    PhotoOrientation::Transverse,
-    PhotoOrientation::Transpose,      PhotoOrientation::Rotate90,
+    PhotoOrientation::Normal,    PhotoOrientation::FlipVertical, PhotoOrientation::FlipHorizontal,
+    PhotoOrientation::Rotate180, PhotoOrientation::Rotate270,    PhotoOrientation::Transverse,
+    PhotoOrientation::Transpose, PhotoOrientation::Rotate90,
 };
 
 /// What the child writes back in its one byte.
@@ -81,17 +84,26 @@ Container ReadContainer(QByteArrayView content)
         const qint64 entry = directory + 2 + index * qint64(12);
         const quint32 value = read16(entry + 2) == ShortType ? read16(entry + 8) : read32(entry + 8);
         switch (read16(entry)) {
-        case WidthTag: container.StoredSize.setWidth(int(std::min<quint32>(value, INT_MAX))); break;
-        case HeightTag: container.StoredSize.setHeight(int(std::min<quint32>(value, INT_MAX))); break;
+        case WidthTag:
+            container.StoredSize.setWidth(int(std::min<quint32>(value, INT_MAX)));
+            break;
+        case HeightTag:
+            container.StoredSize.setHeight(int(std::min<quint32>(value, INT_MAX)));
+            break;
         case OrientationTag:
             // There are eight, and jxrlib stops the process on any other.
             if (value >= std::size(Orientations))
                 ThrowDamaged();
             container.Orientation = int(value);
             break;
-        case ImageOffsetTag: imageOffset = value; break;
-        case ImageByteCountTag: imageByteCount = value; break;
-        default: break;
+        case ImageOffsetTag:
+            imageOffset = value;
+            break;
+        case ImageByteCountTag:
+            imageByteCount = value;
+            break;
+        default:
+            break;
         }
     }
     if (container.StoredSize.isEmpty() || imageOffset < 0 || imageByteCount <= 0
@@ -217,7 +229,8 @@ QImage TakePixels(uchar* pixels, QSize size, Outcome outcome, QImageCleanupFunct
         if (cleanup)
             cleanup(cleanupInfo);
         throw NotSupportedException("The JPEG XR picture's pixel format is not supported.");
-    case Outcome::Damaged: break;
+    case Outcome::Damaged:
+        break;
     }
     if (cleanup)
         cleanup(cleanupInfo);
@@ -278,16 +291,14 @@ std::optional<Outcome> AwaitChild(pid_t child, int reply)
     // The child's own limit counts processor time; this one also ends a child that waits for nothing.
     const int timeout = int(std::chrono::milliseconds(DecodeTime + std::chrono::seconds(5)).count());
     int ready = 0;
-    while ((ready = poll(&readable, 1, timeout)) < 0 && errno == EINTR) {
-    }
+    while ((ready = poll(&readable, 1, timeout)) < 0 && errno == EINTR) {}
     char byte = 0;
     if (ready > 0 && read(reply, &byte, 1) == 1 && byte >= char(Outcome::Opaque) && byte <= char(Outcome::Damaged))
         outcome = Outcome(byte);
     else
         kill(child, SIGKILL);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         outcome.reset();
     return outcome;
@@ -384,11 +395,11 @@ QByteArray Encode(const QImage& bitmap, int quality)
     const float dotsPerInchY = float(bitmap.dotsPerMeterY() * 0.0254);
     if (Failed(PKImageEncode_Create_WMP(&encoder))
         || Failed(encoder->Initialize(encoder, &output.Stream, &parameters, sizeof parameters))
-        || Failed(encoder->SetPixelFormat(encoder,
-                                          transparent ? GUID_PKPixelFormat32bppBGRA : GUID_PKPixelFormat24bppBGR))
+        || Failed(
+            encoder->SetPixelFormat(encoder, transparent ? GUID_PKPixelFormat32bppBGRA : GUID_PKPixelFormat24bppBGR))
         || Failed(encoder->SetSize(encoder, pixels.width(), pixels.height()))
-        || Failed(encoder->SetResolution(encoder, dotsPerInchX > 0 ? dotsPerInchX : 96,
-                                         dotsPerInchY > 0 ? dotsPerInchY : 96))
+        || Failed(
+            encoder->SetResolution(encoder, dotsPerInchX > 0 ? dotsPerInchX : 96, dotsPerInchY > 0 ? dotsPerInchY : 96))
         || Failed(encoder->WritePixels(encoder, U32(pixels.height()), const_cast<uchar*>(pixels.constBits()),
                                        U32(pixels.bytesPerLine()))))
         throw Exception("Cannot encode the picture as JPEG XR.");

@@ -146,7 +146,8 @@ TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
     const QStringList cached = NamesIn(Cache(PictureType::Local));
     EXPECT_THAT(cached.filter(".wdp"), testing::SizeIs(3));
     for (const QString& name : cached)
-        EXPECT_EQ(ReadImageProperties(Cache(PictureType::Local).File(name).ReadAll()).Codec, ImageCodec::JpegXr) << name.toStdString();
+        EXPECT_EQ(ReadImageProperties(Cache(PictureType::Local).File(name).ReadAll()).Codec, ImageCodec::JpegXr)
+            << name.toStdString();
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 
     // The hostile picture costs only itself: the album goes on past it.
@@ -154,7 +155,8 @@ TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
     EXPECT_THAT(DesktopColor(), IsAbout(Qt::green));
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 
-    ASSERT_TRUE(Pick(MakeFile("Pictures/picked.wdp", EncodeImage(DrawPlain({300, 200}, Qt::blue), ImageCodec::JpegXr))));
+    ASSERT_TRUE(
+        Pick(MakeFile("Pictures/picked.wdp", EncodeImage(DrawPlain({300, 200}, Qt::blue), ImageCodec::JpegXr))));
     EXPECT_THAT(DesktopColor(), IsAbout(Qt::blue));
 }
 

@@ -1,6 +1,7 @@
+#include "platform/graphics/JpegXr.h"
+
 #include "platform/desktop/Desktop.h"
 #include "platform/graphics/Codecs.h"
-#include "platform/graphics/JpegXr.h"
 #include "tests/support/HostileJpegXr.h"
 #include "tests/support/TestDesktop.h"
 #include "tests/support/TestPictures.h"
