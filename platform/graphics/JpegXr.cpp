@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <vector>
@@ -34,9 +36,13 @@ namespace {
 constexpr quint16 OrientationTag = 0xBC02;
 constexpr quint16 WidthTag = 0xBC80;
 constexpr quint16 HeightTag = 0xBC81;
+constexpr quint16 HorizontalDensityTag = 0xBC82;
+constexpr quint16 VerticalDensityTag = 0xBC83;
 constexpr quint16 ImageOffsetTag = 0xBCC0;
 constexpr quint16 ImageByteCountTag = 0xBCC1;
 constexpr quint16 ShortType = 3;
+constexpr quint16 FloatType = 11;
+constexpr double InchesPerMeter = 1 / 0.0254;
 
 constexpr auto DecodeTime = std::chrono::seconds(20);
 /// What jxrlib needs beside the pixels, with room for the macroblock rows of a wide picture.
@@ -61,6 +67,9 @@ enum class Outcome : char { Opaque, Transparent, UnsupportedFormat, Damaged };
 struct Container {
     QSize StoredSize;
     int Orientation = 0;
+    /// Dots an inch, 0 where the file gives none.
+    float HorizontalDensity = 0;
+    float VerticalDensity = 0;
 };
 
 Container ReadContainer(QByteArrayView content)
@@ -96,6 +105,13 @@ Container ReadContainer(QByteArrayView content)
                 ThrowDamaged();
             container.Orientation = int(value);
             break;
+        case HorizontalDensityTag:
+        case VerticalDensityTag: {
+            const float density = read16(entry + 2) == FloatType ? std::bit_cast<float>(value) : 0;
+            (read16(entry) == HorizontalDensityTag ? container.HorizontalDensity : container.VerticalDensity) =
+                std::isfinite(density) && density > 0 && density < 1e6F ? density : 0;
+            break;
+        }
         case ImageOffsetTag:
             imageOffset = value;
             break;
@@ -237,6 +253,15 @@ QImage TakePixels(uchar* pixels, QSize size, Outcome outcome, QImageCleanupFunct
     ThrowDamaged();
 }
 
+/// A bitmap ignores a density of 0, and a file that gives one direction alone means it for both.
+void CopyDensity(const Container& container, QImage& bitmap)
+{
+    const float horizontal = container.HorizontalDensity;
+    const float vertical = container.VerticalDensity;
+    bitmap.setDotsPerMeterX(qRound((horizontal > 0 ? horizontal : vertical) * InchesPerMeter));
+    bitmap.setDotsPerMeterY(qRound((vertical > 0 ? vertical : horizontal) * InchesPerMeter));
+}
+
 qint64 PixelBytes(QSize size)
 {
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
@@ -321,15 +346,19 @@ ImageProperties ReadProperties(QByteArrayView content)
 
 QImage DecodeInThisProcess(QByteArrayView content)
 {
-    const QSize size = ReadContainer(content).StoredSize;
+    const Container container = ReadContainer(content);
+    const QSize size = container.StoredSize;
     std::vector<uchar> pixels(size_t(PixelBytes(size)));
     const Outcome outcome = DecodeInto(content, pixels.data(), size);
-    return TakePixels(pixels.data(), size, outcome, nullptr, nullptr);
+    QImage bitmap = TakePixels(pixels.data(), size, outcome, nullptr, nullptr);
+    CopyDensity(container, bitmap);
+    return bitmap;
 }
 
 QImage Decode(QByteArrayView content)
 {
-    const QSize size = ReadContainer(content).StoredSize;
+    const Container container = ReadContainer(content);
+    const QSize size = container.StoredSize;
     const auto length = size_t(PixelBytes(size));
     void* shared = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
@@ -362,7 +391,9 @@ QImage Decode(QByteArrayView content)
     if (!outcome)
         ThrowDamaged();
     unmapOnFailure.dismiss();
-    return TakePixels(static_cast<uchar*>(shared), size, *outcome, unmap, mapping);
+    QImage bitmap = TakePixels(static_cast<uchar*>(shared), size, *outcome, unmap, mapping);
+    CopyDensity(container, bitmap);
+    return bitmap;
 }
 
 QByteArray Encode(const QImage& bitmap, int quality)
@@ -391,8 +422,8 @@ QByteArray Encode(const QImage& bitmap, int quality)
     parameters.sbSubband = SB_ALL;
     parameters.uAlphaMode = transparent ? 2 : 0;
 
-    const float dotsPerInchX = float(bitmap.dotsPerMeterX() * 0.0254);
-    const float dotsPerInchY = float(bitmap.dotsPerMeterY() * 0.0254);
+    const float dotsPerInchX = float(bitmap.dotsPerMeterX() / InchesPerMeter);
+    const float dotsPerInchY = float(bitmap.dotsPerMeterY() / InchesPerMeter);
     if (Failed(PKImageEncode_Create_WMP(&encoder))
         || Failed(encoder->Initialize(encoder, &output.Stream, &parameters, sizeof parameters))
         || Failed(

@@ -55,6 +55,11 @@ QImage DecodeWithJxrlib(const QByteArray& encoded, bool seeThrough)
     return ReadPicture(Home().File(output));
 }
 
+QSize DotsPerInch(const QImage& picture)
+{
+    return {qRound(picture.dotsPerMeterX() * 0.0254), qRound(picture.dotsPerMeterY() * 0.0254)};
+}
+
 struct PictureCase {
     const char* Name;
     bool SeeThrough;
@@ -111,6 +116,14 @@ TEST_P(JpegXrPictures, WriteWhatJxrlibReads)
     const QImage ours = DecodeImage(encoded, {1, 1});
     EXPECT_THAT(ours.convertToFormat(QImage::Format_RGB32), HasQuarters());
     ExpectSeeThroughWhereDrawn(ours);
+    EXPECT_EQ(DotsPerInch(ours), QSize(72, 72));
+
+    // A file that gives the density in one direction alone means it for both.
+    QByteArray oneSided = encoded;
+    const qsizetype vertical = oneSided.indexOf(QByteArray::fromHex("83bc0b0001000000"));
+    ASSERT_GT(vertical, 0);
+    oneSided.replace(vertical + 8, 4, QByteArray(4, '\0'));
+    EXPECT_EQ(DotsPerInch(DecodeImage(oneSided, {1, 1})), QSize(72, 72));
 }
 
 TEST_P(JpegXrPictures, GoToTheDesktopAsJpegOrPng)
