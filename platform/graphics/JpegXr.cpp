@@ -180,7 +180,7 @@ bool HasAlpha(const PKPixelFormatGUID& format)
 }
 
 /// Writes the picture into `pixels`, rows of four bytes a pixel: BGRA where it has alpha, else BGR and a spare byte.
-/// Runs in the child, so it holds nothing that needs a destructor after a crash and reports by its result alone.
+/// Runs in the child, which can hand back nothing but this result.
 Outcome DecodeInto(QByteArrayView content, uchar* pixels, QSize size)
 {
     // jxrlib takes a writable buffer, although it only reads it.
