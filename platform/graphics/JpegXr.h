@@ -10,12 +10,13 @@ namespace Orvinel::SolvaneApp::Platform::JpegXr {
 
 bool IsJpegXr(QByteArrayView content);
 
-/// Reads the container's own tags, without jxrlib. The stored orientation is left to the pixels: jxrlib has no way to
-/// hand them over unturned, so the size is the stored one and the orientation unspecified.
+/// Reads the container's own tags, without jxrlib, which asserts on some that it does not like. The orientation is the
+/// container's, and the pixels are decoded as stored, so that the fitting undoes it as it does a camera's.
 ImageProperties ReadProperties(QByteArrayView content);
 
-/// The whole picture, decoded in a child process that has 20 seconds and its pixels' worth of memory to spare.
-/// Whatever ends the child early is a `FormatException`, as is a damaged file.
+/// The whole picture, as stored, decoded in a child process that has 20 seconds of processor time and twice its
+/// pixels' memory to spare. Whatever ends the child early is a `FormatException`, as is a damaged file; a pixel format
+/// that jxrlib cannot turn into eight bits a channel is a `NotSupportedException`.
 QImage Decode(QByteArrayView content);
 
 /// The same work in this process, for the fuzz target that looks for what the child protects against.
