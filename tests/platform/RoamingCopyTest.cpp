@@ -267,6 +267,8 @@ TEST(RoamingCopy, AChangeArrivesThroughTheAgentsWatchAndIsAnnounced)
     inPlace.write(next.mid(next.size() / 2));
     inPlace.close();
     ASSERT_TRUE(Eventually([] { return Stored("second").contains("roaming BingSettings/Market=pt-PT"); }));
+    // The announcement follows the commit that the line above has already seen.
+    ASSERT_TRUE(Eventually([&] { return agent.Output().count("changed") >= 2; }));
     EXPECT_EQ(agent.Output().count("changed"), 2);
     EXPECT_FALSE(Shared().File(QString(RoamingFile::Name) + ".damaged").Exists());
     EXPECT_TRUE(agent.Errors().isEmpty()) << agent.Errors().toStdString();
