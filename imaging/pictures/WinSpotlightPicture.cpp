@@ -82,7 +82,9 @@ WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize opti
     m_description = DescriptionOf(ad);
     if (ad.contains("title_destination_url")) {
         QString link = TextOf(ad.at("title_destination_url"), "u");
-        m_descriptionLink = AbsoluteUri(link.remove("microsoft-edge:", Qt::CaseInsensitive));
+        const QUrl address = AbsoluteUri(link.remove("microsoft-edge:", Qt::CaseInsensitive));
+        // As the stored record reads it again: a link that opens no web page is no link.
+        m_descriptionLink = WebLink(address.toString(QUrl::FullyEncoded));
     }
 
     m_createDate = Clock::Now();

@@ -119,6 +119,12 @@ TEST_F(PictureRecordTest, SpotlightItemGivesTextsAndDates)
     const WinSpotlightPicture picture = MakeSpotlight();
     EXPECT_EQ(picture.Description(), "A place (© Someone)");
     EXPECT_EQ(picture.DescriptionLink(), QUrl("https://example.org/place"));
+    // A fresh picture keeps only the links that its stored record keeps.
+    for (const char* link : {"javascript:void(0)", "microsoft-edge:ms-settings:lockscreen", "file:///etc/passwd"}) {
+        const WinSpotlightPicture scripted = MakeSpotlight({{"title_destination_url", {{"u", link}}}});
+        EXPECT_EQ(scripted.DescriptionLink(), QUrl()) << link;
+        EXPECT_EQ(PictureLoader::LoadPicture(scripted.Save())->DescriptionLink(), QUrl()) << link;
+    }
     EXPECT_EQ(picture.ExpireDate(), Platform::Clock::Now().addSecs(3599));
     EXPECT_EQ(MakeSpotlight({{"title_text", {{"tx", " "}}}, {"copyright_text", nullptr}}).Description(),
               "No description available");
