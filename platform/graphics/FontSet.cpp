@@ -12,16 +12,15 @@ namespace {
 template <typename T, void (*Release)(T*)>
 using Owned = std::unique_ptr<T, decltype([](T* item) { Release(item); })>;
 
-/// The values of a pattern's element with their language, which fontconfig keeps in a second element of the same
-/// order. A value that is no text, or no UTF-8, makes the face unreadable.
-QList<LocalizedName> NamesOf(FcPattern* face, const char* element, const char* languageElement)
+/// Adds the values of a pattern's element with their language, which fontconfig keeps in a second element of the same
+/// order. A value that is no text, or no UTF-8, makes the face unreadable; those before it are kept for the report.
+void ReadNames(FcPattern* face, const char* element, const char* languageElement, QList<LocalizedName>& names)
 {
-    QList<LocalizedName> names;
     for (int index = 0;; ++index) {
         FcChar8* name = nullptr;
         const FcResult result = FcPatternGetString(face, element, index, &name);
         if (result == FcResultNoId || result == FcResultNoMatch)
-            return names;
+            return;
         int characters = 0;
         int width = 0;
         if (result != FcResultMatch
@@ -56,8 +55,8 @@ void ForEachFace(const std::function<void(const Face&)>& visit,
     for (FcPattern* const pattern : std::span(faces->fonts, faces->nfont)) {
         Face face;
         try {
-            face.Families = NamesOf(pattern, FC_FAMILY, FC_FAMILYLANG);
-            face.Styles = NamesOf(pattern, FC_STYLE, FC_STYLELANG);
+            ReadNames(pattern, FC_FAMILY, FC_FAMILYLANG, face.Families);
+            ReadNames(pattern, FC_STYLE, FC_STYLELANG, face.Styles);
             visit(face);
         } catch (const std::exception& error) {
             onFailure(error, face);
