@@ -235,6 +235,25 @@ TEST_P(DesktopChoice, FollowsTheEnvironment)
 
 INSTANTIATE_TEST_SUITE_P(, DesktopChoice, testing::ValuesIn(ChoiceCases), RowName);
 
+TEST(Desktop, NamesEverySupportedDesktopWhereNoneIsFound)
+{
+    // How each desktop announces itself, and how the messages name it.
+    const std::pair<const char*, const char*> desktops[] = {
+        {"GNOME", "GNOME"}, {"KDE", "Plasma"}, {"XFCE", "Xfce"},           {"X-Cinnamon", "Cinnamon"}, {"MATE", "MATE"},
+        {"LXQt", "LXQt"},   {"LXDE", "LXDE"},  {"Budgie:GNOME", "Budgie"}, {"sway", "sway"},
+    };
+    // Under Wayland, an unknown compositor has no root window to fall back on.
+    qputenv("WAYLAND_DISPLAY", "w");
+    for (const auto& [desktop, name] : desktops) {
+        qputenv("XDG_CURRENT_DESKTOP", desktop);
+        EXPECT_TRUE(Desktop::IsSupported()) << desktop;
+        for (const char* unsupported : {"river", ""}) {
+            qputenv("XDG_CURRENT_DESKTOP", unsupported);
+            EXPECT_THAT(Problem(), HasSubstr(name)) << unsupported;
+        }
+    }
+}
+
 const struct PcmanfmCase {
     const char* Name;
     const char* Desktop;

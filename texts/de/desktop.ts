@@ -3,8 +3,8 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="Desktop/NoneFound"><source/><translation>Es wurde keine unterstützte Arbeitsumgebung gefunden. Solvane setzt Bilder unter GNOME, Plasma, Xfce, Cinnamon, MATE, sway und reinem X11.</translation></message>
-    <message id="Desktop/NotSupported"><source/><translation>Die Arbeitsumgebung „{0}“ wird nicht unterstützt. Solvane setzt Bilder unter GNOME, Plasma, Xfce, Cinnamon, MATE, sway und reinem X11.</translation></message>
+    <message id="Desktop/NoneFound"><source/><translation>Es wurde keine unterstützte Arbeitsumgebung gefunden. Solvane setzt Bilder unter GNOME, Plasma, Xfce, Cinnamon, MATE, LXQt, LXDE, Budgie, sway und reinem X11.</translation></message>
+    <message id="Desktop/NotSupported"><source/><translation>Die Arbeitsumgebung „{0}“ wird nicht unterstützt. Solvane setzt Bilder unter GNOME, Plasma, Xfce, Cinnamon, MATE, LXQt, LXDE, Budgie, sway und reinem X11.</translation></message>
     <message id="Desktop/NotAPicture"><source/><translation>Das Bild wurde nicht gesetzt: {0} fehlt oder ist beschädigt.</translation></message>
     <message id="Desktop/ProgramMissing"><source/><translation>Das Bild wurde nicht gesetzt: Diese Arbeitsumgebung benötigt das Programm {0}, das nicht installiert ist.</translation></message>
     <message id="Desktop/NoSessionBus"><source/><translation>Das Bild wurde nicht gesetzt: Der Sitzungsbus der Arbeitsumgebung ist nicht erreichbar.</translation></message>

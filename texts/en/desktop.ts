@@ -3,8 +3,8 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="Desktop/NoneFound"><source/><translation>No supported desktop was found. Solvane sets pictures on GNOME, Plasma, Xfce, Cinnamon, MATE, sway and plain X11.</translation></message>
-    <message id="Desktop/NotSupported"><source/><translation>The desktop “{0}” is not supported. Solvane sets pictures on GNOME, Plasma, Xfce, Cinnamon, MATE, sway and plain X11.</translation></message>
+    <message id="Desktop/NoneFound"><source/><translation>No supported desktop was found. Solvane sets pictures on GNOME, Plasma, Xfce, Cinnamon, MATE, LXQt, LXDE, Budgie, sway and plain X11.</translation></message>
+    <message id="Desktop/NotSupported"><source/><translation>The desktop “{0}” is not supported. Solvane sets pictures on GNOME, Plasma, Xfce, Cinnamon, MATE, LXQt, LXDE, Budgie, sway and plain X11.</translation></message>
     <message id="Desktop/NotAPicture"><source/><translation>The picture was not set: {0} is missing or damaged.</translation></message>
     <message id="Desktop/ProgramMissing"><source/><translation>The picture was not set: this desktop needs the program {0}, which is not installed.</translation></message>
     <message id="Desktop/NoSessionBus"><source/><translation>The picture was not set: the desktop’s session bus cannot be reached.</translation></message>
