@@ -14,7 +14,9 @@ struct GSettingsSchemas {
 
 inline constexpr GSettingsSchemas GnomeSchemas{"org.gnome.desktop.background", "org.gnome.desktop.screensaver",
                                                LockScreenPicture::DimmedBackground};
-inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background"};
+/// Cinnamon's locker has no picture setting: it draws the desktop's background under a dark shade.
+inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background", nullptr,
+                                                  LockScreenPicture::DimmedBackground};
 /// MATE's screensaver keeps a picture, but locks to a black screen in the mode that it comes with.
 inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver"};
 

@@ -322,7 +322,7 @@ const struct LockScreenCase {
     {"GNOME", LockScreenPicture::DimmedBackground},
     {"Budgie:GNOME", LockScreenPicture::DimmedBackground},
     {"MATE", LockScreenPicture::LinkOnly},
-    {"X-Cinnamon", LockScreenPicture::LinkOnly},
+    {"X-Cinnamon", LockScreenPicture::DimmedBackground},
     {"XFCE", LockScreenPicture::LinkOnly},
     {"LXQt", LockScreenPicture::LinkOnly},
     {"LXDE", LockScreenPicture::LinkOnly},
