@@ -300,7 +300,9 @@ QCoro::Task<std::optional<StorageFile>> PortalPickers::PickSaveFileAsync(FileTyp
     if (!paths)
         co_return std::nullopt;
     QString path = paths->constFirst();
-    if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty())
+    // The chooser asked before replacing the name as it was typed, not the name with the suffix: a picture that
+    // already has that name is left alone, and the copy keeps the name without one.
+    if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty() && !QFileInfo::exists(path + '.' + suffix))
         path += '.' + suffix;
     co_return StorageFile(path);
 }

@@ -105,7 +105,10 @@ TEST_F(PortalChooser, OpensAPictureOfTheAcceptedTypesInEitherCase)
 
 TEST_F(PortalChooser, SavesUnderTheChosenNameWithTheSuggestedExtensionWhereItHasNone)
 {
-    const std::pair<QString, QString> names[]{{"copy", "copy.png"}, {"copy.jpg", "copy.jpg"}, {"copy.PNG", "copy.PNG"}};
+    // The chooser only asked whether to replace "kept", so the picture "kept.png" stays as it is.
+    MakeFile("Pictures/Trips/kept.png", "earlier");
+    const std::pair<QString, QString> names[]{
+        {"copy", "copy.png"}, {"copy.jpg", "copy.jpg"}, {"copy.PNG", "copy.PNG"}, {"kept", "kept"}};
     for (const auto& [chosen, saved] : names) {
         m_portal->Queue({.Uris = {m_trips.File(chosen).Url().toString()}});
         const auto file =
