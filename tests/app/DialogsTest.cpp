@@ -66,6 +66,14 @@ TEST_F(Dialogs, TheKeyboardStartsOnTheDefaultButtonStaysInsideAndReturnsAfterwar
     EXPECT_EQ(answer({}, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}), Result::Secondary);
     EXPECT_EQ(answer({}, {Qt::Key_Escape}), Result::None);
     EXPECT_EQ(m_window.Focused(), "ProbeButton");
+
+    // The default button holds the keys itself, so that Space presses it as well as Return.
+    auto focused =
+        ShowMessageAsync("Title", "Question", DialogButtons{"Yes", "No", "Later", ContentDialogButton::Secondary});
+    m_window.Reach("No");
+    EXPECT_EQ(m_window.Focused(), "SecondaryButton");
+    m_window.Press(Qt::Key_Escape);
+    EXPECT_EQ(WaitFor(std::move(focused)), Result::None);
 }
 
 TEST_F(Dialogs, OneThatCannotBeShownFailsItsCallerAndFreesTheQueue)
