@@ -174,10 +174,16 @@ bool Bench::Check(const QString& fault, const QString& stage)
 
 bool Bench::CheckEnded(const TaskOutcome& outcome, const QString& fault, const QString& stage)
 {
-    if ((outcome.ExitCode == 0 || outcome.ExitCode == 1) && outcome.Line.count('\n') == 1)
-        return true;
-    m_tally.Fail(fault, stage, "the run ends with its outcome", Describe(outcome));
-    return false;
+    if ((outcome.ExitCode != 0 && outcome.ExitCode != 1) || outcome.Line.count('\n') != 1) {
+        m_tally.Fail(fault, stage, "the run ends with its outcome", Describe(outcome));
+        return false;
+    }
+    const QString result = outcome.Line.trimmed().section(": ", 1);
+    if ((result == "Failed" || result == "PartiallySucceeded") && outcome.Errors.trimmed().isEmpty()) {
+        m_tally.Fail(fault, stage, "a run that does not do its whole work says why", Describe(outcome));
+        return false;
+    }
+    return true;
 }
 
 bool Bench::CheckNextRun(const Stage& stage, const QString& fault)

@@ -170,6 +170,9 @@ public:
         const bool isFailure = QStringList{"Failed", "Cancelled"}.contains(outcome);
         if ((isSuccess && exitCode != 0) || (isFailure && exitCode != 1) || (!isSuccess && !isFailure))
             return describe(Format("exit code {0} for {1}", exitCode, outcome));
+        // The user learns why a run did not do its whole work from its lines alone.
+        if ((outcome == "Failed" || outcome == "PartiallySucceeded") && errors.trimmed().isEmpty())
+            return describe(Format("{0} without a line that says why", outcome));
         return {};
     }
 
