@@ -108,14 +108,18 @@ QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_pt
 
         const auto file = co_await GetFittedFileAsync(target, *picture);
         if (!file) {
-            // Without a name the target uses another source, or has been given another picture meanwhile.
+            // Without a name the target uses another source, or another run has given it another picture meanwhile.
+            // That run shows what the target is now meant to show, so this change has nothing left to do.
             const QString name = target == PersonalizationTarget::Background ? picture->BackgroundFileName()
                                                                              : picture->LockscreenFileName();
-            if (!name.isEmpty()) {
-                ReportMissingFile(target, *picture, name, refresh);
-                if (isStored)
-                    SetCurrentPictureOf(target, type, previous);
+            if (name.isEmpty()) {
+                const auto current = CurrentPictureOf(target, type);
+                const bool isOvertaken = isStored && current && current->FileName() != picture->FileName();
+                co_return isOvertaken;
             }
+            ReportMissingFile(target, *picture, name, refresh);
+            if (isStored)
+                SetCurrentPictureOf(target, type, previous);
             co_return false;
         }
         if (!co_await SetFromFileAsync(target, *file))

@@ -72,6 +72,23 @@ TEST_F(PersonalizationHelperTest, EmptyFittedFileIsMadeAgain)
     EXPECT_EQ(PictureServices::Shown(fitted), PictureServices::BingLandscape().Name);
 }
 
+TEST_F(PersonalizationHelperTest, ChangeOvertakenByAnotherRunLeavesTheTargetToIt)
+{
+    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    ASSERT_TRUE(Use(Background, Previous(Bing)));
+    const Picture shown = m_background.CurrentImage();
+    const auto desktop = m_desktop.Background();
+
+    // Another run stores its picture while this one renders: that run is the one that applies.
+    const Subscription overtaking =
+        SettingsEvents::PicturePreviewChanging.Subscribe([&](bool) { m_background.SetCurrentImage(shown); });
+    EXPECT_TRUE(Use(Background, Current(Bing), {.throwByDisplaySizeChange = true}));
+
+    EXPECT_EQ(m_background.CurrentImage()->FileName(), shown->FileName());
+    EXPECT_EQ(m_desktop.Background(), desktop);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
+}
+
 TEST_F(PersonalizationHelperTest, RefusedPictureKeepsTheOldFilesAndTheReasonIsKnown)
 {
     ASSERT_TRUE(UseDaily(Background, Bing));
