@@ -140,7 +140,13 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
     }
 
     const auto file = CachedFile(FileName());
-    if (!file || !co_await RenderAsync(folder, *file, refresh))
+    if (!file) {
+        // It has just been downloaded, and nobody else asks for it until it is stored.
+        if (isAvailable)
+            ReportRemovedMeanwhile();
+        co_return false;
+    }
+    if (!co_await RenderAsync(folder, *file, refresh))
         co_return false;
 
     if (isAvailable) {

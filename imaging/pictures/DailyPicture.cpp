@@ -65,8 +65,11 @@ QCoro::Task<std::optional<StorageFile>> DailyPicture::InitializeLocalCacheAsync(
         const auto folder = OpenCacheFolder(PictureType());
         if (!folder || (!CachedFile(FileName()) && !Device::IsNetworkAvailable(NetworkConstraint::Default)))
             co_return std::nullopt;
-        if (co_await FillCacheAsync(*folder, refresh))
-            co_return CachedFile(FileName());
+        if (co_await FillCacheAsync(*folder, refresh)) {
+            if (const auto file = CachedFile(FileName()))
+                co_return file;
+            ReportRemovedMeanwhile();
+        }
     } catch (const std::exception& error) {
         Report(error, CacheFailureCodes());
     }
@@ -132,6 +135,13 @@ QCoro::Task<> DailyPicture::MakeThumbnailsAsync(StorageFolder folder, std::vecto
     } catch (const std::exception& error) {
         Report(error, codes);
     }
+}
+
+void DailyPicture::ReportRemovedMeanwhile() const
+{
+    PrintError(SolvaneApp::Format(
+        "Another run removed '{0}' from the cache before it could be stored; the next run fetches it again.",
+        FileName()));
 }
 
 void DailyPicture::Report(const std::exception& error, FailureCodes codes) const

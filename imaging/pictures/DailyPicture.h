@@ -58,6 +58,10 @@ protected:
     QCoro::Task<> MakeThumbnailsAsync(Platform::StorageFolder folder, std::vector<Thumbnail> thumbnails,
                                       std::variant<Platform::StorageFile, QUrl> source, FailureCodes codes) const;
 
+    /// Says why a file that was just put in the cache is not there: a run that cleaned the cache meanwhile found it in
+    /// use by no stored picture.
+    void ReportRemovedMeanwhile() const;
+
     /// The address as the service gave it.
     QUrl m_defaultPictureUri;
     Data::PictureFormat m_format;
