@@ -62,6 +62,19 @@ void CheckResponse(const HttpResponse& response, Content content, int attempt)
     }
 }
 
+/// The server went silent before the body was whole.
+bool HasFallenSilent(const std::optional<HttpResponse>& response)
+{
+    try {
+        if (response && response->BodyFailure)
+            std::rethrow_exception(response->BodyFailure);
+    } catch (const HttpTimeoutException&) {
+        return true;
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 QCoro::Task<HttpResponse> RunAttemptsAsync(HttpRequest request, Content content, RequestOptions options)
 {
     int attempt = 0;
@@ -76,10 +89,12 @@ QCoro::Task<HttpResponse> RunAttemptsAsync(HttpRequest request, Content content,
                 Telemetry::TrackNetworkStatistics(true, ToText(response->Status));
                 co_return *response;
             } catch (const HttpRequestException& failure) {
-                if (isLast)
+                if (isLast || (options.failAtFirstTimeout && HasFallenSilent(response)))
                     throw HttpDownloadException(failure, *response, attempt);
-            } catch (const HttpTransportException&) {
-                if (isLast || (Telemetry::Source() == TelemetrySource::BackgroundTask && attempt > 1)) {
+            } catch (const HttpTransportException& transportFailure) {
+                const bool isTimeout = dynamic_cast<const HttpTimeoutException*>(&transportFailure) != nullptr;
+                if (isLast || (options.failAtFirstTimeout && isTimeout)
+                    || (Telemetry::Source() == TelemetrySource::BackgroundTask && attempt > 1)) {
                     const HttpRequestException failure("The server address or name could not be resolved",
                                                        std::current_exception());
                     throw HttpDownloadException(failure, request.Address, attempt,

@@ -13,6 +13,9 @@ struct RequestOptions {
     NetworkConstraint constraint = NetworkConstraint::Default;
     /// Makes the first failed request final. Waits for the network still repeat.
     bool failAtFirstFailure = false;
+    /// Makes a server's silence final at once, for a load that somebody watches: each further attempt would cost the
+    /// whole silence limit again.
+    bool failAtFirstTimeout = false;
 };
 
 struct HttpResult {

@@ -65,8 +65,10 @@ QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
                                 {"Size", Format("{0}x{1}", size.width(), size.height())},
                                 {"Resize", ToText(resize)}};
     try {
-        const QByteArray content = co_await HttpHelper::GetPictureStreamAsync(
-            uri, {.attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge});
+        // The viewer waits on it, and a silent server stays silent for the next attempt too.
+        const RequestOptions options{
+            .attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge, .failAtFirstTimeout = true};
+        const QByteArray content = co_await HttpHelper::GetPictureStreamAsync(uri, options);
         co_return LoadedImage{co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); })};
     } catch (const HttpDownloadException& error) {
         const auto status = error.StatusCode();

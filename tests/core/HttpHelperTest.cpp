@@ -103,6 +103,16 @@ TEST_F(HttpHelperTest, GivesUpOnAServerThatSaysNothing)
     EXPECT_EQ(failure.Attempts(), 3);
     EXPECT_EQ(failure.StatusCode(), std::nullopt);
     EXPECT_THROW(std::rethrow_exception(failure.InnerException()), Platform::HttpTimeoutException);
+
+    // A load that somebody watches ends at the first silence, while a server error there is still tried again.
+    server.ClearRequests();
+    const auto watched = FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstTimeout = true}));
+    EXPECT_EQ(watched.Attempts(), 1);
+    EXPECT_EQ(server.Requests().size(), 1U);
+    server.Route("/", {200, "image/png", "the first half", {}, Delivery::Stalled});
+    EXPECT_EQ(FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstTimeout = true})).Attempts(), 1);
+    server.Route("/", {.Status = 503});
+    EXPECT_EQ(FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstTimeout = true})).Attempts(), 3);
 }
 
 TEST_F(HttpHelperTest, NeverTakesAStalledBodyForTheWholeOne)

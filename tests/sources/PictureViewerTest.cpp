@@ -1,3 +1,4 @@
+#include "core/http/HttpHelper.h"
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -237,6 +239,9 @@ class PictureViewerFailure : public PictureViewer, public testing::WithParamInte
 // No smaller size mends these, so the viewer gives up on the first, well before the user gives up on it.
 TEST_P(PictureViewerFailure, IsToldWithinTenSecondsAndTheViewerGoesOn)
 {
+    // Short enough that three silences would still end within the ten seconds; the count of requests tells.
+    Core::HttpHelper::Client().SetOptions({.StallTimeout = 1s});
+    const auto restore = qScopeGuard([] { Core::HttpHelper::Client().SetOptions({}); });
     const TestWindow& window = Open();
     ASSERT_TRUE(window.Shows("FormattedResolution"));
     m_services.SetFault(GetParam().Fault);
@@ -251,6 +256,8 @@ TEST_P(PictureViewerFailure, IsToldWithinTenSecondsAndTheViewerGoesOn)
     const auto requests = m_services.Server().Requests(PictureServices::BingPicturePath);
     EXPECT_TRUE(std::ranges::all_of(
         requests, [&](const TestRequest& request) { return request.Query("id") == requests.front().Query("id"); }));
+    if (GetParam().Fault == ServiceFault::PictureSilent)
+        EXPECT_EQ(requests.size(), 1U);
     EXPECT_TRUE(window.Find("PreviousPicture").isEnabled() && window.Find("NextPicture").isEnabled());
 
     m_services.SetFault(ServiceFault::None);
@@ -262,7 +269,8 @@ TEST_P(PictureViewerFailure, IsToldWithinTenSecondsAndTheViewerGoesOn)
 INSTANTIATE_TEST_SUITE_P(, PictureViewerFailure,
                          testing::Values(FailureCase{"Refused", ServiceFault::PictureRefused},
                                          FailureCase{"Unavailable", ServiceFault::PictureUnavailable},
-                                         FailureCase{"NoPicture", ServiceFault::PictureGarbage}),
+                                         FailureCase{"NoPicture", ServiceFault::PictureGarbage},
+                                         FailureCase{"Silent", ServiceFault::PictureSilent}),
                          RowName);
 
 TEST_F(PictureViewer, ASizeThatIsMissingGivesWayToASmallerOne)

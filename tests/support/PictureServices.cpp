@@ -155,6 +155,8 @@ TestResponse PictureServices::Picture(const QString& name, QSize size)
         return {.Status = 404};
     if (m_fault == ServiceFault::PictureUnavailable)
         return {.Status = 503};
+    if (m_fault == ServiceFault::PictureSilent)
+        return {.Sent = Delivery::Held};
 
     QByteArray& jpeg = m_encoded[Format("{0} {1} {2}", name, size.width(), size.height())];
     if (jpeg.isEmpty()) {

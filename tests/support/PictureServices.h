@@ -33,6 +33,8 @@ enum class ServiceFault {
     LargePicturesMissing,
     /// Bing's archive names its files on a port of this machine where nothing listens.
     PictureRefused,
+    /// The picture's server takes the request and never answers.
+    PictureSilent,
 };
 
 /// The Bing archive and the Spotlight service on a local server, named as both in solvane.conf.
