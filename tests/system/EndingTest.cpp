@@ -108,5 +108,31 @@ TEST_F(Ending, TheWindowEndsInOrderAtLogoutAndWhenItsSessionBusGoes)
     ExpectOrderlyEnd(*m_agent, "solvane-agent", 0, "the agent, at the session bus going away");
 }
 
+TEST_F(Ending, TheWindowEndsInOrderWhenItIsQuit)
+{
+    // Quitting takes keys, which only a real display gives.
+    ChildProcess display("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"});
+    ASSERT_TRUE(display.WaitForOutput("\n")) << qPrintable(display.Errors());
+    qputenv("DISPLAY", ':' + display.Output().trimmed().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const auto xdotool = [](const QStringList& arguments) {
+        ChildProcess tool("xdotool", arguments);
+        tool.WaitForExit();
+        return tool.Output().trimmed();
+    };
+
+    StartAgent();
+    std::optional<ChildProcess> window;
+    OpenWindow(window);
+    QString windowId;
+    ASSERT_TRUE(Eventually([&] {
+        windowId = xdotool({"search", "--onlyvisible", "--pid", ToText(window->Id())}).section('\n', 0, 0);
+        return !windowId.isEmpty();
+    }));
+    xdotool({"windowfocus", "--sync", windowId, "key", "ctrl+q"});
+    ExpectOrderlyEnd(*window, "solvane", 0, "quitting");
+}
+
 } // namespace
 } // namespace Orvinel::SolvaneApp::Testing
