@@ -205,11 +205,14 @@ TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
     const TestWindow& window = Open();
 
     m_services.SetFault(ServiceFault::PictureGarbage);
+    m_telemetry.Clear();
     window.Click("PreviousPicture");
     EXPECT_TRUE(window.Shows("NoPicture"));
     EXPECT_FALSE(window.Has("IsLoading") || window.Find("UseAsBackground").isEnabled());
     EXPECT_FALSE(window.Has("FormattedResolution"));
     window.SaveScreenshots("viewer-failed");
+    // The browse is counted once it has also looked for a copy on the disk, after the page shows its outcome.
+    ASSERT_TRUE(Eventually([&] { return m_telemetry.EventNames().contains("UserAction.PictureView"); }));
 
     // Asked for all the same, sharing says why nothing came of it.
     m_telemetry.Clear();
