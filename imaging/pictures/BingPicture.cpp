@@ -144,6 +144,9 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
         // It has just been downloaded, and nobody else asks for it until it is stored.
         if (isAvailable)
             ReportRemovedMeanwhile();
+        else
+            PrintError(SolvaneApp::Format("The archive no longer offers the picture of {0}, and no copy of it is kept.",
+                                          CreateDate().toString(Qt::ISODate)));
         co_return false;
     }
     if (!co_await RenderAsync(folder, *file, refresh))
