@@ -104,6 +104,18 @@ void HeadlessDesktop::StartGnome()
          "--method=org.freedesktop.DBus.Properties.Set", "org.gnome.Shell", "OverviewActive", "<false>"});
 }
 
+void HeadlessDesktop::StartBudgie()
+{
+    qputenv("XDG_CURRENT_DESKTOP", "Budgie:GNOME");
+    qputenv("XDG_SESSION_TYPE", "x11");
+    qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
+    qunsetenv("GSETTINGS_BACKEND");
+    StartBareX11();
+    // Its window manager composites with Mesa's software renderer, and draws the background from GNOME's setting
+    // itself. The panel, which the session would start beside it, draws none.
+    StartService("org.budgie_desktop.BudgieWM", "budgie-wm", {"--x11", "--replace", "--sm-disable"});
+}
+
 void HeadlessDesktop::StartPlasma()
 {
     qputenv("XDG_CURRENT_DESKTOP", "KDE");

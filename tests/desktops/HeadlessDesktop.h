@@ -21,6 +21,7 @@ public:
     void StartXfce();
     void StartSway();
     void StartGnome();
+    void StartBudgie();
     void StartPlasma();
     void StartLxqt();
     void StartLxde();

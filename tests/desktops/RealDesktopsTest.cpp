@@ -35,6 +35,7 @@ const DesktopCase BareX11{"x11", &HeadlessDesktop::StartBareX11};
 const DesktopCase Xfce{"xfce", &HeadlessDesktop::StartXfce};
 const DesktopCase Sway{"sway", &HeadlessDesktop::StartSway};
 const DesktopCase Gnome{"gnome", &HeadlessDesktop::StartGnome};
+const DesktopCase Budgie{"budgie", &HeadlessDesktop::StartBudgie};
 const DesktopCase Plasma{"plasma", &HeadlessDesktop::StartPlasma};
 const DesktopCase Lxqt{"lxqt", &HeadlessDesktop::StartLxqt};
 const DesktopCase Lxde{"lxde", &HeadlessDesktop::StartLxde};
@@ -45,8 +46,12 @@ class RealDesktop : public testing::TestWithParam<DesktopCase> {
 protected:
     RealDesktop()
     {
-        // A name that means something in every language that a desktop speaks.
-        qputenv("XDG_DATA_HOME", MakeFolder(R"(dä ta'"; $(id) #%41,)").Path().toUtf8());
+        // A name that means something in every language that a desktop speaks. Budgie's window manager decodes the
+        // address that it is given, and then reads the result as an address again: a '%' there is decoded twice, and
+        // a '#' starts a fragment. Either leaves its screen black.
+        const bool decodesTwice = GetParam().Start == &HeadlessDesktop::StartBudgie;
+        const QString name = decodesTwice ? R"(dä ta'"; $(id),)" : R"(dä ta'"; $(id) #%41,)";
+        qputenv("XDG_DATA_HOME", MakeFolder(name).Path().toUtf8());
         Settings::GeneralSettingsContainer().SetDisplaySize(HeadlessDesktop::Size);
         (m_desktop.*GetParam().Start)();
         m_clock = &MovedClock::Install();
@@ -129,7 +134,7 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Plasma, Lxqt, Lxde, Mate), RowName);
+INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Budgie, Plasma, Lxqt, Lxde, Mate), RowName);
 
 using RealRestart = RealDesktop;
 
