@@ -134,7 +134,8 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Budgie, Plasma, Lxqt, Lxde, Mate), RowName);
+INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Budgie, Plasma, Lxqt, Lxde, Mate),
+                         RowName);
 
 using RealRestart = RealDesktop;
 
