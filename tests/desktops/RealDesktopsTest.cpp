@@ -207,7 +207,7 @@ TEST_P(RealWindow, OneChoiceKeepsThePictureChangingAfterTheWindowIsClosed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values(BareX11, Xfce, Gnome, Plasma), RowName);
+INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values(BareX11, Xfce, Gnome, Budgie, Plasma), RowName);
 
 using RealLocker = RealDesktop;
 
