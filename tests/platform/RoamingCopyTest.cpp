@@ -400,12 +400,20 @@ TEST(RoamingCopy, AHalfCopiedFileWaitsUntilItIsWhole)
     EXPECT_EQ(Stored("second"), (QStringList{"roaming BingSettings/Market=fr-FR"}));
 }
 
+/// Enough rows that an import takes long enough to be killed in the middle. The sanitized build reads them some forty
+/// times slower, so fewer do there.
+#if __has_feature(address_sanitizer)
+constexpr qsizetype ImportedRows = 1500;
+#else
+constexpr qsizetype ImportedRows = 9000;
+#endif
+
 TEST(RoamingCopy, AKilledImportLeavesTheOldValuesOrTheNewOnes)
 {
     SetUpBoth();
     ASSERT_EQ(RunIn("second", {"roaming", "Old/Key=old"}), 0);
     RoamingSettings arriving{.Version = 45};
-    for (int row = 0; row < 9000; ++row)
+    for (qsizetype row = 0; row < ImportedRows; ++row)
         arriving.Rows.push_back({"New", Format("Key{0}", row), "text", QString(60, u'n')});
     const QByteArray bytes = RoamingFile::Write(arriving);
     ASSERT_EQ(RoamingFile::Read(bytes).Outcome, Kind::Good);
@@ -420,13 +428,13 @@ TEST(RoamingCopy, AKilledImportLeavesTheOldValuesOrTheNewOnes)
         program.WaitForExit();
 
         const QStringList rows = Stored("second");
-        EXPECT_TRUE(rows == QStringList{"roaming Old/Key=old"} || rows.size() == 9000) << rows.size();
-        if (rows.size() == 9000)
+        EXPECT_TRUE(rows == QStringList{"roaming Old/Key=old"} || rows.size() == ImportedRows) << rows.size();
+        if (rows.size() == ImportedRows)
             break;
     }
     // What was cut short is taken in at the next start.
     ASSERT_EQ(RunIn("second"), 0);
-    EXPECT_EQ(Stored("second").size(), 9000);
+    EXPECT_EQ(Stored("second").size(), ImportedRows);
 }
 
 } // namespace
