@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QTcpServer>
+#include <QTransform>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -152,6 +153,36 @@ TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
     EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = nowhere}), ImageCodec::Png);
     EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = Caption}), ImageCodec::Jpeg);
     EXPECT_THAT(ColorAt(ReadPicture(Fitted)), IsAbout(Qt::white));
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+}
+
+TEST_F(ImagingHelperTest, TurnsAJpegXrPictureAsItsContainerSays)
+{
+    // The container's value holds a quarter turn clockwise, a flip left to right and one top to bottom, in that
+    // order from the high bit, and the turn comes first; each of the eight must come out upright, in the reading
+    // and in the display rendering.
+    const QImage stored = DrawQuarters({96, 64});
+    const QByteArray encoded = EncodeImage(stored, ImageCodec::JpegXr);
+    const qsizetype value = encoded.indexOf(QByteArray::fromHex("02bc040001000000")) + 8;
+    ASSERT_GT(value, 8);
+    const QPointF quarters[] = {{0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}};
+    for (int orientation = 0; orientation < 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        QImage upright = (orientation & 4) ? stored.transformed(QTransform().rotate(90)) : stored;
+        upright = upright.mirrored(orientation & 2, orientation & 1);
+        QByteArray turned = encoded;
+        turned[value] = char(orientation);
+
+        const QImage read = WaitFor(ReadImageAsync(MakeFile("album/turned.wdp", turned)));
+        ASSERT_EQ(read.size(), upright.size());
+        ASSERT_TRUE(TryRender(turned, {Display, Stretch}));
+        const QImage rendered = DecodeImage(Fitted.ReadAll(), Display);
+        ASSERT_EQ(rendered.size(), Display);
+        for (const QPointF at : quarters) {
+            EXPECT_THAT(ColorAt(read, at.x(), at.y()), IsAbout(ColorAt(upright, at.x(), at.y())));
+            EXPECT_THAT(ColorAt(rendered, at.x(), at.y()), IsAbout(ColorAt(upright, at.x(), at.y())));
+        }
+    }
     EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
 }
 
