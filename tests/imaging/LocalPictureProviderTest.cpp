@@ -47,8 +47,13 @@ protected:
 
     static bool Pick(const std::optional<StorageFile>& file)
     {
-        Pickers::Install(std::make_shared<ChoosingUser>(file));
-        return WaitFor(PersonalizationHelper::UseImageAsAsync(Background));
+        const auto user = std::make_shared<ChoosingUser>(file);
+        Pickers::Install(user);
+        const bool used = WaitFor(PersonalizationHelper::UseImageAsAsync(Background));
+        // The dialog offers every type that an album takes, JPEG XR's included.
+        EXPECT_THAT(user->Offered, testing::ElementsAre(".png", ".jpg", ".jpeg", ".bmp", ".dib", ".jfif", ".jpe", ".gif",
+                                                        ".tif", ".tiff", ".wdp"));
+        return used;
     }
 
     QColor DesktopColor() const { return ColorAt(ReadPicture(m_desktop.Background().value())); }

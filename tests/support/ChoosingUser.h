@@ -14,12 +14,19 @@ public:
     {
     }
 
-    QCoro::Task<File> PickFileAsync(QStringList) override { co_return std::as_const(m_choice); }
+    QCoro::Task<File> PickFileAsync(QStringList extensions) override
+    {
+        Offered = std::move(extensions);
+        co_return std::as_const(m_choice);
+    }
     QCoro::Task<File> PickSaveFileAsync(Platform::FileTypeChoices, QString) override
     {
         co_return std::as_const(m_choice);
     }
     QCoro::Task<std::optional<Platform::StorageFolder>> PickFolderAsync(QString) override { co_return {}; }
+
+    /// The file types that the last open dialog offered.
+    QStringList Offered;
 
 private:
     File m_choice;
