@@ -139,6 +139,35 @@ TEST_P(JpegXrPictures, GoToTheDesktopAsJpegOrPng)
 
 INSTANTIATE_TEST_SUITE_P(, JpegXrPictures, testing::ValuesIn(PictureCases), RowName);
 
+/// Halves that jxrlib's encoder keeps at sixteen bits a sample.
+QByteArray DeepHalves(bool colour)
+{
+    constexpr QSize Size(32, 16);
+    QByteArray file = QByteArray(colour ? "P6" : "P5") + "\n32 16\n65535\n";
+    for (int y = 0; y < Size.height(); ++y) {
+        for (int x = 0; x < Size.width(); ++x) {
+            const QList<bool> samples = colour ? QList{x >= 16, y >= 8, false} : QList{x >= 16};
+            for (const bool full : samples)
+                file.append(full ? "\xff\xff" : QByteArray(2, '\0'));
+        }
+    }
+    return file;
+}
+
+TEST(JpegXr, RefusesADeepPictureAloneAsUnsupported)
+{
+    // Sixteen bits a sample, in colour and in grey: Solvane reads eight, and jxrlib's converter offers no way down.
+    for (const bool colour : {true, false}) {
+        SCOPED_TRACE(colour);
+        MakeFile("deep.pnm", DeepHalves(colour));
+        RunJxrTool("JxrEncApp", "deep.pnm", "deep.jxr", {"-q", "1.0"});
+        const QByteArray deep = Home().File("deep.jxr").ReadAll();
+        EXPECT_EQ(ReadImageProperties(deep).Size, QSize(32, 16));
+        EXPECT_THROW(DecodeImage(deep, {1, 1}), NotSupportedException);
+        EXPECT_THAT(DecodeImage(EncodeWithJxrlib(DrawQuarters({32, 16})), {1, 1}), HasQuarters());
+    }
+}
+
 TEST(JpegXr, RefusesWhatIsCutShortOrDamaged)
 {
     const QByteArray whole = EncodeWithJxrlib(DrawQuarters({256, 192}));
