@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include <sys/wait.h>
+
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
@@ -193,6 +195,9 @@ TEST(JpegXr, CostsOnlyTheHostilePicture)
 
     EXPECT_EQ(ReadImageProperties(hostile).Size, QSize(32, 24));
     EXPECT_THROW(DecodeImage(hostile, {1, 1}), FormatException);
+    // The decoder that died is reaped: this process has no child left, neither running nor a zombie.
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+    EXPECT_EQ(errno, ECHILD);
     EXPECT_THAT(DecodeImage(EncodeWithJxrlib(DrawQuarters({32, 24})), {1, 1}), HasQuarters());
 
     // jxrlib would stop the process at an orientation past the eighth, so the container's reader refuses it first.
