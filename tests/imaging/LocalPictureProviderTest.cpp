@@ -51,8 +51,9 @@ protected:
         Pickers::Install(user);
         const bool used = WaitFor(PersonalizationHelper::UseImageAsAsync(Background));
         // The dialog offers every type that an album takes, JPEG XR's included.
-        EXPECT_THAT(user->Offered, testing::ElementsAre(".png", ".jpg", ".jpeg", ".bmp", ".dib", ".jfif", ".jpe", ".gif",
-                                                        ".tif", ".tiff", ".wdp"));
+        EXPECT_THAT(user->Offered,
+                    testing::ElementsAre(".png", ".jpg", ".jpeg", ".bmp", ".dib", ".jfif", ".jpe", ".gif", ".tif",
+                                         ".tiff", ".wdp"));
         return used;
     }
 
