@@ -1,5 +1,7 @@
 #include "tasks/TaskHost.h"
 
+#include "core/telemetry/Telemetry.h"
+#include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
 #include "tasks/CheckUpdatesBackgroundTask.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
@@ -58,6 +60,9 @@ std::optional<TaskHost::Request> TaskHost::Parse(const QStringList& arguments)
 int TaskHost::Run(const Request& request)
 {
     const TaskExecutionStatus status = Perform(request);
+    // What the rules leave unreported, such as a full disk or a server that hung up, still says why the run fell short.
+    if ((status == Failed || status == PartiallySucceeded) && PrintedErrorCount() == 0)
+        Core::Telemetry::PrintHeldBack();
     std::printf("%s: %s\n", qPrintable(request.Activation.RegistrationName), qPrintable(ToText(status)));
     std::fflush(stdout);
     return status == Failed || status == Cancelled ? EXIT_FAILURE : EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "core/storage/WindowsFile.h"
 
 #include "core/storage/WindowsStorageProvider.h"
+#include "core/telemetry/Telemetry.h"
 #include "platform/base/Async.h"
 
 #include <QFile>
@@ -34,6 +35,8 @@ QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, Collisio
         }
         if (WindowsStorageProvider::IsNeedToTrackException(error))
             throw;
+        // A full disk is no fault of ours to report, but a run that fails of it says so.
+        Telemetry::HoldBack(error, ExceptionCode::LPI002);
         co_return false;
     }
 }

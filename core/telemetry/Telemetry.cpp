@@ -23,6 +23,7 @@ struct {
     bool IsPreLaunched = false;
     std::shared_ptr<AnalyticsChannel> Channel;
     std::shared_ptr<ITelemetryTransmitter> Transmitter;
+    QStringList HeldBack;
 } state;
 
 bool AllowsErrors()
@@ -201,8 +202,10 @@ void Telemetry::TrackException(const std::exception& error, ExceptionCode code, 
         const auto status = download->StatusCode();
         if (isSent)
             TrackNetworkStatistics(false, status ? ToText(*status) : "Empty", download->DownloadUri().toString());
-        if (!IsWorthReporting(*download))
+        if (!IsWorthReporting(*download)) {
+            HoldBack(error, code);
             return;
+        }
     }
     PrintError(ErrorLine(error, code));
     if (!isSent)
@@ -217,6 +220,20 @@ void Telemetry::TrackException(const std::exception& error, ExceptionCode code, 
             PrintError(ErrorLine(secondFailure, code));
         }
     }
+}
+
+void Telemetry::HoldBack(const std::exception& error, ExceptionCode code)
+{
+    // A run says why it failed in a line or two; the first reasons are the ones that led to the rest.
+    constexpr qsizetype Kept = 3;
+    if (const QString line = ErrorLine(error, code); state.HeldBack.size() < Kept && !state.HeldBack.contains(line))
+        state.HeldBack.append(line);
+}
+
+void Telemetry::PrintHeldBack()
+{
+    for (const QString& line : std::exchange(state.HeldBack, {}))
+        PrintError(line);
 }
 
 QCoro::Task<> Telemetry::FlushAsync()

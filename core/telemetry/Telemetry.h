@@ -53,6 +53,13 @@ void TrackException(const std::exception& error, ExceptionCode code, const Prope
 void TrackException(const std::exception& error, ExceptionCode code, const QString& scope,
                     const Properties& properties);
 
+/// For a failure that is deliberately neither reported nor printed, such as a full disk or a download without an
+/// answer: its line is held back, so that a run that fails because of it can still say why.
+void HoldBack(const std::exception& error, ExceptionCode code);
+
+/// Prints the lines held back so far, once each.
+void PrintHeldBack();
+
 /// Ends when the posts under way have ended. Each has a time limit.
 QCoro::Task<> FlushAsync();
 

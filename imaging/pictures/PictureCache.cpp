@@ -70,6 +70,8 @@ QCoro::Task<bool> CopyPreviewAsync(StorageFile fitted, StorageFile preview)
         if (WindowsStorageProvider::IsNeedToTrackException(error)) {
             Telemetry::TrackException(error, ExceptionCode::IHP001,
                                       {{"Source.Path", fitted.Path()}, {"Destination.Path", preview.Path()}});
+        } else {
+            Telemetry::HoldBack(error, ExceptionCode::IHP001);
         }
         co_return false;
     }

@@ -22,6 +22,8 @@ void ReportUnlessDiskFull(const std::exception& error, ExceptionCode code, const
 {
     if (WindowsStorageProvider::IsNeedToTrackException(error))
         Telemetry::TrackException(error, code, properties);
+    else
+        Telemetry::HoldBack(error, code);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -69,8 +70,20 @@ void Inspect(std::exception_ptr failure, const FailureHandler& handler)
     }
 }
 
+namespace {
+
+std::atomic<int> printedErrors = 0;
+
+} // namespace
+
+int PrintedErrorCount()
+{
+    return printedErrors;
+}
+
 void PrintError(const QString& message)
 {
+    ++printedErrors;
     // Messages quote file names and replies, which must not start new lines or steer a terminal.
     QString line = message;
     for (QChar& character : line) {

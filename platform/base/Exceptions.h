@@ -82,4 +82,7 @@ void Inspect(std::exception_ptr failure, const FailureHandler& handler);
 /// Writes one line to standard error, behind the program's name.
 void PrintError(const QString& message);
 
+/// How many lines `PrintError` has written in this process.
+int PrintedErrorCount();
+
 } // namespace Orvinel::SolvaneApp
