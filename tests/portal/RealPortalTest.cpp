@@ -147,6 +147,20 @@ QString FindWindow(const QStringList& search)
     return xdotool.Output().trimmed().section('\n', 0, 0);
 }
 
+/// The chooser that the window asked for, or none when the window ended first. Another program shows it, which the
+/// session bus starts on the first request.
+QString WaitForChooser(const ChildProcess& window)
+{
+    QString chooser;
+    (void)Eventually(
+        [&] {
+            chooser = FindWindow({"--name", "^Choose a folder$"});
+            return !chooser.isEmpty() || !window.IsRunning();
+        },
+        120s);
+    return chooser;
+}
+
 struct ThemeCase {
     const char* Name;
     /// What GTK draws in, where no settings daemon tells it.
@@ -189,15 +203,7 @@ TEST_P(RealPortal, AddsTheFolderChosenInTheDesktopsChooserAsAnAlbum)
     qputenv("QT_QUICK_BACKEND", "software");
     ChildProcess window(AddingAnAlbum);
 
-    // The chooser comes from another program, which the session bus starts on the first request.
-    QString chooser;
-    ASSERT_TRUE(Eventually(
-        [&] {
-            chooser = FindWindow({"--name", "^Choose a folder$"});
-            return !chooser.isEmpty() || !window.IsRunning();
-        },
-        120s))
-        << window.Errors().toStdString();
+    const QString chooser = WaitForChooser(window);
     ASSERT_FALSE(chooser.isEmpty()) << window.Errors().toStdString();
     const QString owner = FindWindow({"--pid", ToText(window.Id())});
 
@@ -262,15 +268,9 @@ TEST(RealWindow, KeepsThePagesPlaceWhenAnAlbumGoesOrTheChooserCloses)
     qputenv("QT_QUICK_BACKEND", "software");
     ChildProcess window(KeepingItsPlace);
 
-    QString chooser;
-    ASSERT_TRUE(Eventually(
-        [&] {
-            chooser = FindWindow({"--name", "^Choose a folder$"});
-            return !chooser.isEmpty() || !window.IsRunning();
-        },
-        120s))
-        << window.Errors().toStdString();
-    // Its Cancel button: this chooser answers Escape as an interaction that ended otherwise, not as a cancel.
+    const QString chooser = WaitForChooser(window);
+    ASSERT_TRUE(!chooser.isEmpty() || !window.IsRunning()) << window.Errors().toStdString();
+    // Its Cancel button, as a user would press it.
     if (!chooser.isEmpty())
         Xdotool({"windowfocus", "--sync", chooser, "key", "--delay", "300", "alt+c"});
     EXPECT_EQ(window.WaitForExit(), 0) << window.Errors().toStdString();
