@@ -5,11 +5,16 @@ import json
 SCREEN = {"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
 
 
-def run(bench):
+def use_screen(bench):
+    """Gives the bench's programs a screen of their own, drawn by the software renderer."""
     screens = bench.home / "screens.json"
     screens.write_text(json.dumps({"screens": [SCREEN]}))
     bench.environment |= {"QT_QPA_PLATFORM": f"offscreen:configfile={screens}", "QT_QUICK_BACKEND": "software",
                           "XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEND": "keyfile"}
+
+
+def run(bench):
+    use_screen(bench)
     window = bench.program("OpenWindow")
 
     # This first start also sets the profile up.
