@@ -7,7 +7,7 @@
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/IconProvider.h"
 #include "app/shell/NavigationControl.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
 #include "platform/gui/PortalPickers.h"
@@ -83,7 +83,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
     CreateEngine();
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
     Core::Telemetry::SetIsPreLaunched(false);
-    Core::UIHelper::ShowMessageAction = ShowMessageAsync;
+    Core::UserMessages::ShowMessageAction = ShowMessageAsync;
     ContentDialogEx::SetIsClosed(false);
 
     m_theme = std::make_unique<ThemeService>();
@@ -108,7 +108,7 @@ ForegroundApp::~ForegroundApp()
     m_engine.reset();
     m_navigation.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Core::UIHelper::ShowMessageAction = {};
+    Core::UserMessages::ShowMessageAction = {};
     instance = nullptr;
 }
 

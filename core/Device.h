@@ -79,7 +79,7 @@ bool IsNetworkAvailable(NetworkConstraint constraint);
 /// Raised when the pair of limits changes. The network is watched from the first call on.
 Event<NetworkStateChangedEventArgs>& NetworkStateChanged();
 /// Looks at the limits again, as is due after a permission has changed.
-void RefreshNetwortkState();
+void RefreshNetworkState();
 
 } // namespace Device
 

@@ -29,7 +29,7 @@ void OnNetworkStatusChanged()
 {
     // An exception must not travel through the event loop.
     try {
-        RefreshNetwortkState();
+        RefreshNetworkState();
     } catch (const std::exception& error) {
         PrintFailure(error);
     }
@@ -129,7 +129,7 @@ Event<NetworkStateChangedEventArgs>& NetworkStateChanged()
     return networkStateChanged;
 }
 
-void RefreshNetwortkState()
+void RefreshNetworkState()
 {
     const auto profile = GetInternetConnectionProfile();
     if (!profile)

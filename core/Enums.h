@@ -51,7 +51,8 @@ Q_ENUM_NS(HealthRule)
 enum class HealthState { Unknown, Pending, InProgress, NotApplicable, Good, Bad, Warning };
 Q_ENUM_NS(HealthState)
 
-enum class PurchaseStatus {
+/// What buying a donation came to: the store's own answer, or why the store was never asked.
+enum class PurchaseOutcome {
     Succeeded = 0,
     AlreadyPurchased = 1,
     NotFulfilled = 2,
@@ -60,7 +61,7 @@ enum class PurchaseStatus {
     ProductNotFound = 600,
     UnsupportedProductType = 601,
 };
-Q_ENUM_NS(PurchaseStatus)
+Q_ENUM_NS(PurchaseOutcome)
 
 /// The places that report errors. The letters name the component; reports carry the name, never the number.
 enum class ExceptionCode {

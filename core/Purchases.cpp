@@ -45,17 +45,17 @@ QCoro::Task<FulfillmentResult> FulfillProductAsync(QString productId, QUuid tran
     }
 }
 
-PurchaseStatus GetPurchaseStatus(const PurchaseResults& results)
+PurchaseOutcome OutcomeOf(const PurchaseResults& results)
 {
     switch (results.Status) {
     case ProductPurchaseStatus::Succeeded:
-        return PurchaseStatus::Succeeded;
+        return PurchaseOutcome::Succeeded;
     case ProductPurchaseStatus::AlreadyPurchased:
-        return PurchaseStatus::AlreadyPurchased;
+        return PurchaseOutcome::AlreadyPurchased;
     case ProductPurchaseStatus::NotFulfilled:
-        return PurchaseStatus::NotFulfilled;
+        return PurchaseOutcome::NotFulfilled;
     default:
-        return PurchaseStatus::NotPurchased;
+        return PurchaseOutcome::NotPurchased;
     }
 }
 
@@ -97,17 +97,17 @@ QCoro::Task<std::optional<std::vector<ProductListing>>> GetAvailableDonationProd
     co_return listing;
 }
 
-QCoro::Task<PurchaseStatus> BuyConsumableProductAsync(QString productId)
+QCoro::Task<PurchaseOutcome> BuyConsumableProductAsync(QString productId)
 {
     if (!Device::IsNetworkAvailable(NetworkConstraint::Default))
-        co_return PurchaseStatus::NetworkUnavailable;
+        co_return PurchaseOutcome::NetworkUnavailable;
 
     const auto listing = (co_await LoadListingInformationAsync()).value_or(std::vector<ProductListing>());
     const auto product = std::ranges::find(listing, productId, &ProductListing::ProductId);
     if (product == listing.end())
-        co_return PurchaseStatus::ProductNotFound;
+        co_return PurchaseOutcome::ProductNotFound;
     if (!product->IsConsumable)
-        co_return PurchaseStatus::UnsupportedProductType;
+        co_return PurchaseOutcome::UnsupportedProductType;
 
     PurchaseResults results = co_await PurchaseProductAsync(productId);
     if (results.Status == ProductPurchaseStatus::NotFulfilled) {
@@ -116,9 +116,9 @@ QCoro::Task<PurchaseStatus> BuyConsumableProductAsync(QString productId)
         results = co_await PurchaseProductAsync(productId);
     }
 
-    const PurchaseStatus status = GetPurchaseStatus(results);
+    const PurchaseOutcome status = OutcomeOf(results);
     auto fulfillment = FulfillmentResult::NothingToFulfill;
-    if (status == PurchaseStatus::Succeeded || status == PurchaseStatus::NotFulfilled)
+    if (status == PurchaseOutcome::Succeeded || status == PurchaseOutcome::NotFulfilled)
         fulfillment = co_await FulfillProductAsync(productId, results.TransactionId);
 
     Telemetry::TrackEvent(

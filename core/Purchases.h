@@ -21,7 +21,7 @@ QCoro::Task<bool> IsStorePurchasesAvailableAsync();
 QCoro::Task<std::optional<std::vector<Platform::ProductListing>>> GetAvailableDonationProductsAsync();
 
 /// Buys the product and fulfils it, so that it can be bought again.
-QCoro::Task<PurchaseStatus> BuyConsumableProductAsync(QString productId);
+QCoro::Task<PurchaseOutcome> BuyConsumableProductAsync(QString productId);
 
 /// Opens the donation page for the amount in the browser, and tells whether it could.
 bool BuyWithPayPal(const QString& amount);

@@ -9,7 +9,7 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-QString StringHelper::ConvertToWellFormatedXmlValue(const QString& text)
+QString StringHelper::ConvertToWellFormedXmlValue(const QString& text)
 {
     static const QRegularExpression bareAmpersand("&(?![a-zA-Z]{2,6};|#[0-9]{2,4};)");
     return QString(text).replace(bareAmpersand, "&amp;");

@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::Core::StringHelper {
 
 /// Escapes the ampersands that begin no entity, and nothing else: markup in the text stays markup.
-QString ConvertToWellFormatedXmlValue(const QString& text);
+QString ConvertToWellFormedXmlValue(const QString& text);
 
 struct DisplaySizeValue {
     QString Number;

@@ -38,6 +38,7 @@ QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAs
 
 bool IsThrowAlertWhenNewImageAvailableEnabled(const IPicture& picture)
 {
+    // Reports carry this message byte for byte, misspelling included.
     if (picture.PictureType() == PictureType::Local)
         throw ArgumentException("picture", Format("Unknow picture type {0}!", picture.PictureType()));
     const DailySourceSettingsContainer& settings = Settings::For(picture.PictureType());

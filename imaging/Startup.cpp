@@ -1,7 +1,7 @@
 #include "imaging/Startup.h"
 
 #include "core/support/Feedback.h"
-#include "data/pictures/PictureLoader.h"
+#include "data/pictures/PictureFactory.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/CacheHelper.h"
 #include "imaging/PictureProviderSettingsHelper.h"
@@ -36,12 +36,12 @@ void Initialize()
     if (std::exchange(isDone, true))
         return;
 
-    Data::PictureLoader::GetFormatAction = [](const QString& key) {
+    Data::PictureFactory::GetFormatAction = [](const QString& key) {
         return PictureProviderSettingsHelper::GetBingFormatFromKey(key);
     };
-    Data::PictureLoader::LoadPictureAction = PictureLoader::LoadPicture;
-    Data::PictureLoader::LoadTypedPictureAction = PictureLoader::Load;
-    Data::PictureLoader::CreateLocalPictureAction = PictureLoader::CreateLocalPicture;
+    Data::PictureFactory::LoadPictureAction = PictureLoader::LoadPicture;
+    Data::PictureFactory::LoadTypedPictureAction = PictureLoader::Load;
+    Data::PictureFactory::CreateLocalPictureAction = PictureLoader::CreateLocalPicture;
     Core::Feedback::PictureProvidersDiagnosticDataAction = GetProvidersDiagnosticDataAsync;
 
     static const Subscription DisplayChanges = Data::SettingsEvents::DisplaySizeChanged.Subscribe(

@@ -70,11 +70,11 @@ QCoro::Task<> CheckUpdatesBackgroundTask::CheckIssuesAsync()
     const HealthReport report = co_await HealthEngine::CheckIssuesAsync();
     if (!HealthEngine::HasIssues()) {
         if (report.Get(HealthRule::NetworkConnection) == HealthState::Warning)
-            ToastHelper::PopToastLimitedConnectionFounded();
+            ToastHelper::PopToastLimitedConnectionFound();
         co_return;
     }
 
-    ToastHelper::PopToastIssuesFounded();
+    ToastHelper::PopToastIssuesFound();
     if (!TasksHelper::IsXamlRenderingSupported()) {
         // On such a system they remove their registrations.
         co_await PicturesSyncBackgroundTask::Instance().InitializeAsync();

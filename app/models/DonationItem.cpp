@@ -78,14 +78,14 @@ QCoro::Task<> DonationItem::MakeDonationActionAsync()
 
 QCoro::Task<> DonationItem::BuyAsync()
 {
-    const PurchaseStatus status = co_await Purchases::BuyConsumableProductAsync(m_identifier);
-    if (status == PurchaseStatus::Succeeded) {
+    const PurchaseOutcome status = co_await Purchases::BuyConsumableProductAsync(m_identifier);
+    if (status == PurchaseOutcome::Succeeded) {
         const ExtraContent choice{"HideDonationMenuChoice", {{"item", QVariant::fromValue(this)}}};
         co_await UIHelper::ShowMessageAsync(LocalizedStrings::Get("ThankYouTitleLabel/Text"),
                                             LocalizedStrings::Get("ThankYouDonationExplain"), choice);
-    } else if (status == PurchaseStatus::NotPurchased) {
+    } else if (status == PurchaseOutcome::NotPurchased) {
         co_await UIHelper::ShowMessageAsync(GetError("PurchaseCancelled"), GetError("PurchaseCancelledContent"));
-    } else if (status == PurchaseStatus::NetworkUnavailable) {
+    } else if (status == PurchaseOutcome::NetworkUnavailable) {
         co_await ShowErrorAsync(GetError("UnavailableInternetConnection"));
     } else {
         co_await ShowErrorAsync(GetError("PurchaseUnexpectedError", int(status)));

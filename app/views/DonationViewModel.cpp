@@ -20,6 +20,7 @@ DonationViewModel::DonationViewModel()
             MakeModel<DonationItem>("Donate_CoffeeExtraLarge", "coffee", 24, "DonationItem_ExtraLargeCoffee"),
         };
     }
+    // Misspelt, but the page is known by this name in the reports of the user's actions.
     if (Purchases::HasDonationPage())
         m_items.push_back(MakeModel<DonationItem>("Donate_PayPayl", "gift", 22, "DonationItem_PayPal"));
 }

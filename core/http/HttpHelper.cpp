@@ -154,7 +154,7 @@ QCoro::Task<HttpResult> HttpHelper::PutAsync(QUrl address, QString json, Request
     return SendJsonAsync({"PUT", std::move(address), {}, json.toUtf8()}, options);
 }
 
-QCoro::Task<std::optional<HttpStatusCode>> HttpHelper::TestAvilabilityEndpointAsync(QUrl address)
+QCoro::Task<std::optional<HttpStatusCode>> HttpHelper::TestEndpointAvailabilityAsync(QUrl address)
 {
     try {
         if (!Device::IsNetworkAvailable(NetworkConstraint::NetworkAvailability))

@@ -45,7 +45,7 @@ QCoro::Task<HttpResult> PostAsync(QUrl address, QString json, RequestOptions opt
 QCoro::Task<HttpResult> PutAsync(QUrl address, QString json, RequestOptions options = {});
 
 /// The status of the endpoint's last response, or none when it gave none. Never fails.
-QCoro::Task<std::optional<Platform::HttpStatusCode>> TestAvilabilityEndpointAsync(QUrl address);
+QCoro::Task<std::optional<Platform::HttpStatusCode>> TestEndpointAvailabilityAsync(QUrl address);
 
 /// Later requests of this process send the cookie.
 void SetCookieValue(const QString& name, const QString& domain, const QString& path, const QString& value);

@@ -13,7 +13,7 @@ QString LastPart(const QString& pictureId)
 
 } // namespace
 
-FolderPictures::FolderPictures(WindowsFolder folder, const PictureFilter& filter)
+FolderPictures::FolderPictures(StorageFolder folder, const PictureFilter& filter)
     : m_folder(std::move(folder))
     , m_skipsIncompleteFiles(filter.SkipsIncompleteFiles)
 {
@@ -30,13 +30,13 @@ FolderPictures::FolderPictures(WindowsFolder folder, const PictureFilter& filter
 
 bool FolderPictures::IsEligible(const QString& name) const
 {
-    return !m_skipsIncompleteFiles || !WindowsFile(m_folder.File(name)).IsLocallyIncomplete();
+    return !m_skipsIncompleteFiles || !AlbumFile(m_folder.File(name)).IsLocallyIncomplete();
 }
 
 QString FolderPictures::OwnName(const QString& pictureId) const
 {
     const QString name = pictureId.section('\\', 1);
-    return Platform::IsPlainName(name) && m_folder.File(name).FolderRelativeId() == pictureId ? name : QString();
+    return Platform::IsPlainName(name) && m_folder.File(name).PlaceId() == pictureId ? name : QString();
 }
 
 QString FolderPictures::PresentName(const QString& pictureId) const
@@ -53,12 +53,12 @@ QString FolderPictures::PresentName(const QString& pictureId) const
     return last;
 }
 
-std::optional<WindowsFile> FolderPictures::First() const
+std::optional<AlbumFile> FolderPictures::First() const
 {
     return FirstAfter({});
 }
 
-std::optional<WindowsFile> FolderPictures::FirstAfter(const QString& name) const
+std::optional<AlbumFile> FolderPictures::FirstAfter(const QString& name) const
 {
     const QString* first = nullptr;
     for (const QString& candidate : m_names) {
@@ -66,10 +66,10 @@ std::optional<WindowsFile> FolderPictures::FirstAfter(const QString& name) const
         if (isEarlier && m_comparer.Compare(candidate, name) > 0 && IsEligible(candidate))
             first = &candidate;
     }
-    return first ? std::optional(WindowsFile(m_folder.File(*first), m_folder)) : std::nullopt;
+    return first ? std::optional(AlbumFile(m_folder.File(*first), m_folder)) : std::nullopt;
 }
 
-std::optional<WindowsFile> FolderPictures::After(const QString& pictureId) const
+std::optional<AlbumFile> FolderPictures::After(const QString& pictureId) const
 {
     if (m_names.isEmpty())
         return std::nullopt;
@@ -86,22 +86,22 @@ std::optional<WindowsFile> FolderPictures::After(const QString& pictureId) const
     return m_comparer.Compare(last, gone) > 0 ? FirstAfter(gone) : First();
 }
 
-std::optional<WindowsFile> FolderPictures::RandomExcept(const QString& pictureId) const
+std::optional<AlbumFile> FolderPictures::RandomExcept(const QString& pictureId) const
 {
     QStringList names = m_names;
     names.removeOne(OwnName(pictureId));
     while (!names.isEmpty()) {
         const QString name = names.takeAt(RandomNumberGeneratorUtils::GetInt32(0, static_cast<int>(names.size())));
         if (IsEligible(name))
-            return WindowsFile(m_folder.File(name));
+            return AlbumFile(m_folder.File(name));
     }
     return std::nullopt;
 }
 
-std::optional<WindowsFile> FolderPictures::Find(const QString& pictureId) const
+std::optional<AlbumFile> FolderPictures::Find(const QString& pictureId) const
 {
     const QString name = OwnName(pictureId);
-    return m_names.contains(name) && IsEligible(name) ? std::optional(WindowsFile(m_folder.File(name))) : std::nullopt;
+    return m_names.contains(name) && IsEligible(name) ? std::optional(AlbumFile(m_folder.File(name))) : std::nullopt;
 }
 
 } // namespace Orvinel::SolvaneApp::Core

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/storage/AlbumFile.h"
 #include "core/storage/NaturalStringComparer.h"
-#include "core/storage/WindowsFile.h"
 
 #include <QStringList>
 
@@ -16,18 +16,18 @@ struct PictureFilter {
 };
 
 /// The pictures that lie directly in one folder; none when it cannot be read. Pictures are identified by their
-/// `FolderRelativeId`. The names are never sorted: one pass finds the next, which matters in a folder of 50,000.
+/// `PlaceId`. The names are never sorted: one pass finds the next, which matters in a folder of 50,000.
 class FolderPictures {
 public:
-    FolderPictures(WindowsFolder folder, const PictureFilter& filter);
+    FolderPictures(StorageFolder folder, const PictureFilter& filter);
 
-    std::optional<WindowsFile> First() const;
+    std::optional<AlbumFile> First() const;
     /// The one that follows the picture in natural order, or follows where it was if it has gone.
-    std::optional<WindowsFile> After(const QString& pictureId) const;
+    std::optional<AlbumFile> After(const QString& pictureId) const;
 
     /// Any but that picture.
-    std::optional<WindowsFile> RandomExcept(const QString& pictureId) const;
-    std::optional<WindowsFile> Find(const QString& pictureId) const;
+    std::optional<AlbumFile> RandomExcept(const QString& pictureId) const;
+    std::optional<AlbumFile> Find(const QString& pictureId) const;
 
 private:
     bool IsEligible(const QString& name) const;
@@ -35,9 +35,9 @@ private:
     QString OwnName(const QString& pictureId) const;
     /// The name under which the picture is here: its own, or that of a namesake in any case.
     QString PresentName(const QString& pictureId) const;
-    std::optional<WindowsFile> FirstAfter(const QString& name) const;
+    std::optional<AlbumFile> FirstAfter(const QString& name) const;
 
-    WindowsFolder m_folder;
+    StorageFolder m_folder;
     bool m_skipsIncompleteFiles;
     QStringList m_names;
     NaturalStringComparer m_comparer;

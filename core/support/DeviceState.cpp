@@ -108,6 +108,7 @@ DiagnosticSection GetDeviceState()
         {"Tile Updater Service State ",
          FactOf(TileUpdaterService::Create(), &TileUpdaterService::IsNotificationAreEnabled)},
         {"Background Execution Access Status ", BackgroundAccess::IsGranted() ? "Allowed" : "Denied"},
+        // Misspelt, but readers of the snapshot look for it as it is.
         {"Registred Background Tasks ", RegistrationNames()},
     };
 }

@@ -45,11 +45,11 @@ std::shared_ptr<ITelemetryTransmitter> CreateTransmitter()
     state.Channel = std::make_shared<AnalyticsChannel>(services.AnalyticsHost, services.AnalyticsSecret);
     state.Channel->SetEnabled(AllowsErrors());
     if (state.Source == TelemetrySource::Application)
-        return std::make_shared<AppCenterTransmitter>(state.Channel);
-    return std::make_shared<ManualAppCenterTransmitter>(state.Channel);
+        return std::make_shared<QueuedTransmitter>(state.Channel);
+    return std::make_shared<ImmediateTransmitter>(state.Channel);
 }
 
-bool EnsureIntialize()
+bool EnsureInitialized()
 {
     Telemetry::Initialize(TelemetrySource::Unknown);
     return state.IsInitialized;
@@ -62,7 +62,7 @@ void TrackUsage(const QString& localName, const QString& name, Properties proper
         return;
     try {
         Telemetry::CustomEventLogged.Raise({localName});
-        if (!EnsureIntialize())
+        if (!EnsureInitialized())
             return;
         for (const auto& [metric, value] : metrics) {
             const QString key = "Metric." + metric;
@@ -163,7 +163,7 @@ void Telemetry::TrackAction(const QString& category, const QString& action)
 
 void Telemetry::TrackPageView(const QString& page)
 {
-    if (AllowsUsage() && !IsBlank(page) && EnsureIntialize())
+    if (AllowsUsage() && !IsBlank(page) && EnsureInitialized())
         TrackUsage("PageView_" + page, "PageView", {{"Page", page}}, {}, ExceptionCode::TLY006);
 }
 
@@ -197,7 +197,7 @@ void Telemetry::TrackException(const std::exception& error, ExceptionCode code, 
 void Telemetry::TrackException(const std::exception& error, ExceptionCode code, const QString& scope,
                                const Properties& properties)
 {
-    const bool isSent = AllowsErrors() && EnsureIntialize();
+    const bool isSent = AllowsErrors() && EnsureInitialized();
     if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error)) {
         const auto status = download->StatusCode();
         if (isSent)

@@ -17,33 +17,33 @@ QCoro::Task<> PostOrStoreAsync(std::shared_ptr<AnalyticsChannel> channel, QStrin
 
 } // namespace
 
-AppCenterTransmitter::AppCenterTransmitter(std::shared_ptr<AnalyticsChannel> channel)
+QueuedTransmitter::QueuedTransmitter(std::shared_ptr<AnalyticsChannel> channel)
     : m_channel(std::move(channel))
 {
 }
 
-void AppCenterTransmitter::TrackEvent(const QString& name, const Properties& properties)
+void QueuedTransmitter::TrackEvent(const QString& name, const Properties& properties)
 {
     SendLog(AnalyticsLog::ForEvent(name, properties));
 }
 
-void AppCenterTransmitter::TrackError(const std::exception& error, const Properties& properties)
+void QueuedTransmitter::TrackError(const std::exception& error, const Properties& properties)
 {
     SendLog(AnalyticsLog::ForError(error, properties));
 }
 
-QCoro::Task<> AppCenterTransmitter::FlushAsync()
+QCoro::Task<> QueuedTransmitter::FlushAsync()
 {
     co_return;
 }
 
-void AppCenterTransmitter::SendLog(const QString& log)
+void QueuedTransmitter::SendLog(const QString& log)
 {
     m_channel->Store(log);
     m_channel->SendStored();
 }
 
-QCoro::Task<> ManualAppCenterTransmitter::FlushAsync()
+QCoro::Task<> ImmediateTransmitter::FlushAsync()
 {
     const auto channel = Channel();
     const auto sends = m_pendingSends;
@@ -52,7 +52,7 @@ QCoro::Task<> ManualAppCenterTransmitter::FlushAsync()
     co_await channel->WaitUntilIdleAsync();
 }
 
-void ManualAppCenterTransmitter::SendLog(const QString& log)
+void ImmediateTransmitter::SendLog(const QString& log)
 {
     std::erase_if(m_pendingSends, std::mem_fn(&Completion<>::IsComplete));
     RunDetached(PostOrStoreAsync(Channel(), log, m_pendingSends.emplace_back()));

@@ -6,9 +6,9 @@
 namespace Orvinel::SolvaneApp::Core {
 
 /// The window's transmitter. It leaves its logs to the stored queue, so there is nothing to wait for.
-class AppCenterTransmitter : public ITelemetryTransmitter {
+class QueuedTransmitter : public ITelemetryTransmitter {
 public:
-    explicit AppCenterTransmitter(std::shared_ptr<Platform::AnalyticsChannel> channel);
+    explicit QueuedTransmitter(std::shared_ptr<Platform::AnalyticsChannel> channel);
 
     void TrackEvent(const QString& name, const Properties& properties) override;
     void TrackError(const std::exception& error, const Properties& properties) override;
@@ -24,9 +24,9 @@ private:
 };
 
 /// The transmitter of a process that is about to end. It posts each log at once, and stores only what fails.
-class ManualAppCenterTransmitter : public AppCenterTransmitter {
+class ImmediateTransmitter : public QueuedTransmitter {
 public:
-    using AppCenterTransmitter::AppCenterTransmitter;
+    using QueuedTransmitter::QueuedTransmitter;
 
     QCoro::Task<> FlushAsync() override;
 

@@ -8,7 +8,7 @@ using namespace Platform;
 
 namespace {
 
-bool IsNeedToTrackException(const std::exception& error)
+bool IsWorthReporting(const std::exception& error)
 {
     const auto* failure = dynamic_cast<const StoreException*>(&error);
     return !failure || !failure->IsExpected();
@@ -53,7 +53,7 @@ DownloadAndInstallAppUpdatesAsync(StorePackageUpdates updates, Store::ProgressHa
 
 void TrackExceptionIfNeeded(const std::exception& error, ExceptionCode code)
 {
-    if (IsNeedToTrackException(error))
+    if (IsWorthReporting(error))
         Telemetry::TrackException(error, code);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/WindowsFile.h"
+#include "core/storage/AlbumFile.h"
 #include "data/pictures/IPicture.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -9,7 +9,7 @@ class ILocalPicture : public virtual IPicture {
 public:
     /// Copies the user's file into the cache, reads its caption and renders it. Throws for a file that cannot be read
     /// or is no whole picture; the cache then is as it was.
-    virtual QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::WindowsFile file) = 0;
+    virtual QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::AlbumFile file) = 0;
 };
 
 } // namespace Orvinel::SolvaneApp::Data

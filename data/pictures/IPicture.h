@@ -36,7 +36,7 @@ public:
     /// A new provider of the picture's source.
     virtual std::shared_ptr<IPictureProvider> Provider() const = 0;
     virtual std::shared_ptr<IPicture> Clone() const = 0;
-    /// The stored form, which `PictureLoader` reads.
+    /// The stored form, which `PictureFactory` reads.
     virtual Platform::CompositeValue Save() const = 0;
 
     virtual QDateTime CreateDate() const = 0;
@@ -86,7 +86,7 @@ public:
     virtual QCoro::Task<std::optional<Platform::StorageFile>> GetBackgroundFileAsync() = 0;
     virtual QCoro::Task<std::optional<Platform::StorageFile>> GetLockscreenFileAsync() = 0;
     /// The pixels, from the cache or else from the network.
-    virtual QCoro::Task<QImage> GetWriteableBitmapAsync(Core::NetworkConstraint constraint) = 0;
+    virtual QCoro::Task<QImage> GetImageAsync(Core::NetworkConstraint constraint) = 0;
 
     virtual QCoro::Task<> UpdateCacheIfNeededAsync(CacheRefresh refresh = {}) = 0;
     /// Starts making the missing files, and does not wait.

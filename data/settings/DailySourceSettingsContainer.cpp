@@ -3,7 +3,7 @@
 #include "core/LocalizedStrings.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/PictureLoader.h"
+#include "data/pictures/PictureFactory.h"
 #include "data/settings/Settings.h"
 #include "platform/storage/TokenTable.h"
 
@@ -53,7 +53,7 @@ void DailySourceSettingsContainer::SetOptimalPictureSize(QSize size)
 std::shared_ptr<IPicture> DailySourceSettingsContainer::CurrentImage() const
 {
     const auto record = CurrentImageCompositeValue();
-    return record ? PictureLoader::Load(*record, m_source.Type) : nullptr;
+    return record ? PictureFactory::Load(*record, m_source.Type) : nullptr;
 }
 
 void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture)
@@ -226,7 +226,7 @@ void BingSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
 
 QSize BingSettingsContainer::DefaultOptimalPictureSize() const
 {
-    return PictureLoader::GetFormat(PictureQualityLevelKey()).Size;
+    return PictureFactory::GetFormat(PictureQualityLevelKey()).Size;
 }
 
 Properties BingSettingsContainer::ReportedProperties() const

@@ -43,7 +43,7 @@ void NetworkSettingsContainer::SetDoNotUseMeteredConnection(bool value)
 void NetworkSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
 {
     if (Switch(isRoamingEnabled, CellularKey))
-        Device::RefreshNetwortkState();
+        Device::RefreshNetworkState();
 }
 
 bool NetworkSettingsContainer::GetRule(const Preference<bool>& rule) const
@@ -56,7 +56,7 @@ bool NetworkSettingsContainer::GetRule(const Preference<bool>& rule) const
 void NetworkSettingsContainer::SetRule(const Preference<bool>& rule, bool value) const
 {
     Set(rule, value);
-    Device::RefreshNetwortkState();
+    Device::RefreshNetworkState();
 }
 
 void NetworkSettingsContainer::Report() const

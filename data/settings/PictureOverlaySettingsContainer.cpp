@@ -2,7 +2,7 @@
 
 #include "core/Application.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/Extensions.h"
+#include "data/StoredForms.h"
 #include "platform/base/Text.h"
 #include "platform/settings/Database.h"
 
@@ -54,12 +54,12 @@ QString Reported(FontWeight weight)
 
 QString Reported(const QColor& color)
 {
-    return Extensions::ToStringValue(color);
+    return StoredForms::ToStringValue(color);
 }
 
 QString Reported(const QMarginsF& thickness)
 {
-    return Extensions::ToStringValue(thickness).replace('|', ',');
+    return StoredForms::ToStringValue(thickness).replace('|', ',');
 }
 
 } // namespace

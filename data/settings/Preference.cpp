@@ -1,6 +1,6 @@
 #include "data/settings/Preference.h"
 
-#include "data/Extensions.h"
+#include "data/StoredForms.h"
 #include "platform/base/Text.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -10,25 +10,25 @@ using Platform::SettingValue;
 template <>
 SettingValue Codec<QColor>::Encode(const QColor& value)
 {
-    return Extensions::ToStringValue(value);
+    return StoredForms::ToStringValue(value);
 }
 
 template <>
 QColor Codec<QColor>::Decode(const SettingValue& stored)
 {
-    return Extensions::GetColorFromHexString(stored.ToString(), /*withAlpha*/ true);
+    return StoredForms::GetColorFromHexString(stored.ToString(), /*withAlpha*/ true);
 }
 
 template <>
 SettingValue Codec<QMarginsF>::Encode(const QMarginsF& value)
 {
-    return Extensions::ToStringValue(value);
+    return StoredForms::ToStringValue(value);
 }
 
 template <>
 QMarginsF Codec<QMarginsF>::Decode(const SettingValue& stored)
 {
-    return Extensions::GetThicknessFromString(stored.ToString());
+    return StoredForms::GetThicknessFromString(stored.ToString());
 }
 
 template <>
@@ -40,7 +40,7 @@ SettingValue Codec<FontStyle>::Encode(const FontStyle& value)
 template <>
 FontStyle Codec<FontStyle>::Decode(const SettingValue& stored)
 {
-    return Extensions::GetFontStyleFromString(stored.ToString());
+    return StoredForms::GetFontStyleFromString(stored.ToString());
 }
 
 template <>
@@ -52,7 +52,7 @@ SettingValue Codec<FontWeight>::Encode(const FontWeight& value)
 template <>
 FontWeight Codec<FontWeight>::Decode(const SettingValue& stored)
 {
-    return Extensions::GetFontWeightFromString(stored.ToString());
+    return StoredForms::GetFontWeightFromString(stored.ToString());
 }
 
 } // namespace Orvinel::SolvaneApp::Data

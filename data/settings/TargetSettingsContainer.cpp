@@ -2,8 +2,8 @@
 
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/Extensions.h"
-#include "data/pictures/PictureLoader.h"
+#include "data/StoredForms.h"
+#include "data/pictures/PictureFactory.h"
 #include "platform/base/Text.h"
 #include "platform/settings/Database.h"
 #include "platform/storage/TokenTable.h"
@@ -64,7 +64,7 @@ void TargetSettingsContainer::SetSelectedOption(PictureSourceOption option)
 std::shared_ptr<IPicture> TargetSettingsContainer::CurrentImage() const
 {
     const auto record = CurrentImageCompositeValue();
-    return record ? PictureLoader::Load(*record) : nullptr;
+    return record ? PictureFactory::Load(*record) : nullptr;
 }
 
 void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture)
@@ -75,7 +75,7 @@ void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& p
 std::shared_ptr<IPicture> TargetSettingsContainer::CurrentLocalImage() const
 {
     const auto record = CurrentLocalImageCompositeValue();
-    return record ? PictureLoader::Load(*record, PictureType::Local) : nullptr;
+    return record ? PictureFactory::Load(*record, PictureType::Local) : nullptr;
 }
 
 void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture)
@@ -230,7 +230,7 @@ QColor TargetSettingsContainer::FillColor() const
 {
     const SettingValue stored = GetValue(ChosenCopy(), FillColorKey.Key);
     return stored.IsNull() ? Get(FillColorKey)
-                           : Extensions::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
+                           : StoredForms::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
 }
 
 void TargetSettingsContainer::SetFillColor(const QColor& color)
@@ -295,7 +295,7 @@ void TargetSettingsContainer::Report() const
         {"PictureFitOption", ToText(PictureFitOption())},
         {"DelayUpdateExpireDate", SettingValue(DelayUpdateExpireDate()).ToString()},
         {"HasOverlayDescription", ToText(HasOverlayDescription())},
-        {"FillColor", Extensions::ToStringValue(FillColor())},
+        {"FillColor", StoredForms::ToStringValue(FillColor())},
     };
     Telemetry::TrackEvent("SetSettings." + ToText(m_target), properties);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/WindowsStorageProvider.h"
+#include "core/storage/AlbumWalker.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/SettingsContainerBase.h"
 

@@ -91,12 +91,12 @@ void PopToastAvailableUpdates(bool mandatory)
                    Format(UpdateActionsPattern, AppUpdatesArgument, UpdateLaterArgument));
 }
 
-void PopToastIssuesFounded()
+void PopToastIssuesFound()
 {
     PopCustomToast(AppIssuesArgument, Format(MessagePattern, "AppIssues_"));
 }
 
-void PopToastLimitedConnectionFounded()
+void PopToastLimitedConnectionFound()
 {
     PopCustomToast(AppIssuesArgument, Format(MessagePattern, "AppLimitedConnection_"));
 }

@@ -20,8 +20,8 @@ PopCustomToastWithTextAndAction(const std::shared_ptr<Data::IPicture>& picture);
 void PopToastAvailableUpdates(bool mandatory);
 
 /// These two replace each other.
-void PopToastIssuesFounded();
-void PopToastLimitedConnectionFounded();
+void PopToastIssuesFound();
+void PopToastLimitedConnectionFound();
 
 /// Whether the button's work succeeded. Throws `NotSupportedException` unless the argument is a background button's.
 QCoro::Task<bool> ExecuteActionFromToastNotificationAsync(QString argument);

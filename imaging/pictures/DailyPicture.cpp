@@ -76,7 +76,7 @@ QCoro::Task<std::optional<StorageFile>> DailyPicture::InitializeLocalCacheAsync(
     co_return std::nullopt;
 }
 
-QCoro::Task<QImage> DailyPicture::GetWriteableBitmapAsync(NetworkConstraint constraint)
+QCoro::Task<QImage> DailyPicture::GetImageAsync(NetworkConstraint constraint)
 {
     const auto self = shared_from_this();
     if (const auto file = CachedFile(FileName())) {

@@ -22,7 +22,7 @@ public:
     QString TileSquarePreviewFileName() const override { return DerivedFileName("tile-square"); }
 
     QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
-    QCoro::Task<QImage> GetWriteableBitmapAsync(Core::NetworkConstraint constraint) override;
+    QCoro::Task<QImage> GetImageAsync(Core::NetworkConstraint constraint) override;
 
 protected:
     /// Under which code a piece of work reports a failed download, and under which any other failure.

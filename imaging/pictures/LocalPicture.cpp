@@ -14,8 +14,7 @@ using namespace Data;
 using namespace Platform;
 
 LocalPicture::LocalPicture(const StorageFile& file, QSize displaySize, PersonalizationTarget target)
-    : m_fileName(SolvaneApp::Format("{0}_{1}{2}", file.FolderRelativeId().section('\\', 0, 0), static_cast<int>(target),
-                                    file.FileType()))
+    : m_fileName(SolvaneApp::Format("{0}_{1}{2}", file.ParentId(), static_cast<int>(target), file.FileType()))
 {
     PictureBase::SetOptimalPictureSize(displaySize);
     PictureBase::SetLocalFilePath(file.Url());
@@ -45,7 +44,7 @@ CompositeValue LocalPicture::Save() const
     return data;
 }
 
-QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(WindowsFile file)
+QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(AlbumFile file)
 {
     const auto self = shared_from_this();
     const auto folder = OpenCacheFolder(PictureType());
@@ -92,7 +91,7 @@ QCoro::Task<> LocalPicture::InitializeMetadataAsync(StorageFile file)
         subject.isEmpty() || copyright.isEmpty() ? subject : SolvaneApp::Format("{0} (© {1})", subject, copyright);
 }
 
-QCoro::Task<QImage> LocalPicture::GetWriteableBitmapAsync(NetworkConstraint)
+QCoro::Task<QImage> LocalPicture::GetImageAsync(NetworkConstraint)
 {
     const auto self = shared_from_this();
     const auto copy = CachedFile(m_fileName);

@@ -24,10 +24,10 @@ public:
     QString TileWidePreviewFileName() const override { return {}; }
     QString TileSquarePreviewFileName() const override { return {}; }
 
-    QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::WindowsFile file) override;
+    QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::AlbumFile file) override;
     /// Works on the copy alone.
     QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
-    QCoro::Task<QImage> GetWriteableBitmapAsync(Core::NetworkConstraint constraint) override;
+    QCoro::Task<QImage> GetImageAsync(Core::NetworkConstraint constraint) override;
 
 private:
     QString DerivedFileName(const QString& marker) const override { return WithMarker(m_fileName, marker); }

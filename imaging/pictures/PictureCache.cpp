@@ -1,6 +1,6 @@
 #include "core/http/HttpHelper.h"
+#include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
-#include "core/storage/WindowsStorageProvider.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
@@ -67,7 +67,7 @@ QCoro::Task<bool> CopyPreviewAsync(StorageFile fitted, StorageFile preview)
         co_await RunOnPool([&] { CopyAtomically(fitted, preview); });
         co_return true;
     } catch (const std::exception& error) {
-        if (WindowsStorageProvider::IsNeedToTrackException(error)) {
+        if (AlbumWalker::IsWorthReporting(error)) {
             Telemetry::TrackException(error, ExceptionCode::IHP001,
                                       {{"Source.Path", fitted.Path()}, {"Destination.Path", preview.Path()}});
         } else {

@@ -1,6 +1,6 @@
 #include "core/LocalizedStrings.h"
+#include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
-#include "core/storage/WindowsStorageProvider.h"
 #include "core/telemetry/Telemetry.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/PictureBase.h"
@@ -20,7 +20,7 @@ constexpr int MaximumMisses = 3;
 
 void ReportUnlessDiskFull(const std::exception& error, ExceptionCode code, const Properties& properties)
 {
-    if (WindowsStorageProvider::IsNeedToTrackException(error))
+    if (AlbumWalker::IsWorthReporting(error))
         Telemetry::TrackException(error, code, properties);
     else
         Telemetry::HoldBack(error, code);

@@ -60,7 +60,7 @@ QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
                                               Core::NetworkConstraint networkConstraint);
 
 /// The bitmap as a JPEG of the best quality, for sharing. Throws `ArgumentException` for a null one.
-QCoro::Task<QByteArray> GetStreamOfWriteableImageAsync(QImage image);
+QCoro::Task<QByteArray> EncodeFullSizeAsync(QImage image);
 
 /// The same, stretched to 100 x 100 pixels.
 QCoro::Task<QByteArray> CreateThumbnailAsync(QImage image);

@@ -81,7 +81,7 @@ QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
     co_return LoadedImage{};
 }
 
-QCoro::Task<QByteArray> GetStreamOfWriteableImageAsync(QImage image)
+QCoro::Task<QByteArray> EncodeFullSizeAsync(QImage image)
 {
     return EncodeForSharingAsync(image, image.size());
 }

@@ -39,6 +39,7 @@ void AddSize(Properties& properties, QSize size)
 void AddBounds(Properties& properties, QRect bounds)
 {
     properties.Set("Bounds.Width", ToText(bounds.width()));
+    // Misspelt, but reports carry the key byte for byte.
     properties.Set("Bounds.Heigt", ToText(bounds.height()));
     properties.Set("Bounds.X", ToText(bounds.x()));
     properties.Set("Bounds.Y", ToText(bounds.y()));

@@ -149,7 +149,7 @@ QCoro::Task<DailyPictureProvider::EndpointTest> BingPictureProvider::TestEndpoin
 {
     while (true) {
         EndpointTest test{.Address = Endpoint(ChosenMarket())};
-        test.Status = co_await HttpHelper::TestAvilabilityEndpointAsync(test.Address);
+        test.Status = co_await HttpHelper::TestEndpointAvailabilityAsync(test.Address);
         if (test.IsSuccess() || !CanSwitchToChinaHost())
             co_return test;
         isOnChinaHost = true;

@@ -1,9 +1,9 @@
 #include "imaging/providers/LocalPictureProvider.h"
 
 #include "core/LocalizedStrings.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
+#include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
-#include "core/storage/WindowsStorageProvider.h"
 #include "core/telemetry/Telemetry.h"
 #include "core/threading/SafeSemaphore.h"
 #include "data/settings/Settings.h"
@@ -53,7 +53,7 @@ struct FailedFile {
     qint64 Size = 0;
     QDateTime Modified;
 
-    explicit FailedFile(const WindowsFile& file)
+    explicit FailedFile(const AlbumFile& file)
         : Path(file.Path())
         , Size(QFileInfo(file.Path()).size())
         , Modified(QFileInfo(file.Path()).lastModified())
@@ -69,15 +69,15 @@ QList<FailedFile>& FailedFiles()
     return files;
 }
 
-void MovePast(const WindowsFile& file, TargetSettingsContainer& settings)
+void MovePast(const AlbumFile& file, TargetSettingsContainer& settings)
 {
-    settings.SetLastLocalPicture(file.FolderRelativeId());
+    settings.SetLastLocalPicture(file.PlaceId());
     if (file.ParentFolder())
-        settings.SetLastLocalFolder(file.ParentFolder()->FolderRelativeId());
+        settings.SetLastLocalFolder(file.ParentFolder()->PlaceId());
 }
 
-/// The file as a cached picture. Throws `CloudFileProviderException` when its content is out of reach.
-QCoro::Task<CacheFill> CacheAsync(WindowsFile file, PersonalizationTarget target)
+/// The file as a cached picture. Throws `UnreachableFileException` when its content is out of reach.
+QCoro::Task<CacheFill> CacheAsync(AlbumFile file, PersonalizationTarget target)
 {
     CacheFill fill;
     try {
@@ -89,7 +89,7 @@ QCoro::Task<CacheFill> CacheAsync(WindowsFile file, PersonalizationTarget target
         fill.DesiredFileName = picture->FileName();
         if (co_await picture->InitializeLocalCacheAsync(file))
             fill.Picture = picture;
-    } catch (const CloudFileProviderException&) {
+    } catch (const UnreachableFileException&) {
         throw;
     } catch (const std::exception&) {
         fill.Failure = std::current_exception();
@@ -97,8 +97,7 @@ QCoro::Task<CacheFill> CacheAsync(WindowsFile file, PersonalizationTarget target
     co_return fill;
 }
 
-QCoro::Task<std::optional<WindowsFile>> NextFileAsync(const WindowsStorageProvider& storage,
-                                                      const TargetSettingsContainer& settings)
+QCoro::Task<std::optional<AlbumFile>> NextFileAsync(const AlbumWalker& storage, const TargetSettingsContainer& settings)
 {
     if (settings.IsRandomSlideshow()) {
         return storage.GetNextRandomFileAsync(settings.SlideshowActiveDirectories(), settings.LastLocalPicture(),
@@ -113,7 +112,7 @@ QCoro::Task<std::optional<WindowsFile>> NextFileAsync(const WindowsStorageProvid
 QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTarget target)
 {
     TargetSettingsContainer& settings = Settings::For(target);
-    WindowsStorageProvider storage(settings.IsRecursiveSlideshow());
+    AlbumWalker storage(settings.IsRecursiveSlideshow());
     QStringList tried;
     CacheFill last;
     for (int attempt = 1; attempt <= AlbumAttempts; ++attempt) {
@@ -143,9 +142,9 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTa
                 co_return last.Picture;
             if (last.Failure)
                 FailedFiles().append(FailedFile(*file));
-        } catch (const CloudFileProviderException&) {
+        } catch (const UnreachableFileException&) {
             last = {};
-            storage.SetIsCloudFileProviderDisabled(true);
+            storage.SetSkipsIncompleteFiles(true);
         }
     }
     last.Report();
@@ -164,17 +163,17 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromUserAsync(PersonalizationTarg
 
     try {
         if (file) {
-            const CacheFill fill = co_await CacheAsync(WindowsFile(*file), target);
+            const CacheFill fill = co_await CacheAsync(AlbumFile(*file), target);
             if (fill.Picture)
                 co_return fill.Picture;
             fill.Report();
             problem = LocalizedStrings::GetError("UnusablePhoto");
         }
-    } catch (const CloudFileProviderException&) {
+    } catch (const UnreachableFileException&) {
         problem = LocalizedStrings::GetError("CloudFileProviderDisabled");
     }
     if (!problem.isEmpty())
-        co_await UIHelper::ShowMessageAsync({}, problem);
+        co_await UserMessages::ShowMessageAsync({}, problem);
     co_return {};
 }
 

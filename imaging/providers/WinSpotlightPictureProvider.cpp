@@ -204,7 +204,7 @@ void WinSpotlightPictureProvider::Report(const std::exception& error, const Requ
 QCoro::Task<DailyPictureProvider::EndpointTest> WinSpotlightPictureProvider::TestEndpointAsync()
 {
     EndpointTest test{.Address = RandomEndpoint(GetRegionalCultureName())};
-    test.Status = co_await HttpHelper::TestAvilabilityEndpointAsync(test.Address);
+    test.Status = co_await HttpHelper::TestEndpointAvailabilityAsync(test.Address);
     co_return test;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/helpers/Guarded.h"
 #include "core/LocalizedStrings.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/storage/KnownFolders.h"
@@ -96,8 +96,8 @@ QCoro::Task<> SourceItem::OpenFolderAsync() const
     if (folder && folder->Exists() && co_await StorageHelper::OpenInFileExplorerAsync(*folder))
         co_return;
     QString message = LocalizedStrings::GetError("UnavailableFolder_MessageContent_NoSubstitute", Location());
-    co_await Core::UIHelper::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
-                                              message.replace(" '' ", " "));
+    co_await Core::UserMessages::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
+                                                  message.replace(" '' ", " "));
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -1,7 +1,7 @@
 #include "personalization/viewmodels/TargetSchedule.h"
 
 #include "core/LocalizedStrings.h"
-#include "data/Extensions.h"
+#include "data/StoredForms.h"
 #include "data/settings/Settings.h"
 #include "personalization/viewmodels/PictureSource.h"
 #include "platform/system/Clock.h"
@@ -29,9 +29,9 @@ void ChangePause(PersonalizationTarget target, PauseDelayOption option)
     if (option == PauseDelayOption::Resume)
         settings.SetDelayUpdateExpireDate({});
     else if (option < PauseDelayOption::MoreTwoDays)
-        settings.SetDelayUpdateExpireDate(Data::Extensions::AddPauseDelay(Clock::Now(), option));
+        settings.SetDelayUpdateExpireDate(Data::StoredForms::AddPauseDelay(Clock::Now(), option));
     else if (const auto end = settings.DelayUpdateExpireDate())
-        settings.SetDelayUpdateExpireDate(Data::Extensions::AddPauseDelay(*end, option));
+        settings.SetDelayUpdateExpireDate(Data::StoredForms::AddPauseDelay(*end, option));
 }
 
 QString NextRunLabel(PersonalizationTarget target)

@@ -20,7 +20,7 @@ Exception::Exception(const QString& message, std::exception_ptr inner)
 }
 
 ArgumentException::ArgumentException(const QString& parameter, const QString& message)
-    : Exception(Format("{0} (Parameter '{1}')", message, parameter))
+    : Exception(Format("{0}: {1}", parameter, message))
 {
 }
 

@@ -80,10 +80,15 @@ StorageFolder StorageItem::Parent() const
     return StorageFolder(m_path.left(m_path.lastIndexOf('/') + 1));
 }
 
-QString StorageItem::FolderRelativeId() const
+QString StorageItem::ParentId() const
 {
     const QByteArray digest = QCryptographicHash::hash(Parent().Path().toUtf8(), QCryptographicHash::Sha256);
-    return QString::fromLatin1(digest.first(8).toHex().toUpper()) + '\\' + Name();
+    return QString::fromLatin1(digest.first(8).toHex().toUpper());
+}
+
+QString StorageItem::PlaceId() const
+{
+    return ParentId() + '\\' + Name();
 }
 
 void StorageItem::Delete() const

@@ -25,8 +25,10 @@ public:
     QString Name() const;
     StorageFolder Parent() const;
 
-    /// `<folder id>\<name>`: the same for the same place in every process. The folder id is fit for a file name.
-    QString FolderRelativeId() const;
+    /// The parent folder's id: the same for the same folder in every process, and fit for a file name.
+    QString ParentId() const;
+    /// `<parent id>\<name>`, the same for the same place in every process. It is stored, so the backslash stays.
+    QString PlaceId() const;
 
     /// Deletes a file, or a folder with all that it holds. A symbolic link goes, never what it points at.
     void Delete() const;

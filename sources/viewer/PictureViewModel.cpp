@@ -20,7 +20,7 @@ PictureViewModel::CreatePictureViewModelAsync(PictureType type, std::shared_ptr<
     const auto provider = Imaging::PictureLoader::GetProvider(type);
     const auto opening = picture && picture->PictureType() == type ? picture : nullptr;
     const auto shown = opening ? opening : co_await provider->GetCurrentPictureAsync();
-    const QImage image = shown ? co_await shown->GetWriteableBitmapAsync(NetworkConstraint::Default) : QImage();
+    const QImage image = shown ? co_await shown->GetImageAsync(NetworkConstraint::Default) : QImage();
     co_return MakeModel<PictureViewModel>(PictureBrowser(provider, shown, opening), image, viewType, target);
 }
 
@@ -101,7 +101,7 @@ QCoro::Task<> PictureViewModel::UpdateViewModelAsync(PictureProviderDirection di
 
     co_await m_browser.MoveAsync(direction);
     if (const auto picture = m_browser.Shown())
-        SetImage(co_await picture->GetWriteableBitmapAsync(NetworkConstraint::NetworkAvailability));
+        SetImage(co_await picture->GetImageAsync(NetworkConstraint::NetworkAvailability));
 }
 
 QCoro::Task<> PictureViewModel::FindLocalFileCopyAsync()

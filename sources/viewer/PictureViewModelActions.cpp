@@ -2,7 +2,7 @@
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/NavigationService.h"
 #include "core/LocalizedStrings.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
@@ -100,10 +100,10 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
     }
 
     if (!isSaved)
-        co_await Core::UIHelper::ShowMessageAsync({}, errorOccurred);
+        co_await Core::UserMessages::ShowMessageAsync({}, errorOccurred);
     else if (!*isSaved)
-        co_await Core::UIHelper::ShowMessageAsync(errorOccurred,
-                                                  LocalizedStrings::GetError("UserHasNoRightsOnFolder_MessageContent"));
+        co_await Core::UserMessages::ShowMessageAsync(
+            errorOccurred, LocalizedStrings::GetError("UserHasNoRightsOnFolder_MessageContent"));
     TrackAction(destination == Destination::PickedFile ? "Save" : "SaveLocal");
 }
 
@@ -118,7 +118,7 @@ QCoro::Task<> PictureViewModel::ShareAsync()
     try {
         Platform::Clipboard::Content content{
             .Picture = m_image, .Title = Picture()->SharingTitle(), .Text = Description(), .Link = DescriptionLink()};
-        content.Jpeg = co_await Imaging::ImagingHelper::GetStreamOfWriteableImageAsync(m_image);
+        content.Jpeg = co_await Imaging::ImagingHelper::EncodeFullSizeAsync(m_image);
         Platform::Clipboard::Set(content);
         Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureShare"));
         TrackAction("Share");
@@ -140,8 +140,8 @@ QCoro::Task<> PictureViewModel::ChooseAsync()
         m_target == PersonalizationTarget::None || co_await UseImageAsAsync(m_target, copy, /*updateSettings*/ true);
     TrackAction("Choose");
     if (!isApplied)
-        co_await Core::UIHelper::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
-                                                  DescribeOutcome(m_target, false));
+        co_await Core::UserMessages::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
+                                                      DescribeOutcome(m_target, false));
 }
 
 void PictureViewModel::Cancel()

@@ -1,7 +1,7 @@
 #include "sources/viewmodels/AutosaveFolder.h"
 
 #include "core/LocalizedStrings.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "core/health/HealthEngine.h"
 #include "core/storage/StorageHelper.h"
 #include "data/settings/Settings.h"
@@ -56,7 +56,7 @@ QCoro::Task<> AutosaveFolder::ReplaceByDefaultAsync()
 {
     const FolderReference lost = Settings::For(m_type).AutoSaveImagesDirectory();
     const QString path = lost.Path ? *lost.Path : Platform::TokenTable::Find(lost.Token).value_or("");
-    co_await Core::UIHelper::ShowMessageAsync(
+    co_await Core::UserMessages::ShowMessageAsync(
         LocalizedStrings::GetError("ErrorOccurred"),
         LocalizedStrings::GetError("UnavailableFolder_MessageContent", path).replace(" '' ", " "));
     if (co_await Settings::For(m_type).InitializeAutosaveDirectoryIfEmptyAsync(true))

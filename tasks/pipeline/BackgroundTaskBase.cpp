@@ -39,23 +39,23 @@ QCoro::Task<> BackgroundTaskBase::InitializeAsync(bool force) const
     }
 }
 
-ABackgroundTask BackgroundTaskBase::TaskSettings() const
+TaskRecord BackgroundTaskBase::TaskSettings() const
 {
-    const ABackgroundTask fresh{m_policy.Name, EntryPoint()};
+    const TaskRecord fresh{m_policy.Name, EntryPoint()};
     try {
         const auto stored = Settings::TasksSettingsContainer().RunRecord(m_policy.SettingsKey);
-        const auto record = stored ? ABackgroundTask::LoadFromLocalSettings(*stored) : std::nullopt;
+        const auto record = stored ? TaskRecord::LoadFromLocalSettings(*stored) : std::nullopt;
         return record && record->Name == fresh.Name && record->EntryPoint == fresh.EntryPoint ? *record : fresh;
     } catch (const InvalidCastException&) {
         return fresh;
     }
 }
 
-void BackgroundTaskBase::ChangeTaskSettings(const std::function<void(ABackgroundTask&)>& change) const
+void BackgroundTaskBase::ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) const
 {
     Transaction transaction;
-    const ABackgroundTask before = TaskSettings();
-    ABackgroundTask record = before;
+    const TaskRecord before = TaskSettings();
+    TaskRecord record = before;
     change(record);
     if (record != before)
         Settings::TasksSettingsContainer().SetRunRecord(m_policy.SettingsKey, record.ToLocalSettings());
@@ -64,16 +64,16 @@ void BackgroundTaskBase::ChangeTaskSettings(const std::function<void(ABackground
 
 QCoro::Task<> BackgroundTaskBase::RegisterOnceAsync(BackgroundTrigger trigger) const
 {
-    if (TaskSettings().IsRegistred() || !co_await TasksHelper::HasAccessAsync())
+    if (TaskSettings().IsRegistered() || !co_await TasksHelper::HasAccessAsync())
         co_return;
-    ChangeTaskSettings([&](ABackgroundTask& record) { record.Register(trigger, m_policy.Conditions); });
+    ChangeTaskSettings([&](TaskRecord& record) { record.Register(trigger, m_policy.Conditions); });
 }
 
 QCoro::Task<> BackgroundTaskBase::ScheduleAsync(bool isRequired, std::function<double()> deltaOfNextSync,
                                                 bool force) const
 {
     if (!isRequired || !TasksHelper::IsXamlRenderingSupported()) {
-        ChangeTaskSettings([&](ABackgroundTask& record) {
+        ChangeTaskSettings([&](TaskRecord& record) {
             for (const auto trigger : m_policy.Companions)
                 record.UnregisterWithTrigger(trigger);
             record.Unregister();
@@ -83,7 +83,7 @@ QCoro::Task<> BackgroundTaskBase::ScheduleAsync(bool isRequired, std::function<d
     if (!co_await TasksHelper::HasAccessAsync())
         co_return;
 
-    ChangeTaskSettings([&](ABackgroundTask& record) {
+    ChangeTaskSettings([&](TaskRecord& record) {
         for (const auto trigger : m_policy.Companions)
             record.RegisterWithTrigger(trigger, m_policy.Conditions);
 

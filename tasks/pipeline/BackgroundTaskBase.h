@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tasks/Enums.h"
-#include "tasks/pipeline/ABackgroundTask.h"
+#include "tasks/pipeline/TaskRecord.h"
 
 #include <QCoroTask>
 
@@ -61,10 +61,10 @@ public:
     QCoro::Task<> InitializeAsync(bool force = false) const;
 
     /// The stored run record, or a fresh one when there is none or it is unfit.
-    ABackgroundTask TaskSettings() const;
+    TaskRecord TaskSettings() const;
 
     /// Reads, changes and stores the record in one transaction, along with the registrations that the change makes.
-    void ChangeTaskSettings(const std::function<void(ABackgroundTask&)>& change) const;
+    void ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) const;
 
 protected:
     explicit BackgroundTaskBase(TaskPolicy policy);

@@ -18,7 +18,7 @@ bool IsUserComingBack(const TaskActivation& activation)
 
 } // namespace
 
-bool IsAllowedToRun(const TaskPolicy& policy, const ABackgroundTask& record, const TaskActivation& activation)
+bool IsAllowedToRun(const TaskPolicy& policy, const TaskRecord& record, const TaskActivation& activation)
 {
     const double minutes = MinutesBetween(record.LastRun, Platform::Clock::Now());
 

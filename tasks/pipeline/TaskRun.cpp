@@ -43,7 +43,7 @@ QCoro::Task<TaskExecutionStatus> TaskRun::RunAsync()
     const auto self = shared_from_this();
     m_stopwatch.start();
     RunDetached(PerformAsync());
-    co_await m_deferral.WaitAsync();
+    co_await m_runEnded.WaitAsync();
     co_return m_status.value_or(Failed);
 }
 
@@ -73,7 +73,7 @@ bool TaskRun::TryPassGate()
 {
     // One transaction, so that of several runs that start together only one finds the gate open.
     bool isAllowed = false;
-    m_task.ChangeTaskSettings([&](ABackgroundTask& record) {
+    m_task.ChangeTaskSettings([&](TaskRecord& record) {
         isAllowed = IsAllowedToRun(m_task.Policy(), record, m_activation);
         if (isAllowed) {
             record.LastRunEndReason = ToText(Running);
@@ -101,7 +101,7 @@ QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
 QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
 {
     const auto self = shared_from_this();
-    const auto complete = qScopeGuard([this] { m_deferral.Complete(); });
+    const auto complete = qScopeGuard([this] { m_runEnded.Complete(); });
     const double seconds = static_cast<double>(m_stopwatch.nsecsElapsed()) / 1e9;
 
     m_status = status;
@@ -126,7 +126,7 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
 void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds, const Properties& details)
 {
     const bool isSucceeded = status == Succeeded || status == PartiallySucceeded;
-    const auto note = [&](ABackgroundTask& record) {
+    const auto note = [&](TaskRecord& record) {
         record.IsLastRunSucceeded = isSucceeded;
         record.LastRun = Clock::Now();
         record.LastRunEndReason = ToText(status);

@@ -35,7 +35,7 @@ private:
     QElapsedTimer m_stopwatch;
     /// The latest outcome; none before the gate has answered.
     std::optional<TaskExecutionStatus> m_status;
-    Completion<> m_deferral;
+    Completion<> m_runEnded;
 };
 
 } // namespace Orvinel::SolvaneApp::Tasks

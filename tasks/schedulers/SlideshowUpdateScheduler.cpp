@@ -1,6 +1,6 @@
 #include "tasks/schedulers/SlideshowUpdateScheduler.h"
 
-#include "data/Extensions.h"
+#include "data/StoredForms.h"
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "platform/power/Power.h"
@@ -85,7 +85,7 @@ double SlideshowUpdateScheduler::DeltaOfNextChange(PersonalizationTarget target)
         // Not in whole minutes: a login often comes within the first, and its picture would count as older.
         return picked.msecsTo(now) > Platform::Power::Uptime().count() ? DueNow : Never;
     default:
-        return std::max(MinutesBetween(now, picked) + Data::Extensions::ToMinutes(timing), DueNow);
+        return std::max(MinutesBetween(now, picked) + Data::StoredForms::ToMinutes(timing), DueNow);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/ContentDialogEx.h"
 #include "app/helpers/UIHelper.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 
@@ -28,7 +28,7 @@ TEST_F(Dialogs, OpenOneAtATimeInOrderAndEachCallerGetsItsOwnAnswer)
     auto skipped = EnqueueAndShowIfAsync(MakeModel<MessageDialogModel>("", "Skipped", DialogButtons(), ExtraContent()),
                                          [&] { return isStillWanted; });
     auto third = ShowMessageAsync("Third");
-    auto fourth = Core::UIHelper::ShowMessageAsync("From below", "Fourth");
+    auto fourth = Core::UserMessages::ShowMessageAsync("From below", "Fourth");
     isStillWanted = false;
 
     EXPECT_EQ(m_window.Text("Message"), "Install it now?\n<i>It takes a minute.</i>");

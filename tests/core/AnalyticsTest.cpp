@@ -120,7 +120,7 @@ TEST_F(AnalyticsTest, AFlushEndsAlthoughTheServerNeverAnswers)
     server.Route("/logs", {.Sent = Delivery::Held});
     const auto channel = std::make_shared<AnalyticsChannel>(server.Host(), "sesame", 100ms);
     channel->SetEnabled(true);
-    ManualAppCenterTransmitter transmitter(channel);
+    ImmediateTransmitter transmitter(channel);
 
     transmitter.TrackEvent("Stuck", {});
     WaitFor(transmitter.FlushAsync());
@@ -133,7 +133,7 @@ TEST_F(AnalyticsTest, TheWindowsQueueKeepsTheNewestLogsAndDropsRefusedOnes)
 {
     const auto channel = std::make_shared<AnalyticsChannel>(server.Host(), "sesame");
     channel->SetEnabled(true);
-    AppCenterTransmitter transmitter(channel);
+    QueuedTransmitter transmitter(channel);
     const auto send = [&](int status, int first, int last) {
         server.ClearRequests();
         server.Route("/logs", {.Status = status});

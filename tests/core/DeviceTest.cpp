@@ -128,14 +128,14 @@ TEST_F(DeviceNetworkTest, AnnouncesChangedLimitsOnly)
     // The first read of a permission stores its default, which refreshes from inside the refresh.
     Device::IsAllowToUseMeteredConnectionAction = [isFirst = true]() mutable {
         if (std::exchange(isFirst, false))
-            Device::RefreshNetwortkState();
+            Device::RefreshNetworkState();
         return true;
     };
-    Device::RefreshNetwortkState();
+    Device::RefreshNetworkState();
     Allow(false, false);
-    Device::RefreshNetwortkState();
+    Device::RefreshNetworkState();
     network.Set(Offline);
-    Device::RefreshNetwortkState();
+    Device::RefreshNetworkState();
     network.Set({.cellular = true});
 
     ASSERT_TRUE(Eventually([&] { return raised.size() >= 3; }));

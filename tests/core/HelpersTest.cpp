@@ -2,7 +2,7 @@
 #include "core/Extensions.h"
 #include "core/LocalizedStrings.h"
 #include "core/StringHelper.h"
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "tests/support/Testing.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -73,7 +73,7 @@ TEST(Extensions, OnlyPagesHaveTiles)
 
 TEST(StringHelper, EscapesBareAmpersands)
 {
-    EXPECT_EQ(StringHelper::ConvertToWellFormatedXmlValue("Tom & Jerry &amp; &#169; &#9; &#x41; <b>"),
+    EXPECT_EQ(StringHelper::ConvertToWellFormedXmlValue("Tom & Jerry &amp; &#169; &#9; &#x41; <b>"),
               "Tom &amp; Jerry &amp; &#169; &amp;#9; &amp;#x41; <b>");
 }
 
@@ -110,14 +110,14 @@ TEST(LocalizedStrings, ErrorsAreAMapOfTheirOwnInEachLanguage)
     EXPECT_NE(LocalizedStrings::GetError("ErrorOccurred"), english);
 }
 
-TEST(UIHelper, WaitsForTheHookAndPassesOnItsFailure)
+TEST(UserMessages, WaitsForTheHookAndPassesOnItsFailure)
 {
-    EXPECT_TRUE(UIHelper::ShowMessageAsync("Nobody", "listens").isReady());
+    EXPECT_TRUE(UserMessages::ShowMessageAsync("Nobody", "listens").isReady());
 
-    UIHelper::ShowMessageAction = [](const QString& title, const QString& message) {
+    UserMessages::ShowMessageAction = [](const QString& title, const QString& message) {
         return RunOnPool([=] { throw Exception(title + message); });
     };
-    EXPECT_THAT([] { WaitFor(UIHelper::ShowMessageAsync("a", "b")); }, testing::ThrowsMessage<Exception>("ab"));
+    EXPECT_THAT([] { WaitFor(UserMessages::ShowMessageAsync("a", "b")); }, testing::ThrowsMessage<Exception>("ab"));
 }
 
 } // namespace

@@ -174,7 +174,7 @@ TEST_F(HttpHelperTest, WaitsForANetworkThatTheUserAllows)
     EXPECT_EQ(WaitFor(std::move(waiting)), "picture");
 
     network.Set(Offline);
-    EXPECT_EQ(WaitFor(HttpHelper::TestAvilabilityEndpointAsync(address)), std::nullopt);
+    EXPECT_EQ(WaitFor(HttpHelper::TestEndpointAvailabilityAsync(address)), std::nullopt);
 }
 
 TEST_F(HttpHelperTest, DownloadReplacesTheWholeFileOrNothing)
@@ -238,10 +238,10 @@ TEST_F(HttpHelperTest, AvailabilityIsTheLastStatusWhateverTheBody)
 {
     server.Route("/page", {200, "text/html", "<p>"});
 
-    EXPECT_EQ(WaitFor(HttpHelper::TestAvilabilityEndpointAsync(server.Url("/page"))), HttpStatusCode::Ok);
-    EXPECT_EQ(WaitFor(HttpHelper::TestAvilabilityEndpointAsync(address)), HttpStatusCode::NotFound);
-    EXPECT_EQ(WaitFor(HttpHelper::TestAvilabilityEndpointAsync(QUrl("https://127.0.0.1:1/"))), std::nullopt);
-    EXPECT_EQ(WaitFor(HttpHelper::TestAvilabilityEndpointAsync(QUrl())), std::nullopt);
+    EXPECT_EQ(WaitFor(HttpHelper::TestEndpointAvailabilityAsync(server.Url("/page"))), HttpStatusCode::Ok);
+    EXPECT_EQ(WaitFor(HttpHelper::TestEndpointAvailabilityAsync(address)), HttpStatusCode::NotFound);
+    EXPECT_EQ(WaitFor(HttpHelper::TestEndpointAvailabilityAsync(QUrl("https://127.0.0.1:1/"))), std::nullopt);
+    EXPECT_EQ(WaitFor(HttpHelper::TestEndpointAvailabilityAsync(QUrl())), std::nullopt);
 }
 
 TEST_F(HttpHelperTest, ReadsAQueryAndReportsABadOne)

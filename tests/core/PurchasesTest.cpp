@@ -18,7 +18,7 @@ class PurchasesTest : public ::testing::Test {
 protected:
     PurchasesTest() { store.Products = {{"DONATE_Tea", "$1"}, {"tip", "$2"}, {"donate_forever", "$3", false}}; }
 
-    static PurchaseStatus Buy(const QString& productId = "DONATE_Tea")
+    static PurchaseOutcome Buy(const QString& productId = "DONATE_Tea")
     {
         return WaitFor(Purchases::BuyConsumableProductAsync(productId));
     }
@@ -39,8 +39,8 @@ TEST_F(PurchasesTest, ListsDonationsAndBuysOnlyListedConsumables)
     EXPECT_THAT(WaitFor(Purchases::GetAvailableDonationProductsAsync()).value(),
                 ElementsAre(Field(&ProductListing::ProductId, "DONATE_Tea"),
                             Field(&ProductListing::ProductId, "donate_forever")));
-    EXPECT_EQ(Buy("donate_tea"), PurchaseStatus::ProductNotFound);
-    EXPECT_EQ(Buy("donate_forever"), PurchaseStatus::UnsupportedProductType);
+    EXPECT_EQ(Buy("donate_tea"), PurchaseOutcome::ProductNotFound);
+    EXPECT_EQ(Buy("donate_forever"), PurchaseOutcome::UnsupportedProductType);
     EXPECT_EQ(store.CountOf(Call::Purchase), 0);
     EXPECT_FALSE(telemetry.EventNames().contains("ProductPurchase"));
 }
@@ -51,7 +51,7 @@ TEST_F(PurchasesTest, LeavesTheStoreAloneWhileOffline)
     const MockNetwork network(Offline);
 
     EXPECT_TRUE(WaitFor(Purchases::GetAvailableDonationProductsAsync()).value().empty());
-    EXPECT_EQ(Buy(), PurchaseStatus::NetworkUnavailable);
+    EXPECT_EQ(Buy(), PurchaseOutcome::NetworkUnavailable);
     EXPECT_EQ(store.CountOf(Call::LoadListing), 0);
 }
 
@@ -63,9 +63,9 @@ TEST_F(PurchasesTest, FulfilsAnEarlierPurchaseAndThenTheNewOne)
                              {ProductPurchaseStatus::Succeeded, later},
                              {ProductPurchaseStatus::NotPurchased}};
 
-    EXPECT_EQ(Buy(), PurchaseStatus::Succeeded);
+    EXPECT_EQ(Buy(), PurchaseOutcome::Succeeded);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea Succeeded Succeeded");
-    EXPECT_EQ(Buy(), PurchaseStatus::NotPurchased);
+    EXPECT_EQ(Buy(), PurchaseOutcome::NotPurchased);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea NotPurchased NothingToFulfill");
     EXPECT_THAT(store.Fulfilled, ElementsAre(earlier, later));
 }
@@ -73,14 +73,14 @@ TEST_F(PurchasesTest, FulfilsAnEarlierPurchaseAndThenTheNewOne)
 TEST_F(PurchasesTest, ReportsEachFailureOfTheStore)
 {
     store.Fail(Call::Fulfill, StoreException("Down"));
-    EXPECT_EQ(Buy(), PurchaseStatus::Succeeded);
+    EXPECT_EQ(Buy(), PurchaseOutcome::Succeeded);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea Succeeded ServerError");
 
     store.Fail(Call::Purchase, StoreException("Down"));
-    EXPECT_EQ(Buy(), PurchaseStatus::NotPurchased);
+    EXPECT_EQ(Buy(), PurchaseOutcome::NotPurchased);
 
     store.Fail(Call::LoadListing, StoreException("Down"));
-    EXPECT_EQ(Buy(), PurchaseStatus::ProductNotFound);
+    EXPECT_EQ(Buy(), PurchaseOutcome::ProductNotFound);
     EXPECT_FALSE(WaitFor(Purchases::GetAvailableDonationProductsAsync()));
 
     EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("BIL002", "BIL001", "BIL003", "BIL003"));

@@ -2,7 +2,7 @@
 #include "core/storage/StorageHelper.h"
 #include "core/support/Feedback.h"
 #include "data/Startup.h"
-#include "data/pictures/PictureLoader.h"
+#include "data/pictures/PictureFactory.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/storage/KnownFolders.h"
@@ -99,7 +99,7 @@ TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
 {
     auto& bing = Settings::BingSettingsContainer();
     EXPECT_THROW(bing.OptimalPictureSize(), NotSupportedException);
-    PictureLoader::GetFormatAction = [](const QString& key) {
+    PictureFactory::GetFormatAction = [](const QString& key) {
         return PictureFormat{key, key == "UHD" ? QSize(3840, 2160) : QSize(800, 600)};
     };
     EXPECT_EQ(bing.OptimalPictureSize(), QSize(800, 600));
@@ -124,11 +124,11 @@ TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
     spotlight.SetCurrentImageCompositeValue(CompositeValue{{"Id", 3}});
     EXPECT_THROW(lockscreen.CurrentImage(), NotSupportedException);
 
-    PictureLoader::LoadPictureAction = [&](const CompositeValue& record) {
+    PictureFactory::LoadPictureAction = [&](const CompositeValue& record) {
         log << record.Get("Id").ToString();
         return nullptr;
     };
-    PictureLoader::LoadTypedPictureAction = [&](const CompositeValue& record, PictureType type) {
+    PictureFactory::LoadTypedPictureAction = [&](const CompositeValue& record, PictureType type) {
         log << record.Get("Id").ToString() + " as " + ToText(type);
         return nullptr;
     };

@@ -163,7 +163,7 @@ TEST_F(BingPictureProviderTest, ViewerFallsBackWhenUhdIsNotUhd)
     m_settings.SetPictureQualityLevelKey("best_nowatermark");
     m_services.SetHasUhd(false);
     const Picture picture = Previous(Bing);
-    EXPECT_FALSE(WaitFor(picture->GetWriteableBitmapAsync(Core::NetworkConstraint::Default)).isNull());
+    EXPECT_FALSE(WaitFor(picture->GetImageAsync(Core::NetworkConstraint::Default)).isNull());
     EXPECT_THAT(RequestedFormats(), ElementsAre("UHD", "1920x1080"));
     EXPECT_EQ(picture->FormattedResolution(), "1080p");
 }

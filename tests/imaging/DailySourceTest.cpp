@@ -34,7 +34,7 @@ protected:
 
     QImage Bitmap(const Picture& picture)
     {
-        return WaitFor(picture->GetWriteableBitmapAsync(Core::NetworkConstraint::NetworkAvailability));
+        return WaitFor(picture->GetImageAsync(Core::NetworkConstraint::NetworkAvailability));
     }
 
     const PictureType m_type = GetParam().Type;

@@ -324,7 +324,7 @@ TEST_F(ImagingHelperTest, ChecksEveryPixelAndSharesThatDecode)
 
 TEST_F(ImagingHelperTest, EncodesABitmapForSharing)
 {
-    const QImage whole = QImage::fromData(WaitFor(GetStreamOfWriteableImageAsync(DrawQuarters(Display))), "jpeg");
+    const QImage whole = QImage::fromData(WaitFor(EncodeFullSizeAsync(DrawQuarters(Display))), "jpeg");
     EXPECT_EQ(whole.size(), Display);
     EXPECT_THAT(whole, HasQuarters());
     const QImage thumbnail = QImage::fromData(WaitFor(CreateThumbnailAsync(DrawQuarters(Display))), "jpeg");

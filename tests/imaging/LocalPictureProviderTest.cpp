@@ -1,4 +1,4 @@
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 #include "imaging/CacheHelper.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/media/PictureMetadata.h"
@@ -200,7 +200,7 @@ TEST_F(LocalPictureProviderTest, PickedPhotoIsAppliedAndNothingElseReplacesIt)
 
     const Picture current = Settings::For(Background).CurrentLocalImage();
     EXPECT_EQ(current->LocalFilePath(), photo.Url());
-    const QImage bitmap = WaitFor(current->GetWriteableBitmapAsync(Core::NetworkConstraint::Default));
+    const QImage bitmap = WaitFor(current->GetImageAsync(Core::NetworkConstraint::Default));
     EXPECT_EQ(bitmap.size(), QSize(640, 480));
     EXPECT_THAT(ColorAt(bitmap), IsAbout(Qt::blue));
 }
@@ -208,7 +208,7 @@ TEST_F(LocalPictureProviderTest, PickedPhotoIsAppliedAndNothingElseReplacesIt)
 TEST_F(LocalPictureProviderTest, UserHearsOfAMissingPickerAndOfAFileOutOfReach)
 {
     QStringList messages;
-    Core::UIHelper::ShowMessageAction = [&](const QString&, const QString& message) {
+    Core::UserMessages::ShowMessageAction = [&](const QString&, const QString& message) {
         messages << message;
         return []() -> QCoro::Task<> { co_return; }();
     };

@@ -60,9 +60,9 @@ TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
 TEST_F(Toasts, OfOneSubjectReplaceEachOther)
 {
     const TestNotifications server;
-    ToastHelper::PopToastIssuesFounded();
+    ToastHelper::PopToastIssuesFound();
     ToastHelper::PopToastAvailableUpdates(false);
-    ToastHelper::PopToastLimitedConnectionFounded();
+    ToastHelper::PopToastLimitedConnectionFound();
     ToastHelper::PopToastAvailableUpdates(true);
 
     EXPECT_THAT(
@@ -97,7 +97,7 @@ TEST_F(Toasts, AreSilentWithoutAServerAndReportOneThatRefuses)
 
     const TestNotifications server;
     server.Refuse();
-    ToastHelper::PopToastIssuesFounded();
+    ToastHelper::PopToastIssuesFound();
     EXPECT_EQ(m_telemetry.LastError("TOH001").Get("tag"), "app-issues");
 }
 

@@ -23,11 +23,11 @@ TEST(Storage, ANameCannotLeadOutOfItsFolder)
     EXPECT_EQ(Home().File("..a\\b").Parent(), Home());
 }
 
-TEST(Storage, FolderRelativeIdIsTheFoldersIdAndTheName)
+TEST(Storage, PlaceIdIsTheFoldersIdAndTheName)
 {
     // Stored in settings and in the names of cached files, so it must never change.
-    EXPECT_EQ(StorageFile("/photos//trip/../a.jpg").FolderRelativeId(), "407DD20B96399E27\\a.jpg");
-    EXPECT_NE(StorageFile("/Photos/a.jpg").FolderRelativeId(), StorageFile("/photos/a.jpg").FolderRelativeId());
+    EXPECT_EQ(StorageFile("/photos//trip/../a.jpg").PlaceId(), "407DD20B96399E27\\a.jpg");
+    EXPECT_NE(StorageFile("/Photos/a.jpg").PlaceId(), StorageFile("/photos/a.jpg").PlaceId());
 }
 
 TEST(Storage, AWalkFollowsLinksButVisitsEachFolderOnce)

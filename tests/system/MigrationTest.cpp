@@ -84,7 +84,7 @@ protected:
     static QStringList Files()
     {
         const QDir local(KnownFolders::Local().Path());
-        const QString folderId = KnownFolders::Local().File("any").FolderRelativeId().section('\\', 0, 0);
+        const QString folderId = KnownFolders::Local().File("any").ParentId();
         QStringList paths;
         // Hidden too, for the drafts of a copy that was cut short.
         for (QDirIterator files(local.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

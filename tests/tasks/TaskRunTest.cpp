@@ -47,9 +47,9 @@ TEST_P(Gate, Decides)
 {
     const GateCase& row = GetParam();
     const TaskPolicy& policy = row.Task().Policy();
-    const ABackgroundTask record{.LastRun = Clock::Now().addSecs(-row.Ago.count()),
-                                 .IsLastRunSucceeded = row.LastEnd == Succeeded,
-                                 .LastRunEndReason = ToText(row.LastEnd)};
+    const TaskRecord record{.LastRun = Clock::Now().addSecs(-row.Ago.count()),
+                            .IsLastRunSucceeded = row.LastEnd == Succeeded,
+                            .LastRunEndReason = ToText(row.LastEnd)};
 
     EXPECT_EQ(IsAllowedToRun(policy, record, {policy.Name + row.Suffix}), row.IsAllowed);
 }
@@ -122,7 +122,7 @@ TEST_F(Pipeline, ASkippedRunChangesNothing)
 {
     m_task.Outcome.Complete(Succeeded);
     RunTask(m_task);
-    const ABackgroundTask before = m_task.TaskSettings();
+    const TaskRecord before = m_task.TaskSettings();
     m_clock.Advance(10min);
 
     EXPECT_EQ(RunTask(m_task), Skipped);

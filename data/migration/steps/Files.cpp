@@ -4,7 +4,7 @@
 #include "data/migration/PendingFileChanges.h"
 #include "data/pictures/ILocalPicture.h"
 #include "data/pictures/IPictureProvider.h"
-#include "data/pictures/PictureLoader.h"
+#include "data/pictures/PictureFactory.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/base/Async.h"
@@ -22,7 +22,7 @@ namespace {
 QCoro::Task<bool> TryCacheAsync(std::shared_ptr<IPicture> picture, StorageFile file)
 {
     try {
-        co_await dynamic_cast<ILocalPicture&>(*picture).InitializeLocalCacheAsync(WindowsFile(file));
+        co_await dynamic_cast<ILocalPicture&>(*picture).InitializeLocalCacheAsync(AlbumFile(file));
     } catch (const std::exception& error) {
         PrintFailure(error);
     }
@@ -38,7 +38,7 @@ QCoro::Task<> AdoptCustomPictureAsync(PersonalizationTarget target, QString pref
         co_return;
 
     const auto picture =
-        PictureLoader::CreateLocalPicture(*file, Settings::GeneralSettingsContainer().DisplaySize(), target);
+        PictureFactory::CreateLocalPicture(*file, Settings::GeneralSettingsContainer().DisplaySize(), target);
     if (co_await TryCacheAsync(picture, *file)) {
         Settings::For(target).SetCurrentLocalImage(picture);
         PendingFileChanges::Delete(*file);

@@ -1,4 +1,4 @@
-#include "core/storage/WindowsStorageProvider.h"
+#include "core/storage/AlbumWalker.h"
 
 #include "core/storage/FolderPictures.h"
 #include "core/storage/RandomNumberGeneratorUtils.h"
@@ -11,9 +11,9 @@
 namespace Orvinel::SolvaneApp::Core {
 namespace {
 
-using Folders = std::vector<WindowsFolder>;
+using Folders = std::vector<StorageFolder>;
 
-QCoro::Task<std::optional<WindowsFolder>> ResolveAsync(QString token, std::optional<QString> path)
+QCoro::Task<std::optional<StorageFolder>> ResolveAsync(QString token, std::optional<QString> path)
 {
     if (!path && !token.startsWith(PlainPathTokenPrefix))
         co_return co_await StorageHelper::GetItemFromFutureAccessListAsync(token);
@@ -36,20 +36,20 @@ QCoro::Task<Folders> ResolveAllAsync(AlbumFolders albums)
     co_return resolved;
 }
 
-WindowsFolder TakeRandom(Folders& folders)
+StorageFolder TakeRandom(Folders& folders)
 {
     std::swap(folders[RandomNumberGeneratorUtils::GetInt32(0, static_cast<int>(folders.size()))], folders.back());
-    WindowsFolder taken = std::move(folders.back());
+    StorageFolder taken = std::move(folders.back());
     folders.pop_back();
     return taken;
 }
 
-std::optional<WindowsFile> PickRandom(Folders albums, bool includesSubFolders, const QString& currentId,
-                                      const PictureFilter& filter)
+std::optional<AlbumFile> PickRandom(Folders albums, bool includesSubFolders, const QString& currentId,
+                                    const PictureFilter& filter)
 {
-    std::optional<WindowsFile> current;
+    std::optional<AlbumFile> current;
     while (!albums.empty()) {
-        const WindowsFolder album = TakeRandom(albums);
+        const StorageFolder album = TakeRandom(albums);
         Folders folders = includesSubFolders ? album.Descendants() : Folders();
         folders.push_back(album);
         while (!folders.empty()) {
@@ -69,14 +69,14 @@ Folders WalkOrder(const Folders& albums, bool includesSubFolders)
     const QCollator collator = UserCollator();
     Folders order;
     QSet<QString> seen;
-    for (const WindowsFolder& album : albums) {
+    for (const StorageFolder& album : albums) {
         Folders folders = includesSubFolders ? album.Descendants() : Folders();
-        std::ranges::sort(folders, [&](const WindowsFolder& left, const WindowsFolder& right) {
+        std::ranges::sort(folders, [&](const StorageFolder& left, const StorageFolder& right) {
             const int byName = collator.compare(left.Name(), right.Name());
             return byName != 0 ? byName < 0 : left.Path() < right.Path();
         });
         folders.insert(folders.begin(), album);
-        for (WindowsFolder& folder : folders) {
+        for (StorageFolder& folder : folders) {
             if (!seen.contains(folder.Path())) {
                 seen.insert(folder.Path());
                 order.push_back(std::move(folder));
@@ -89,20 +89,20 @@ Folders WalkOrder(const Folders& albums, bool includesSubFolders)
 /// The place of that folder, else of its only namesake, else the first.
 size_t StartOfWalk(const Folders& folders, const QString& folderId)
 {
-    const auto same = std::ranges::find_if(folders, [&](const WindowsFolder& folder) {
-        return folderId.endsWith(folder.Name()) && folder.FolderRelativeId() == folderId;
+    const auto same = std::ranges::find_if(folders, [&](const StorageFolder& folder) {
+        return folderId.endsWith(folder.Name()) && folder.PlaceId() == folderId;
     });
     if (same != folders.end())
         return same - folders.begin();
 
     const QString name = folderId.section('\\', -1);
-    const auto isNamesake = [&](const WindowsFolder& folder) { return EqualsIgnoringCase(folder.Name(), name); };
+    const auto isNamesake = [&](const StorageFolder& folder) { return EqualsIgnoringCase(folder.Name(), name); };
     return std::ranges::count_if(folders, isNamesake) == 1 ? std::ranges::find_if(folders, isNamesake) - folders.begin()
                                                            : 0;
 }
 
-std::optional<WindowsFile> PickNext(const Folders& folders, const QString& folderId, const QString& currentId,
-                                    const PictureFilter& filter)
+std::optional<AlbumFile> PickNext(const Folders& folders, const QString& folderId, const QString& currentId,
+                                  const PictureFilter& filter)
 {
     if (folders.empty())
         return std::nullopt;
@@ -120,33 +120,33 @@ std::optional<WindowsFile> PickNext(const Folders& folders, const QString& folde
 
 } // namespace
 
-WindowsStorageProvider::WindowsStorageProvider(bool includesSubFolders)
+AlbumWalker::AlbumWalker(bool includesSubFolders)
     : m_includesSubFolders(includesSubFolders)
 {
 }
 
-bool WindowsStorageProvider::IsNeedToTrackException(const std::exception& error)
+bool AlbumWalker::IsWorthReporting(const std::exception& error)
 {
     const auto* failure = dynamic_cast<const FileSystemException*>(&error);
     return !failure || !failure->IsDiskFull();
 }
 
-QCoro::Task<std::optional<WindowsFile>> WindowsStorageProvider::GetNextRandomFileAsync(AlbumFolders folders,
-                                                                                       QString currentFileName,
-                                                                                       QStringList fileTypeFilter) const
+QCoro::Task<std::optional<AlbumFile>> AlbumWalker::GetNextRandomFileAsync(AlbumFolders folders, QString currentFileName,
+                                                                          QStringList fileTypeFilter) const
 {
-    const PictureFilter filter{std::move(fileTypeFilter), m_isCloudFileProviderDisabled};
+    const PictureFilter filter{std::move(fileTypeFilter), m_skipsIncompleteFiles};
     const bool includesSubFolders = m_includesSubFolders;
 
     const Folders albums = co_await ResolveAllAsync(std::move(folders));
     co_return co_await RunOnPool([&] { return PickRandom(albums, includesSubFolders, currentFileName, filter); });
 }
 
-QCoro::Task<std::optional<WindowsFile>>
-WindowsStorageProvider::GetNextFileByOrderAsync(AlbumFolders folders, QString currentFolderName,
-                                                QString currentFileName, QStringList fileTypeFilter) const
+QCoro::Task<std::optional<AlbumFile>> AlbumWalker::GetNextFileByOrderAsync(AlbumFolders folders,
+                                                                           QString currentFolderName,
+                                                                           QString currentFileName,
+                                                                           QStringList fileTypeFilter) const
 {
-    const PictureFilter filter{std::move(fileTypeFilter), m_isCloudFileProviderDisabled};
+    const PictureFilter filter{std::move(fileTypeFilter), m_skipsIncompleteFiles};
     const bool includesSubFolders = m_includesSubFolders;
 
     Folders albums = co_await ResolveAllAsync(std::move(folders));

@@ -1,4 +1,4 @@
-#include "core/storage/WindowsStorageProvider.h"
+#include "core/storage/AlbumWalker.h"
 
 #include "core/storage/StorageHelper.h"
 #include "tests/support/Testing.h"
@@ -33,7 +33,7 @@ StorageFile InHome(const QString& path)
     return StorageFile(Home().Path() + '/' + path);
 }
 
-QString Relative(const std::optional<WindowsFile>& file)
+QString Relative(const std::optional<AlbumFile>& file)
 {
     return file ? QDir::home().relativeFilePath(file->Path()) : "none";
 }
@@ -70,16 +70,16 @@ TEST_P(OrderedWalk, GoesOnFromTheCurrentPicture)
     qputenv("LC_ALL", "C");
     const WalkCase& row = GetParam();
     MakeFiles(row.Files);
-    const WindowsStorageProvider provider(row.IncludesSubFolders);
+    const AlbumWalker provider(row.IncludesSubFolders);
 
-    QString fileId = row.Current.isEmpty() ? "" : InHome(row.Current).FolderRelativeId();
-    QString folderId = row.Current.isEmpty() ? "" : InHome(row.Current).Parent().FolderRelativeId();
+    QString fileId = row.Current.isEmpty() ? "" : InHome(row.Current).PlaceId();
+    QString folderId = row.Current.isEmpty() ? "" : InHome(row.Current).Parent().PlaceId();
     QStringList walk;
     while (walk.size() <= row.Walk.count(' ')) {
         const auto next = WaitFor(provider.GetNextFileByOrderAsync(Albums(row.Albums), folderId, fileId, Extensions));
         walk << Relative(next);
-        fileId = next ? next->FolderRelativeId() : "";
-        folderId = next ? next->ParentFolder().value().FolderRelativeId() : "";
+        fileId = next ? next->PlaceId() : "";
+        folderId = next ? next->ParentFolder().value().PlaceId() : "";
     }
     EXPECT_EQ(walk.join(' '), row.Walk);
 }
@@ -87,12 +87,11 @@ TEST_P(OrderedWalk, GoesOnFromTheCurrentPicture)
 INSTANTIATE_TEST_SUITE_P(, OrderedWalk, testing::ValuesIn(WalkCases), RowName);
 
 /// Everything that 200 random picks come up with.
-std::set<QString> Draw(const WindowsStorageProvider& provider, const AlbumFolders& albums, const QString& current = "x")
+std::set<QString> Draw(const AlbumWalker& provider, const AlbumFolders& albums, const QString& current = "x")
 {
     std::set<QString> drawn;
     for (int pick = 0; pick < 200; ++pick)
-        drawn.insert(
-            Relative(WaitFor(provider.GetNextRandomFileAsync(albums, InHome(current).FolderRelativeId(), Extensions))));
+        drawn.insert(Relative(WaitFor(provider.GetNextRandomFileAsync(albums, InHome(current).PlaceId(), Extensions))));
     return drawn;
 }
 
@@ -102,44 +101,44 @@ TEST(RandomPick, ReachesEveryPictureButTheCurrentOne)
     AlbumFolders albums = Albums("a gone");
     albums.Set(StorageHelper::AddToFutureAccessList(Home().Folder("b")), std::nullopt);
 
-    EXPECT_THAT(Draw(WindowsStorageProvider(true), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "a/s/1.jpg", "b/3.png"));
-    EXPECT_THAT(Draw(WindowsStorageProvider(false), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "b/3.png"));
+    EXPECT_THAT(Draw(AlbumWalker(true), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "a/s/1.jpg", "b/3.png"));
+    EXPECT_THAT(Draw(AlbumWalker(false), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "b/3.png"));
 }
 
 TEST(RandomPick, RepeatsTheCurrentPictureOnlyWhenThereIsNoOther)
 {
     MakeFiles("a/1.jpg b/2.jpg");
-    EXPECT_THAT(Draw(WindowsStorageProvider(true), Albums("a b"), "a/1.jpg"), ElementsAre("b/2.jpg"));
-    EXPECT_THAT(Draw(WindowsStorageProvider(true), Albums("a"), "a/1.jpg"), ElementsAre("a/1.jpg"));
+    EXPECT_THAT(Draw(AlbumWalker(true), Albums("a b"), "a/1.jpg"), ElementsAre("b/2.jpg"));
+    EXPECT_THAT(Draw(AlbumWalker(true), Albums("a"), "a/1.jpg"), ElementsAre("a/1.jpg"));
 }
 
 TEST(RandomPick, UsesThePicturesLibraryForNoAlbumsButNotForLostOnes)
 {
     MakeFiles("Pictures/1.jpg");
-    EXPECT_THAT(Draw(WindowsStorageProvider(true), {}), ElementsAre("Pictures/1.jpg"));
-    EXPECT_THAT(Draw(WindowsStorageProvider(true), {{"{stale}", std::nullopt}}), ElementsAre("none"));
+    EXPECT_THAT(Draw(AlbumWalker(true), {}), ElementsAre("Pictures/1.jpg"));
+    EXPECT_THAT(Draw(AlbumWalker(true), {{"{stale}", std::nullopt}}), ElementsAre("none"));
 }
 
 TEST(RandomPick, PassesOverPlaceholdersOnceAsked)
 {
     MakeFiles("a/here.jpg");
     QFile::resize(MakeFile("a/remote.jpg", "").Path(), 1 << 20);
-    WindowsStorageProvider provider(false);
+    AlbumWalker provider(false);
 
     EXPECT_THAT(Draw(provider, Albums("a")), ElementsAre("a/here.jpg", "a/remote.jpg"));
-    provider.SetIsCloudFileProviderDisabled(true);
+    provider.SetSkipsIncompleteFiles(true);
     EXPECT_THAT(Draw(provider, Albums("a")), ElementsAre("a/here.jpg"));
 }
 
-TEST(WindowsFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
+TEST(AlbumFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
 {
-    const WindowsFile source(MakeFile("cache/photo.jpg", "photo"));
+    const AlbumFile source(MakeFile("cache/photo.jpg", "photo"));
     const StorageFile target = MakeFile("cache/current.jpg", "old");
-    const auto copy = [&](const WindowsFile& file, const QString& name) {
+    const auto copy = [&](const AlbumFile& file, const QString& name) {
         return WaitFor(file.CopyAsync(target.Parent(), name, Platform::CollisionOption::ReplaceExisting));
     };
 
-    EXPECT_THROW(copy(WindowsFile(InHome("gone.jpg")), "current.jpg"), CloudFileProviderException);
+    EXPECT_THROW(copy(AlbumFile(InHome("gone.jpg")), "current.jpg"), UnreachableFileException);
     EXPECT_THROW(copy(source, "../escaped.jpg"), ArgumentException);
     EXPECT_EQ(target.ReadAll(), "old");
 
@@ -148,10 +147,10 @@ TEST(WindowsFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
     EXPECT_EQ(source.ReadAll(), "photo");
 }
 
-TEST(WindowsFile, AFullDiskIsNotWorthAReport)
+TEST(AlbumFile, AFullDiskIsNotWorthAReport)
 {
-    EXPECT_FALSE(WindowsStorageProvider::IsNeedToTrackException(FileSystemException("write", "x", ENOSPC)));
-    EXPECT_TRUE(WindowsStorageProvider::IsNeedToTrackException(FileSystemException("write", "x", EACCES)));
+    EXPECT_FALSE(AlbumWalker::IsWorthReporting(FileSystemException("write", "x", ENOSPC)));
+    EXPECT_TRUE(AlbumWalker::IsWorthReporting(FileSystemException("write", "x", EACCES)));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tasks/pipeline/ABackgroundTask.h"
+#include "tasks/pipeline/TaskRecord.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
@@ -9,12 +9,12 @@ namespace Orvinel::SolvaneApp::Tasks {
 
 using namespace Platform;
 
-QDateTime ABackgroundTask::MinDateTimeOffset()
+QDateTime TaskRecord::MinDateTimeOffset()
 {
     return QDate(1970, 1, 1).startOfDay();
 }
 
-std::optional<ABackgroundTask> ABackgroundTask::LoadFromLocalSettings(const CompositeValue& value)
+std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const CompositeValue& value)
 {
     const auto read = [&]<typename Value>(const char* key, Value& field) {
         if (const SettingValue* stored = value.Find(key))
@@ -26,7 +26,7 @@ std::optional<ABackgroundTask> ABackgroundTask::LoadFromLocalSettings(const Comp
     };
 
     try {
-        ABackgroundTask record{value.Get("Name").As<QString>(), value.Get("EntryPoint").As<QString>()};
+        TaskRecord record{value.Get("Name").As<QString>(), value.Get("EntryPoint").As<QString>()};
         readDate("LastRegister", record.LastRegister);
         readDate("LastUnregister", record.LastUnregister);
         readDate("LastRun", record.LastRun);
@@ -40,7 +40,7 @@ std::optional<ABackgroundTask> ABackgroundTask::LoadFromLocalSettings(const Comp
     }
 }
 
-CompositeValue ABackgroundTask::ToLocalSettings() const
+CompositeValue TaskRecord::ToLocalSettings() const
 {
     return {
         {"Name", Name},
@@ -55,12 +55,12 @@ CompositeValue ABackgroundTask::ToLocalSettings() const
     };
 }
 
-bool ABackgroundTask::IsRegistred() const
+bool TaskRecord::IsRegistered() const
 {
     return BackgroundTasks::IsRegistered(Name);
 }
 
-void ABackgroundTask::Register(Trigger trigger, Conditions conditions)
+void TaskRecord::Register(Trigger trigger, Conditions conditions)
 {
     Unregister();
     BackgroundTasks::Register({Name, EntryPoint, trigger, conditions});
@@ -68,7 +68,7 @@ void ABackgroundTask::Register(Trigger trigger, Conditions conditions)
     LastRegister = Clock::Now();
 }
 
-void ABackgroundTask::Unregister()
+void TaskRecord::Unregister()
 {
     if (BackgroundTasks::Unregister(Name)) {
         Periodicity = 0;
@@ -76,24 +76,24 @@ void ABackgroundTask::Unregister()
     }
 }
 
-void ABackgroundTask::RegisterWithTrigger(Trigger::Kind trigger, Conditions conditions) const
+void TaskRecord::RegisterWithTrigger(Trigger::Kind trigger, Conditions conditions) const
 {
     if (const QString name = CompanionName(Name, trigger); !BackgroundTasks::IsRegistered(name))
         BackgroundTasks::Register({name, EntryPoint, {trigger}, conditions});
 }
 
-void ABackgroundTask::UnregisterWithTrigger(Trigger::Kind trigger) const
+void TaskRecord::UnregisterWithTrigger(Trigger::Kind trigger) const
 {
     BackgroundTasks::Unregister(CompanionName(Name, trigger));
 }
 
-bool ABackgroundTask::IsUpdateRequired(double delayInMinutes, bool force) const
+bool TaskRecord::IsUpdateRequired(double delayInMinutes, bool force) const
 {
     constexpr double ToleranceInMinutes = 5;
 
     if (delayInMinutes == Never)
         return false;
-    if (force || !IsRegistred())
+    if (force || !IsRegistered())
         return true;
 
     const double expected = MinutesBetween(Clock::Now(), std::max(LastRun, LastRegister)) + Periodicity;
@@ -101,7 +101,7 @@ bool ABackgroundTask::IsUpdateRequired(double delayInMinutes, bool force) const
     return target < expected || target >= expected + ToleranceInMinutes;
 }
 
-QString CompanionName(const QString& taskName, ABackgroundTask::Trigger::Kind trigger)
+QString CompanionName(const QString& taskName, TaskRecord::Trigger::Kind trigger)
 {
     return Format("{0}_{1}", taskName, trigger);
 }

@@ -1,4 +1,4 @@
-#include "data/pictures/PictureLoader.h"
+#include "data/pictures/PictureFactory.h"
 
 #include "platform/base/Exceptions.h"
 
@@ -15,23 +15,23 @@ const Hook& Installed(const Hook& hook)
 
 } // namespace
 
-PictureFormat PictureLoader::GetFormat(const QString& qualityKey)
+PictureFormat PictureFactory::GetFormat(const QString& qualityKey)
 {
     return Installed(GetFormatAction)(qualityKey);
 }
 
-std::shared_ptr<IPicture> PictureLoader::Load(const Platform::CompositeValue& record)
+std::shared_ptr<IPicture> PictureFactory::Load(const Platform::CompositeValue& record)
 {
     return Installed(LoadPictureAction)(record);
 }
 
-std::shared_ptr<IPicture> PictureLoader::Load(const Platform::CompositeValue& record, PictureType type)
+std::shared_ptr<IPicture> PictureFactory::Load(const Platform::CompositeValue& record, PictureType type)
 {
     return Installed(LoadTypedPictureAction)(record, type);
 }
 
-std::shared_ptr<IPicture> PictureLoader::CreateLocalPicture(const Platform::StorageFile& file, QSize displaySize,
-                                                            PersonalizationTarget target)
+std::shared_ptr<IPicture> PictureFactory::CreateLocalPicture(const Platform::StorageFile& file, QSize displaySize,
+                                                             PersonalizationTarget target)
 {
     return Installed(CreateLocalPictureAction)(file, displaySize, target);
 }

@@ -1,4 +1,4 @@
-#include "data/Extensions.h"
+#include "data/StoredForms.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
@@ -61,7 +61,7 @@ double ParseMargin(QString text)
 
 } // namespace
 
-QColor Extensions::GetColorFromHexString(const QString& text, bool withAlpha)
+QColor StoredForms::GetColorFromHexString(const QString& text, bool withAlpha)
 {
     const QString digits = QString(text).remove('#');
     if (!text.startsWith('#') || (digits.size() != 6 && digits.size() != 8))
@@ -75,12 +75,12 @@ QColor Extensions::GetColorFromHexString(const QString& text, bool withAlpha)
     return color;
 }
 
-QString Extensions::ToStringValue(const QColor& color)
+QString StoredForms::ToStringValue(const QColor& color)
 {
     return color.name(QColor::HexArgb).toUpper();
 }
 
-QMarginsF Extensions::GetThicknessFromString(const QString& text)
+QMarginsF StoredForms::GetThicknessFromString(const QString& text)
 {
     const QStringList pieces = text.split('|');
     if (pieces.size() != 4)
@@ -88,12 +88,12 @@ QMarginsF Extensions::GetThicknessFromString(const QString& text)
     return {ParseMargin(pieces[0]), ParseMargin(pieces[1]), ParseMargin(pieces[2]), ParseMargin(pieces[3])};
 }
 
-QString Extensions::ToStringValue(const QMarginsF& thickness)
+QString StoredForms::ToStringValue(const QMarginsF& thickness)
 {
     return Format("{0}|{1}|{2}|{3}", thickness.left(), thickness.top(), thickness.right(), thickness.bottom());
 }
 
-FontStyle Extensions::GetFontStyleFromString(const QString& text)
+FontStyle StoredForms::GetFontStyleFromString(const QString& text)
 {
     for (const FontStyle style : {FontStyle::Italic, FontStyle::Oblique}) {
         if (text == ToText(style))
@@ -102,13 +102,13 @@ FontStyle Extensions::GetFontStyleFromString(const QString& text)
     return FontStyle::Normal;
 }
 
-FontWeight Extensions::GetFontWeightFromString(const QString& text)
+FontWeight StoredForms::GetFontWeightFromString(const QString& text)
 {
     const int number = text.size() == 3 ? text.toInt() : 0;
     return QMetaEnum::fromType<FontWeight>().valueToKey(number) ? static_cast<FontWeight>(number) : FontWeight::Normal;
 }
 
-QDateTime Extensions::AddPauseDelay(const QDateTime& from, PauseDelayOption option)
+QDateTime StoredForms::AddPauseDelay(const QDateTime& from, PauseDelayOption option)
 {
     for (const PauseDelay& delay : PauseDelays) {
         if (option == delay.Option || option == delay.MoreOption)
@@ -117,7 +117,7 @@ QDateTime Extensions::AddPauseDelay(const QDateTime& from, PauseDelayOption opti
     return from;
 }
 
-int Extensions::ToMinutes(SlideshowTimingOption option)
+int StoredForms::ToMinutes(SlideshowTimingOption option)
 {
     for (const auto& [timing, interval] : SlideshowIntervals) {
         if (timing == option)

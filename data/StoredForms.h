@@ -7,7 +7,7 @@
 #include <QMarginsF>
 
 /// The text forms of stored values, and the lengths of time that the options stand for.
-namespace Orvinel::SolvaneApp::Data::Extensions {
+namespace Orvinel::SolvaneApp::Data::StoredForms {
 
 /// Reads "#AARRGGBB" or "#RRGGBB". A text of another shape gives transparent, or black without `withAlpha`.
 /// Throws `FormatException` when the shape fits but the digits are not hexadecimal.
@@ -31,4 +31,4 @@ QDateTime AddPauseDelay(const QDateTime& from, PauseDelayOption option);
 /// The slideshow's interval; 0 for the options that are none.
 int ToMinutes(SlideshowTimingOption option);
 
-} // namespace Orvinel::SolvaneApp::Data::Extensions
+} // namespace Orvinel::SolvaneApp::Data::StoredForms

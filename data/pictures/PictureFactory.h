@@ -6,7 +6,7 @@
 
 /// Makes pictures, whose classes live in the imaging layer. Its start-up fills the hooks; until then the functions
 /// throw `NotSupportedException`.
-namespace Orvinel::SolvaneApp::Data::PictureLoader {
+namespace Orvinel::SolvaneApp::Data::PictureFactory {
 
 inline std::function<PictureFormat(const QString& qualityKey)> GetFormatAction;
 inline std::function<std::shared_ptr<IPicture>(const Platform::CompositeValue&)> LoadPictureAction;
@@ -24,4 +24,4 @@ std::shared_ptr<IPicture> Load(const Platform::CompositeValue& record, PictureTy
 std::shared_ptr<IPicture> CreateLocalPicture(const Platform::StorageFile& file, QSize displaySize,
                                              PersonalizationTarget target);
 
-} // namespace Orvinel::SolvaneApp::Data::PictureLoader
+} // namespace Orvinel::SolvaneApp::Data::PictureFactory

@@ -1,6 +1,6 @@
-#include "core/storage/WindowsFile.h"
+#include "core/storage/AlbumFile.h"
 
-#include "core/storage/WindowsStorageProvider.h"
+#include "core/storage/AlbumWalker.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Async.h"
 
@@ -29,11 +29,11 @@ QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, Collisio
         co_return true;
     } catch (const FileSystemException& error) {
         if (IsOutOfReach(error)) {
-            // Reports carry this message byte for byte; people read it through `ReadableMessageOf`.
-            throw CloudFileProviderException("An error occured with the Cloud file provider, see inner exception.",
-                                             std::current_exception());
+            // Misspelt, but reports carry it byte for byte; people read it through `ReadableMessageOf`.
+            throw UnreachableFileException("An error occured with the Cloud file provider, see inner exception.",
+                                           std::current_exception());
         }
-        if (WindowsStorageProvider::IsNeedToTrackException(error))
+        if (AlbumWalker::IsWorthReporting(error))
             throw;
         // A full disk is no fault of ours to report, but a run that fails of it says so.
         Telemetry::HoldBack(error, ExceptionCode::LPI002);
@@ -43,20 +43,19 @@ QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, Collisio
 
 } // namespace
 
-WindowsFile::WindowsFile(StorageFile file, std::optional<WindowsFolder> parentFolder)
+AlbumFile::AlbumFile(StorageFile file, std::optional<StorageFolder> parentFolder)
     : StorageFile(std::move(file))
     , m_parentFolder(std::move(parentFolder))
 {
 }
 
-bool WindowsFile::IsLocallyIncomplete() const
+bool AlbumFile::IsLocallyIncomplete() const
 {
     struct stat status;
     return stat(QFile::encodeName(Path()), &status) == 0 && status.st_size > 0 && status.st_blocks == 0;
 }
 
-QCoro::Task<bool> WindowsFile::CopyAsync(WindowsFolder destination, QString desiredFileName,
-                                         CollisionOption option) const
+QCoro::Task<bool> AlbumFile::CopyAsync(StorageFolder destination, QString desiredFileName, CollisionOption option) const
 {
     if (desiredFileName.isEmpty())
         throw ArgumentException("desiredFileName");

@@ -10,30 +10,30 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-using WindowsFolder = Platform::StorageFolder;
+using Platform::StorageFolder;
 
 /// A file's content could not be fetched: it has gone, or the remote file system behind it does not answer.
-class CloudFileProviderException : public Exception {
+class UnreachableFileException : public Exception {
     using Exception::Exception;
 };
 
 /// A picture of an album, with the folder in which an ordered walk found it.
-class WindowsFile : public Platform::StorageFile {
+class AlbumFile : public Platform::StorageFile {
 public:
-    explicit WindowsFile(Platform::StorageFile file, std::optional<WindowsFolder> parentFolder = {});
+    explicit AlbumFile(Platform::StorageFile file, std::optional<StorageFolder> parentFolder = {});
 
-    const std::optional<WindowsFolder>& ParentFolder() const { return m_parentFolder; }
+    const std::optional<StorageFolder>& ParentFolder() const { return m_parentFolder; }
 
     /// Whether the file is a placeholder: it has a size, but none of its content is on this machine.
     bool IsLocallyIncomplete() const;
 
-    /// Copies under a temporary name and renames. False when the disk is full; throws `CloudFileProviderException` when
+    /// Copies under a temporary name and renames. False when the disk is full; throws `UnreachableFileException` when
     /// the content is out of reach, and any other failure as it is.
-    QCoro::Task<bool> CopyAsync(WindowsFolder destination, QString desiredFileName,
+    QCoro::Task<bool> CopyAsync(StorageFolder destination, QString desiredFileName,
                                 Platform::CollisionOption option) const;
 
 private:
-    std::optional<WindowsFolder> m_parentFolder;
+    std::optional<StorageFolder> m_parentFolder;
 };
 
 } // namespace Orvinel::SolvaneApp::Core

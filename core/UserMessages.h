@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace Orvinel::SolvaneApp::Core::UIHelper {
+namespace Orvinel::SolvaneApp::Core::UserMessages {
 
 /// The window fills this; a background task has nobody to tell.
 inline std::function<QCoro::Task<>(QString title, QString message)> ShowMessageAction;
@@ -13,4 +13,4 @@ inline std::function<QCoro::Task<>(QString title, QString message)> ShowMessageA
 /// Ends when the user has closed the message, and at once without the hook.
 QCoro::Task<> ShowMessageAsync(QString title, QString message);
 
-} // namespace Orvinel::SolvaneApp::Core::UIHelper
+} // namespace Orvinel::SolvaneApp::Core::UserMessages

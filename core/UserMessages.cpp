@@ -1,8 +1,8 @@
-#include "core/UIHelper.h"
+#include "core/UserMessages.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
-QCoro::Task<> UIHelper::ShowMessageAsync(QString title, QString message)
+QCoro::Task<> UserMessages::ShowMessageAsync(QString title, QString message)
 {
     if (const auto show = ShowMessageAction)
         co_await show(title, message);

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Tasks {
 
 /// One task's run record, and its registrations: a main one under the task's name, and a companion for each system
 /// trigger, named `<task>_<trigger>`.
-struct ABackgroundTask {
+struct TaskRecord {
     using Trigger = Platform::BackgroundTrigger;
     using Conditions = Platform::BackgroundConditions;
 
@@ -17,11 +17,11 @@ struct ABackgroundTask {
     static QDateTime MinDateTimeOffset();
 
     /// None when the value is not a record: it has no name or entry point, or a flag or a number of the wrong type.
-    static std::optional<ABackgroundTask> LoadFromLocalSettings(const Platform::CompositeValue& value);
+    static std::optional<TaskRecord> LoadFromLocalSettings(const Platform::CompositeValue& value);
     Platform::CompositeValue ToLocalSettings() const;
 
     /// Whether the main registration exists.
-    bool IsRegistred() const;
+    bool IsRegistered() const;
     /// Makes the main registration anew, and notes its date and period.
     void Register(Trigger trigger, Conditions conditions = {});
     void Unregister();
@@ -33,7 +33,7 @@ struct ABackgroundTask {
     /// Whether the main registration must be renewed for the task to run in about that many minutes.
     bool IsUpdateRequired(double delayInMinutes, bool force) const;
 
-    bool operator==(const ABackgroundTask&) const = default;
+    bool operator==(const TaskRecord&) const = default;
 
     QString Name;
     QString EntryPoint;
@@ -50,6 +50,6 @@ struct ABackgroundTask {
     int32_t Periodicity = 0;
 };
 
-QString CompanionName(const QString& taskName, ABackgroundTask::Trigger::Kind trigger);
+QString CompanionName(const QString& taskName, TaskRecord::Trigger::Kind trigger);
 
 } // namespace Orvinel::SolvaneApp::Tasks

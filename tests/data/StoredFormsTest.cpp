@@ -1,11 +1,11 @@
-#include "data/Extensions.h"
+#include "data/StoredForms.h"
 
 #include "tests/support/Testing.h"
 
 namespace Orvinel::SolvaneApp::Testing {
 
 using namespace Data;
-using namespace Data::Extensions;
+using namespace Data::StoredForms;
 
 TEST(Codecs, ReadColours)
 {
