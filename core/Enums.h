@@ -63,7 +63,72 @@ enum class PurchaseOutcome {
 };
 Q_ENUM_NS(PurchaseOutcome)
 
-/// The places that report errors. The letters name the component; reports carry the name, never the number.
+/// The places that report errors. A report carries a code by its name, as its "Code" and in its event
+/// "Exception_SRH013", never by its number, and reports already sent are read by that name.
+///
+/// A new code takes the prefix of the place that fails and the number after the highest that the prefix has here:
+/// a gap (SRH003) is a code given up, and stays given up. A place with no prefix yet gets three letters of its own
+/// name that no row below has, starts at 001, and gets a row. A code is never renamed, renumbered, reused or
+/// removed, even when nothing reports it any longer, as DTC001 and ABV001. A prefix stays when its place is renamed:
+/// the third column says what the letters stand for where the place's name does not show it.
+///
+///     Prefix  Place (file names without .h and .cpp)          Letters
+///     core/
+///     MTU     core/threading/SafeSemaphore                    mutex
+///     SRH     core/storage/StorageHelper
+///     DBG     core/support/: Feedback, DiagnosticSnapshot,    debug
+///             StoredState
+///     TOH     core/notifications/ToastNotificationService     toast helper
+///     TIH     core/notifications/TileUpdaterService           tile helper
+///     BIL     core/Purchases                                  billing
+///     TLY     core/telemetry/Telemetry, its usage events
+///     UPD     core/updates/: UpdatesHelper, UpdatesContext;   updates
+///             app/updates/AppUpdateManagement
+///     HPH     core/http/HttpHelper
+///     HEG     core/health/HealthEngine
+///     DYS     core/DynamicSettings
+///     data/
+///     WSDC    data/pictures/WinSpotlightProviderDataContainer
+///     BSC     data/settings/DailySourceSettingsContainer,     Bing settings container
+///             Bing's
+///     WSC     the same, Windows Spotlight's                   WinSpotlight settings container
+///     DME     data/migration/: DataMigrationEngine,
+///             MigrationExceptions
+///     imaging/
+///     CAC     imaging/CacheHelper                             cache
+///     IHP     imaging/processing/ImagingHelper (PictureFitting, PictureBitmaps), and the check of a decode in
+///             imaging/pictures/PictureCache
+///     THR     imaging/pictures/PictureLoader, its copy into   an older name, not recorded
+///             the auto-save folder
+///     PIB     imaging/pictures/PictureExport                  PictureBase, where export was
+///     BPI     imaging/pictures/BingPicture                    Bing picture
+///     WPI     imaging/pictures/WinSpotlightPicture            WinSpotlight picture
+///     LPI     imaging/pictures/LocalPicture, and              local picture
+///             core/storage/AlbumFile's copy of one
+///     PPB     imaging/providers/PictureProviderBase
+///     BPR     imaging/providers/BingPictureProvider           Bing provider
+///     SPR     imaging/providers/WinSpotlightPictureProvider   Spotlight provider
+///     LRP     imaging/providers/LocalPictureProvider          local provider; R is not recorded
+///     WSP     imaging/providers/LocalPictureProvider, its     WindowsStorageProvider, now
+///             copy of an album file into the cache            core/storage/AlbumWalker
+///     PZH     imaging/PersonalizationHelper
+///     tasks/
+///     BTB     tasks/pipeline/: BackgroundTaskBase, TaskRun
+///     BBT     tasks/: PicturesSyncBackgroundTask,             an older name, not recorded
+///             DailySourceSync
+///     SBT     tasks/SlideshowBackgroundTask
+///     PBT     tasks/PreInstalledBackgroundTask                pre-installed background task
+///     SRB     tasks/PreInstalledBackgroundTask, the update    an older name, not recorded
+///             task (UpdatedBackgroundTask)
+///     UBT     tasks/CheckUpdatesBackgroundTask                update background task
+///     THP     tasks/TasksHelper
+///     the window
+///     FNT     app/helpers/FontsHelper                         fonts
+///     SSS     app/helpers/StoreServicesHelper
+///     PVM     sources/viewer/PictureViewModelActions          picture view model
+///     SIT     personalization/folders/SourceItem
+///     DTC     nothing any longer                              an older name, not recorded
+///     ABV     nothing any longer                              an older name, not recorded
 enum class ExceptionCode {
     // clang-format off
     CAC001, CAC002, CAC003, CAC004, CAC005, CAC006,
