@@ -25,16 +25,6 @@ quint64 OSRevisionNumber()
     return SystemInfo::Version().segmentAt(3);
 }
 
-bool Is19H1OrHigher()
-{
-    return OSBuildNumber() >= 18362;
-}
-
-bool Is21H1OrHigher()
-{
-    return OSBuildNumber() >= 22000;
-}
-
 DeviceFormFactorType FormFactor()
 {
     return DeviceFormFactorType::Desktop;

@@ -28,8 +28,6 @@ inline std::function<bool()> IsAllowToUseMeteredConnectionAction;
 QString OSVersion();
 quint64 OSBuildNumber();
 quint64 OSRevisionNumber();
-bool Is19H1OrHigher();
-bool Is21H1OrHigher();
 
 DeviceFormFactorType FormFactor();
 QString OperatingSystem();

@@ -5,7 +5,6 @@
 #include "data/settings/SettingsEvents.h"
 #include "imaging/CacheHelper.h"
 #include "imaging/PictureProviderSettingsHelper.h"
-#include "imaging/notifications/TileHelper.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
@@ -46,8 +45,6 @@ void Initialize()
 
     static const Subscription DisplayChanges = Data::SettingsEvents::DisplaySizeChanged.Subscribe(
         [](QSize size) { RunDetached(CacheHelper::UpdateOptimalSizeAsync(size)); });
-    static const Subscription TileChanges =
-        Data::SettingsEvents::AppTilesNeedToBeUpdated.Subscribe(TileHelper::ForceUpdateAppTiles);
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging::Startup

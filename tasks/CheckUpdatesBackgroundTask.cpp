@@ -6,9 +6,6 @@
 #include "data/settings/Settings.h"
 #include "imaging/notifications/ToastHelper.h"
 #include "platform/system/Clock.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
-#include "tasks/TasksHelper.h"
 #include "tasks/pipeline/BackgroundTaskBase.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
@@ -75,11 +72,6 @@ QCoro::Task<> CheckUpdatesBackgroundTask::CheckIssuesAsync()
     }
 
     ToastHelper::PopToastIssuesFound();
-    if (!TasksHelper::IsXamlRenderingSupported()) {
-        // On such a system they remove their registrations.
-        co_await PicturesSyncBackgroundTask::Instance().InitializeAsync();
-        co_await SlideshowBackgroundTask::Instance().InitializeAsync();
-    }
 }
 
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -5,7 +5,6 @@
 #include "data/pictures/IPictureProvider.h"
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
-#include "imaging/notifications/TileHelper.h"
 #include "imaging/notifications/ToastHelper.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
@@ -43,21 +42,6 @@ bool ThrowToastNotification(const std::shared_ptr<IPicture>& picture)
         return true;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BBT006, Describe(*picture));
-        return false;
-    }
-}
-
-bool UpdateAppTileWithDailyBingImage(const std::shared_ptr<IPicture>& picture)
-{
-    try {
-        if (Settings::For(picture->PictureType()).IsAppTileUseDailyImage()) {
-            const QString key = PictureProviderSettingsHelper::GetAppSecondaryTileKey(picture->PictureType());
-            TileHelper::UpdateAppTileWithTextAndImage({}, picture, key);
-            TileHelper::UpdateAppTileWithTextAndImage(key, picture, key);
-        }
-        return true;
-    } catch (const std::exception& error) {
-        Telemetry::TrackException(error, ExceptionCode::BBT004, Describe(*picture));
         return false;
     }
 }
@@ -141,10 +125,9 @@ QCoro::Task<ActionExecutionStatus> ExecutePictureSyncAsync(PictureType pictureTy
             co_return Failed;
 
         const bool isAnnounced = ThrowToastNotification(picture);
-        const bool isOnTiles = UpdateAppTileWithDailyBingImage(picture);
         const bool isApplied = co_await SyncUserProfileAsync(provider, picture, force);
         const bool isCopied = co_await CopyDailyPictureInLocalStorageAsync(picture);
-        if (!isAnnounced || !isOnTiles || !isApplied)
+        if (!isAnnounced || !isApplied)
             co_return Failed;
         co_return isCopied ? Succeeded : PartiallySucceeded;
     } catch (const std::exception& error) {

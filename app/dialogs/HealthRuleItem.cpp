@@ -3,7 +3,6 @@
 #include "app/helpers/Links.h"
 #include "core/Device.h"
 #include "core/LocalizedStrings.h"
-#include "tasks/TasksHelper.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -80,16 +79,13 @@ QVariantList HealthRuleItem::SubStates() const
 HealthLink HealthRuleItem::FixLink() const
 {
     const bool isBad = m_state == HealthState::Bad;
-    if (isBad && m_rule == BackgroundTasks && !Tasks::TasksHelper::IsXamlRenderingSupported())
-        return HelpLink(LocalizedStrings::Get("FrequentlyAskedQuestionsHyperlink_UnsupportedOS_Title"));
-
     HealthLink link{TextOf("HealthRule_LinkText_{0}", m_rule)};
     // Without a connection, Solvane's own rules are not what is wrong.
     if (!isBad || m_rule != NetworkConnection)
         link.Tag = TextOf("HealthRule_LinkTag_{0}", m_rule);
     if (link.Tag.isEmpty()) {
-        const bool isNewer = isBad && m_rule == BackgroundTasks && Device::Is21H1OrHigher();
-        link.Address = TextOf(isNewer ? "HealthRule_Link11_{0}" : "HealthRule_Link_{0}", m_rule);
+        const bool isBackground = isBad && m_rule == BackgroundTasks;
+        link.Address = TextOf(isBackground ? "HealthRule_Link11_{0}" : "HealthRule_Link_{0}", m_rule);
     }
     return link;
 }
@@ -103,8 +99,7 @@ QVariantList HealthRuleItem::Links() const
     };
     if (m_state == HealthState::Bad || m_state == HealthState::Warning)
         add(FixLink());
-    if (m_state == HealthState::Bad
-        && (m_rule == NetworkConnection || (m_rule == BackgroundTasks && Device::Is21H1OrHigher())))
+    if (m_state == HealthState::Bad && (m_rule == NetworkConnection || m_rule == BackgroundTasks))
         add(HelpLink(LocalizedStrings::Get("FrequentlyAskedQuestionsHyperlink_Title")));
     return links;
 }

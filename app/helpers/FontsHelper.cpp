@@ -44,12 +44,8 @@ std::pair<QStringList, std::vector<FaceFailure>> InstalledFamilies(QString langu
 
 QStringList FallbackFamilies()
 {
-    QStringList families{"Arial",    "Calibri",     "Cascadia Code",   "Comic Sans MS",
-                         "Consolas", "Courier New", "Segoe Print",     "Segoe Script",
-                         "Segoe UI", "Tahoma",      "Times New Roman", "Verdana"};
-    if (!Device::Is21H1OrHigher())
-        families.removeOne("Cascadia Code");
-    return families;
+    return {"Arial",       "Calibri",      "Cascadia Code", "Comic Sans MS", "Consolas",        "Courier New",
+            "Segoe Print", "Segoe Script", "Segoe UI",      "Tahoma",        "Times New Roman", "Verdana"};
 }
 
 } // namespace

@@ -44,14 +44,6 @@ QCoro::Task<> PinAsync(PageKey key, QString name)
 {
     const QString tileId = Extensions::ToSecondaryTileId(key);
     co_await TileHelper::PinSecondaryTileAsync(tileId, name);
-    if (key != PageKey::BingImage && key != PageKey::WinSpotlightImage)
-        co_return;
-
-    const bool isBing = key == PageKey::BingImage;
-    const auto& source = Settings::For(isBing ? Data::PictureType::Bing : Data::PictureType::WindowsSpotlight);
-    const auto update = isBing ? TileHelper::UpdateAppTileWithTextAndImage : TileHelper::UpdateAppTileWithImage;
-    if (source.IsAppTileUseDailyImage())
-        update(tileId, source.CurrentImage(), ToText(key));
 }
 
 } // namespace

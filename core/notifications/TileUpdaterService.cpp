@@ -41,26 +41,9 @@ bool TileUpdaterService::SecondaryTileExists(const QString& tileId)
     return Reporting(ExceptionCode::TIH005, [&] { return SecondaryTiles::Exists(tileId.trimmed()); });
 }
 
-bool TileUpdaterService::IsNotificationAreEnabled() const
+bool TileUpdaterService::AreNotificationsEnabled() const
 {
     return m_updater.IsEnabled();
-}
-
-void TileUpdaterService::EnableNotificationQueue(bool enable) const
-{
-    if (IsNotificationAreEnabled())
-        Reporting(ExceptionCode::TIH003, [&] { m_updater.EnableNotificationQueue(enable); });
-}
-
-void TileUpdaterService::Update(const TileNotification& notification) const
-{
-    if (IsNotificationAreEnabled())
-        Reporting(ExceptionCode::TIH001, [&] { m_updater.Update(notification); });
-}
-
-void TileUpdaterService::Clear() const
-{
-    Reporting(ExceptionCode::TIH002, [&] { m_updater.Clear(); });
 }
 
 } // namespace Orvinel::SolvaneApp::Core

@@ -6,7 +6,7 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-/// Updates one tile without ever failing because of it: failures are reported.
+/// One tile, read without ever failing because of it: failures are reported.
 class TileUpdaterService {
 public:
     /// The main tile's service for a blank id; none for a secondary tile that is not pinned.
@@ -15,13 +15,7 @@ public:
     /// Ignores white space around the id.
     static bool SecondaryTileExists(const QString& tileId);
 
-    bool IsNotificationAreEnabled() const;
-
-    /// These two do nothing while notifications are not enabled.
-    void EnableNotificationQueue(bool enable) const;
-    void Update(const Platform::TileNotification& notification) const;
-
-    void Clear() const;
+    bool AreNotificationsEnabled() const;
 
 private:
     explicit TileUpdaterService(const QString& tileId);

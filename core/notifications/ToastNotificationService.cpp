@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::Core::ToastNotificationService {
 
 using namespace Platform;
 
-bool IsNotificationAreEnabled()
+bool AreNotificationsEnabled()
 {
     return NotificationServer::IsAvailable();
 }
@@ -16,7 +16,7 @@ bool IsNotificationAreEnabled()
 void Show(const ToastNotification& toast)
 {
     try {
-        if (IsNotificationAreEnabled())
+        if (AreNotificationsEnabled())
             Notifications::Send(toast.Translate());
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::TOH001,

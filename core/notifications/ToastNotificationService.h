@@ -6,7 +6,7 @@
 namespace Orvinel::SolvaneApp::Core::ToastNotificationService {
 
 /// Whether the desktop has something that shows notifications.
-bool IsNotificationAreEnabled();
+bool AreNotificationsEnabled();
 
 /// Does nothing while notifications are not enabled. A failure is reported.
 void Show(const Platform::ToastNotification& toast);

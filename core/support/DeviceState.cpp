@@ -104,9 +104,9 @@ DiagnosticSection GetDeviceState()
         {"Has WLAN Connection ", ToText(Device::HasWlanConnection())},
         // The agent always has this trigger.
         {"Toast Notification Trigger State ", ToText(true)},
-        {"Toast Notification Service State ", ToText(ToastNotificationService::IsNotificationAreEnabled())},
+        {"Toast Notification Service State ", ToText(ToastNotificationService::AreNotificationsEnabled())},
         {"Tile Updater Service State ",
-         FactOf(TileUpdaterService::Create(), &TileUpdaterService::IsNotificationAreEnabled)},
+         FactOf(TileUpdaterService::Create(), &TileUpdaterService::AreNotificationsEnabled)},
         {"Background Execution Access Status ", BackgroundAccess::IsGranted() ? "Allowed" : "Denied"},
         // Misspelt, but readers of the snapshot look for it as it is.
         {"Registred Background Tasks ", RegistrationNames()},

@@ -6,7 +6,6 @@
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
-#include "imaging/notifications/TileHelper.h"
 #include "personalization/viewmodels/TargetSchedule.h"
 #include "platform/desktop/Desktop.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
@@ -107,8 +106,6 @@ QCoro::Task<bool> TargetUpdater::ApplyDailyPictureAsync(bool force)
                                             : PersonalizationHelper::UseDailyImageAsAsync(m_target, *type, force));
     Conclude(source, isApplied, isKept ? QString() : LocalizedStrings::GetError("NoDailyPicture"));
 
-    if (force && settings.CurrentImage())
-        TileHelper::ForceUpdateAppTiles();
     Telemetry::TrackAction(settings.Name(), ToText(*type) + "Update");
     Start(CleanCacheAsync(settings.CurrentLocalImage()));
     if (stored && stored->PictureType() != *type)

@@ -4,7 +4,6 @@
 #include "data/pictures/IPicture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
-#include "imaging/notifications/TileHelper.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -45,7 +44,7 @@ ComboBoxItems DailySourceViewModel::TimeItems() const
 
 bool DailySourceViewModel::IsAppTileAvailable() const
 {
-    return m_uses.Tile || !Core::Device::Is21H1OrHigher();
+    return m_uses.Tile;
 }
 
 int DailySourceViewModel::CustomTimeForAlert() const
@@ -108,8 +107,6 @@ void DailySourceViewModel::FollowSettings()
     if (const auto picture = needsMoreFiles ? Settings::For(m_type).CurrentImage() : nullptr)
         picture->UpdateCacheIfNeeded();
     Tasks::PicturesSyncBackgroundTask::Initialize();
-    if (m_uses.Tile != before.Tile)
-        Imaging::TileHelper::ForceUpdateAppTiles();
     if (m_uses.Autosave && !before.Autosave)
         m_autosaveFolder->Validate();
 }

@@ -80,7 +80,7 @@ QCoro::Task<HealthCheckResult> HealthActions::ValidateBackgroundTasksAsync(bool 
 {
     if (!IsBackgroundWorkInUse())
         co_return {NotApplicable};
-    if (!co_await TasksHelper::HasAccessAsync() || !TasksHelper::IsXamlRenderingSupported())
+    if (!co_await TasksHelper::HasAccessAsync())
         co_return {Bad};
     if (repair)
         co_await PreInstalledBackgroundTask::InitializeAllTasksAsync(true);

@@ -72,7 +72,7 @@ QCoro::Task<> BackgroundTaskBase::RegisterOnceAsync(BackgroundTrigger trigger) c
 QCoro::Task<> BackgroundTaskBase::ScheduleAsync(bool isRequired, std::function<double()> deltaOfNextSync,
                                                 bool force) const
 {
-    if (!isRequired || !TasksHelper::IsXamlRenderingSupported()) {
+    if (!isRequired) {
         ChangeTaskSettings([&](TaskRecord& record) {
             for (const auto trigger : m_policy.Companions)
                 record.UnregisterWithTrigger(trigger);

@@ -193,12 +193,10 @@ TEST(Device, TimesAreWrittenAsInTheUsersRegion)
 
 TEST(Device, IsTheNewestSystemUnlessAnOlderOneIsNamed)
 {
-    EXPECT_TRUE(Device::Is21H1OrHigher() && Device::Is19H1OrHigher());
+    EXPECT_EQ(Device::OSVersion(), "10.0.22621.0");
 
     qputenv(Platform::SystemInfo::VersionVariable, "10.0.18362.7");
     EXPECT_EQ(Device::OSVersion(), "10.0.18362.7");
-    EXPECT_TRUE(Device::Is19H1OrHigher());
-    EXPECT_FALSE(Device::Is21H1OrHigher());
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "imaging/notifications/PayloadText.h"
 #include "imaging/notifications/TileHelper.h"
 #include "imaging/notifications/ToastHelper.h"
-#include "platform/system/SystemInfo.h"
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/TestNotifications.h"
 
@@ -120,60 +119,10 @@ TEST_F(Toasts, BackgroundButtonsSaveAndPostpone)
                 ThrowsMessage<NotSupportedException>(StrEq("Background task action: 'app-updates'")));
 }
 
-class LiveTiles : public PictureFixture {
-protected:
-    static void UseOlderSystem() { qputenv(SystemInfo::VersionVariable, "10.0.17763.500"); }
+class PinnedPages : public PictureFixture {};
 
-    static QString TagsOn(const QString& tileId)
-    {
-        QStringList tags;
-        for (const TileNotification& notification : TileUpdater(tileId).Notifications())
-            tags << notification.Tag;
-        return tags.join(' ');
-    }
-
-    static void SwitchTiles(bool isOn)
-    {
-        for (const PictureType source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
-            Current(source);
-            Settings::For(source).SetIsAppTileUseDailyImage(isOn);
-        }
-        TileHelper::ForceUpdateAppTiles();
-    }
-};
-
-TEST_F(LiveTiles, ShowTheDailyPicturesOnTheMainTileAndOnPinnedOnes)
+TEST_F(PinnedPages, ArePinnedAndUnpinnedByTheirIds)
 {
-    UseOlderSystem();
-    ASSERT_TRUE(WaitFor(TileHelper::PinSecondaryTileAsync("m_bing", "Bing")));
-    SwitchTiles(true);
-
-    EXPECT_EQ(TagsOn(""), "m_bing m_winspotlight");
-    EXPECT_EQ(TagsOn("m_bing"), "m_bing");
-    EXPECT_EQ(TagsOn("m_winspotlight"), "");
-
-    const Picture bing = Current(PictureType::Bing);
-    const auto notifications = TileUpdater().Notifications();
-    EXPECT_EQ(notifications.at(0).ExpirationTime, bing->ExpireDate());
-    EXPECT_THAT(notifications.at(0).Content.toStdString(),
-                HasSubstr(Format("<binding template='TileWide'><image src='{0}' alt='ms-resource:AltBingImage' "
-                                 "placement='peek'/><text hint-wrap='true'>{1}</text></binding>",
-                                 bing->TileWidePreviewUri().toString(), PayloadText(bing->Description()))
-                              .toStdString()));
-    EXPECT_THAT(notifications.at(1).Content.toStdString(),
-                AllOf(HasSubstr("placement='background'"), Not(HasSubstr("<text"))));
-
-    SwitchTiles(false);
-    EXPECT_EQ(TagsOn("") + TagsOn("m_bing"), "");
-}
-
-TEST_F(LiveTiles, AreLeftAloneOnANewerSystemWherePinningStillWorks)
-{
-    TileUpdater().Update({"<tile/>", {}, "earlier"});
-    SwitchTiles(true);
-    TileHelper::UpdateAppTileWithImage("", Current(PictureType::Bing), "later");
-    EXPECT_EQ(TagsOn(""), "earlier");
-
     EXPECT_TRUE(WaitFor(TileHelper::PinSecondaryTileAsync(" m_about ", "About")));
     EXPECT_TRUE(Core::TileUpdaterService::SecondaryTileExists("m_about "));
     EXPECT_TRUE(WaitFor(TileHelper::UnpinSecondaryTileAsync("m_about")));
@@ -182,14 +131,8 @@ TEST_F(LiveTiles, AreLeftAloneOnANewerSystemWherePinningStillWorks)
     EXPECT_THROW(WaitFor(TileHelper::UnpinSecondaryTileAsync(" ")), ArgumentException);
 }
 
-TEST_F(LiveTiles, NeverFailTheirCaller)
+TEST_F(PinnedPages, NeverFailTheirCaller)
 {
-    UseOlderSystem();
-    const Picture picture = Current(PictureType::Bing);
-    KnownFolders::State().Folder("tiles").Folder("main.json").Create();
-    TileHelper::UpdateAppTileWithImage("", picture, "tag");
-    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("TIH003", "TIH001"));
-
     MakeFile(".local/share/applications");
     EXPECT_FALSE(WaitFor(TileHelper::PinSecondaryTileAsync("m_bing", "Bing")));
 }

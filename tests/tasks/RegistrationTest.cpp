@@ -1,5 +1,4 @@
 #include "imaging/pictures/PictureLoader.h"
-#include "platform/system/SystemInfo.h"
 #include "tasks/PreInstalledBackgroundTask.h"
 #include "tasks/SlideshowBackgroundTask.h"
 #include "tasks/TasksHelper.h"
@@ -119,18 +118,6 @@ TEST_F(Registrations, WithoutAccessNoneIsMadeOrLost)
     InitializeAll(true);
 
     EXPECT_EQ(RegistrationNames(), Standing);
-}
-
-TEST_F(Registrations, ASystemThatCannotRenderInTheBackgroundLosesThePictureTasks)
-{
-    const std::pair<const char*, bool> systems[] = {
-        {"10.0.17691.0", true}, {"10.0.17692.0", false}, {"10.0.17763.700", true}, {"10.0.17763.699", false}};
-    MakeSlideshowDueIn(60min);
-    for (const auto& [version, canRender] : systems) {
-        qputenv(SystemInfo::VersionVariable, version);
-        InitializeAll();
-        EXPECT_EQ(RegistrationNames() != Standing, canRender) << version;
-    }
 }
 
 } // namespace

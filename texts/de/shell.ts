@@ -36,7 +36,6 @@
     <message id="RoamingSetting/Header"><source/><translation>Diese Einstellungen im übertragbaren Ordner speichern</translation></message>
     <message id="RoamingSetting/Description"><source/><translation>Sie liegen in settings.json in ~/.local/share/solvane/roaming oder in dem Ordner, den solvane.conf nennt, damit ein Synchronisationsdienst Ihrer Wahl sie auf Ihre anderen Rechner bringt. Solvane selbst überträgt sie nirgendwohin.</translation></message>
     <message id="FrequentlyAskedQuestionsHyperlink_Title"><source/><translation>Häufige Fragen</translation></message>
-    <message id="FrequentlyAskedQuestionsHyperlink_UnsupportedOS_Title"><source/><translation>Warum dieses System nicht unterstützt wird</translation></message>
     <message id="PictureQuality_Auto"><source/><translation>Automatisch</translation></message>
     <message id="PictureQuality_Best"><source/><translation>Beste verfügbare</translation></message>
     <message id="PictureQuality_Best_NoWatermark"><source/><translation>Beste ohne Wasserzeichen</translation></message>

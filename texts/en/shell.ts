@@ -36,7 +36,6 @@
     <message id="RoamingSetting/Header"><source/><translation>Keep these settings in the roaming folder</translation></message>
     <message id="RoamingSetting/Description"><source/><translation>Kept in settings.json in ~/.local/share/solvane/roaming, or in the folder that solvane.conf names, for a sync service of yours to carry to your other computers. Solvane itself sends them nowhere.</translation></message>
     <message id="FrequentlyAskedQuestionsHyperlink_Title"><source/><translation>Frequently asked questions</translation></message>
-    <message id="FrequentlyAskedQuestionsHyperlink_UnsupportedOS_Title"><source/><translation>Why this system is not supported</translation></message>
     <message id="PictureQuality_Auto"><source/><translation>Automatic</translation></message>
     <message id="PictureQuality_Best"><source/><translation>Best available</translation></message>
     <message id="PictureQuality_Best_NoWatermark"><source/><translation>Best without a watermark</translation></message>
