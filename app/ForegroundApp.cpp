@@ -153,7 +153,7 @@ void ForegroundApp::CreateWindow()
 void ForegroundApp::Activate(const Activation& activation)
 {
     if (activation.Type == Activation::Kind::Toast)
-        NavigationService::ExecuteToastAction(activation.Argument);
+        NavigationService::ExecuteNotificationAction(activation.Argument);
     else if (activation.Type == Activation::Kind::Protocol)
         NavigationService::ExecuteProtocolAction(QUrl(activation.Argument));
     else

@@ -44,7 +44,7 @@ bool Extensions::IsSuccess(HttpStatusCode status)
     return static_cast<int>(status) / 100 == 2;
 }
 
-QString Extensions::ToSecondaryTileId(PageKey page)
+QString Extensions::ToPageId(PageKey page)
 {
     for (const auto& [key, id] : TileIds) {
         if (key == page)

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Core::Extensions {
 bool IsSuccess(Platform::HttpStatusCode status);
 
 /// As in "m_about". Throws `NotSupportedException` for what is no page.
-QString ToSecondaryTileId(PageKey page);
+QString ToPageId(PageKey page);
 
 struct AddOptions {
     /// Whether a text of white space counts as empty. What is stored is never trimmed.

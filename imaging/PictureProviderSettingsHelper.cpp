@@ -20,10 +20,10 @@ DailySourceSettingsContainer& SettingsOf(PictureType pictureType)
 
 } // namespace
 
-QString GetAppSecondaryTileKey(PictureType pictureType)
+QString GetSourcePageId(PictureType pictureType)
 {
     const bool isBing = SettingsOf(pictureType).PictureType() == PictureType::Bing;
-    return Core::Extensions::ToSecondaryTileId(isBing ? Core::PageKey::BingImage : Core::PageKey::WinSpotlightImage);
+    return Core::Extensions::ToPageId(isBing ? Core::PageKey::BingImage : Core::PageKey::WinSpotlightImage);
 }
 
 std::shared_ptr<IPicture> CurrentImage(PictureType pictureType)

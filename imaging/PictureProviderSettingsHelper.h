@@ -6,7 +6,7 @@
 namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper {
 
 /// "m_bing" or "m_winspotlight".
-QString GetAppSecondaryTileKey(Data::PictureType pictureType);
+QString GetSourcePageId(Data::PictureType pictureType);
 std::shared_ptr<Data::IPicture> CurrentImage(Data::PictureType pictureType);
 
 /// Makes the default folder where none is set.

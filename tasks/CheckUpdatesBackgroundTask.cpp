@@ -4,7 +4,7 @@
 #include "core/telemetry/Telemetry.h"
 #include "core/updates/UpdatesHelper.h"
 #include "data/settings/Settings.h"
-#include "imaging/notifications/ToastHelper.h"
+#include "imaging/notifications/NotificationHelper.h"
 #include "platform/system/Clock.h"
 #include "tasks/pipeline/BackgroundTaskBase.h"
 
@@ -21,7 +21,7 @@ QCoro::Task<> CheckUpdatesAsync()
         co_return;
     const auto update = co_await UpdatesHelper::CheckUpdatesAvailabilityAsync();
     if (update && !update->IsSilent)
-        ToastHelper::PopToastAvailableUpdates(update->IsMandatory);
+        NotificationHelper::AnnounceUpdates(update->IsMandatory);
 }
 
 class CheckUpdates : public BackgroundTaskBase {
@@ -67,11 +67,11 @@ QCoro::Task<> CheckUpdatesBackgroundTask::CheckIssuesAsync()
     const HealthReport report = co_await HealthEngine::CheckIssuesAsync();
     if (!HealthEngine::HasIssues()) {
         if (report.Get(HealthRule::NetworkConnection) == HealthState::Warning)
-            ToastHelper::PopToastLimitedConnectionFound();
+            NotificationHelper::AnnounceLimitedConnection();
         co_return;
     }
 
-    ToastHelper::PopToastIssuesFound();
+    NotificationHelper::AnnounceIssues();
 }
 
 } // namespace Orvinel::SolvaneApp::Tasks

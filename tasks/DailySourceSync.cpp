@@ -5,7 +5,7 @@
 #include "data/pictures/IPictureProvider.h"
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
-#include "imaging/notifications/ToastHelper.h"
+#include "imaging/notifications/NotificationHelper.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
 #include "platform/system/Clock.h"
@@ -24,13 +24,13 @@ Properties Describe(const IPicture& picture)
     return {{"Image.PictureType", ToText(picture.PictureType())}};
 }
 
-bool ThrowToastNotification(const std::shared_ptr<IPicture>& picture)
+bool AnnounceIfWanted(const std::shared_ptr<IPicture>& picture)
 {
     try {
         if (!PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*picture)
             || PictureUpdateScheduler(picture->PictureType()).DeltaOfNextAlert() > DueNow)
             return true;
-        if (!ToastHelper::PopCustomToastWithTextAndAction(picture))
+        if (!NotificationHelper::AnnouncePicture(picture))
             return false;
 
         DailySourceSettingsContainer& source = Settings::For(picture->PictureType());
@@ -124,7 +124,7 @@ QCoro::Task<ActionExecutionStatus> ExecutePictureSyncAsync(PictureType pictureTy
         if (!picture)
             co_return Failed;
 
-        const bool isAnnounced = ThrowToastNotification(picture);
+        const bool isAnnounced = AnnounceIfWanted(picture);
         const bool isApplied = co_await SyncUserProfileAsync(provider, picture, force);
         const bool isCopied = co_await CopyDailyPictureInLocalStorageAsync(picture);
         if (!isAnnounced || !isApplied)

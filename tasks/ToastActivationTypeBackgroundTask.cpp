@@ -1,15 +1,15 @@
 #include "tasks/ToastActivationTypeBackgroundTask.h"
 
 #include "data/settings/TasksSettingsContainer.h"
-#include "imaging/notifications/ToastHelper.h"
+#include "imaging/notifications/NotificationHelper.h"
 #include "tasks/pipeline/BackgroundTaskBase.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
 
-class ToastActivation : public BackgroundTaskBase {
+class NotificationButtonTask : public BackgroundTaskBase {
 public:
-    ToastActivation()
+    NotificationButtonTask()
         : BackgroundTaskBase({
               .Name = "ToastActivationTypeBackgroundTask",
               .SettingsKey = Data::TasksSettingsContainer::BackgroundTaskToastActivation,
@@ -21,7 +21,7 @@ public:
 
     QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const override
     {
-        const bool isDone = co_await Imaging::ToastHelper::ExecuteActionFromToastNotificationAsync(activation.Argument);
+        const bool isDone = co_await Imaging::NotificationHelper::ExecuteButtonAsync(activation.Argument);
         co_return isDone ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
     }
 
@@ -35,7 +35,7 @@ public:
 
 const BackgroundTaskBase& ToastActivationTypeBackgroundTask::Instance()
 {
-    static const ToastActivation task;
+    static const NotificationButtonTask task;
     return task;
 }
 

@@ -76,7 +76,7 @@ void TroubleshootingDialogModel::FollowLink(const QString& address, const QStrin
         Links::Open(QUrl(address));
     } else {
         Hide();
-        NavigationService::ExecuteToastAction(tag);
+        NavigationService::ExecuteNotificationAction(tag);
     }
 }
 

@@ -53,11 +53,12 @@ QCoro::Task<> DispatchAsync(QString argument)
     }
 }
 
-QCoro::Task<> ExecuteToastActionAsync(QString argument)
+QCoro::Task<> ExecuteNotificationActionAsync(QString argument)
 {
     // These end on a page above the shell, so at a cold start the menu waits for that page.
-    Control().SetIsExecutingToastAction(QStringList{"app-updates", "daily-bing", "daily-winspot"}.contains(argument));
-    const auto done = qScopeGuard([] { Control().SetIsExecutingToastAction(false); });
+    Control().SetIsExecutingNotificationAction(
+        QStringList{"app-updates", "daily-bing", "daily-winspot"}.contains(argument));
+    const auto done = qScopeGuard([] { Control().SetIsExecutingNotificationAction(false); });
     if (co_await Control().EnsureIsReadyAsync())
         co_await DispatchAsync(argument);
 }
@@ -108,10 +109,10 @@ void TrySelectPage(const QString& identifier)
         Navigate(page->Type);
 }
 
-void ExecuteToastAction(const QString& argument)
+void ExecuteNotificationAction(const QString& argument)
 {
     if (!IsBlank(argument))
-        RunDetached(ExecuteToastActionAsync(argument), ShowFailure);
+        RunDetached(ExecuteNotificationActionAsync(argument), ShowFailure);
 }
 
 void ExecuteProtocolAction(const QUrl& address)

@@ -24,7 +24,7 @@ void RefreshCurrentView();
 /// Shows the page of an identifier such as "m_bing", and ignores any other text.
 void TrySelectPage(const QString& identifier);
 
-void ExecuteToastAction(const QString& argument);
+void ExecuteNotificationAction(const QString& argument);
 void ExecuteProtocolAction(const QUrl& address);
 
 /// Opens the desktop's settings for a key such as "SystemNetworkSettings", and reports the click.

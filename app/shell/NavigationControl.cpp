@@ -56,7 +56,7 @@ void NavigationControl::DismissSplashScreen()
     m_readiness.Complete(true);
 }
 
-void NavigationControl::SetIsExecutingToastAction(bool isExecuting)
+void NavigationControl::SetIsExecutingNotificationAction(bool isExecuting)
 {
     SetProperty(m_isMenuDeferred, isExecuting && !m_isInitialized);
 }

@@ -40,7 +40,7 @@ public:
     /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, the menu's and the window's
     /// icon.
     void RefreshHighContrastTheme();
-    void SetIsExecutingToastAction(bool isExecuting);
+    void SetIsExecutingNotificationAction(bool isExecuting);
 
     /// Runs the request now, or once the splash screen has been dismissed.
     void WhenReady(std::function<void()> request);

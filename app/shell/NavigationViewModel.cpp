@@ -12,14 +12,14 @@
 #include "core/notifications/TileUpdaterService.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
-#include "imaging/notifications/TileHelper.h"
+#include "imaging/notifications/PinnedPages.h"
 #include "platform/base/Text.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 namespace Settings = Data::Settings;
-namespace TileHelper = Imaging::TileHelper;
+namespace PinnedPages = Imaging::PinnedPages;
 
 namespace {
 
@@ -42,8 +42,8 @@ QString PictureOf(PageKey key)
 
 QCoro::Task<> PinAsync(PageKey key, QString name)
 {
-    const QString tileId = Extensions::ToSecondaryTileId(key);
-    co_await TileHelper::PinSecondaryTileAsync(tileId, name);
+    const QString tileId = Extensions::ToPageId(key);
+    co_await PinnedPages::PinAsync(tileId, name);
 }
 
 } // namespace
@@ -67,7 +67,7 @@ NavigationViewModel::NavigationViewModel()
 void NavigationViewModel::Refresh()
 {
     for (ShellMenuItem* item : std::as_const(m_pages))
-        item->SetIsPin(TileUpdaterService::SecondaryTileExists(Extensions::ToSecondaryTileId(item->Key)));
+        item->SetIsPin(TileUpdaterService::IsPagePinned(Extensions::ToPageId(item->Key)));
     RefreshDonationItem();
     m_healthItem->SetIsVisible(HealthEngine::HasIssues());
     RefreshAppUpdateItem(AppUpdateManagement::State());
@@ -147,7 +147,7 @@ void NavigationViewModel::PinMenuToStart(ShellMenuItem* item)
 void NavigationViewModel::UnpinMenuToStart(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("UnpinMenuToStart", {{"View", item->KeyName()}});
-    RunDetached(TileHelper::UnpinSecondaryTileAsync(Extensions::ToSecondaryTileId(item->Key)));
+    RunDetached(PinnedPages::UnpinAsync(Extensions::ToPageId(item->Key)));
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -61,7 +61,7 @@ const Page* Pages::FindByTileId(const QString& identifier, Qt::CaseSensitivity s
 {
     const auto page = std::ranges::find_if(All(), [&](const Page& other) {
         return other.Key != PageKey::None
-            && Core::Extensions::ToSecondaryTileId(other.Key).compare(identifier, sensitivity) == 0;
+            && Core::Extensions::ToPageId(other.Key).compare(identifier, sensitivity) == 0;
     });
     return page == All().end() ? nullptr : &*page;
 }

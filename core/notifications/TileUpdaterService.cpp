@@ -2,7 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
-#include "platform/tiles/SecondaryTiles.h"
+#include "platform/tiles/PageLaunchers.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -31,14 +31,14 @@ TileUpdaterService::TileUpdaterService(const QString& tileId)
 
 std::optional<TileUpdaterService> TileUpdaterService::Create(const QString& tileId)
 {
-    if (!IsBlank(tileId) && !SecondaryTileExists(tileId))
+    if (!IsBlank(tileId) && !IsPagePinned(tileId))
         return std::nullopt;
     return Reporting(ExceptionCode::TIH004, [&] { return std::optional(TileUpdaterService(tileId.trimmed())); });
 }
 
-bool TileUpdaterService::SecondaryTileExists(const QString& tileId)
+bool TileUpdaterService::IsPagePinned(const QString& tileId)
 {
-    return Reporting(ExceptionCode::TIH005, [&] { return SecondaryTiles::Exists(tileId.trimmed()); });
+    return Reporting(ExceptionCode::TIH005, [&] { return PageLaunchers::Exists(tileId.trimmed()); });
 }
 
 bool TileUpdaterService::AreNotificationsEnabled() const

@@ -13,7 +13,7 @@ public:
     static std::optional<TileUpdaterService> Create(const QString& tileId = {});
 
     /// Ignores white space around the id.
-    static bool SecondaryTileExists(const QString& tileId);
+    static bool IsPagePinned(const QString& tileId);
 
     bool AreNotificationsEnabled() const;
 

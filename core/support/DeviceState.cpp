@@ -2,8 +2,8 @@
 
 #include "core/Device.h"
 #include "core/LocalizedStrings.h"
+#include "core/notifications/NotificationService.h"
 #include "core/notifications/TileUpdaterService.h"
-#include "core/notifications/ToastNotificationService.h"
 #include "platform/background/BackgroundAccess.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/power/Power.h"
@@ -104,7 +104,7 @@ DiagnosticSection GetDeviceState()
         {"Has WLAN Connection ", ToText(Device::HasWlanConnection())},
         // The agent always has this trigger.
         {"Toast Notification Trigger State ", ToText(true)},
-        {"Toast Notification Service State ", ToText(ToastNotificationService::AreNotificationsEnabled())},
+        {"Toast Notification Service State ", ToText(NotificationService::AreNotificationsEnabled())},
         {"Tile Updater Service State ",
          FactOf(TileUpdaterService::Create(), &TileUpdaterService::AreNotificationsEnabled)},
         {"Background Execution Access Status ", BackgroundAccess::IsGranted() ? "Allowed" : "Denied"},

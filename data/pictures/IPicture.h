@@ -49,7 +49,7 @@ public:
     /// The title and the description as one text.
     virtual QString FormattedDescription() const = 0;
     virtual QString SharingTitle() const = 0;
-    virtual QString ToastTitleIdentifierName() const = 0;
+    virtual QString NotificationTitleIdentifierName() const = 0;
     virtual QString AltIdentifierName() const = 0;
 
     virtual std::optional<PictureFormat> Format() const = 0;
@@ -70,7 +70,7 @@ public:
     virtual QString PreviewFileName() const = 0;
     virtual QString PreviewBackgroundFileName() const = 0;
     virtual QString PreviewLockscreenFileName() const = 0;
-    virtual QString ToastPreviewFileName() const = 0;
+    virtual QString NotificationPreviewFileName() const = 0;
     virtual QString TileWidePreviewFileName() const = 0;
     virtual QString TileSquarePreviewFileName() const = 0;
 
@@ -78,7 +78,7 @@ public:
     virtual QUrl PreviewUri() const = 0;
     virtual QUrl BackgroundPreviewUri() const = 0;
     virtual QUrl LockscreenPreviewUri() const = 0;
-    virtual QUrl ToastPreviewUri() const = 0;
+    virtual QUrl NotificationPreviewUri() const = 0;
     virtual QUrl TileWidePreviewUri() const = 0;
     virtual QUrl TileSquarePreviewUri() const = 0;
 

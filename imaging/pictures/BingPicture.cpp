@@ -153,7 +153,7 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
         co_return false;
 
     if (isAvailable) {
-        co_await MakeThumbnailsAsync(folder, WantedToast(refresh.force), UriWithKey("800x480"),
+        co_await MakeThumbnailsAsync(folder, WantedNotificationPreview(refresh.force), UriWithKey("800x480"),
                                      {.Download = ExceptionCode::BPI007, .Other = ExceptionCode::BPI006});
         co_await MakeThumbnailsAsync(folder, WantedTiles(refresh.force), UriWithKey("1024x768"),
                                      {.Download = ExceptionCode::BPI005, .Other = ExceptionCode::BPI004});

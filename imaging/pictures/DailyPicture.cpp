@@ -17,7 +17,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr QSize ToastSize(720, 360);
+constexpr QSize NotificationPreviewSize(720, 360);
 constexpr QSize SquareTileSize(610, 610);
 constexpr QSize WideTileSize(620, 300);
 
@@ -95,11 +95,11 @@ QCoro::Task<QImage> DailyPicture::GetImageAsync(NetworkConstraint constraint)
     co_return co_await LoadImageAsync(constraint);
 }
 
-std::vector<DailyPicture::Thumbnail> DailyPicture::WantedToast(bool force) const
+std::vector<DailyPicture::Thumbnail> DailyPicture::WantedNotificationPreview(bool force) const
 {
     if (!Settings::For(PictureType()).IsThrowAlertWhenNewImageAvailableEnabled())
         return {};
-    return ToBeMade({{ToastPreviewFileName(), ToastSize}}, force);
+    return ToBeMade({{NotificationPreviewFileName(), NotificationPreviewSize}}, force);
 }
 
 std::vector<DailyPicture::Thumbnail> DailyPicture::WantedTiles(bool force) const

@@ -17,7 +17,7 @@ public:
     /// Also chooses the format of that size.
     void SetOptimalPictureSize(QSize size) override;
 
-    QString ToastPreviewFileName() const override { return DerivedFileName("toast"); }
+    QString NotificationPreviewFileName() const override { return DerivedFileName("toast"); }
     QString TileWidePreviewFileName() const override { return DerivedFileName("tile-wide"); }
     QString TileSquarePreviewFileName() const override { return DerivedFileName("tile-square"); }
 
@@ -52,7 +52,7 @@ protected:
     virtual QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) = 0;
 
     /// The small versions that the settings ask for, as far as they are missing or forced.
-    std::vector<Thumbnail> WantedToast(bool force) const;
+    std::vector<Thumbnail> WantedNotificationPreview(bool force) const;
     std::vector<Thumbnail> WantedTiles(bool force) const;
     /// Makes them from a file, or from a download that is not kept. Never fails.
     QCoro::Task<> MakeThumbnailsAsync(Platform::StorageFolder folder, std::vector<Thumbnail> thumbnails,

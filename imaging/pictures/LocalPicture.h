@@ -20,7 +20,7 @@ public:
     QUrl PictureUri() const override { return CacheUri(m_fileName); }
 
     std::optional<Data::PictureFormat> Format() const override { return {}; }
-    QString ToastPreviewFileName() const override { return {}; }
+    QString NotificationPreviewFileName() const override { return {}; }
     QString TileWidePreviewFileName() const override { return {}; }
     QString TileSquarePreviewFileName() const override { return {}; }
 

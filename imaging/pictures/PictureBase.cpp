@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds LongestValidity = std::chrono::days(2);
 
 struct TextIds {
     const char* Sharing;
-    const char* ToastTitle;
+    const char* NotificationTitle;
     const char* Alternative;
 };
 
@@ -126,9 +126,9 @@ QString PictureBase::SharingTitle() const
     return Core::LocalizedStrings::Get(TextIdsOf(PictureType()).Sharing);
 }
 
-QString PictureBase::ToastTitleIdentifierName() const
+QString PictureBase::NotificationTitleIdentifierName() const
 {
-    return TextIdsOf(PictureType()).ToastTitle;
+    return TextIdsOf(PictureType()).NotificationTitle;
 }
 
 QString PictureBase::AltIdentifierName() const

@@ -43,7 +43,7 @@ public:
     QUrl DescriptionLink() const override { return m_descriptionLink; }
     QString FormattedDescription() const override;
     QString SharingTitle() const override;
-    QString ToastTitleIdentifierName() const override;
+    QString NotificationTitleIdentifierName() const override;
     QString AltIdentifierName() const override;
 
     /// The size that the display called for when the picture was fetched.
@@ -65,7 +65,7 @@ public:
     QUrl PreviewUri() const override { return CacheUri(PreviewFileName()); }
     QUrl BackgroundPreviewUri() const override { return CacheUri(PreviewBackgroundFileName()); }
     QUrl LockscreenPreviewUri() const override { return CacheUri(PreviewLockscreenFileName()); }
-    QUrl ToastPreviewUri() const override { return CacheUri(ToastPreviewFileName()); }
+    QUrl NotificationPreviewUri() const override { return CacheUri(NotificationPreviewFileName()); }
     QUrl TileWidePreviewUri() const override { return CacheUri(TileWidePreviewFileName()); }
     QUrl TileSquarePreviewUri() const override { return CacheUri(TileSquarePreviewFileName()); }
 

@@ -174,7 +174,7 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
     if (!co_await RenderAsync(folder, source, refresh))
         co_return false;
 
-    std::vector<Thumbnail> thumbnails = WantedToast(refresh.force);
+    std::vector<Thumbnail> thumbnails = WantedNotificationPreview(refresh.force);
     std::ranges::copy(WantedTiles(refresh.force), std::back_inserter(thumbnails));
     std::variant<StorageFile, QUrl> landscape = m_defaultLandscapePictureUri;
     if (isNative && m_format.Size.width() >= m_format.Size.height())

@@ -29,7 +29,7 @@ QStringList NamesInUse(PictureType type)
         names << WinSpotlightProviderDataContainer::FileName;
     for (const auto& picture : pictures) {
         if (picture && picture->PictureType() == type) {
-            names << picture->FileName() << picture->PreviewFileName() << picture->ToastPreviewFileName()
+            names << picture->FileName() << picture->PreviewFileName() << picture->NotificationPreviewFileName()
                   << picture->TileSquarePreviewFileName() << picture->TileWidePreviewFileName()
                   << picture->BackgroundFileName() << picture->PreviewBackgroundFileName()
                   << picture->LockscreenFileName() << picture->PreviewLockscreenFileName();

@@ -107,7 +107,7 @@ TEST_F(Navigation, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
 
     Navigate(PicturePage, {}, NavigationLevel::Root);
     ProbePages::TakeCalls();
-    NavigationService::ExecuteToastAction("m_background");
+    NavigationService::ExecuteNotificationAction("m_background");
     window.Settle();
     EXPECT_THAT(ProbePages::TakeCalls(),
                 ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.UpdateView"));
@@ -122,7 +122,7 @@ TEST_F(Navigation, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
     EXPECT_FALSE(NavigationService::GoBack());
     EXPECT_FALSE(window.Has("BackButton"));
 
-    NavigationService::ExecuteToastAction("M_NETWORK");
+    NavigationService::ExecuteNotificationAction("M_NETWORK");
     EXPECT_TRUE(window.Shows("NetworkPage"));
     window.Click("BackButton");
     EXPECT_TRUE(window.Shows("AboutPage"));
@@ -180,7 +180,7 @@ TEST_F(Navigation, AnEntrysContextMenuPinsAndUnpinsItsPage)
     const TestWindow window;
     window.Click("MenuBingImage", Qt::RightButton);
     window.Click("Pin");
-    EXPECT_TRUE(Eventually([] { return TileUpdaterService::SecondaryTileExists("m_bing"); }));
+    EXPECT_TRUE(Eventually([] { return TileUpdaterService::IsPagePinned("m_bing"); }));
     EXPECT_EQ(telemetry.LastEvent("PinMenuToStart").Get("View"), "BingImage");
 
     window.TabTo("MenuBingImage");
@@ -188,7 +188,7 @@ TEST_F(Navigation, AnEntrysContextMenuPinsAndUnpinsItsPage)
     ASSERT_TRUE(window.Shows("Unpin"));
     window.Press(Qt::Key_Down);
     window.Press(Qt::Key_Return);
-    EXPECT_TRUE(Eventually([] { return !TileUpdaterService::SecondaryTileExists("m_bing"); }));
+    EXPECT_TRUE(Eventually([] { return !TileUpdaterService::IsPagePinned("m_bing"); }));
     EXPECT_TRUE(window.Has("BackgroundPage"));
 }
 

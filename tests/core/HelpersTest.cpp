@@ -66,9 +66,8 @@ TEST(Extensions, AddingSecondsNeverLeavesTheCalendar)
 
 TEST(Extensions, OnlyPagesHaveTiles)
 {
-    EXPECT_EQ(Extensions::ToSecondaryTileId(PageKey::WinSpotlightImage), "m_winspotlight");
-    EXPECT_THAT([] { Extensions::ToSecondaryTileId(PageKey::None); },
-                testing::ThrowsMessage<NotSupportedException>("None"));
+    EXPECT_EQ(Extensions::ToPageId(PageKey::WinSpotlightImage), "m_winspotlight");
+    EXPECT_THAT([] { Extensions::ToPageId(PageKey::None); }, testing::ThrowsMessage<NotSupportedException>("None"));
 }
 
 TEST(StringHelper, EscapesBareAmpersands)

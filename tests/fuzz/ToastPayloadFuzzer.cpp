@@ -1,6 +1,6 @@
 // A toast payload as it is translated into a freedesktop notification, the keys that the server sends back for its
 // buttons, and the stored record of a posted notification. The input is the payload; a key follows a zero byte.
-#include "platform/notifications/ToastNotification.h"
+#include "platform/notifications/NotificationPayload.h"
 #include "tests/fuzz/FuzzerHome.h"
 
 using namespace Orvinel::SolvaneApp;
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     Notification notification;
     try {
-        notification = Platform::ToastNotification{QString::fromUtf8(payload), "tag"}.Translate();
+        notification = Platform::NotificationPayload{QString::fromUtf8(payload), "tag"}.Translate();
     } catch (const std::exception&) {
         // The toast is not shown, which is no failure.
         return 0;

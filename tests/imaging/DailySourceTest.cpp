@@ -179,12 +179,12 @@ TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
     m_source.SetOptimalPictureSize(IsBing() ? QSize(800, 480) : QSize(1080, 1920));
     const Picture picture = Current(m_type);
     EXPECT_EQ(SizeOf(picture->PreviewUri()), QSize(532, 299));
-    EXPECT_EQ(SizeOf(picture->ToastPreviewUri()), QSize(0, 0));
+    EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(0, 0));
 
     m_source.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
     m_source.SetIsAppTileUseDailyImage(true);
     WaitFor(picture->UpdateCacheIfNeededAsync());
-    EXPECT_EQ(SizeOf(picture->ToastPreviewUri()), QSize(720, 360));
+    EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(720, 360));
     EXPECT_EQ(SizeOf(picture->TileWidePreviewUri()), QSize(620, 300));
     EXPECT_EQ(SizeOf(picture->TileSquarePreviewUri()), QSize(610, 610));
     EXPECT_EQ(SizeOf(FileOf(picture).Url()), m_source.OptimalPictureSize());

@@ -1,7 +1,7 @@
 #include "core/notifications/TileUpdaterService.h"
+#include "imaging/notifications/NotificationHelper.h"
 #include "imaging/notifications/PayloadText.h"
-#include "imaging/notifications/TileHelper.h"
-#include "imaging/notifications/ToastHelper.h"
+#include "imaging/notifications/PinnedPages.h"
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/TestNotifications.h"
 
@@ -25,7 +25,7 @@ TEST(PayloadText, KeepsKnownReferencesAndTakesAllElseAsText)
         {QString("a\x01\uFFFF 🏔 &") + QChar(0xD800), "a 🏔 &?"},
     };
     for (const auto& [text, shown] : cases) {
-        const ToastNotification toast{"<toast><text/><text>" + PayloadText(text) + "</text></toast>"};
+        const NotificationPayload toast{"<toast><text/><text>" + PayloadText(text) + "</text></toast>"};
         EXPECT_EQ(toast.Translate(), Notification{.Body = shown}) << qPrintable(toast.Content);
     }
 }
@@ -43,8 +43,8 @@ TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
     WaitFor(bing->UpdateCacheIfNeededAsync());
     Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(true);
 
-    ToastHelper::PopCustomToastWithTextAndAction(bing);
-    const auto spotlight = ToastHelper::PopCustomToastWithTextAndAction(Current(PictureType::WindowsSpotlight));
+    NotificationHelper::AnnouncePicture(bing);
+    const auto spotlight = NotificationHelper::AnnouncePicture(Current(PictureType::WindowsSpotlight));
 
     const auto shown = server.OnScreen();
     ASSERT_THAT(shown, SizeIs(2));
@@ -59,10 +59,10 @@ TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
 TEST_F(Toasts, OfOneSubjectReplaceEachOther)
 {
     const TestNotifications server;
-    ToastHelper::PopToastIssuesFound();
-    ToastHelper::PopToastAvailableUpdates(false);
-    ToastHelper::PopToastLimitedConnectionFound();
-    ToastHelper::PopToastAvailableUpdates(true);
+    NotificationHelper::AnnounceIssues();
+    NotificationHelper::AnnounceUpdates(false);
+    NotificationHelper::AnnounceLimitedConnection();
+    NotificationHelper::AnnounceUpdates(true);
 
     EXPECT_THAT(
         server.Received(),
@@ -80,7 +80,7 @@ TEST_F(Toasts, OfOneSubjectReplaceEachOther)
 TEST_F(Toasts, OfUpdatesGiveTheirButtonsIconsWhereTheServerDrawsThem)
 {
     const TestNotifications server("actions action-icons body");
-    ToastHelper::PopToastAvailableUpdates(false);
+    NotificationHelper::AnnounceUpdates(false);
 
     const auto shown = server.Received().at(0);
     EXPECT_TRUE(shown.HasActionIcons);
@@ -90,21 +90,19 @@ TEST_F(Toasts, OfUpdatesGiveTheirButtonsIconsWhereTheServerDrawsThem)
 
 TEST_F(Toasts, AreSilentWithoutAServerAndReportOneThatRefuses)
 {
-    EXPECT_FALSE(ToastHelper::PopCustomToastWithTextAndAction(nullptr));
-    EXPECT_TRUE(ToastHelper::PopCustomToastWithTextAndAction(Current(PictureType::Bing)));
+    EXPECT_FALSE(NotificationHelper::AnnouncePicture(nullptr));
+    EXPECT_TRUE(NotificationHelper::AnnouncePicture(Current(PictureType::Bing)));
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 
     const TestNotifications server;
     server.Refuse();
-    ToastHelper::PopToastIssuesFound();
+    NotificationHelper::AnnounceIssues();
     EXPECT_EQ(m_telemetry.LastError("TOH001").Get("tag"), "app-issues");
 }
 
 TEST_F(Toasts, BackgroundButtonsSaveAndPostpone)
 {
-    const auto press = [](const char* argument) {
-        return WaitFor(ToastHelper::ExecuteActionFromToastNotificationAsync(argument));
-    };
+    const auto press = [](const char* argument) { return WaitFor(NotificationHelper::ExecuteButtonAsync(argument)); };
     Current(PictureType::WindowsSpotlight);
 
     EXPECT_FALSE(press("bing-save"));
@@ -119,22 +117,22 @@ TEST_F(Toasts, BackgroundButtonsSaveAndPostpone)
                 ThrowsMessage<NotSupportedException>(StrEq("Background task action: 'app-updates'")));
 }
 
-class PinnedPages : public PictureFixture {};
+class Pinning : public PictureFixture {};
 
-TEST_F(PinnedPages, ArePinnedAndUnpinnedByTheirIds)
+TEST_F(Pinning, PinsAndUnpinsPagesByTheirIds)
 {
-    EXPECT_TRUE(WaitFor(TileHelper::PinSecondaryTileAsync(" m_about ", "About")));
-    EXPECT_TRUE(Core::TileUpdaterService::SecondaryTileExists("m_about "));
-    EXPECT_TRUE(WaitFor(TileHelper::UnpinSecondaryTileAsync("m_about")));
-    EXPECT_FALSE(WaitFor(TileHelper::UnpinSecondaryTileAsync("m_about")));
-    EXPECT_THROW(WaitFor(TileHelper::PinSecondaryTileAsync(" ", "Blank")), ArgumentException);
-    EXPECT_THROW(WaitFor(TileHelper::UnpinSecondaryTileAsync(" ")), ArgumentException);
+    EXPECT_TRUE(WaitFor(PinnedPages::PinAsync(" m_about ", "About")));
+    EXPECT_TRUE(Core::TileUpdaterService::IsPagePinned("m_about "));
+    EXPECT_TRUE(WaitFor(PinnedPages::UnpinAsync("m_about")));
+    EXPECT_FALSE(WaitFor(PinnedPages::UnpinAsync("m_about")));
+    EXPECT_THROW(WaitFor(PinnedPages::PinAsync(" ", "Blank")), ArgumentException);
+    EXPECT_THROW(WaitFor(PinnedPages::UnpinAsync(" ")), ArgumentException);
 }
 
-TEST_F(PinnedPages, NeverFailTheirCaller)
+TEST_F(Pinning, NeverFailsItsCaller)
 {
     MakeFile(".local/share/applications");
-    EXPECT_FALSE(WaitFor(TileHelper::PinSecondaryTileAsync("m_bing", "Bing")));
+    EXPECT_FALSE(WaitFor(PinnedPages::PinAsync("m_bing", "Bing")));
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(PictureRecordTest, MalformedAndHostileEntriesAreRefused)
 TEST_F(PictureRecordTest, SpotlightNamesFollowTheAddressAndTheOrientation)
 {
     EXPECT_EQ(MakeSpotlight(LandscapeAt("https://host/dir/file.png?a=b")).FileName(), "dir_1920x1080.png");
-    EXPECT_EQ(MakeSpotlight(LandscapeAt("https://host/Assets/c.jpg")).ToastPreviewFileName(), "c.jpg.toast.jpg");
+    EXPECT_EQ(MakeSpotlight(LandscapeAt("https://host/Assets/c.jpg")).NotificationPreviewFileName(), "c.jpg.toast.jpg");
     EXPECT_THAT(MakeSpotlight().PictureIds(), ElementsAre("Wide", "Tall"));
 
     const WinSpotlightPicture portrait = MakeSpotlight(json::object(), {720, 1280});

@@ -1,6 +1,6 @@
 #include "platform/system/IniFile.h"
 #include "platform/system/Package.h"
-#include "platform/tiles/SecondaryTiles.h"
+#include "platform/tiles/PageLaunchers.h"
 #include "platform/tiles/TileUpdater.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Testing.h"
@@ -20,7 +20,7 @@ QString ContentsOf(const TileUpdater& tile)
 
 TEST(Tiles, PinningWritesALauncherForThePage)
 {
-    SecondaryTiles::Pin("m_bing", "Bing\nExec=other");
+    PageLaunchers::Pin("m_bing", "Bing\nExec=other");
     TileUpdater("m_bing").Update({"a"});
 
     const QString launcher = Home().Path() + "/.local/share/applications/org.orvinel.Solvane.m_bing.desktop";
@@ -28,12 +28,12 @@ TEST(Tiles, PinningWritesALauncherForThePage)
     EXPECT_EQ(entry.Get("Name"), R"(Bing\nExec=other)");
     EXPECT_EQ(entry.Get("Exec"), '"' + Package::ProgramPath("solvane") + "\" m_bing");
     for (const char* id : {"../m_bing", "m_bing --help", "m_bing\n", ""})
-        EXPECT_THROW(SecondaryTiles::Pin(id, "Bing"), ArgumentException) << id;
+        EXPECT_THROW(PageLaunchers::Pin(id, "Bing"), ArgumentException) << id;
 
-    EXPECT_TRUE(SecondaryTiles::Unpin("m_bing"));
+    EXPECT_TRUE(PageLaunchers::Unpin("m_bing"));
     EXPECT_FALSE(QFile::exists(launcher));
     EXPECT_EQ(ContentsOf(TileUpdater("m_bing")), "");
-    EXPECT_FALSE(SecondaryTiles::Unpin("m_bing"));
+    EXPECT_FALSE(PageLaunchers::Unpin("m_bing"));
 }
 
 TEST(Tiles, TheQueueKeepsFiveUnexpiredNotificationsAndOneOfATag)

@@ -115,7 +115,7 @@ TEST_P(DailySourcePage, FetchesTodaysPictureOnceAndSchedulesTheAlert)
     EXPECT_TRUE(Stored().IsThrowAlertWhenNewImageAvailableEnabled() && IsSyncRegistered());
     EXPECT_EQ(Stored().AlertSelectedOption(), TimeAlertOption::SpecificTime);
     EXPECT_EQ(Stored().CustomTimeForAlert(), 9h);
-    EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->ToastPreviewUri().toLocalFile()));
+    EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->NotificationPreviewUri().toLocalFile()));
     for (const char* path : {PictureServices::BingArchivePath, PictureServices::SpotlightPath})
         EXPECT_THAT(m_services.Server().Requests(path), testing::IsEmpty());
     window.SaveScreenshots(Format("{0}-alert", GetParam().Name));

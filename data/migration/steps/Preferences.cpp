@@ -137,7 +137,7 @@ void ConvertPageName(PageStateSettingsContainer& pageState)
     using enum PageKey;
     const SettingValue stored = pageState.LocalContainer().Get(SelectedPageKey);
     for (const PageKey page : {Background, Lockscreen, BingImage, WinSpotlightImage, About, Network}) {
-        if (stored == SettingValue(Core::Extensions::ToSecondaryTileId(page)))
+        if (stored == SettingValue(Core::Extensions::ToPageId(page)))
             pageState.SetShellPageSelectedSettings(page);
     }
 }

@@ -1,6 +1,6 @@
-#include "imaging/notifications/ToastHelper.h"
+#include "imaging/notifications/NotificationHelper.h"
 
-#include "core/notifications/ToastNotificationService.h"
+#include "core/notifications/NotificationService.h"
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/notifications/PayloadText.h"
@@ -8,10 +8,10 @@
 #include "platform/base/Text.h"
 #include "platform/system/Clock.h"
 
-namespace Orvinel::SolvaneApp::Imaging::ToastHelper {
+namespace Orvinel::SolvaneApp::Imaging::NotificationHelper {
 
 using Data::PictureType;
-using Platform::ToastNotification;
+using Platform::NotificationPayload;
 
 namespace {
 
@@ -27,7 +27,7 @@ const struct Source {
     {PictureType::WindowsSpotlight, DailyWinSpotlightArgument, "winspotlight-save"},
 };
 
-const char ToastPattern[] =
+const char PayloadPattern[] =
     "<toast launch='{0}'><visual><binding template='ToastGeneric'>{1}</binding></visual>{2}</toast>";
 const char MessagePattern[] = "<text>ms-resource:{0}Title</text><text>ms-resource:{0}Text</text>";
 const char UpdatePattern[] = "<text>ms-resource:{0}Title</text><text>ms-resource:{0}Text</text>"
@@ -57,51 +57,52 @@ const Source& SourceOf(PictureType pictureType)
     return *source;
 }
 
-QString GetToastNotificationActions(const Source& source)
+QString ButtonsOf(const Source& source)
 {
     const bool isSavedAnyway = Data::Settings::For(source.Type).IsAutoSaveImage();
     return Format(PictureActionsPattern, isSavedAnyway ? QString() : Format(SaveActionPattern, source.SaveArgument),
-                  source.Type, PictureProviderSettingsHelper::GetAppSecondaryTileKey(source.Type));
+                  source.Type, PictureProviderSettingsHelper::GetSourcePageId(source.Type));
 }
 
-ToastNotification PopCustomToast(const QString& launchArgument, const QString& visual, const QString& actions = {})
+NotificationPayload Post(const QString& launchArgument, const QString& visual, const QString& actions = {})
 {
-    ToastNotification toast{.Content = Format(ToastPattern, launchArgument, visual, actions), .Tag = launchArgument};
-    Core::ToastNotificationService::Show(toast);
-    return toast;
+    NotificationPayload payload{.Content = Format(PayloadPattern, launchArgument, visual, actions),
+                                .Tag = launchArgument};
+    Core::NotificationService::Show(payload);
+    return payload;
 }
 
 } // namespace
 
-std::optional<ToastNotification> PopCustomToastWithTextAndAction(const std::shared_ptr<Data::IPicture>& picture)
+std::optional<NotificationPayload> AnnouncePicture(const std::shared_ptr<Data::IPicture>& picture)
 {
     if (!picture)
         return std::nullopt;
     const Source& source = SourceOf(picture->PictureType());
-    const QString visual = Format(PicturePattern, picture->ToastTitleIdentifierName(),
-                                  PayloadText(picture->Description()), PayloadText(picture->ToastPreviewUri()));
-    return PopCustomToast(source.LaunchArgument, visual, GetToastNotificationActions(source));
+    const QString visual = Format(PicturePattern, picture->NotificationTitleIdentifierName(),
+                                  PayloadText(picture->Description()), PayloadText(picture->NotificationPreviewUri()));
+    return Post(source.LaunchArgument, visual, ButtonsOf(source));
 }
 
-void PopToastAvailableUpdates(bool mandatory)
+void AnnounceUpdates(bool mandatory)
 {
     const char* texts =
         mandatory ? "AppUpdateManagement_MandatoryUpdateAvailable" : "AppUpdateManagement_UpdateAvailable";
-    PopCustomToast(AppUpdatesArgument, Format(UpdatePattern, texts),
-                   Format(UpdateActionsPattern, AppUpdatesArgument, UpdateLaterArgument));
+    Post(AppUpdatesArgument, Format(UpdatePattern, texts),
+         Format(UpdateActionsPattern, AppUpdatesArgument, UpdateLaterArgument));
 }
 
-void PopToastIssuesFound()
+void AnnounceIssues()
 {
-    PopCustomToast(AppIssuesArgument, Format(MessagePattern, "AppIssues_"));
+    Post(AppIssuesArgument, Format(MessagePattern, "AppIssues_"));
 }
 
-void PopToastLimitedConnectionFound()
+void AnnounceLimitedConnection()
 {
-    PopCustomToast(AppIssuesArgument, Format(MessagePattern, "AppLimitedConnection_"));
+    Post(AppIssuesArgument, Format(MessagePattern, "AppLimitedConnection_"));
 }
 
-QCoro::Task<bool> ExecuteActionFromToastNotificationAsync(QString argument)
+QCoro::Task<bool> ExecuteButtonAsync(QString argument)
 {
     for (const Source& source : Sources) {
         if (argument == source.SaveArgument)
@@ -114,4 +115,4 @@ QCoro::Task<bool> ExecuteActionFromToastNotificationAsync(QString argument)
     co_return true;
 }
 
-} // namespace Orvinel::SolvaneApp::Imaging::ToastHelper
+} // namespace Orvinel::SolvaneApp::Imaging::NotificationHelper

@@ -1,10 +1,10 @@
-#include "core/notifications/ToastNotificationService.h"
+#include "core/notifications/NotificationService.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "platform/notifications/NotificationServer.h"
 #include "platform/notifications/Notifications.h"
 
-namespace Orvinel::SolvaneApp::Core::ToastNotificationService {
+namespace Orvinel::SolvaneApp::Core::NotificationService {
 
 using namespace Platform;
 
@@ -13,15 +13,15 @@ bool AreNotificationsEnabled()
     return NotificationServer::IsAvailable();
 }
 
-void Show(const ToastNotification& toast)
+void Show(const NotificationPayload& payload)
 {
     try {
         if (AreNotificationsEnabled())
-            Notifications::Send(toast.Translate());
+            Notifications::Send(payload.Translate());
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::TOH001,
-                                  {{"doc", toast.Content}, {"tag", toast.Tag}, {"group", ""}});
+                                  {{"doc", payload.Content}, {"tag", payload.Tag}, {"group", ""}});
     }
 }
 
-} // namespace Orvinel::SolvaneApp::Core::ToastNotificationService
+} // namespace Orvinel::SolvaneApp::Core::NotificationService

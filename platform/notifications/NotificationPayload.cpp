@@ -1,4 +1,4 @@
-#include "platform/notifications/ToastNotification.h"
+#include "platform/notifications/NotificationPayload.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/system/TextCatalogue.h"
@@ -70,7 +70,7 @@ NotificationAction ReadAction(const QXmlStreamAttributes& attributes)
 
 } // namespace
 
-Notification ToastNotification::Translate() const
+Notification NotificationPayload::Translate() const
 {
     QXmlStreamReader reader(Content);
     if (!reader.readNextStartElement() || reader.name() != u"toast")

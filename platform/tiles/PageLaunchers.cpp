@@ -1,4 +1,4 @@
-#include "platform/tiles/SecondaryTiles.h"
+#include "platform/tiles/PageLaunchers.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
@@ -9,53 +9,53 @@
 
 #include <QStandardPaths>
 
-namespace Orvinel::SolvaneApp::Platform::SecondaryTiles {
+namespace Orvinel::SolvaneApp::Platform::PageLaunchers {
 namespace {
 
 /// An id becomes part of a file name and of a command line.
-bool IsValid(const QString& tileId)
+bool IsValid(const QString& pageId)
 {
     static const QRegularExpression Valid(R"(\A[A-Za-z0-9_]+\z)");
-    return Valid.match(tileId).hasMatch();
+    return Valid.match(pageId).hasMatch();
 }
 
-StorageFile Launcher(const QString& tileId)
+StorageFile Launcher(const QString& pageId)
 {
     return StorageFolder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
-        .File(Format("{0}.{1}.desktop", Package::ApplicationId, tileId));
+        .File(Format("{0}.{1}.desktop", Package::ApplicationId, pageId));
 }
 
 } // namespace
 
-bool Exists(const QString& tileId)
+bool Exists(const QString& pageId)
 {
-    return IsValid(tileId) && Launcher(tileId).Exists();
+    return IsValid(pageId) && Launcher(pageId).Exists();
 }
 
-void Pin(const QString& tileId, const QString& displayName)
+void Pin(const QString& pageId, const QString& displayName)
 {
-    if (!IsValid(tileId))
-        throw ArgumentException("tileId");
+    if (!IsValid(pageId))
+        throw ArgumentException("pageId");
 
     const QString text = DesktopEntry::TextOf({
         .Name = displayName,
         .Comment = Package::DisplayName,
         .Program = Package::ProgramPath("solvane"),
-        .Arguments = tileId,
+        .Arguments = pageId,
         .Extra = "Categories=Settings;DesktopSettings;\n",
     });
-    const StorageFile launcher = Launcher(tileId);
+    const StorageFile launcher = Launcher(pageId);
     launcher.Parent().Create();
     WriteAtomically(launcher, text.toUtf8());
 }
 
-bool Unpin(const QString& tileId)
+bool Unpin(const QString& pageId)
 {
-    if (!Exists(tileId))
+    if (!Exists(pageId))
         return false;
-    TileUpdater(tileId).Clear();
-    Launcher(tileId).Delete();
+    TileUpdater(pageId).Clear();
+    Launcher(pageId).Delete();
     return true;
 }
 
-} // namespace Orvinel::SolvaneApp::Platform::SecondaryTiles
+} // namespace Orvinel::SolvaneApp::Platform::PageLaunchers

@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::Platform {
 
 /// A notification as the application writes it: a `<toast>` document whose texts may name entries of the catalogue.
-struct ToastNotification {
+struct NotificationPayload {
     QString Content;
     QString Tag;
 
