@@ -93,7 +93,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
 
     m_firstChecks.setSingleShot(true);
     m_firstChecks.callOnTimeout(this, [this] { m_navigation->WhenReady(NavigationService::CheckUpdatesAndIssues); });
-    connect(m_theme.get(), &ThemeService::PropertyChanged, this, [this] {
+    connect(m_theme.get(), &ThemeService::isReadyChanged, this, [this] {
         if (!m_hasBeenShown)
             ShowWindow();
     });

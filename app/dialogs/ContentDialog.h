@@ -23,13 +23,14 @@ class ContentDialog : public BindableBase {
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
     Q_PROPERTY(QString Layout MEMBER m_layout CONSTANT)
-    Q_PROPERTY(QString Title READ Title NOTIFY PropertyChanged)
-    Q_PROPERTY(QString PrimaryButtonText READ PrimaryButtonText NOTIFY PropertyChanged)
-    Q_PROPERTY(QString SecondaryButtonText READ SecondaryButtonText NOTIFY PropertyChanged)
-    Q_PROPERTY(QString CloseButtonText READ CloseButtonText NOTIFY PropertyChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::ContentDialogButton DefaultButton READ DefaultButton NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(QString PrimaryButtonText READ PrimaryButtonText NOTIFY primaryButtonTextChanged)
+    Q_PROPERTY(QString SecondaryButtonText READ SecondaryButtonText NOTIFY secondaryButtonTextChanged)
+    Q_PROPERTY(QString CloseButtonText READ CloseButtonText NOTIFY closeButtonTextChanged)
+    Q_PROPERTY(
+        Orvinel::SolvaneApp::App::ContentDialogButton DefaultButton READ DefaultButton NOTIFY defaultButtonChanged)
+    Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY isPrimaryButtonEnabledChanged)
+    Q_PROPERTY(bool IsSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY isSecondaryButtonEnabledChanged)
 
 public:
     /// The name is that of the layout, and of the page view that is reported.
@@ -52,6 +53,15 @@ public:
 
     /// Throws when the dialog could not be shown.
     QCoro::Task<ContentDialogResult> WaitForResultAsync() const;
+
+Q_SIGNALS:
+    void titleChanged();
+    void primaryButtonTextChanged();
+    void secondaryButtonTextChanged();
+    void closeButtonTextChanged();
+    void defaultButtonChanged();
+    void isPrimaryButtonEnabledChanged();
+    void isSecondaryButtonEnabledChanged();
 
 protected:
     /// False keeps the dialog open.

@@ -13,19 +13,20 @@ class FeedbackDialogModel : public ContentDialog {
     QML_UNCREATABLE("Dialogs are made by those who ask.")
     Q_PROPERTY(int MaxFeedbackSubjectChars READ MaxFeedbackSubjectChars CONSTANT)
     Q_PROPERTY(int MaxFeedbackContentChars READ MaxFeedbackContentChars CONSTANT)
-    Q_PROPERTY(QString FeedbackSubject MEMBER m_subject NOTIFY PropertyChanged)
-    Q_PROPERTY(QString AuthorName MEMBER m_authorName NOTIFY PropertyChanged)
-    Q_PROPERTY(QString AuthorEmail MEMBER m_authorEmail NOTIFY PropertyChanged)
-    Q_PROPERTY(QString FeedbackContent MEMBER m_content NOTIFY PropertyChanged)
-    Q_PROPERTY(QString CharsCounter READ CharsCounter NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAuthorEmailValid READ IsAuthorEmailValid NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsInitialized READ IsInitialized NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsCompose READ IsCompose NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsSendingData READ IsSendingData NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsSended READ IsSended NOTIFY PropertyChanged)
-    Q_PROPERTY(bool HasSendError READ HasSendError NOTIFY PropertyChanged)
-    Q_PROPERTY(QUrl TicketUri READ TicketUri NOTIFY PropertyChanged)
+    Q_PROPERTY(QString FeedbackSubject READ FeedbackSubject WRITE SetFeedbackSubject NOTIFY feedbackSubjectChanged)
+    Q_PROPERTY(QString AuthorName READ AuthorName WRITE SetAuthorName NOTIFY authorNameChanged)
+    Q_PROPERTY(QString AuthorEmail READ AuthorEmail WRITE SetAuthorEmail NOTIFY authorEmailChanged)
+    Q_PROPERTY(QString FeedbackContent READ FeedbackContent WRITE SetFeedbackContent NOTIFY feedbackContentChanged)
+    Q_PROPERTY(QString CharsCounter READ CharsCounter NOTIFY charsCounterChanged)
+    Q_PROPERTY(bool IsAuthorEmailValid READ IsAuthorEmailValid NOTIFY isAuthorEmailValidChanged)
+    Q_PROPERTY(bool IsInitialized READ IsInitialized NOTIFY isInitializedChanged)
+    Q_PROPERTY(
+        bool IsAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY isAddIntoExistingTicketModeChanged)
+    Q_PROPERTY(bool IsCompose READ IsCompose NOTIFY isComposeChanged)
+    Q_PROPERTY(bool IsSendingData READ IsSendingData NOTIFY isSendingDataChanged)
+    Q_PROPERTY(bool IsSended READ IsSended NOTIFY isSendedChanged)
+    Q_PROPERTY(bool HasSendError READ HasSendError NOTIFY hasSendErrorChanged)
+    Q_PROPERTY(QUrl TicketUri READ TicketUri NOTIFY ticketUriChanged)
 
 public:
     /// Shows a new dialog, unless one is open: that one turns to the ticket, if there is one.
@@ -35,6 +36,14 @@ public:
 
     static int MaxFeedbackSubjectChars() { return 150; }
     static int MaxFeedbackContentChars() { return 5000; }
+    QString FeedbackSubject() const { return m_subject; }
+    void SetFeedbackSubject(const QString& value) { SetProperty(m_subject, value); }
+    QString AuthorName() const { return m_authorName; }
+    void SetAuthorName(const QString& value) { SetProperty(m_authorName, value); }
+    QString AuthorEmail() const { return m_authorEmail; }
+    void SetAuthorEmail(const QString& value) { SetProperty(m_authorEmail, value); }
+    QString FeedbackContent() const { return m_content; }
+    void SetFeedbackContent(const QString& value) { SetProperty(m_content, value); }
     QString CharsCounter() const;
     bool IsAuthorEmailValid() const;
     bool IsFormValid() const;
@@ -53,6 +62,21 @@ public:
     bool IsSecondaryButtonEnabled() const override { return !IsSendingData(); }
 
     Q_INVOKABLE void OpenTicketLink() const;
+
+Q_SIGNALS:
+    void feedbackSubjectChanged();
+    void authorNameChanged();
+    void authorEmailChanged();
+    void feedbackContentChanged();
+    void charsCounterChanged();
+    void isAuthorEmailValidChanged();
+    void isInitializedChanged();
+    void isAddIntoExistingTicketModeChanged();
+    void isComposeChanged();
+    void isSendingDataChanged();
+    void isSendedChanged();
+    void hasSendErrorChanged();
+    void ticketUriChanged();
 
 private:
     enum class Stage { Composing, Sending, Sent, Failed };

@@ -42,11 +42,11 @@ class HealthRuleItem : public BindableBase {
     QML_UNCREATABLE("The dialog makes its rows.")
     Q_PROPERTY(QString RuleName READ RuleName CONSTANT)
     Q_PROPERTY(QString Title READ Title CONSTANT)
-    Q_PROPERTY(QString StateName READ StateName NOTIFY PropertyChanged)
-    Q_PROPERTY(QString StateDescription READ StateDescription NOTIFY PropertyChanged)
-    Q_PROPERTY(QString SpecificDescription READ SpecificDescription NOTIFY PropertyChanged)
-    Q_PROPERTY(QVariantList SubStates READ SubStates NOTIFY PropertyChanged)
-    Q_PROPERTY(QVariantList Links READ Links NOTIFY PropertyChanged)
+    Q_PROPERTY(QString StateName READ StateName NOTIFY stateNameChanged)
+    Q_PROPERTY(QString StateDescription READ StateDescription NOTIFY stateDescriptionChanged)
+    Q_PROPERTY(QString SpecificDescription READ SpecificDescription NOTIFY specificDescriptionChanged)
+    Q_PROPERTY(QVariantList SubStates READ SubStates NOTIFY subStatesChanged)
+    Q_PROPERTY(QVariantList Links READ Links NOTIFY linksChanged)
 
 public:
     HealthRuleItem(QObject* dialog, Core::HealthRule rule);
@@ -63,6 +63,13 @@ public:
     /// Sub-states that are not named keep their state.
     void Apply(Core::HealthState state, const Core::HealthSubStates& subStates);
     void ResetToPending();
+
+Q_SIGNALS:
+    void stateNameChanged();
+    void stateDescriptionChanged();
+    void specificDescriptionChanged();
+    void subStatesChanged();
+    void linksChanged();
 
 private:
     HealthLink FixLink() const;

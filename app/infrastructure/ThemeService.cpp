@@ -49,7 +49,7 @@ void ThemeService::Update()
 {
     const QString contrast = !IsHighContrast() ? "standard" : IsDark() ? "high" : "white";
     const bool isChanged = std::exchange(m_contrast, contrast) != contrast;
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
     if (isChanged)
         HighContrastChanged.Raise(IsHighContrast());
 }

@@ -14,11 +14,12 @@ namespace Orvinel::SolvaneApp::App {
 class ThemeService : public BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool IsDark READ IsDark NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsSystemDark READ IsSystemDark NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsHighContrast READ IsHighContrast NOTIFY PropertyChanged)
-    Q_PROPERTY(QColor Accent READ Accent NOTIFY PropertyChanged)
-    Q_PROPERTY(QUrl AppLogo READ AppLogo NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsDark READ IsDark NOTIFY isDarkChanged)
+    Q_PROPERTY(bool IsSystemDark READ IsSystemDark NOTIFY isSystemDarkChanged)
+    Q_PROPERTY(bool IsHighContrast READ IsHighContrast NOTIFY isHighContrastChanged)
+    Q_PROPERTY(QColor Accent READ Accent NOTIFY accentChanged)
+    Q_PROPERTY(QUrl AppLogo READ AppLogo NOTIFY appLogoChanged)
+    Q_PROPERTY(bool IsReady READ IsReady NOTIFY isReadyChanged)
 
 public:
     /// Starts with the stored choice.
@@ -47,6 +48,14 @@ public:
 
     /// High contrast has been turned on or off, or has gone from light to dark or back. Only a change is told.
     Event<bool> HighContrastChanged;
+
+Q_SIGNALS:
+    void isDarkChanged();
+    void isSystemDarkChanged();
+    void isHighContrastChanged();
+    void accentChanged();
+    void appLogoChanged();
+    void isReadyChanged();
 
 private:
     void Update();

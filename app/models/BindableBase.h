@@ -3,23 +3,27 @@
 #include "platform/base/Async.h"
 
 #include <QObject>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
 namespace Orvinel::SolvaneApp::App {
 
-/// The base of everything that a layout binds to. One signal announces all of an object's properties, the computed
-/// ones included, so a property is declared with `NOTIFY PropertyChanged`. A command is a `Q_INVOKABLE` member.
+/// The base of everything that a layout binds to. Each property that may change has a notify signal of its own, named
+/// after it, and a property that never changes is `CONSTANT`:
+///
+///     Q_PROPERTY(bool IsPin READ IsPin WRITE SetIsPin NOTIFY isPinChanged)
+///     void SetIsPin(bool value) { SetProperty(m_isPin, value); }
+///
+/// A change announces every property whose value it altered, the computed ones included, and no other, so a binding
+/// wakes only when what it reads has changed. A command is a `Q_INVOKABLE` member.
 class BindableBase : public QObject, public std::enable_shared_from_this<BindableBase> {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
     using QObject::QObject;
-
-Q_SIGNALS:
-    void PropertyChanged();
 
 protected:
     /// Stores and announces a value that differs, and tells whether it did.
@@ -29,9 +33,16 @@ protected:
         if (storage == value)
             return false;
         storage = value;
-        Q_EMIT PropertyChanged();
+        AnnounceChanges();
         return true;
     }
+
+    /// Emits the notify signal of each property whose value differs from the one last announced, after a change made
+    /// to what the properties are read from.
+    void AnnounceChanges();
+    /// Emits the notify signal of every property, changed or not, so that a control that has moved by itself goes
+    /// back to the value that holds.
+    void AnnounceAll();
 
     /// Lets one of the object's coroutines run on, and keeps the object alive until it has ended, also after its page
     /// has gone. Only for an object from `MakeModel`, and not yet in its constructor.
@@ -40,6 +51,13 @@ protected:
     {
         RunDetached(std::move(task), [self = shared_from_this()](const std::exception& error) { PrintFailure(error); });
     }
+
+private:
+    /// The values that listeners have been told of, from the moment that the first of them listens.
+    void connectNotify(const QMetaMethod& signal) override;
+    QVariantList ReadAnnounced() const;
+
+    QVariantList m_announced;
 };
 
 /// Makes a model that ends from the event loop, since one of its own commands may be what lets go of it.

@@ -53,7 +53,7 @@ void DonationItem::SetPrice(const std::optional<QString>& price)
     m_price = price.value_or("-");
     m_isAvailable = price.has_value();
     m_isLoading = false;
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 void DonationItem::HideDonationMenu(bool isHidden)

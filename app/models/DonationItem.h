@@ -13,9 +13,9 @@ class DonationItem : public BindableBase {
     Q_PROPERTY(QString Icon MEMBER m_icon CONSTANT)
     Q_PROPERTY(int IconSize MEMBER m_iconSize CONSTANT)
     Q_PROPERTY(QString Name MEMBER m_name CONSTANT)
-    Q_PROPERTY(QString Price READ Price NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAvailable READ IsAvailable NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsLoading READ IsLoading NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Price READ Price NOTIFY priceChanged)
+    Q_PROPERTY(bool IsAvailable READ IsAvailable NOTIFY isAvailableChanged)
+    Q_PROPERTY(bool IsLoading READ IsLoading NOTIFY isLoadingChanged)
 
 public:
     DonationItem(QString identifier, QString icon, int iconSize, const QString& nameKey);
@@ -33,6 +33,11 @@ public:
     Q_INVOKABLE void MakeDonation() { Run(MakeDonationActionAsync()); }
     /// The choice that comes with the thanks.
     Q_INVOKABLE void HideDonationMenu(bool isHidden);
+
+Q_SIGNALS:
+    void priceChanged();
+    void isAvailableChanged();
+    void isLoadingChanged();
 
 private:
     QCoro::Task<> MakeDonationActionAsync();

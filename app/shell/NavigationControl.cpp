@@ -189,12 +189,12 @@ void NavigationControl::CloseOverlay()
 {
     m_overlay.Clear();
     m_isBackNavigationEnabled = true;
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 void NavigationControl::Announce()
 {
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
     if (!m_history.empty())
         m_menu.UpdateSelectedMenuItemFrom(m_history.back().Path.first());
 }

@@ -17,10 +17,11 @@ class NavigationControl : public BindableBase {
     Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* ViewModel READ ViewModel CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* ContentFrame READ ContentFrame CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* OverlayFrame READ OverlayFrame CONSTANT)
-    Q_PROPERTY(bool IsSplashVisible READ IsSplashVisible NOTIFY PropertyChanged)
-    Q_PROPERTY(QUrl SplashScreenImage READ SplashScreenImage NOTIFY PropertyChanged)
-    Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY PropertyChanged)
-    Q_PROPERTY(QStringList PermanentBreadcumbBarItems READ PermanentBreadcumbBarItems NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
+    Q_PROPERTY(QUrl SplashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
+    Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY canGoBackChanged)
+    Q_PROPERTY(
+        QStringList PermanentBreadcumbBarItems READ PermanentBreadcumbBarItems NOTIFY permanentBreadcumbBarItemsChanged)
 
 public:
     /// The launch's argument names the first page; without one it is the menu's first. The pictures follow the
@@ -63,6 +64,12 @@ public:
 
     /// Leaves both pages, and shows no other from then on.
     void Close();
+
+Q_SIGNALS:
+    void isSplashVisibleChanged();
+    void splashScreenImageChanged();
+    void canGoBackChanged();
+    void permanentBreadcumbBarItemsChanged();
 
 private:
     struct Visit {

@@ -16,13 +16,13 @@ class ShellMenuItem : public BindableBase {
     QML_ELEMENT
     QML_UNCREATABLE("The menu makes its entries.")
     Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
-    Q_PROPERTY(QUrl IconUri READ IconUri NOTIFY PropertyChanged)
+    Q_PROPERTY(QUrl IconUri READ IconUri NOTIFY iconUriChanged)
     Q_PROPERTY(QString KeyName READ KeyName CONSTANT)
     Q_PROPERTY(bool IsNavigationMenu READ IsNavigationMenu CONSTANT)
-    Q_PROPERTY(QString Name READ Name NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsPin READ IsPin NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsSelected READ IsSelected NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsVisible READ IsVisible NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Name READ Name NOTIFY nameChanged)
+    Q_PROPERTY(bool IsPin READ IsPin NOTIFY isPinChanged)
+    Q_PROPERTY(bool IsSelected READ IsSelected NOTIFY isSelectedChanged)
+    Q_PROPERTY(bool IsVisible READ IsVisible NOTIFY isVisibleChanged)
 
 public:
     ShellMenuItem(QObject* menu, Core::PageKey key, QString icon, std::optional<PageType> target = {});
@@ -50,6 +50,13 @@ public:
 
     bool IsVisible() const { return m_isVisible; }
     void SetIsVisible(bool value) { SetProperty(m_isVisible, value); }
+
+Q_SIGNALS:
+    void iconUriChanged();
+    void nameChanged();
+    void isPinChanged();
+    void isSelectedChanged();
+    void isVisibleChanged();
 
 private:
     QUrl m_iconUri;

@@ -23,21 +23,24 @@ class AboutViewModel : public PageViewModel {
     Q_PROPERTY(QUrl ChangelogUri READ ChangelogUri CONSTANT)
     Q_PROPERTY(QUrl TermsOfUseUri READ TermsOfUseUri CONSTANT)
     Q_PROPERTY(QUrl PreviewUri READ PreviewUri CONSTANT)
-    Q_PROPERTY(bool IsAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsCheckingUpdates READ IsCheckingUpdates NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsApplyingUpdates READ IsApplyingUpdates NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY PropertyChanged)
-    Q_PROPERTY(QString UpdateStatus READ UpdateStatus NOTIFY PropertyChanged)
-    Q_PROPERTY(int SelectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY
+                   isAppUpdateManagementAvailableChanged)
+    Q_PROPERTY(bool IsCheckingUpdates READ IsCheckingUpdates NOTIFY isCheckingUpdatesChanged)
+    Q_PROPERTY(bool IsApplyingUpdates READ IsApplyingUpdates NOTIFY isApplyingUpdatesChanged)
+    Q_PROPERTY(bool IsAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY isAppUpdatesAvailableChanged)
+    Q_PROPERTY(QString UpdateStatus READ UpdateStatus NOTIFY updateStatusChanged)
+    Q_PROPERTY(
+        int SelectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY selectedPrivacyModeChanged)
     Q_PROPERTY(QVariantList PrivacyModeItems READ PrivacyModeItems CONSTANT)
     Q_PROPERTY(QVariantList AppLanguageItems READ AppLanguageItems CONSTANT)
-    Q_PROPERTY(QString SelectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY PropertyChanged)
+    Q_PROPERTY(QString SelectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY
+                   selectedAppLanguageChanged)
     Q_PROPERTY(QVariantList AppThemeItems READ AppThemeItems CONSTANT)
-    Q_PROPERTY(
-        int SelectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsDonationContentShowed READ IsDonationContentShowed NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY
+                   selectedAppThemeOptionChanged)
+    Q_PROPERTY(bool IsDonationContentShowed READ IsDonationContentShowed NOTIFY isDonationContentShowedChanged)
     Q_PROPERTY(bool IsDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
-                   PropertyChanged)
+                   isDonationMenuActivatedChanged)
 
 public:
     AboutViewModel();
@@ -86,6 +89,18 @@ public:
     bool UpdateView(const QVariant& parameter) override;
     void Refresh() override;
     void SendTelemetryData() override;
+
+Q_SIGNALS:
+    void isAppUpdateManagementAvailableChanged();
+    void isCheckingUpdatesChanged();
+    void isApplyingUpdatesChanged();
+    void isAppUpdatesAvailableChanged();
+    void updateStatusChanged();
+    void selectedPrivacyModeChanged();
+    void selectedAppLanguageChanged();
+    void selectedAppThemeOptionChanged();
+    void isDonationContentShowedChanged();
+    void isDonationMenuActivatedChanged();
 
 private:
     struct Updates {

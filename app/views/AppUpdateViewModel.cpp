@@ -125,7 +125,7 @@ void AppUpdateViewModel::Show(Stage stage, const QString& status)
     m_stage = stage;
     m_status = status;
     NavigationService::SetIsBackNavigationEnabled(IsFinished());
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 bool AppUpdateViewModel::ShowIfNoStore()

@@ -12,12 +12,12 @@ class AppUpdateViewModel : public PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString Title READ Title NOTIFY PropertyChanged)
-    Q_PROPERTY(QString Status READ Status NOTIFY PropertyChanged)
-    Q_PROPERTY(double TotalDownloadProgress READ TotalDownloadProgress NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAborted READ IsAborted NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsFinished READ IsFinished NOTIFY PropertyChanged)
-    Q_PROPERTY(bool HasMandatoryUpdates READ HasMandatoryUpdates NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(QString Status READ Status NOTIFY statusChanged)
+    Q_PROPERTY(double TotalDownloadProgress READ TotalDownloadProgress NOTIFY totalDownloadProgressChanged)
+    Q_PROPERTY(bool IsAborted READ IsAborted NOTIFY isAbortedChanged)
+    Q_PROPERTY(bool IsFinished READ IsFinished NOTIFY isFinishedChanged)
+    Q_PROPERTY(bool HasMandatoryUpdates READ HasMandatoryUpdates NOTIFY hasMandatoryUpdatesChanged)
     Q_PROPERTY(QUrl ChangelogUri READ ChangelogUri CONSTANT)
 
 public:
@@ -39,6 +39,14 @@ public:
 
     void OnNavigatedTo(const QVariant&, NavigationMode) override { ShowIfNoStore(); }
     void Closing() override { m_subscriptions.clear(); }
+
+Q_SIGNALS:
+    void titleChanged();
+    void statusChanged();
+    void totalDownloadProgressChanged();
+    void isAbortedChanged();
+    void isFinishedChanged();
+    void hasMandatoryUpdatesChanged();
 
 private:
     enum class Stage { Running, Aborted, Updated, NoStore };

@@ -11,7 +11,7 @@ class DonationViewModel : public PageViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
     Q_PROPERTY(QList<QObject*> DonationItems READ DonationItems CONSTANT)
-    Q_PROPERTY(bool IsMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY isMenuActivatedChanged)
 
 public:
     DonationViewModel();
@@ -24,6 +24,9 @@ public:
     void OnNavigatedTo(const QVariant&, NavigationMode) override { Refresh(); }
     void Refresh() override;
     void SendTelemetryData() override;
+
+Q_SIGNALS:
+    void isMenuActivatedChanged();
 
 private:
     QCoro::Task<> RefreshItemsAvailabilityAndPriceAsync();

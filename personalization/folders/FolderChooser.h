@@ -10,7 +10,7 @@ class FolderChooser : public BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SourceItem* Folder READ Folder NOTIFY PropertyChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SourceItem* Folder READ Folder NOTIFY folderChanged)
 
 public:
     /// Null until one is set.
@@ -22,6 +22,9 @@ public:
     Event<SourceItem> Chosen;
 
     Q_INVOKABLE void ChooseDirectory();
+
+Q_SIGNALS:
+    void folderChanged();
 
 private:
     void Accept(const std::shared_ptr<SourceItem>& folder);

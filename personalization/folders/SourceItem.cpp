@@ -86,7 +86,7 @@ QCoro::Task<> SourceItem::InitializeCurrentDirectoryNameAsync()
         m_label = folder->Name();
         m_path = m_path.value_or(folder->Path());
     }
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 QCoro::Task<> SourceItem::OpenFolderAsync() const

@@ -11,11 +11,11 @@ class SourceItem : public BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Folders come from the settings or from the picker.")
-    Q_PROPERTY(QString Label READ Label NOTIFY PropertyChanged)
-    Q_PROPERTY(QString DisplayName READ DisplayName NOTIFY PropertyChanged)
-    Q_PROPERTY(QString Location READ Location NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsUnavailable MEMBER m_isUnavailable NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(QString Label READ Label NOTIFY labelChanged)
+    Q_PROPERTY(QString DisplayName READ DisplayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QString Location READ Location NOTIFY locationChanged)
+    Q_PROPERTY(bool IsUnavailable MEMBER m_isUnavailable NOTIFY isUnavailableChanged)
+    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled NOTIFY isEnabledChanged)
 
 public:
     /// A folder as the settings name it. Its label, and the path of a token, follow a moment later.
@@ -50,6 +50,13 @@ public:
 
     /// Shows the folder in the file manager, or tells the user that it is not available.
     Q_INVOKABLE void OpenFolder() { Run(OpenFolderAsync()); }
+
+Q_SIGNALS:
+    void labelChanged();
+    void displayNameChanged();
+    void locationChanged();
+    void isUnavailableChanged();
+    void isEnabledChanged();
 
 private:
     QString Path() const { return m_path.value_or(QString()); }

@@ -110,10 +110,9 @@ QCoro::Task<> PictureOverlayViewModel::InitializeFontFamiliesAsync()
         families.append(m_substituteFamily);
     std::ranges::sort(families, QCollator(Device::CurrentCulture()));
 
-    if (std::exchange(m_fontFamilies, families) != families)
-        Q_EMIT fontFamiliesChanged();
+    m_fontFamilies = families;
     m_isFontsLoading = false;
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 QString PictureOverlayViewModel::SelectedFontFamilyName() const

@@ -21,14 +21,14 @@ class PictureOverlayViewModel : public PageViewModel {
     QML_UNCREATABLE("The shell makes a page's view model.")
     Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget Target MEMBER m_target CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode MEMBER m_previewMode CONSTANT)
-    Q_PROPERTY(bool HasOverlayDescription READ HasOverlayDescription NOTIFY PropertyChanged)
+    Q_PROPERTY(bool HasOverlayDescription READ HasOverlayDescription NOTIFY hasOverlayDescriptionChanged)
     /// Why the desktop did not take the last picture; empty when it did.
-    Q_PROPERTY(QString DesktopProblem MEMBER m_desktopProblem NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(QString DesktopProblem MEMBER m_desktopProblem NOTIFY desktopProblemChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
     Q_PROPERTY(bool IsApplySettingsToAllOptions READ IsApplySettingsToAllOptions WRITE SetIsApplySettingsToAllOptions
-                   NOTIFY PropertyChanged)
+                   NOTIFY isApplySettingsToAllOptionsChanged)
 
-    Q_PROPERTY(bool IsFontsLoading MEMBER m_isFontsLoading NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsFontsLoading MEMBER m_isFontsLoading NOTIFY isFontsLoadingChanged)
     // A signal of its own, so that the long list is not read again with every step of a slider.
     Q_PROPERTY(QVariantList FontFamilyNames READ FontFamilyNames NOTIFY fontFamiliesChanged)
     Q_PROPERTY(QVariantList FontStyles READ FontStyles CONSTANT)
@@ -36,26 +36,27 @@ class PictureOverlayViewModel : public PageViewModel {
     Q_PROPERTY(QVariantList TextAlignments READ TextAlignments CONSTANT)
 
     Q_PROPERTY(QString SelectedFontFamilyName READ SelectedFontFamilyName WRITE SetSelectedFontFamilyName NOTIFY
-                   PropertyChanged)
-    Q_PROPERTY(int SelectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY PropertyChanged)
-    Q_PROPERTY(int SelectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY PropertyChanged)
-    Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize NOTIFY PropertyChanged)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor NOTIFY PropertyChanged)
-
+                   selectedFontFamilyNameChanged)
+    Q_PROPERTY(int SelectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY selectedFontStyleChanged)
     Q_PROPERTY(
-        int SelectedTextAlignment READ SelectedTextAlignment WRITE SetSelectedTextAlignment NOTIFY PropertyChanged)
-    Q_PROPERTY(double PositionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY PropertyChanged)
-    Q_PROPERTY(double PositionTop READ PositionTop WRITE SetPositionTop NOTIFY PropertyChanged)
-    Q_PROPERTY(double PositionRight READ PositionRight WRITE SetPositionRight NOTIFY PropertyChanged)
-    Q_PROPERTY(double PositionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY PropertyChanged)
+        int SelectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY selectedFontWeightChanged)
+    Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor NOTIFY fontColorChanged)
 
-    Q_PROPERTY(bool HasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY PropertyChanged)
-    Q_PROPERTY(float ShadowSize READ ShadowSize WRITE SetShadowSize NOTIFY PropertyChanged)
-    Q_PROPERTY(QColor ShadowColor READ ShadowColor WRITE SetShadowColor NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedTextAlignment READ SelectedTextAlignment WRITE SetSelectedTextAlignment NOTIFY
+                   selectedTextAlignmentChanged)
+    Q_PROPERTY(double PositionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY positionLeftChanged)
+    Q_PROPERTY(double PositionTop READ PositionTop WRITE SetPositionTop NOTIFY positionTopChanged)
+    Q_PROPERTY(double PositionRight READ PositionRight WRITE SetPositionRight NOTIFY positionRightChanged)
+    Q_PROPERTY(double PositionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY positionBottomChanged)
+
+    Q_PROPERTY(bool HasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY hasShadowEffectChanged)
+    Q_PROPERTY(float ShadowSize READ ShadowSize WRITE SetShadowSize NOTIFY shadowSizeChanged)
+    Q_PROPERTY(QColor ShadowColor READ ShadowColor WRITE SetShadowColor NOTIFY shadowColorChanged)
 
     /// The room that the page has for the sample, in the screen's pixels.
-    Q_PROPERTY(QSize SampleSize MEMBER m_sampleSize NOTIFY PropertyChanged)
-    Q_PROPERTY(QImage Sample READ Sample NOTIFY PropertyChanged)
+    Q_PROPERTY(QSize SampleSize MEMBER m_sampleSize NOTIFY sampleSizeChanged)
+    Q_PROPERTY(QImage Sample READ Sample NOTIFY sampleChanged)
 
 public:
     /// Throws `ArgumentException` unless the parameter is the `Data::PersonalizationTarget` of one of the two targets.
@@ -113,6 +114,26 @@ public:
     void Closing() override;
 
 Q_SIGNALS:
+    void hasOverlayDescriptionChanged();
+    void desktopProblemChanged();
+    void isRoamingEnabledChanged();
+    void isApplySettingsToAllOptionsChanged();
+    void isFontsLoadingChanged();
+    void selectedFontFamilyNameChanged();
+    void selectedFontStyleChanged();
+    void selectedFontWeightChanged();
+    void fontSizeChanged();
+    void fontColorChanged();
+    void selectedTextAlignmentChanged();
+    void positionLeftChanged();
+    void positionTopChanged();
+    void positionRightChanged();
+    void positionBottomChanged();
+    void hasShadowEffectChanged();
+    void shadowSizeChanged();
+    void shadowColorChanged();
+    void sampleSizeChanged();
+    void sampleChanged();
     void fontFamiliesChanged();
 
 private:

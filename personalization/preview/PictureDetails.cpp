@@ -58,7 +58,7 @@ QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
 QCoro::Task<> PictureDetails::OpenFileInExplorerAsync()
 {
     co_await ShowLocalFileAsync(m_picture);
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -21,11 +21,11 @@ class PictureDetails : public BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(QString DailyCopyright READ DailyCopyright NOTIFY PropertyChanged)
-    Q_PROPERTY(QUrl DailyCopyrightLink READ DailyCopyrightLink NOTIFY PropertyChanged)
-    Q_PROPERTY(QString LocalFileName READ LocalFileName NOTIFY PropertyChanged)
-    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsViewerLoading MEMBER m_isViewerLoading NOTIFY PropertyChanged)
+    Q_PROPERTY(QString DailyCopyright READ DailyCopyright NOTIFY dailyCopyrightChanged)
+    Q_PROPERTY(QUrl DailyCopyrightLink READ DailyCopyrightLink NOTIFY dailyCopyrightLinkChanged)
+    Q_PROPERTY(QString LocalFileName READ LocalFileName NOTIFY localFileNameChanged)
+    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY localFilePathChanged)
+    Q_PROPERTY(bool IsViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged)
 
 public:
     QString DailyCopyright() const;
@@ -57,6 +57,11 @@ public:
     void Close() { m_isClosed = true; }
 
 Q_SIGNALS:
+    void dailyCopyrightChanged();
+    void dailyCopyrightLinkChanged();
+    void localFileNameChanged();
+    void localFilePathChanged();
+    void isViewerLoadingChanged();
     void viewerOpening();
     void viewerClosed();
 

@@ -71,26 +71,23 @@ void SystemPreview::componentComplete()
 
 void SystemPreview::SetTarget(PersonalizationTarget target)
 {
-    if (std::exchange(m_target, target) == target)
+    if (!SetProperty(m_target, target))
         return;
-    Q_EMIT targetChanged();
     RefreshSystemLayer();
 }
 
 void SystemPreview::SetMode(SystemPreviewMode mode)
 {
-    if (std::exchange(m_mode, mode) == mode)
+    if (!SetProperty(m_mode, mode))
         return;
-    Q_EMIT modeChanged();
     if (mode == SystemPreviewMode::CustomPhoto || mode == SystemPreviewMode::None)
         Refresh();
 }
 
 void SystemPreview::SetHasSystemLayer(bool value)
 {
-    if (std::exchange(m_hasSystemLayer, value) == value)
+    if (!SetProperty(m_hasSystemLayer, value))
         return;
-    Q_EMIT layerChanged();
     RefreshSystemLayer();
 }
 

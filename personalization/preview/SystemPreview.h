@@ -21,11 +21,11 @@ class SystemPreview : public BindableBase, public QQmlParserStatus {
     Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode Mode READ Mode WRITE SetMode NOTIFY modeChanged)
     Q_PROPERTY(bool HasSystemLayer READ HasSystemLayer WRITE SetHasSystemLayer NOTIFY layerChanged)
     Q_PROPERTY(QImage PictureSource MEMBER m_picture NOTIFY pictureChanged)
-    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
     /// In the screen's pixels, before the control limits its width.
-    Q_PROPERTY(QSizeF DisplayPreviewSize MEMBER m_size NOTIFY PropertyChanged)
-    Q_PROPERTY(QString CurrentTime MEMBER m_time NOTIFY PropertyChanged)
-    Q_PROPERTY(QString CurrentDate MEMBER m_date NOTIFY PropertyChanged)
+    Q_PROPERTY(QSizeF DisplayPreviewSize MEMBER m_size NOTIFY displayPreviewSizeChanged)
+    Q_PROPERTY(QString CurrentTime MEMBER m_time NOTIFY currentTimeChanged)
+    Q_PROPERTY(QString CurrentDate MEMBER m_date NOTIFY currentDateChanged)
 
 public:
     SystemPreview();
@@ -43,6 +43,10 @@ public:
     Q_INVOKABLE void Refresh();
 
 Q_SIGNALS:
+    void isLoadingChanged();
+    void displayPreviewSizeChanged();
+    void currentTimeChanged();
+    void currentDateChanged();
     void targetChanged();
     void modeChanged();
     void layerChanged();

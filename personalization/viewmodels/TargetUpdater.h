@@ -13,6 +13,10 @@ namespace Orvinel::SolvaneApp::App {
 /// Brings what a target shows in line with its settings, at once. Nothing here is waited for, and what has been
 /// started ends properly even after the page or the window has gone.
 class TargetUpdater : public BindableBase {
+    Q_OBJECT
+    Q_PROPERTY(bool IsUpdating READ IsUpdating NOTIFY isUpdatingChanged)
+    Q_PROPERTY(QString Problem READ Problem NOTIFY problemChanged)
+
 public:
     explicit TargetUpdater(Data::PersonalizationTarget target);
 
@@ -36,6 +40,10 @@ public:
     /// Why the latest change did not reach the screen, in words for the user; empty when it did.
     QString Problem() const { return m_problem; }
     void ClearProblem() { SetProperty(m_problem, {}); }
+
+Q_SIGNALS:
+    void isUpdatingChanged();
+    void problemChanged();
 
 private:
     void Start(QCoro::Task<> work);

@@ -56,7 +56,8 @@ TargetViewModel::TargetViewModel(PersonalizationTarget target)
 void TargetViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
 {
     const auto showState = [this](const auto&...) { Guarded([this] { ShowState(); }); };
-    connect(m_updater.get(), &BindableBase::PropertyChanged, this, [=] { showState(); });
+    connect(m_updater.get(), &TargetUpdater::isUpdatingChanged, this, [=] { showState(); });
+    connect(m_updater.get(), &TargetUpdater::problemChanged, this, [=] { showState(); });
     m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(showState));
     m_subscriptions.push_back(SettingsEvents::PicturePreviewChanging.Subscribe(showState));
     InitializeAlbumSources();
@@ -161,7 +162,7 @@ void TargetViewModel::ShowState()
     m_pauseEnd = TargetSchedule::PauseEnd(m_target);
     m_nextRunLabel = TargetSchedule::NextRunLabel(m_target);
     m_picture->Refresh();
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 void TargetViewModel::InitializeAlbumSources()
@@ -301,14 +302,8 @@ void TargetViewModel::FollowDesktop()
     if (m_target != PersonalizationTarget::Lockscreen)
         return;
     const QString key = LockScreenNoticeKey(Platform::Desktop::LockScreen());
-    if (const QString notice = key.isEmpty() ? QString() : LocalizedStrings::Get(key); notice != m_lockScreenNotice) {
-        m_lockScreenNotice = notice;
-        Q_EMIT lockScreenNoticeChanged();
-    }
-    if (const QString link = Platform::Desktop::LockScreenLink(); link != m_lockScreenLink) {
-        m_lockScreenLink = link;
-        Q_EMIT lockScreenLinkChanged();
-    }
+    SetProperty(m_lockScreenNotice, key.isEmpty() ? QString() : LocalizedStrings::Get(key));
+    SetProperty(m_lockScreenLink, Platform::Desktop::LockScreenLink());
 }
 
 QString TargetViewModel::LockScreenLink() const

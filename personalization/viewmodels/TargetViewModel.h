@@ -26,30 +26,33 @@ class TargetViewModel : public BaseNetworkViewModel {
     Q_PROPERTY(QVariantList PauseItems READ PauseItems CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::TargetPictureViewModel* Picture READ Picture CONSTANT)
 
-    Q_PROPERTY(int SelectedSource READ SelectedSource WRITE SetSelectedSource NOTIFY PropertyChanged)
-    Q_PROPERTY(int SelectedPictureFit READ SelectedPictureFit WRITE SetSelectedPictureFit NOTIFY PropertyChanged)
-    Q_PROPERTY(int SelectedTiming READ SelectedTiming WRITE SetSelectedTiming NOTIFY PropertyChanged)
-    Q_PROPERTY(int SelectedChangeTime READ SelectedChangeTime WRITE SetSelectedChangeTime NOTIFY PropertyChanged)
-    Q_PROPERTY(int CustomChangeTime READ CustomChangeTime WRITE SetCustomChangeTime NOTIFY PropertyChanged)
-    Q_PROPERTY(QColor FillColor READ FillColor WRITE SetFillColor NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsRandomSlideshow READ IsRandomSlideshow WRITE SetIsRandomSlideshow NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsRecursiveSlideshow READ IsRecursiveSlideshow WRITE SetIsRecursiveSlideshow NOTIFY PropertyChanged)
+    Q_PROPERTY(int SelectedSource READ SelectedSource WRITE SetSelectedSource NOTIFY selectedSourceChanged)
+    Q_PROPERTY(int SelectedPictureFit READ SelectedPictureFit WRITE SetSelectedPictureFit
+               NOTIFY selectedPictureFitChanged)
+    Q_PROPERTY(int SelectedTiming READ SelectedTiming WRITE SetSelectedTiming NOTIFY selectedTimingChanged)
+    Q_PROPERTY(int SelectedChangeTime READ SelectedChangeTime WRITE SetSelectedChangeTime
+               NOTIFY selectedChangeTimeChanged)
+    Q_PROPERTY(int CustomChangeTime READ CustomChangeTime WRITE SetCustomChangeTime NOTIFY customChangeTimeChanged)
+    Q_PROPERTY(QColor FillColor READ FillColor WRITE SetFillColor NOTIFY fillColorChanged)
+    Q_PROPERTY(bool IsRandomSlideshow READ IsRandomSlideshow WRITE SetIsRandomSlideshow NOTIFY isRandomSlideshowChanged)
+    Q_PROPERTY(bool IsRecursiveSlideshow READ IsRecursiveSlideshow WRITE SetIsRecursiveSlideshow
+               NOTIFY isRecursiveSlideshowChanged)
     Q_PROPERTY(bool HasOverlayDescriptionEnabled READ HasOverlayDescriptionEnabled
-               WRITE SetHasOverlayDescriptionEnabled NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+               WRITE SetHasOverlayDescriptionEnabled NOTIFY hasOverlayDescriptionEnabledChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
 
-    Q_PROPERTY(QString SourceDescription READ SourceDescription NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsPictureOptionSelected READ IsPictureOptionSelected NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsOnePictureOptionSelected READ IsOnePictureOptionSelected NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsPauseFeatureAvailable READ IsPauseFeatureAvailable NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsTimeForChangeSchedule READ IsTimeForChangeSchedule NOTIFY PropertyChanged)
-    Q_PROPERTY(bool NeedFillColor READ NeedFillColor NOTIFY PropertyChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode READ PreviewMode NOTIFY PropertyChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::AlbumCollection* AlbumSources READ AlbumSources NOTIFY PropertyChanged)
-    Q_PROPERTY(QString PausedUntil READ PausedUntil NOTIFY PropertyChanged)
-    Q_PROPERTY(QString NextRunLabel READ NextRunLabel NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsUpdating READ IsUpdating NOTIFY PropertyChanged)
-    Q_PROPERTY(QString Problem READ Problem NOTIFY PropertyChanged)
+    Q_PROPERTY(QString SourceDescription READ SourceDescription NOTIFY sourceDescriptionChanged)
+    Q_PROPERTY(bool IsPictureOptionSelected READ IsPictureOptionSelected NOTIFY isPictureOptionSelectedChanged)
+    Q_PROPERTY(bool IsOnePictureOptionSelected READ IsOnePictureOptionSelected NOTIFY isOnePictureOptionSelectedChanged)
+    Q_PROPERTY(bool IsPauseFeatureAvailable READ IsPauseFeatureAvailable NOTIFY isPauseFeatureAvailableChanged)
+    Q_PROPERTY(bool IsTimeForChangeSchedule READ IsTimeForChangeSchedule NOTIFY isTimeForChangeScheduleChanged)
+    Q_PROPERTY(bool NeedFillColor READ NeedFillColor NOTIFY needFillColorChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode READ PreviewMode NOTIFY previewModeChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::AlbumCollection* AlbumSources READ AlbumSources NOTIFY albumSourcesChanged)
+    Q_PROPERTY(QString PausedUntil READ PausedUntil NOTIFY pausedUntilChanged)
+    Q_PROPERTY(QString NextRunLabel READ NextRunLabel NOTIFY nextRunLabelChanged)
+    Q_PROPERTY(bool IsUpdating READ IsUpdating NOTIFY isUpdatingChanged)
+    Q_PROPERTY(QString Problem READ Problem NOTIFY problemChanged)
     Q_PROPERTY(QString LockScreenNotice READ LockScreenNotice NOTIFY lockScreenNoticeChanged)
     Q_PROPERTY(QString LockScreenLink READ LockScreenLink NOTIFY lockScreenLinkChanged)
     // clang-format on
@@ -124,6 +127,28 @@ public:
     void Closing() override;
 
 Q_SIGNALS:
+    void selectedSourceChanged();
+    void selectedPictureFitChanged();
+    void selectedTimingChanged();
+    void selectedChangeTimeChanged();
+    void customChangeTimeChanged();
+    void fillColorChanged();
+    void isRandomSlideshowChanged();
+    void isRecursiveSlideshowChanged();
+    void hasOverlayDescriptionEnabledChanged();
+    void isRoamingEnabledChanged();
+    void sourceDescriptionChanged();
+    void isPictureOptionSelectedChanged();
+    void isOnePictureOptionSelectedChanged();
+    void isPauseFeatureAvailableChanged();
+    void isTimeForChangeScheduleChanged();
+    void needFillColorChanged();
+    void previewModeChanged();
+    void albumSourcesChanged();
+    void pausedUntilChanged();
+    void nextRunLabelChanged();
+    void isUpdatingChanged();
+    void problemChanged();
     void lockScreenNoticeChanged();
     void lockScreenLinkChanged();
 

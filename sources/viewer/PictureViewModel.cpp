@@ -79,8 +79,7 @@ QString PictureViewModel::LocalFilePath() const
 void PictureViewModel::SetImage(const QImage& image)
 {
     m_image = image;
-    Q_EMIT pictureUpdated();
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 QCoro::Task<> PictureViewModel::BrowseAsync(PictureProviderDirection direction)
@@ -108,7 +107,7 @@ QCoro::Task<> PictureViewModel::FindLocalFileCopyAsync()
 {
     const auto picture = Picture();
     if (picture && picture->LocalFilePath().isEmpty() && co_await picture->FindLocalFileCopyAsync())
-        Q_EMIT PropertyChanged();
+        AnnounceChanges();
 }
 
 void PictureViewModel::TrackGesture(const QString& name) const

@@ -14,18 +14,19 @@ class PictureViewModel : public PageViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("Whoever opens the viewer makes its view model.")
     Q_PROPERTY(QImage Image MEMBER m_image NOTIFY pictureUpdated)
-    Q_PROPERTY(bool HasPicture READ HasPicture NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsFullscreenOn MEMBER m_isFullscreenOn NOTIFY PropertyChanged)
-    Q_PROPERTY(QString Description READ Description NOTIFY PropertyChanged)
-    Q_PROPERTY(QUrl DescriptionLink READ DescriptionLink NOTIFY PropertyChanged)
-    Q_PROPERTY(QString Resolution READ Resolution NOTIFY PropertyChanged)
-    Q_PROPERTY(QString FormattedResolution READ FormattedResolution NOTIFY PropertyChanged)
-    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY PropertyChanged)
+    Q_PROPERTY(bool HasPicture READ HasPicture NOTIFY hasPictureChanged)
+    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool IsFullscreenOn READ IsFullscreenOn WRITE SetIsFullscreenOn NOTIFY isFullscreenOnChanged)
+    Q_PROPERTY(QString Description READ Description NOTIFY descriptionChanged)
+    Q_PROPERTY(QUrl DescriptionLink READ DescriptionLink NOTIFY descriptionLinkChanged)
+    Q_PROPERTY(QString Resolution READ Resolution NOTIFY resolutionChanged)
+    Q_PROPERTY(QString FormattedResolution READ FormattedResolution NOTIFY formattedResolutionChanged)
+    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY localFilePathChanged)
     Q_PROPERTY(bool IsChooseModeEnabled READ IsChooseModeEnabled CONSTANT)
     Q_PROPERTY(bool IsNavigateModeEnabled READ IsNavigateModeEnabled CONSTANT)
-    Q_PROPERTY(bool IsPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY
+                   isPreviousPictureButtonEnabledChanged)
+    Q_PROPERTY(bool IsNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY isNextPictureButtonEnabledChanged)
 
 public:
     /// Opens on the picture, or without one of that type on the source's current one.
@@ -41,6 +42,8 @@ public:
                      Data::PersonalizationTarget target);
 
     bool HasPicture() const { return !m_image.isNull(); }
+    bool IsFullscreenOn() const { return m_isFullscreenOn; }
+    void SetIsFullscreenOn(bool value) { SetProperty(m_isFullscreenOn, value); }
     QString Description() const;
     /// Empty unless it is a web address.
     QUrl DescriptionLink() const;
@@ -76,6 +79,16 @@ public:
     void Closing() override;
 
 Q_SIGNALS:
+    void hasPictureChanged();
+    void isLoadingChanged();
+    void isFullscreenOnChanged();
+    void descriptionChanged();
+    void descriptionLinkChanged();
+    void resolutionChanged();
+    void formattedResolutionChanged();
+    void localFilePathChanged();
+    void isPreviousPictureButtonEnabledChanged();
+    void isNextPictureButtonEnabledChanged();
     void pictureUpdated();
     /// What to tell the user about an action that has ended.
     void actionDone(const QString& message);

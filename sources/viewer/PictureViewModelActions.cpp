@@ -92,7 +92,7 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
             if (file)
                 StorageHelper::AddToFutureAccessList(*file);
             picture->SetLocalFilePath(copy->LocalFilePath());
-            Q_EMIT PropertyChanged();
+            AnnounceChanges();
             Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureSave"));
         }
     } catch (const std::exception& error) {
@@ -153,7 +153,7 @@ void PictureViewModel::Cancel()
 QCoro::Task<> PictureViewModel::OpenFileInExplorerAsync()
 {
     co_await ShowLocalFileAsync(Picture());
-    Q_EMIT PropertyChanged();
+    AnnounceChanges();
 }
 
 void PictureViewModel::Troubleshoot()

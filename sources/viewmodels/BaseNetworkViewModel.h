@@ -11,8 +11,8 @@ class BaseNetworkViewModel : public PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString BannerTitle READ BannerTitle NOTIFY PropertyChanged)
-    Q_PROPERTY(bool HasBanner READ HasBanner NOTIFY PropertyChanged)
+    Q_PROPERTY(QString BannerTitle READ BannerTitle NOTIFY bannerTitleChanged)
+    Q_PROPERTY(bool HasBanner READ HasBanner NOTIFY hasBannerChanged)
 
 public:
     /// Empty while the connection is not limited.
@@ -23,6 +23,10 @@ public:
     Q_INVOKABLE void CloseBanner() { SetProperty(m_isBannerClosed, true); }
 
     void Refresh() override;
+
+Q_SIGNALS:
+    void bannerTitleChanged();
+    void hasBannerChanged();
 
 protected:
     BaseNetworkViewModel();

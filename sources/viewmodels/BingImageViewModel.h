@@ -11,14 +11,14 @@ class BingImageViewModel : public DailySourceViewModel {
     QML_UNCREATABLE("The shell makes a page's view model.")
     Q_PROPERTY(QVariantList RegionalSourcesItems READ RegionalSourcesItems CONSTANT)
     Q_PROPERTY(int SelectedRegionalSourceItem READ SelectedRegionalSourceItem WRITE SetSelectedRegionalSourceItem NOTIFY
-                   PropertyChanged)
-    Q_PROPERTY(bool HasAutoMarketDescription READ HasAutoMarketDescription NOTIFY PropertyChanged)
+                   selectedRegionalSourceItemChanged)
+    Q_PROPERTY(bool HasAutoMarketDescription READ HasAutoMarketDescription NOTIFY hasAutoMarketDescriptionChanged)
     Q_PROPERTY(QVariantList PictureFormatItems READ PictureFormatItems CONSTANT)
     Q_PROPERTY(QString SelectedPictureFormatItem READ SelectedPictureFormatItem WRITE SetSelectedPictureFormatItem
-                   NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsMarketUpdating MEMBER m_isMarketUpdating NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsSettingsUpdating READ IsSettingsUpdating NOTIFY PropertyChanged)
+                   NOTIFY selectedPictureFormatItemChanged)
+    Q_PROPERTY(bool IsMarketUpdating MEMBER m_isMarketUpdating NOTIFY isMarketUpdatingChanged)
+    Q_PROPERTY(bool IsResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY isResolutionUpdatingChanged)
+    Q_PROPERTY(bool IsSettingsUpdating READ IsSettingsUpdating NOTIFY isSettingsUpdatingChanged)
 
 public:
     BingImageViewModel();
@@ -36,6 +36,14 @@ public:
     void SetSelectedPictureFormatItem(const QString& key);
 
     bool IsSettingsUpdating() const { return m_isMarketUpdating || m_isResolutionUpdating; }
+
+Q_SIGNALS:
+    void selectedRegionalSourceItemChanged();
+    void hasAutoMarketDescriptionChanged();
+    void selectedPictureFormatItemChanged();
+    void isMarketUpdatingChanged();
+    void isResolutionUpdatingChanged();
+    void isSettingsUpdatingChanged();
 
 private:
     void FollowSettings() override;

@@ -88,7 +88,7 @@ void DailySourceViewModel::Store(const std::function<void()>& write)
 {
     Guarded([&] {
         // A switch has moved by itself, and must go back when its value was not stored.
-        auto undo = qScopeGuard([this] { Q_EMIT PropertyChanged(); });
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
         write();
         undo.dismiss();
         FollowSettings();

@@ -17,17 +17,18 @@ class DailySourceViewModel : public BaseNetworkViewModel {
     Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* Picture READ Picture CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* AutosaveImagesDirectory READ AutosaveImagesDirectory CONSTANT)
     Q_PROPERTY(QVariantList TimeItems READ TimeItems CONSTANT)
-    Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAppTileAvailable READ IsAppTileAvailable NOTIFY PropertyChanged)
-    Q_PROPERTY(
-        bool IsAppTileUseDailyImage READ IsAppTileUseDailyImage WRITE SetIsAppTileUseDailyImage NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY PropertyChanged)
+    Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(bool IsAppTileAvailable READ IsAppTileAvailable NOTIFY isAppTileAvailableChanged)
+    Q_PROPERTY(bool IsAppTileUseDailyImage READ IsAppTileUseDailyImage WRITE SetIsAppTileUseDailyImage NOTIFY
+                   isAppTileUseDailyImageChanged)
+    Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY isAutosaveImageChanged)
     Q_PROPERTY(bool IsThrowAlertWhenNewImageAvailable READ IsThrowAlertWhenNewImageAvailable WRITE
-                   SetIsThrowAlertWhenNewImageAvailable NOTIFY PropertyChanged)
-    Q_PROPERTY(int SelectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY PropertyChanged)
-    Q_PROPERTY(int CustomTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY PropertyChanged)
+                   SetIsThrowAlertWhenNewImageAvailable NOTIFY isThrowAlertWhenNewImageAvailableChanged)
+    Q_PROPERTY(int SelectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged)
+    Q_PROPERTY(bool IsTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY isTimeForAlertCustomizedChanged)
+    Q_PROPERTY(
+        int CustomTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY customTimeForAlertChanged)
 
 public:
     explicit DailySourceViewModel(Data::PictureType type);
@@ -64,6 +65,17 @@ public:
     void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;
     void Closing() override;
+
+Q_SIGNALS:
+    void isFetchingChanged();
+    void isRoamingEnabledChanged();
+    void isAppTileAvailableChanged();
+    void isAppTileUseDailyImageChanged();
+    void isAutosaveImageChanged();
+    void isThrowAlertWhenNewImageAvailableChanged();
+    void selectedTimeItemChanged();
+    void isTimeForAlertCustomizedChanged();
+    void customTimeForAlertChanged();
 
 protected:
     /// Writes to the settings, and follows them.

@@ -43,7 +43,7 @@ void NetworkViewModel::Store(const std::function<void()>& write)
 {
     Guarded([&] {
         // A switch has moved by itself, and must go back when its value was not stored.
-        auto undo = qScopeGuard([this] { Q_EMIT PropertyChanged(); });
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
         write();
         undo.dismiss();
         ShowStored();

@@ -9,12 +9,12 @@ class NetworkViewModel : public BaseNetworkViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(bool HasCellularConnectivity READ HasCellularConnectivity NOTIFY PropertyChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY PropertyChanged)
+    Q_PROPERTY(bool HasCellularConnectivity READ HasCellularConnectivity NOTIFY hasCellularConnectivityChanged)
+    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
     Q_PROPERTY(bool DoNotUseCellularConnection READ DoNotUseCellularConnection WRITE SetDoNotUseCellularConnection
-                   NOTIFY PropertyChanged)
+                   NOTIFY doNotUseCellularConnectionChanged)
     Q_PROPERTY(bool DoNotUseMeteredConnection READ DoNotUseMeteredConnection WRITE SetDoNotUseMeteredConnection NOTIFY
-                   PropertyChanged)
+                   doNotUseMeteredConnectionChanged)
 
 public:
     NetworkViewModel();
@@ -32,6 +32,12 @@ public:
 
     void Refresh() override;
     void SendTelemetryData() override;
+
+Q_SIGNALS:
+    void hasCellularConnectivityChanged();
+    void isRoamingEnabledChanged();
+    void doNotUseCellularConnectionChanged();
+    void doNotUseMeteredConnectionChanged();
 
 private:
     struct Values {

@@ -62,7 +62,7 @@ TEST_F(Navigation, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
     EXPECT_EQ(bing->IconUri(), QUrl("ContrastStandard/PictureProvider.svg"));
 
     QStringList seen;
-    QObject::connect(health, &ShellMenuItem::PropertyChanged, [&] { seen << health->IconUri().toString(); });
+    QObject::connect(health, &ShellMenuItem::iconUriChanged, [&] { seen << health->IconUri().toString(); });
     menu.RefreshHighContrastTheme(false);
     menu.RefreshHighContrastTheme(true);
     // The scheme may have changed under the same folder, and the picture with it.
