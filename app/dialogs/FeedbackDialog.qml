@@ -130,7 +130,7 @@ ColumnLayout {
     ColumnLayout {
         objectName: "Sent"
         spacing: Theme.spacing
-        visible: dialog.model.IsSended
+        visible: dialog.model.IsSent
 
         Icon { name: "success"; size: 40; color: Theme.success; Layout.alignment: Qt.AlignHCenter }
         Label {

@@ -69,7 +69,7 @@ void FeedbackDialogModel::Enter(Stage stage)
     if (IsCompose())
         SetButtons({LocalizedStrings::Get("FeedbackDialog/Send"), LocalizedStrings::Get("FeedbackDialog/Cancel")});
     else
-        SetButtons({.Secondary = IsSended() ? LocalizedStrings::Get("DialogCloseButtonLabel") : QString()});
+        SetButtons({.Secondary = IsSent() ? LocalizedStrings::Get("DialogCloseButtonLabel") : QString()});
 }
 
 QCoro::Task<> FeedbackDialogModel::LoadExistingTicketAsync(TicketItem ticket)

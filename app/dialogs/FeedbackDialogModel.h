@@ -24,7 +24,7 @@ class FeedbackDialogModel : public ContentDialog {
         bool IsAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY isAddIntoExistingTicketModeChanged)
     Q_PROPERTY(bool IsCompose READ IsCompose NOTIFY isComposeChanged)
     Q_PROPERTY(bool IsSendingData READ IsSendingData NOTIFY isSendingDataChanged)
-    Q_PROPERTY(bool IsSended READ IsSended NOTIFY isSendedChanged)
+    Q_PROPERTY(bool IsSent READ IsSent NOTIFY isSentChanged)
     Q_PROPERTY(bool HasSendError READ HasSendError NOTIFY hasSendErrorChanged)
     Q_PROPERTY(QUrl TicketUri READ TicketUri NOTIFY ticketUriChanged)
 
@@ -53,7 +53,7 @@ public:
     bool IsAddIntoExistingTicketMode() const { return m_ticket.has_value(); }
     bool IsCompose() const { return m_stage == Stage::Composing || HasSendError(); }
     bool IsSendingData() const { return m_stage == Stage::Sending; }
-    bool IsSended() const { return m_stage == Stage::Sent; }
+    bool IsSent() const { return m_stage == Stage::Sent; }
     bool HasSendError() const { return m_stage == Stage::Failed; }
     /// Empty unless the service has named a web address.
     QUrl TicketUri() const { return m_ticketUri; }
@@ -74,7 +74,7 @@ Q_SIGNALS:
     void isAddIntoExistingTicketModeChanged();
     void isComposeChanged();
     void isSendingDataChanged();
-    void isSendedChanged();
+    void isSentChanged();
     void hasSendErrorChanged();
     void ticketUriChanged();
 

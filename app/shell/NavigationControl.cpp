@@ -112,7 +112,7 @@ void NavigationControl::NavigateToBreadcrumb(int index)
     Guarded([&] { Navigate(m_history.back().Path.at(index), {}, NavigationLevel::SubPage); });
 }
 
-QStringList NavigationControl::PermanentBreadcumbBarItems() const
+QStringList NavigationControl::PermanentBreadcrumbBarItems() const
 {
     QStringList titles;
     for (const PageType type : m_history.empty() ? QList<PageType>() : m_history.back().Path)

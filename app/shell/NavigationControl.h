@@ -20,8 +20,8 @@ class NavigationControl : public BindableBase {
     Q_PROPERTY(bool IsSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
     Q_PROPERTY(QUrl SplashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
     Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY canGoBackChanged)
-    Q_PROPERTY(
-        QStringList PermanentBreadcumbBarItems READ PermanentBreadcumbBarItems NOTIFY permanentBreadcumbBarItemsChanged)
+    Q_PROPERTY(QStringList PermanentBreadcrumbBarItems READ PermanentBreadcrumbBarItems NOTIFY
+                   permanentBreadcrumbBarItemsChanged)
 
 public:
     /// The launch's argument names the first page; without one it is the menu's first. The pictures follow the
@@ -52,7 +52,7 @@ public:
     /// Leaves the overlay for the menu's page of an identifier such as "m_bing", in any case.
     void NavigateToTile(const QString& identifier);
     Q_INVOKABLE void NavigateToBreadcrumb(int index);
-    QStringList PermanentBreadcumbBarItems() const;
+    QStringList PermanentBreadcrumbBarItems() const;
 
     bool CanGoBack() const;
     Q_INVOKABLE bool GoBack();
@@ -69,7 +69,7 @@ Q_SIGNALS:
     void isSplashVisibleChanged();
     void splashScreenImageChanged();
     void canGoBackChanged();
-    void permanentBreadcumbBarItemsChanged();
+    void permanentBreadcrumbBarItemsChanged();
 
 private:
     struct Visit {

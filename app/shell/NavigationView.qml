@@ -88,7 +88,7 @@ FocusScope {
             }
 
             BreadcrumbBar {
-                titles: view.navigation.PermanentBreadcumbBarItems
+                titles: view.navigation.PermanentBreadcrumbBarItems
                 font: view.isWide ? Theme.title : Theme.subtitle
                 Layout.fillWidth: true
                 Layout.leftMargin: !view.isWide || view.navigation.CanGoBack ? 6 : 0

@@ -184,7 +184,7 @@ InnerPageControl {
             headerIcon: "heart"
             header: qsTrId("AboutPage/MakeDonation")
             isClickEnabled: true
-            visible: page.model.IsDonationContentShowed
+            visible: page.model.IsDonationContentShown
             onClicked: page.model.MakeDonation()
         }
     }

@@ -242,7 +242,7 @@ void AboutViewModel::Refresh()
     // Read, not chosen: storing it again would report the group as changed when the page is left.
     SetProperty(m_privacyMode, settings.PrivacyMode());
     SetProperty(m_isDonationMenuActivated, settings.IsDonationMenuActivated());
-    SetProperty(m_isDonationContentShowed, !m_isDonationMenuActivated);
+    SetProperty(m_isDonationContentShown, !m_isDonationMenuActivated);
     SetProperty(
         m_updates,
         {AppUpdateManagement::IsAvailable(), AppUpdateManagement::State(), AppUpdateManagement::HasPendingUpdates()});

@@ -38,7 +38,7 @@ class AboutViewModel : public PageViewModel {
     Q_PROPERTY(QVariantList AppThemeItems READ AppThemeItems CONSTANT)
     Q_PROPERTY(int SelectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY
                    selectedAppThemeOptionChanged)
-    Q_PROPERTY(bool IsDonationContentShowed READ IsDonationContentShowed NOTIFY isDonationContentShowedChanged)
+    Q_PROPERTY(bool IsDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged)
     Q_PROPERTY(bool IsDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
                    isDonationMenuActivatedChanged)
 
@@ -75,7 +75,7 @@ public:
     void SetSelectedAppThemeOption(int option);
 
     /// The way to the donation page, for those who had taken it out of the menu when this page came into view.
-    bool IsDonationContentShowed() const { return m_isDonationContentShowed; }
+    bool IsDonationContentShown() const { return m_isDonationContentShown; }
     bool IsDonationMenuActivated() const { return m_isDonationMenuActivated; }
     void SetIsDonationMenuActivated(bool value);
 
@@ -99,7 +99,7 @@ Q_SIGNALS:
     void selectedPrivacyModeChanged();
     void selectedAppLanguageChanged();
     void selectedAppThemeOptionChanged();
-    void isDonationContentShowedChanged();
+    void isDonationContentShownChanged();
     void isDonationMenuActivatedChanged();
 
 private:
@@ -120,7 +120,7 @@ private:
     Core::PrivacyMode m_privacyMode = Core::PrivacyMode::Disabled;
     QString m_language;
     int m_themeOption = 0;
-    bool m_isDonationContentShowed = false;
+    bool m_isDonationContentShown = false;
     bool m_isDonationMenuActivated = false;
     Subscription m_updateStateChanged;
 };

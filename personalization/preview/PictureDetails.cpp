@@ -55,7 +55,7 @@ QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
     Telemetry::TrackAction(request.Category, request.Action);
 }
 
-QCoro::Task<> PictureDetails::OpenFileInExplorerAsync()
+QCoro::Task<> PictureDetails::ShowInFileManagerAsync()
 {
     co_await ShowLocalFileAsync(m_picture);
     AnnounceChanges();

@@ -39,7 +39,7 @@ public:
     /// Null shows nothing.
     void Show(const std::shared_ptr<Data::IPicture>& picture) { SetProperty(m_picture, picture); }
 
-    Q_INVOKABLE void OpenFileInExplorer() { Run(OpenFileInExplorerAsync()); }
+    Q_INVOKABLE void ShowInFileManager() { Run(ShowInFileManagerAsync()); }
 
     struct ViewerRequest {
         Data::PictureType Type;
@@ -67,7 +67,7 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> OpenViewerAsync(ViewerRequest request);
-    QCoro::Task<> OpenFileInExplorerAsync();
+    QCoro::Task<> ShowInFileManagerAsync();
 
     std::shared_ptr<Data::IPicture> m_picture;
     bool m_isViewerLoading = false;

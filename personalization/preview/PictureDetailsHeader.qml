@@ -39,7 +39,7 @@ PreviewHeader {
         iconName: "folder"
         visible: header.picture.LocalFilePath !== ""
         Accessible.description: header.picture.LocalFilePath
-        onClicked: header.picture.OpenFileInExplorer()
+        onClicked: header.picture.ShowInFileManager()
 
         ToolTip { text: header.picture.LocalFilePath; visible: file.hovered }
     }

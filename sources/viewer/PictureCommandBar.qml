@@ -127,13 +127,13 @@ PopupSurface {
                     // A path that is gone leaves its label behind; only the button goes grey.
                     property string lastPath
 
-                    objectName: "OpenFileInExplorer"
+                    objectName: "ShowInFileManager"
                     toolTipClearOf: bar
                     text: lastPath !== "" ? qsTrId("PicturePage/OpenFile").replace("{0}", () => lastPath)
                                           : qsTrId("PictureDetails/OpenFolder")
                     iconName: "folder"
                     enabled: bar.model.LocalFilePath !== ""
-                    onClicked: bar.model.OpenFileInExplorer()
+                    onClicked: bar.model.ShowInFileManager()
 
                     Binding on lastPath {
                         when: bar.model.LocalFilePath !== ""

@@ -138,7 +138,7 @@ FocusScope {
     Shortcut {
         sequence: "Ctrl+O"
         enabled: page.takesActionKeys && page.model.LocalFilePath !== ""
-        onActivated: page.model.OpenFileInExplorer()
+        onActivated: page.model.ShowInFileManager()
     }
 
     ConnectedAnimation { id: opening }

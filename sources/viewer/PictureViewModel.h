@@ -70,7 +70,7 @@ public:
     Q_INVOKABLE void Share() { Run(ShareAsync()); }
     Q_INVOKABLE void Choose() { Run(ChooseAsync()); }
     Q_INVOKABLE void Cancel();
-    Q_INVOKABLE void OpenFileInExplorer() { Run(OpenFileInExplorerAsync()); }
+    Q_INVOKABLE void ShowInFileManager() { Run(ShowInFileManagerAsync()); }
     Q_INVOKABLE void Troubleshoot();
 
     void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(FindLocalFileCopyAsync()); }
@@ -111,7 +111,7 @@ private:
     QCoro::Task<> SaveAsync(Destination destination);
     QCoro::Task<> ShareAsync();
     QCoro::Task<> ChooseAsync();
-    QCoro::Task<> OpenFileInExplorerAsync();
+    QCoro::Task<> ShowInFileManagerAsync();
 
     PictureBrowser m_browser;
     QImage m_image;

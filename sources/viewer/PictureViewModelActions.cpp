@@ -150,7 +150,7 @@ void PictureViewModel::Cancel()
     NavigationService::GoBack();
 }
 
-QCoro::Task<> PictureViewModel::OpenFileInExplorerAsync()
+QCoro::Task<> PictureViewModel::ShowInFileManagerAsync()
 {
     co_await ShowLocalFileAsync(Picture());
     AnnounceChanges();

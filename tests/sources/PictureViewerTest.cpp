@@ -172,7 +172,7 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
     saveAs(Home().Folder("gone").File("a.jpg"));
     EXPECT_TRUE(window.Shows("Something went wrong"));
     window.Press(Qt::Key_Escape);
-    EXPECT_FALSE(window.Find("OpenFileInExplorer").isEnabled());
+    EXPECT_FALSE(window.Find("ShowInFileManager").isEnabled());
 
     const auto file = MakeFolder("Grüße #1").File("a.jpg");
     saveAs(file);
@@ -190,12 +190,12 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
 
     // A saved file that has gone is forgotten: its button goes grey, and still names it.
     const auto saved = Home().Folder("Pictures").Descendants().at(0).Files().at(0);
-    const QString label = window.Text("OpenFileInExplorer");
+    const QString label = window.Text("ShowInFileManager");
     ASSERT_TRUE(label.contains(saved.Path()));
     saved.Delete();
-    window.Click("OpenFileInExplorer");
-    EXPECT_TRUE(Eventually([&] { return !window.Find("OpenFileInExplorer").isEnabled(); }));
-    EXPECT_EQ(window.Text("OpenFileInExplorer"), label);
+    window.Click("ShowInFileManager");
+    EXPECT_TRUE(Eventually([&] { return !window.Find("ShowInFileManager").isEnabled(); }));
+    EXPECT_EQ(window.Text("ShowInFileManager"), label);
 }
 
 TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)
