@@ -78,7 +78,7 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     SRH     core/storage/StorageHelper
 ///     DBG     core/support/: Feedback, DiagnosticSnapshot,    debug
 ///             StoredState
-///     TOH     core/notifications/ToastNotificationService     toast helper
+///     TOH     core/notifications/NotificationService          toast helper
 ///     TIH     core/notifications/TileUpdaterService           tile helper
 ///     BIL     core/Purchases                                  billing
 ///     TLY     core/telemetry/Telemetry, its usage events
