@@ -9,11 +9,11 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-struct NetworkStateChangedEventArgs {
+struct NetworkLimits {
     bool HasLimitedNetwork = false;
     bool HasLimitedCellularNetwork = false;
 
-    bool operator==(const NetworkStateChangedEventArgs&) const = default;
+    bool operator==(const NetworkLimits&) const = default;
 };
 
 /// The machine, the user's cultures, and what the user's rules allow on the present network.
@@ -21,8 +21,8 @@ namespace Device {
 
 // The data layer's start-up fills these.
 inline std::function<QSize()> DisplaySizeAction;
-inline std::function<bool()> IsAllowToUseCellularConnectionAction;
-inline std::function<bool()> IsAllowToUseMeteredConnectionAction;
+inline std::function<bool()> IsCellularConnectionAllowedAction;
+inline std::function<bool()> IsMeteredConnectionAllowedAction;
 
 /// The platform's feature level (see `Platform::SystemInfo::Version`), as in "10.0.22000.0".
 QString OSVersion();
@@ -64,8 +64,8 @@ QStringList NetworkNames();
 std::optional<int> NetworkSignalBars();
 
 /// True without the hook.
-bool IsAllowToUseCellularConnection();
-bool IsAllowToUseMeteredConnection();
+bool IsCellularConnectionAllowed();
+bool IsMeteredConnectionAllowed();
 
 /// Whether the connection is metered, or cellular, and the user does not allow that.
 bool HasLimitedNetwork();
@@ -75,7 +75,7 @@ bool HasLimitedCellularNetwork();
 bool IsNetworkAvailable(NetworkConstraint constraint);
 
 /// Raised when the pair of limits changes. The network is watched from the first call on.
-Event<NetworkStateChangedEventArgs>& NetworkStateChanged();
+Event<NetworkLimits>& NetworkStateChanged();
 /// Looks at the limits again, as is due after a permission has changed.
 void RefreshNetworkState();
 

@@ -9,20 +9,20 @@ using Platform::ConnectionProfile;
 using Platform::NetworkCostType;
 using Level = Platform::NetworkConnectivityLevel;
 
-Event<NetworkStateChangedEventArgs> networkStateChanged;
-std::optional<NetworkStateChangedEventArgs> lastRaised;
+Event<NetworkLimits> networkStateChanged;
+std::optional<NetworkLimits> lastRaised;
 
 bool IsLimitedByCost(const ConnectionProfile& profile)
 {
     const Platform::ConnectionCost& cost = profile.Cost;
-    return profile.Level != Level::None && !IsAllowToUseMeteredConnection()
+    return profile.Level != Level::None && !IsMeteredConnectionAllowed()
         && (cost.Roaming || cost.OverDataLimit || cost.Type == NetworkCostType::Fixed
             || cost.Type == NetworkCostType::Variable);
 }
 
 bool IsLimitedCellular(const ConnectionProfile& profile)
 {
-    return profile.Level != Level::None && !IsAllowToUseCellularConnection() && profile.IsWwan;
+    return profile.Level != Level::None && !IsCellularConnectionAllowed() && profile.IsWwan;
 }
 
 void OnNetworkStatusChanged()
@@ -80,14 +80,14 @@ std::optional<int> NetworkSignalBars()
     return profile ? profile->SignalBars : std::nullopt;
 }
 
-bool IsAllowToUseCellularConnection()
+bool IsCellularConnectionAllowed()
 {
-    return !IsAllowToUseCellularConnectionAction || IsAllowToUseCellularConnectionAction();
+    return !IsCellularConnectionAllowedAction || IsCellularConnectionAllowedAction();
 }
 
-bool IsAllowToUseMeteredConnection()
+bool IsMeteredConnectionAllowed()
 {
-    return !IsAllowToUseMeteredConnectionAction || IsAllowToUseMeteredConnectionAction();
+    return !IsMeteredConnectionAllowedAction || IsMeteredConnectionAllowedAction();
 }
 
 bool HasLimitedNetwork()
@@ -121,7 +121,7 @@ bool IsNetworkAvailable(NetworkConstraint constraint)
     return true;
 }
 
-Event<NetworkStateChangedEventArgs>& NetworkStateChanged()
+Event<NetworkLimits>& NetworkStateChanged()
 {
     // Never destroyed: by the time that statics are, the bus is gone.
     [[maybe_unused]] static const auto* const watch =
@@ -135,7 +135,7 @@ void RefreshNetworkState()
     if (!profile)
         return;
     // The hooks may come back here, so the last pair is looked at only after them.
-    const NetworkStateChangedEventArgs limits{IsLimitedByCost(*profile), IsLimitedCellular(*profile)};
+    const NetworkLimits limits{IsLimitedByCost(*profile), IsLimitedCellular(*profile)};
     if (std::exchange(lastRaised, limits) != limits)
         networkStateChanged.Raise(limits);
 }

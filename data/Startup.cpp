@@ -18,7 +18,7 @@ QStringList UsedTokens()
 {
     QStringList tokens;
     const auto add = [&](const FolderReference& folder) {
-        if (folder.IsInFutureAccessList())
+        if (folder.IsHeldByToken())
             tokens << folder.Token;
     };
     for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen}) {
@@ -46,10 +46,10 @@ void Startup::Initialize()
         return;
 
     Device::DisplaySizeAction = [] { return Settings::GeneralSettingsContainer().DisplaySize(); };
-    Device::IsAllowToUseCellularConnectionAction = [] {
+    Device::IsCellularConnectionAllowedAction = [] {
         return !Settings::NetworkSettingsContainer().DoNotUseCellularConnection();
     };
-    Device::IsAllowToUseMeteredConnectionAction = [] {
+    Device::IsMeteredConnectionAllowedAction = [] {
         return !Settings::NetworkSettingsContainer().DoNotUseMeteredConnection();
     };
     StorageHelper::UsedStorageItemTokens = UsedTokens;

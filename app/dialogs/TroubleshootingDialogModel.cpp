@@ -35,7 +35,7 @@ TroubleshootingDialogModel::TroubleshootingDialogModel()
     for (const HealthRule rule : {NetworkConnection, BackgroundTasks, BatterySaver, FileSystemAccess})
         m_rules.append(new HealthRuleItem(this, rule));
 
-    m_ruleChanged = HealthEngine::RuleHealthStateChange.Subscribe([this](const RuleHealthStateChangeEventArgs& change) {
+    m_ruleChanged = HealthEngine::RuleHealthStateChange.Subscribe([this](const RuleHealthUpdate& change) {
         for (HealthRuleItem* item : std::as_const(m_rules)) {
             if (item->Rule() == change.Rule)
                 item->Apply(change.State, change.SubStates);

@@ -52,7 +52,7 @@ NavigationViewModel::NavigationViewModel()
     : m_healthItem(new ShellMenuItem(this, PageKey::HealthIssues, "warning"))
     , m_appUpdateItem(new ShellMenuItem(this, PageKey::AppUpdate, "update"))
     , m_healthChanged(HealthEngine::AppHealthChange.Subscribe(
-          [this](const AppHealthStateChangeEventArgs& health) { m_healthItem->SetIsVisible(health.HasIssues); }))
+          [this](const AppHealthUpdate& health) { m_healthItem->SetIsVisible(health.HasIssues); }))
     , m_updateStateChanged(
           AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { RefreshAppUpdateItem(state); }))
 {

@@ -17,13 +17,13 @@ struct HealthCheckResult {
     HealthSubStates SubStates;
 };
 
-struct RuleHealthStateChangeEventArgs {
+struct RuleHealthUpdate {
     HealthRule Rule = HealthRule::None;
     HealthState State = HealthState::Unknown;
     HealthSubStates SubStates;
 };
 
-struct AppHealthStateChangeEventArgs {
+struct AppHealthUpdate {
     bool HasIssues = false;
 };
 
@@ -44,9 +44,9 @@ inline std::function<HealthCheckResult()> ValidateBatterySaverAction;
 inline std::function<QCoro::Task<HealthCheckResult>(bool force)> ValidateNetworkConnectionAction;
 
 /// The progress and the result of each rule.
-inline Event<RuleHealthStateChangeEventArgs> RuleHealthStateChange;
+inline Event<RuleHealthUpdate> RuleHealthStateChange;
 /// The end of every check, whether or not anything has changed.
-inline Event<AppHealthStateChangeEventArgs> AppHealthChange;
+inline Event<AppHealthUpdate> AppHealthChange;
 
 /// Whether a rule was `Bad` in the last check that ended.
 bool HasIssues();

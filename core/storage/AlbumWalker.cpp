@@ -16,7 +16,7 @@ using Folders = std::vector<StorageFolder>;
 QCoro::Task<std::optional<StorageFolder>> ResolveAsync(QString token, std::optional<QString> path)
 {
     if (!path && !token.startsWith(PlainPathTokenPrefix))
-        co_return co_await StorageHelper::GetItemFromFutureAccessListAsync(token);
+        co_return co_await StorageHelper::GetFolderFromTokenAsync(token);
     if (!path || IsBlank(*path))
         co_return StorageHelper::TryGetPicturesLibrary();
     co_return co_await StorageHelper::TryGetFolderFromPathAsync(*path);

@@ -185,7 +185,7 @@ QCoro::Task<> StorageHelper::TryDeleteItemAsync(std::optional<StorageItem> item,
     }
 }
 
-QString StorageHelper::AddToFutureAccessList(const StorageItem& item)
+QString StorageHelper::AddFolderToken(const StorageItem& item)
 {
     try {
         return TokenTable::Add(item.Path());
@@ -195,7 +195,7 @@ QString StorageHelper::AddToFutureAccessList(const StorageItem& item)
     }
 }
 
-QCoro::Task<std::optional<StorageFolder>> StorageHelper::GetItemFromFutureAccessListAsync(QString token)
+QCoro::Task<std::optional<StorageFolder>> StorageHelper::GetFolderFromTokenAsync(QString token)
 {
     try {
         if (const auto path = TokenTable::Find(token)) {
@@ -211,7 +211,7 @@ QCoro::Task<std::optional<StorageFolder>> StorageHelper::GetItemFromFutureAccess
     co_return std::nullopt;
 }
 
-void StorageHelper::RemoveFromFutureAccessList(const QString& token, int maxReferences)
+void StorageHelper::RemoveFolderToken(const QString& token, int maxReferences)
 {
     try {
         if (TokenTable::Find(token) && UsedStorageItemTokens().count(token) <= maxReferences)
@@ -235,7 +235,7 @@ QCoro::Task<bool> StorageHelper::CheckingUserRightsAsync(QString key, QString pa
             co_return false;
         if (key.startsWith(PlainPathTokenPrefix))
             co_return co_await CheckingUserRightsAsync(path);
-        co_return (co_await GetItemFromFutureAccessListAsync(key)).has_value();
+        co_return (co_await GetFolderFromTokenAsync(key)).has_value();
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SRH019);
         co_return false;

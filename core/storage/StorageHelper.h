@@ -17,7 +17,7 @@ namespace Orvinel::SolvaneApp::Core {
 /// Lists the folder tokens that settings refer to, once for each reference.
 using GetUsedStorageItemTokens = std::function<QStringList()>;
 
-/// A folder reference whose key begins like this stands beside a plain path, and is not in the future-access list.
+/// A folder reference whose key begins like this stands beside a plain path, and is not in the token table.
 inline constexpr char PlainPathTokenPrefix[] = "$v1-";
 /// The folder reference that means the Pictures library.
 inline constexpr char DefaultFolderToken[] = "$v1-default";
@@ -57,11 +57,11 @@ QCoro::Task<std::unique_ptr<Platform::AtomicFile>> TryCreateFileAsync(std::optio
 QCoro::Task<> TryDeleteItemAsync(std::optional<Platform::StorageItem> item, DeleteOptions options = {});
 
 /// The item's token, or an empty text. An item that is already in the list keeps its token.
-QString AddToFutureAccessList(const Platform::StorageItem& item);
+QString AddFolderToken(const Platform::StorageItem& item);
 /// The token's folder; none for an unknown token, a folder that is gone, or a file.
-QCoro::Task<std::optional<StorageFolder>> GetItemFromFutureAccessListAsync(QString token);
+QCoro::Task<std::optional<StorageFolder>> GetFolderFromTokenAsync(QString token);
 /// Removes the token unless settings refer to it more than `maxReferences` times.
-void RemoveFromFutureAccessList(const QString& token, int maxReferences);
+void RemoveFolderToken(const QString& token, int maxReferences);
 
 /// Whether the folder can be opened.
 QCoro::Task<bool> CheckingUserRightsAsync(QString folderPath);

@@ -15,7 +15,7 @@ class ITelemetryTransmitter;
 
 using Metrics = OrderedMap<QString, double>;
 
-struct TelemetryEventArgs {
+struct LoggedEvent {
     QString Name;
 };
 
@@ -24,7 +24,7 @@ struct TelemetryEventArgs {
 namespace Telemetry {
 
 /// Announces each accepted report under a short name.
-inline Event<TelemetryEventArgs> CustomEventLogged;
+inline Event<LoggedEvent> CustomEventLogged;
 
 // The sizes in which the daily pictures are downloaded. The data layer fills these.
 inline std::function<QSize()> OptimalBingPictureSizeAction;

@@ -151,8 +151,8 @@ DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallB
 
         const FolderReference chosen = AutoSaveImagesDirectory();
         std::optional<StorageFolder> folder;
-        if (chosen.IsInFutureAccessList()) {
-            folder = co_await StorageHelper::GetItemFromFutureAccessListAsync(chosen.Token);
+        if (chosen.IsHeldByToken()) {
+            folder = co_await StorageHelper::GetFolderFromTokenAsync(chosen.Token);
             // Once made, the default folder is kept under a token too.
             const bool isDefault = library && TokenTable::Find(chosen.Token) == library->Folder(name).Path();
             if (!folder && !isDefault && !fallBackToDefault)
@@ -164,7 +164,7 @@ DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallB
             co_return folder;
 
         folder = co_await StorageHelper::TryCreateFolderAsync(library, name);
-        if (const QString token = folder ? StorageHelper::AddToFutureAccessList(*folder) : QString(); !token.isEmpty())
+        if (const QString token = folder ? StorageHelper::AddFolderToken(*folder) : QString(); !token.isEmpty())
             SetAutoSaveImagesDirectory({token});
         co_return folder;
     } catch (const std::exception& error) {

@@ -9,7 +9,7 @@ QString FolderReference::PlainPathToken(int position)
     return Core::PlainPathTokenPrefix + QString::number(position);
 }
 
-bool FolderReference::IsInFutureAccessList() const
+bool FolderReference::IsHeldByToken() const
 {
     return !Path && !Token.startsWith(Core::PlainPathTokenPrefix);
 }

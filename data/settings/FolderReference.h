@@ -6,7 +6,7 @@
 
 namespace Orvinel::SolvaneApp::Data {
 
-/// A folder as settings name it: a token of the future-access list and no path, or a plain path beside a token that
+/// A folder as settings name it: a token of the token table and no path, or a plain path beside a token that
 /// begins with "$v1-".
 struct FolderReference {
     QString Token;
@@ -15,7 +15,7 @@ struct FolderReference {
     /// The token that stands beside the plain path at this position, counted from 1.
     static QString PlainPathToken(int position);
 
-    bool IsInFutureAccessList() const;
+    bool IsHeldByToken() const;
     /// What the list of disabled albums holds for it. A plain path's token would change with its position.
     QString Identity() const;
 

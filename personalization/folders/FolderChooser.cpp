@@ -22,7 +22,7 @@ void FolderChooser::Accept(const std::shared_ptr<SourceItem>& folder)
     Chosen.Raise(*folder);
     SetFolder(folder);
     if (previous && previous->DirectoryToken() != folder->DirectoryToken())
-        StorageHelper::RemoveFromFutureAccessList(previous->DirectoryToken(), 0);
+        StorageHelper::RemoveFolderToken(previous->DirectoryToken(), 0);
 }
 
 } // namespace Orvinel::SolvaneApp::App

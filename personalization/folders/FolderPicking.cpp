@@ -20,7 +20,7 @@ QCoro::Task<QString> PickAsync(FolderPicking picking)
         co_return "Cancel";
 
     const bool hasRights = co_await StorageHelper::CheckingUserRightsAsync(folder->Path());
-    const QString token = hasRights ? StorageHelper::AddToFutureAccessList(*folder) : QString();
+    const QString token = hasRights ? StorageHelper::AddFolderToken(*folder) : QString();
     if (token.isEmpty()) {
         co_await Core::UserMessages::ShowMessageAsync(
             picking.NoRightsTitle, LocalizedStrings::GetError("UserHasNoRightsOnFolder_MessageContent"));

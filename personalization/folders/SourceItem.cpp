@@ -64,7 +64,7 @@ QCoro::Task<std::optional<StorageFolder>> SourceItem::GetStorageFolderAsync() co
     try {
         if (IsPicturesLibrary())
             co_return Platform::KnownFolders::PicturesLibrary();
-        co_return co_await StorageHelper::GetItemFromFutureAccessListAsync(m_token);
+        co_return co_await StorageHelper::GetFolderFromTokenAsync(m_token);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SIT001);
         co_return std::nullopt;

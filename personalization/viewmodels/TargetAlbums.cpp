@@ -33,7 +33,7 @@ TargetAlbums::TargetAlbums(PersonalizationTarget target)
     m_subscriptions.push_back(m_sources->Added.Subscribe([this](const SourceItem&) { StoreAlbums(); }));
     m_subscriptions.push_back(m_sources->Removed.Subscribe([this](const SourceItem& album) {
         // The one reference that is allowed is this album's, which is still stored.
-        StorageHelper::RemoveFromFutureAccessList(album.DirectoryToken(), 1);
+        StorageHelper::RemoveFolderToken(album.DirectoryToken(), 1);
         StoreAlbums();
     }));
     m_subscriptions.push_back(m_sources->IsEnabledChanged.Subscribe([this](const SourceItem&) {

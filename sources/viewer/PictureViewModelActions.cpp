@@ -90,7 +90,7 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
         isSaved = co_await copy->ExportAsync(file);
         if (*isSaved) {
             if (file)
-                StorageHelper::AddToFutureAccessList(*file);
+                StorageHelper::AddFolderToken(*file);
             picture->SetLocalFilePath(copy->LocalFilePath());
             AnnounceChanges();
             Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureSave"));

@@ -60,7 +60,7 @@ QCoro::Task<> AutosaveFolder::ReplaceByDefaultAsync()
         LocalizedStrings::GetError("ErrorOccurred"),
         LocalizedStrings::GetError("UnavailableFolder_MessageContent", path).replace(" '' ", " "));
     if (co_await Settings::For(m_type).InitializeAutosaveDirectoryIfEmptyAsync(true))
-        StorageHelper::RemoveFromFutureAccessList(lost.Token, 0);
+        StorageHelper::RemoveFolderToken(lost.Token, 0);
 }
 
 } // namespace Orvinel::SolvaneApp::App

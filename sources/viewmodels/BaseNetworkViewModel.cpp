@@ -25,7 +25,7 @@ void BaseNetworkViewModel::Refresh()
     ShowLimits({Device::HasLimitedNetwork(), Device::HasLimitedCellularNetwork()});
 }
 
-void BaseNetworkViewModel::ShowLimits(const NetworkStateChangedEventArgs& limits)
+void BaseNetworkViewModel::ShowLimits(const NetworkLimits& limits)
 {
     if (limits.HasLimitedCellularNetwork)
         SetProperty(m_bannerTitle, LocalizedStrings::Get("LimitedCellularConnectionInfo/Title"));

@@ -35,7 +35,7 @@ protected:
     virtual bool IsNotLimitedConnectionRequired() const = 0;
 
 private:
-    void ShowLimits(const Core::NetworkStateChangedEventArgs& limits);
+    void ShowLimits(const Core::NetworkLimits& limits);
 
     QString m_bannerTitle;
     bool m_isBannerClosed = false;

@@ -55,7 +55,7 @@ QCoro::Task<bool> CheckAlbumsAsync(AlbumFolders albums)
 {
     for (const auto& [token, path] : albums) {
         const bool isPicturesLibrary =
-            !FolderReference{token, path}.IsInFutureAccessList() && IsBlank(path.value_or(QString()));
+            !FolderReference{token, path}.IsHeldByToken() && IsBlank(path.value_or(QString()));
         if (!isPicturesLibrary && !co_await StorageHelper::CheckingUserRightsAsync(token, path.value_or(QString())))
             co_return false;
     }

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Tasks {
 
 using namespace Platform;
 
-QDateTime TaskRecord::MinDateTimeOffset()
+QDateTime TaskRecord::NeverDate()
 {
     return QDate(1970, 1, 1).startOfDay();
 }

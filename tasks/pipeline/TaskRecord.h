@@ -14,7 +14,7 @@ struct TaskRecord {
     using Conditions = Platform::BackgroundConditions;
 
     /// The "never" of the three dates.
-    static QDateTime MinDateTimeOffset();
+    static QDateTime NeverDate();
 
     /// None when the value is not a record: it has no name or entry point, or a flag or a number of the wrong type.
     static std::optional<TaskRecord> LoadFromLocalSettings(const Platform::CompositeValue& value);
@@ -37,10 +37,10 @@ struct TaskRecord {
 
     QString Name;
     QString EntryPoint;
-    QDateTime LastRegister = MinDateTimeOffset();
-    QDateTime LastUnregister = MinDateTimeOffset();
+    QDateTime LastRegister = NeverDate();
+    QDateTime LastUnregister = NeverDate();
     /// The start of the last run, and its end once it has ended.
-    QDateTime LastRun = MinDateTimeOffset();
+    QDateTime LastRun = NeverDate();
     bool IsLastRunSucceeded = false;
     /// The name of a `TaskExecutionStatus`; empty before the first run.
     QString LastRunEndReason;

@@ -99,7 +99,7 @@ TEST(RandomPick, ReachesEveryPictureButTheCurrentOne)
 {
     MakeFiles("a/1.jpg a/2.jpg a/s/1.jpg a/empty/x.txt b/3.png");
     AlbumFolders albums = Albums("a gone");
-    albums.Set(StorageHelper::AddToFutureAccessList(Home().Folder("b")), std::nullopt);
+    albums.Set(StorageHelper::AddFolderToken(Home().Folder("b")), std::nullopt);
 
     EXPECT_THAT(Draw(AlbumWalker(true), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "a/s/1.jpg", "b/3.png"));
     EXPECT_THAT(Draw(AlbumWalker(false), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "b/3.png"));

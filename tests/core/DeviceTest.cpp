@@ -25,8 +25,8 @@ QString MetConstraints()
 
 void Allow(bool metered, bool cellular)
 {
-    Device::IsAllowToUseMeteredConnectionAction = [=] { return metered; };
-    Device::IsAllowToUseCellularConnectionAction = [=] { return cellular; };
+    Device::IsMeteredConnectionAllowedAction = [=] { return metered; };
+    Device::IsCellularConnectionAllowedAction = [=] { return cellular; };
 }
 
 QVariant PathValue(const QString& path)
@@ -119,14 +119,14 @@ TEST_F(DeviceNetworkTest, DescribesWirelessAndRoamingConnections)
 
 TEST_F(DeviceNetworkTest, AnnouncesChangedLimitsOnly)
 {
-    using Limits = NetworkStateChangedEventArgs;
+    using Limits = NetworkLimits;
     const MockNetwork network({.metered = true});
     std::vector<Limits> raised;
     const auto subscription =
         Device::NetworkStateChanged().Subscribe([&](const Limits& limits) { raised.push_back(limits); });
 
     // The first read of a permission stores its default, which refreshes from inside the refresh.
-    Device::IsAllowToUseMeteredConnectionAction = [isFirst = true]() mutable {
+    Device::IsMeteredConnectionAllowedAction = [isFirst = true]() mutable {
         if (std::exchange(isFirst, false))
             Device::RefreshNetworkState();
         return true;

@@ -98,7 +98,7 @@ TEST_F(Tickets, TheRuleOnMeteredConnectionsStopsALookupButNotAMessage)
 {
     const PrivateBus bus(QDBusConnection::SystemBus);
     const MockNetwork network({.metered = true});
-    Device::IsAllowToUseMeteredConnectionAction = [] { return false; };
+    Device::IsMeteredConnectionAllowedAction = [] { return false; };
     const auto& stored = m_service.AddTicket("Black screen", "Ada");
 
     EXPECT_FALSE(WaitFor(Feedback::GetTicketAsync(stored.Id, stored.Key)));

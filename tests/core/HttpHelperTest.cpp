@@ -147,7 +147,7 @@ TEST_F(HttpHelperTest, WaitsForANetworkThatTheUserAllows)
 {
     const PrivateBus bus(QDBusConnection::SystemBus);
     const MockNetwork network({.metered = true});
-    Device::IsAllowToUseMeteredConnectionAction = [] { return false; };
+    Device::IsMeteredConnectionAllowedAction = [] { return false; };
     server.Route("/", TestResponse::Jpeg("picture"));
 
     const auto failure = FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstFailure = true}));
@@ -170,7 +170,7 @@ TEST_F(HttpHelperTest, WaitsForANetworkThatTheUserAllows)
     EXPECT_TRUE(server.Requests().empty());
 
     auto waiting = HttpHelper::GetPictureStreamAsync(address);
-    Device::IsAllowToUseMeteredConnectionAction = [] { return true; };
+    Device::IsMeteredConnectionAllowedAction = [] { return true; };
     EXPECT_EQ(WaitFor(std::move(waiting)), "picture");
 
     network.Set(Offline);

@@ -74,21 +74,21 @@ TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
 
 TEST_F(Storage, ATokenStaysWhileOtherSettingsNeedIt)
 {
-    const QString token = AddToFutureAccessList(MakeFolder("album"));
+    const QString token = AddFolderToken(MakeFolder("album"));
     const auto isListed = [&] { return WaitFor(CheckingUserRightsAsync(token, {})); };
 
-    RemoveFromFutureAccessList(token, 1);
+    RemoveFolderToken(token, 1);
     EXPECT_THAT(reports.ErrorCodes(), ElementsAre("SRH016"));
     UsedStorageItemTokens = [&] { return QStringList{token, "other", token}; };
-    RemoveFromFutureAccessList(token, 1);
+    RemoveFolderToken(token, 1);
     EXPECT_TRUE(isListed());
 
     UsedStorageItemTokens = [&] { return QStringList{token, "other"}; };
-    RemoveFromFutureAccessList(token, 1);
+    RemoveFolderToken(token, 1);
     EXPECT_FALSE(isListed());
 
     EXPECT_TRUE(WaitFor(CheckingUserRightsAsync("$v1-1", Home().Path())));
-    EXPECT_FALSE(WaitFor(CheckingUserRightsAsync(AddToFutureAccessList(MakeFile("file")), Home().Path())));
+    EXPECT_FALSE(WaitFor(CheckingUserRightsAsync(AddFolderToken(MakeFile("file")), Home().Path())));
 }
 
 TEST_F(Storage, MetadataIsAddedWithoutTouchingThePixels)

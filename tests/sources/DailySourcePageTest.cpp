@@ -152,7 +152,7 @@ TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
 TEST_P(DailySourcePage, ALostFolderIsNamedAndReplacedByTheDefaultOne)
 {
     const StorageFolder lost = Home().Folder("Unplugged");
-    const QString token = Core::StorageHelper::AddToFutureAccessList(lost);
+    const QString token = Core::StorageHelper::AddFolderToken(lost);
     Stored().SetAutoSaveImagesDirectory({token});
     Stored().SetIsAutoSaveImage(true);
 

@@ -91,7 +91,7 @@ TEST_F(Health, OnlyTheDefaultAutoSaveFolderIsMadeAgain)
     EXPECT_TRUE(standard.Exists());
 
     const auto picked = MakeFolder("Picked");
-    m_bing.SetAutoSaveImagesDirectory({StorageHelper::AddToFutureAccessList(picked)});
+    m_bing.SetAutoSaveImagesDirectory({StorageHelper::AddFolderToken(picked)});
     picked.Delete();
     EXPECT_EQ(Check(HealthRule::FileSystemAccess), Bad);
     EXPECT_FALSE(picked.Exists());
