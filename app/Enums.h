@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Enums.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -69,5 +71,12 @@ Q_ENUM_NS(AppUpdateState)
 
 enum class AppUpdateConsentResult { Yes, No, Later, SilentLater };
 Q_ENUM_NS(AppUpdateConsentResult)
+
+/// The data layer's enumerations, as in `Data.PictureSourceOption.Slideshow`. That layer knows nothing of QML.
+namespace DataEnums {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(Orvinel::SolvaneApp::Data)
+QML_NAMED_ELEMENT(Data)
+} // namespace DataEnums
 
 } // namespace Orvinel::SolvaneApp::App

@@ -63,13 +63,7 @@ QCoro::Task<> PreloadFontsAndCodecsAsync()
 
 void RegisterTypes()
 {
-    static const bool isRegistered = [] {
-        qml_register_types_Solvane();
-        // For layouts that say "import Solvane.Enums", as in `Data.PictureSourceOption.Slideshow`.
-        qmlRegisterUncreatableMetaObject(Core::staticMetaObject, "Solvane.Enums", 1, 0, "Core", {});
-        qmlRegisterUncreatableMetaObject(Data::staticMetaObject, "Solvane.Enums", 1, 0, "Data", {});
-        return true;
-    }();
+    static const bool isRegistered = (qml_register_types_Solvane(), true);
     Q_UNUSED(isRegistered)
 }
 

@@ -5,8 +5,9 @@ import Solvane
 SettingControl {
     id: card
 
-    // Has `IsRoamingEnabled`.
-    required property QtObject model
+    required property bool isEnabled
+
+    signal switched(bool isEnabled)
 
     headerIcon: "sync"
     header: qsTrId("RoamingSetting/Header")
@@ -14,7 +15,7 @@ SettingControl {
 
     ToggleSwitch {
         objectName: "IsRoamingEnabled"
-        checked: card.model.IsRoamingEnabled
-        onToggled: card.model.IsRoamingEnabled = checked
+        checked: card.isEnabled
+        onToggled: card.switched(checked)
     }
 }

@@ -18,7 +18,7 @@ struct DialogButtons {
 
 /// The base of a dialog's model. DialogHost.qml draws the title and the buttons; between them stands the layout of the
 /// dialog's name, which receives this as `model`. `ContentDialogEx` shows it, once.
-class ContentDialog : public BindableBase {
+class ContentDialog : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")

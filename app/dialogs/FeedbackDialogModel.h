@@ -7,7 +7,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The contact form: opens a support ticket, or adds a message to one.
-class FeedbackDialogModel : public ContentDialog {
+class FeedbackDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")

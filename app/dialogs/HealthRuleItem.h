@@ -36,7 +36,7 @@ public:
 };
 
 /// One row of the troubleshooting dialog.
-class HealthRuleItem : public BindableBase {
+class HealthRuleItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dialog makes its rows.")

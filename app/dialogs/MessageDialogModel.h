@@ -13,7 +13,7 @@ struct ExtraContent {
 };
 
 /// For `UIHelper::ShowMessageAsync`. It always has a secondary button.
-class MessageDialogModel : public ContentDialog {
+class MessageDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")

@@ -6,7 +6,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// Shows the health rules while they are checked.
-class TroubleshootingDialogModel : public ContentDialog {
+class TroubleshootingDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")

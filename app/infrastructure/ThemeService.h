@@ -11,7 +11,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// Joins the user's choice of theme with the system's look. Theme.qml makes the window's colours from it, and the
 /// packaged pictures come in the variant that suits them.
-class ThemeService : public BindableBase {
+class ThemeService : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool IsDark READ IsDark NOTIFY isDarkChanged)

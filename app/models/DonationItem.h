@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// One way to donate: a product of the store, or the donation page on the web.
-class DonationItem : public BindableBase {
+class DonationItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The donation page has its items.")

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// What the shell expects of every page. A page is a view model and a layout that receives it as `model`; both are made
 /// anew for each visit, and app/shell/Pages.cpp names them.
-class PageViewModel : public BindableBase {
+class PageViewModel : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QVariantList RightPaneItems READ RightPaneItems CONSTANT)

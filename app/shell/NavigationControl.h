@@ -11,7 +11,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// The rules of navigation: the content frame with its history and breadcrumbs, and the overlay frame above the shell.
 /// NavigationView.qml shows it; everyone else goes through `NavigationService`.
-class NavigationControl : public BindableBase {
+class NavigationControl : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* ViewModel READ ViewModel CONSTANT)

@@ -11,7 +11,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// One entry of the menu: a page, or at the menu's foot something that wants attention.
-class ShellMenuItem : public BindableBase {
+class ShellMenuItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu makes its entries.")

@@ -11,7 +11,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The version and its updates, the general settings, and the ways to help.
-class AboutViewModel : public PageViewModel {
+class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

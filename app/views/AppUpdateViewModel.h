@@ -8,7 +8,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// Follows an installation of updates. It holds the user only while one runs, or a mandatory one has failed.
-class AppUpdateViewModel : public PageViewModel {
+class AppUpdateViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

@@ -6,7 +6,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The ways to donate that this installation has, which may be none.
-class DonationViewModel : public PageViewModel {
+class DonationViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

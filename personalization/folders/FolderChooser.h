@@ -6,7 +6,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// One folder that the user can replace by another. A page's view model makes it with `MakeModel`, and
 /// ChooseFolderControl.qml shows it.
-class FolderChooser : public BindableBase {
+class FolderChooser : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")

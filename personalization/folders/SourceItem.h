@@ -7,7 +7,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// A folder that the user chose: an album, or where daily pictures are saved.
-class SourceItem : public BindableBase {
+class SourceItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Folders come from the settings or from the picker.")

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Solvane
-import Solvane.Enums
 
 InnerPageControl {
     id: page
@@ -251,6 +250,9 @@ InnerPageControl {
             }
         }
 
-        RoamingSetting { model: page.model }
+        RoamingSetting {
+            isEnabled: page.model.IsRoamingEnabled
+            onSwitched: isEnabled => page.model.IsRoamingEnabled = isEnabled
+        }
     }
 }

@@ -15,7 +15,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// How one target's description is drawn. Each change is stored at once, and the picture on the screen follows.
 /// Opening the page stores nothing.
-class PictureOverlayViewModel : public PageViewModel {
+class PictureOverlayViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

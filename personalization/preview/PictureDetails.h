@@ -17,7 +17,7 @@ QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture);
 
 /// What a page says about its picture, and the ways to it in the viewer and the file manager.
 /// PictureDetailsHeader.qml shows it beside the preview.
-class PictureDetails : public BindableBase {
+class PictureDetails : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")

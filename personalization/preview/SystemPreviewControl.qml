@@ -1,6 +1,5 @@
 import QtQuick
 import Solvane
-import Solvane.Enums
 
 // A small screen with the current picture of a target or, without a target, of a daily source. It follows the settings
 // by itself, and has the proportions of the user's screen.

@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The picture that a target shows.
-class TargetPictureViewModel : public PictureDetails {
+class TargetPictureViewModel : public Orvinel::SolvaneApp::App::PictureDetails {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")

@@ -13,7 +13,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// The page of the background, or of the lock screen. Each choice is stored as it is made, and the work that it calls
 /// for is started.
-class TargetViewModel : public BaseNetworkViewModel {
+class TargetViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Solvane
-import Solvane.Enums
 
 // The page of the background, and that of the lock screen.
 InnerPageControl {
@@ -130,7 +129,10 @@ InnerPageControl {
     SettingsGroup {
         header: qsTrId("RelatedSettings/Header")
 
-        RoamingSetting { model: page.model }
+        RoamingSetting {
+            isEnabled: page.model.IsRoamingEnabled
+            onSwitched: isEnabled => page.model.IsRoamingEnabled = isEnabled
+        }
 
         SystemSetting {
             objectName: "SystemBackgroundSettings"

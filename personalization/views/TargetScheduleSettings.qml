@@ -1,6 +1,5 @@
 import QtQuick
 import Solvane
-import Solvane.Enums
 
 // When a daily picture or a slideshow changes, and the pause.
 SettingsGroup {

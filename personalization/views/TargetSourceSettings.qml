@@ -1,6 +1,5 @@
 import QtQuick
 import Solvane
-import Solvane.Enums
 
 // Where a target's pictures come from, and the one action that goes with that source.
 SettingsGroup {

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// The viewer: one picture of a source, the way to the others, and what can be done with it. It is made and loaded
 /// before its page opens, and travels there as the navigation's parameter.
-class PictureViewModel : public PageViewModel {
+class PictureViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Whoever opens the viewer makes its view model.")

@@ -7,7 +7,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// A page that says so when the user's rules keep Solvane off the present connection. LimitedConnectionBanner.qml shows
 /// it.
-class BaseNetworkViewModel : public PageViewModel {
+class BaseNetworkViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

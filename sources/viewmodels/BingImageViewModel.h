@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// Bing also has a market and a resolution. A change of either fetches the picture anew at once.
-class BingImageViewModel : public DailySourceViewModel {
+class BingImageViewModel : public Orvinel::SolvaneApp::App::DailySourceViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

@@ -10,7 +10,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The page of a source of daily pictures: today's picture, and whether new ones are saved and announced.
-class DailySourceViewModel : public BaseNetworkViewModel {
+class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

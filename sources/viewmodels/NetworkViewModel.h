@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The user's rules on metered and cellular connections.
-class NetworkViewModel : public BaseNetworkViewModel {
+class NetworkViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")

@@ -98,7 +98,10 @@ InnerPageControl {
         SettingsGroup {
             header: qsTrId("RelatedSettings/Header")
 
-            RoamingSetting { model: page.source }
+            RoamingSetting {
+                isEnabled: page.source.IsRoamingEnabled
+                onSwitched: isEnabled => page.source.IsRoamingEnabled = isEnabled
+            }
         }
     ]
 }

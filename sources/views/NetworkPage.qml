@@ -42,7 +42,10 @@ InnerPageControl {
     SettingsGroup {
         header: qsTrId("RelatedSettings/Header")
 
-        RoamingSetting { model: page.model }
+        RoamingSetting {
+            isEnabled: page.model.IsRoamingEnabled
+            onSwitched: isEnabled => page.model.IsRoamingEnabled = isEnabled
+        }
 
         SettingControl {
             objectName: "SystemNetworkSettings"

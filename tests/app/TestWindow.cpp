@@ -114,7 +114,7 @@ QQuickItem& TestWindow::ShowControls(const QString& controls, const QVariantMap&
         context->setContextProperty(name, value);
 
     QQmlComponent layout(context->engine());
-    layout.setData("import QtQuick; import Solvane; import Solvane.Enums\n"
+    layout.setData("import QtQuick; import Solvane\n"
                    "InnerPageControl { anchors.fill: parent\n"
                        + controls.toUtf8() + "\n}",
                    QUrl("qrc:/Controls.qml"));

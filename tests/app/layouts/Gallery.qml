@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Solvane
-import Solvane.Enums
 
 // Every control, bound as a page would bind it. `writes` lists what the controls wrote back.
 InnerPageControl {
