@@ -5,7 +5,7 @@ Image {
     property int size: 24
 
     source: Shell.Theme.AppLogo
-    sourceSize: Qt.size(size, size)
+    sourceSize { width: size; height: size }
     fillMode: Image.PreserveAspectFit
 
     Accessible.ignored: true

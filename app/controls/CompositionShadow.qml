@@ -6,7 +6,7 @@ Item {
     id: shadow
 
     property int blurRadius: 9
-    property real radius: parent.radius ?? 0
+    property real radius: (parent as Rectangle)?.radius ?? 0
 
     anchors.fill: parent
     z: -1

@@ -5,7 +5,7 @@ import Solvane
 Rectangle {
     anchors.fill: parent
     anchors.margins: -3
-    radius: (parent.radius ?? Theme.controlRadius) - anchors.margins
+    radius: ((parent as Rectangle)?.radius ?? Theme.controlRadius) - anchors.margins
     color: "transparent"
     border.width: 2
     border.color: Theme.isHighContrast ? Theme.text : Theme.accent

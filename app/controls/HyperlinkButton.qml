@@ -19,7 +19,7 @@ ButtonBase {
     onClicked: {
         if (tag)
             Shell.TrackHyperlinkClick(tag)
-        if (address.toString())
+        if (String(address))
             Shell.OpenLink(address)
     }
 

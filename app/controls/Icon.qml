@@ -8,7 +8,7 @@ Image {
     property int size: Theme.iconSize
 
     source: name ? `image://icon/${name}/${color.toString().slice(1)}` : ""
-    sourceSize: Qt.size(size, size)
+    sourceSize { width: size; height: size }
     fillMode: Image.Pad
     visible: name !== ""
 

@@ -26,7 +26,7 @@ T.SpinBox {
     editable: true
     hoverEnabled: true
 
-    validator: IntValidator { locale: box.locale.name; bottom: box.from; top: box.to }
+    validator: IntValidator { locale: Qt.locale().name; bottom: box.from; top: box.to }
 
     contentItem: TextInput {
         text: box.displayText

@@ -31,9 +31,10 @@ Flickable {
     // Only a control that the keys moved to is brought into view. Focus also lands on its own when the window is
     // activated again after a dialog, and on the enclosing focus scope (a loader or a whole group) when the focused row
     // is destroyed; revealing those scrolled the page to the top of a group that is taller than the view. Scrolling
-    // under a pressed button would also take the click away from it.
+    // under a pressed button would also take the click away from it. Text fields are no controls, but know the reason.
     function isReachedByKeys(item: Item): bool {
-        const reason = item.focusReason
+        const reason = (item as T.Control)?.focusReason ?? (item as T.TextField)?.focusReason
+            ?? (item as T.TextArea)?.focusReason
         return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
     }
 

@@ -51,7 +51,7 @@ QtObject {
     readonly property int quick: 120
     readonly property int smooth: 200
 
-    readonly property real pointSize: Math.max(10.5, Qt.application.font.pointSize)
+    readonly property real pointSize: Math.max(10.5, Application.font.pointSize)
     readonly property font body: scaledFont(1, Font.Normal)
     readonly property font strong: scaledFont(1, Font.DemiBold)
     readonly property font caption: scaledFont(0.88, Font.Normal)
@@ -63,7 +63,7 @@ QtObject {
     }
 
     function scaledFont(scale: real, weight: int): font {
-        return Qt.font({ family: Qt.application.font.family, pointSize: pointSize * scale, weight: weight })
+        return Qt.font({ family: Application.font.family, pointSize: pointSize * scale, weight: weight })
     }
 
     function pageMargin(pageWidth: real): int {

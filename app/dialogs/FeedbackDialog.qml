@@ -40,8 +40,12 @@ ColumnLayout {
 
         // The first keys that the user types go to the first field that takes them.
         onVisibleChanged: {
-            if (visible)
-                [authorName, authorEmail, subject, content].find(field => field.visible && field.enabled)?.forceActiveFocus()
+            if (!visible)
+                return
+            for (const field of [authorName, authorEmail, subject, content]) {
+                if (field.visible && field.enabled)
+                    return field.forceActiveFocus()
+            }
         }
 
         InfoBar {
@@ -143,7 +147,7 @@ ColumnLayout {
             objectName: "TicketLink"
             text: qsTrId("FeedbackDialog/TicketLink")
             iconName: "external"
-            visible: dialog.model.TicketUri.toString() !== ""
+            visible: String(dialog.model.TicketUri) !== ""
             Layout.alignment: Qt.AlignHCenter
             onClicked: dialog.model.OpenTicketLink()
         }

@@ -12,7 +12,8 @@ ButtonBase {
             return
         Shell.Navigation.ViewModel.Refresh()
         contextMenu.active = true
-        contextMenu.item.popup(entry, x, y)
+        const menu = contextMenu.item as Menu
+        menu.popup(entry, x, y)
     }
 
     objectName: "Menu" + modelData.KeyName
@@ -36,7 +37,7 @@ ButtonBase {
 
         Icon {
             objectName: "MenuPicture" + entry.modelData.KeyName
-            name: entry.modelData.IconUri.toString()
+            name: String(entry.modelData.IconUri)
             color: entry.modelData.IsSelected ? Theme.accent : entry.modelData.Icon === "warning" ? Theme.warning : Theme.text
         }
         Label { text: entry.text; Layout.fillWidth: true; Accessible.ignored: true }

@@ -12,7 +12,7 @@ InnerPageControl {
 
         actionIcon: "external"
         isClickEnabled: true
-        visible: address.toString() !== ""
+        visible: String(address) !== ""
         onClicked: {
             Shell.TrackHyperlinkClick(objectName)
             Shell.OpenLink(address)

@@ -74,7 +74,7 @@ ScrollArea {
             text: qsTrId("AppUpdateManagement_ChangelogHyperlink_Title")
             address: page.model.ChangelogUri
             tag: "AppUpdatesWizardChangelog"
-            visible: address.toString() !== ""
+            visible: String(address) !== ""
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignHCenter
         }

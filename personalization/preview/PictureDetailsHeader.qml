@@ -11,7 +11,7 @@ PreviewHeader {
     property bool hasViewer: true
     // Whether the viewer offers other pictures too.
     property bool isBrowsable: true
-    readonly property bool hasLink: picture.DailyCopyrightLink.toString() !== ""
+    readonly property bool hasLink: String(picture.DailyCopyrightLink) !== ""
 
     signal viewRequested()
 

@@ -27,7 +27,7 @@ GridLayout {
 
         spacing: Theme.spacing
         Layout.fillWidth: true
-        Layout.maximumWidth: Number.POSITIVE_INFINITY
+        Layout.maximumWidth: Infinity
         Layout.alignment: Qt.AlignVCenter
     }
 }

@@ -7,14 +7,16 @@ PopupSurface {
     id: bar
 
     required property PictureViewModel model
-    readonly property bool hasLink: model.DescriptionLink.toString() !== ""
+    readonly property bool hasLink: String(model.DescriptionLink) !== ""
     readonly property bool hasLabels: width >= 720
     // A load takes the focus from the buttons. It returns to the one that was pressed, so that a key can go on browsing.
     property Item lastStep: previous
 
     function focusFirstCommand() {
-        const commands = [choose, lastStep, previous, next]
-        commands.find(command => command.visible && command.enabled)?.forceActiveFocus()
+        for (const command of [choose, lastStep, previous, next]) {
+            if (command.visible && command.enabled)
+                return command.forceActiveFocus()
+        }
     }
 
     implicitHeight: rows.implicitHeight + 2 * rows.anchors.margins
