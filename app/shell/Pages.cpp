@@ -18,10 +18,10 @@ using enum PageType;
 namespace {
 
 /// Makes a view model from fixed arguments, such as the target of a page that serves two.
-template <typename Model, auto... arguments>
+template <typename Model, auto... Arguments>
 std::shared_ptr<PageViewModel> New(const QVariant&)
 {
-    return MakeModel<Model>(arguments...);
+    return MakeModel<Model>(Arguments...);
 }
 
 } // namespace

@@ -24,8 +24,9 @@ public:
     QSize PictureSize() const { return Picture().size(); }
     void SetPicture(const QImage& picture);
 
-    /// The smallest version of the picture that is still that wide.
-    Q_INVOKABLE QImage reduced(qreal width) const;
+    /// The smallest version of the picture that is still that wide. Named as the methods of Qt's own items are, since
+    /// layouts call it on the item.
+    Q_INVOKABLE QImage reduced(qreal width) const; // NOLINT(readability-identifier-naming)
 
     void paint(QPainter* painter) override;
 
