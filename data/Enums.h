@@ -9,8 +9,8 @@ Q_NAMESPACE
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// Which copy of a settings group.
-enum class ApplicationDataContainerTargets { Local, Roaming };
-Q_ENUM_NS(ApplicationDataContainerTargets)
+enum class SettingsCopy { Local, Roaming };
+Q_ENUM_NS(SettingsCopy)
 
 enum class ApplicationTheme { Light, Dark, Default = 500 };
 Q_ENUM_NS(ApplicationTheme)

@@ -123,8 +123,8 @@ ColumnLayout {
                 onTextEdited: dialog.model.FeedbackContent = text
             }
             Label {
-                objectName: "CharsCounter"
-                text: dialog.model.CharsCounter
+                objectName: "CharacterCount"
+                text: dialog.model.CharacterCount
                 isSecondary: true
                 Layout.alignment: Qt.AlignRight
             }

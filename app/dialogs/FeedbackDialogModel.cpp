@@ -31,7 +31,7 @@ FeedbackDialogModel::FeedbackDialogModel()
     Enter(Stage::Composing);
 }
 
-QString FeedbackDialogModel::CharsCounter() const
+QString FeedbackDialogModel::CharacterCount() const
 {
     return Format("{0}/{1}", m_content.size() - m_content.count("\r\n"), MaxFeedbackContentChars());
 }

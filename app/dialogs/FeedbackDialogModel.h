@@ -17,7 +17,7 @@ class FeedbackDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
     Q_PROPERTY(QString AuthorName READ AuthorName WRITE SetAuthorName NOTIFY authorNameChanged)
     Q_PROPERTY(QString AuthorEmail READ AuthorEmail WRITE SetAuthorEmail NOTIFY authorEmailChanged)
     Q_PROPERTY(QString FeedbackContent READ FeedbackContent WRITE SetFeedbackContent NOTIFY feedbackContentChanged)
-    Q_PROPERTY(QString CharsCounter READ CharsCounter NOTIFY charsCounterChanged)
+    Q_PROPERTY(QString CharacterCount READ CharacterCount NOTIFY characterCountChanged)
     Q_PROPERTY(bool IsAuthorEmailValid READ IsAuthorEmailValid NOTIFY isAuthorEmailValidChanged)
     Q_PROPERTY(bool IsInitialized READ IsInitialized NOTIFY isInitializedChanged)
     Q_PROPERTY(
@@ -44,7 +44,7 @@ public:
     void SetAuthorEmail(const QString& value) { SetProperty(m_authorEmail, value); }
     QString FeedbackContent() const { return m_content; }
     void SetFeedbackContent(const QString& value) { SetProperty(m_content, value); }
-    QString CharsCounter() const;
+    QString CharacterCount() const;
     bool IsAuthorEmailValid() const;
     bool IsFormValid() const;
 
@@ -68,7 +68,7 @@ Q_SIGNALS:
     void authorNameChanged();
     void authorEmailChanged();
     void feedbackContentChanged();
-    void charsCounterChanged();
+    void characterCountChanged();
     void isAuthorEmailValidChanged();
     void isInitializedChanged();
     void isAddIntoExistingTicketModeChanged();

@@ -109,7 +109,7 @@ QCoro::Task<> LauncherService::InitializeAppAsync()
     }
 
     ForegroundApp::Instance().Navigation().DismissSplashScreen();
-    m_dataChanged = Platform::ApplicationData::DataChanged().Subscribe([] { RunDetached(RoamingDataChangedAsync()); });
+    m_dataChanged = Platform::StoredData::DataChanged().Subscribe([] { RunDetached(RoamingDataChangedAsync()); });
     co_await PostInitializeStepsAsync(hasDisplayChanged || AreOptimalSizesStale(displaySize) ? displaySize : QSize());
 }
 

@@ -146,7 +146,7 @@ InnerPageControl {
 
                             text: modelData.Name
                             checked: page.model.SelectedPrivacyMode === modelData.Key
-                            enabled: !page.model.IsPreviewFlight
+                            enabled: !page.model.IsPreRelease
                             Layout.fillWidth: true
                             onToggled: page.model.SelectedPrivacyMode = modelData.Key
                         }
@@ -155,7 +155,7 @@ InnerPageControl {
                     Label {
                         objectName: "PreviewNote"
                         text: qsTrId("AboutPage/PreviewNote")
-                        visible: page.model.IsPreviewFlight
+                        visible: page.model.IsPreRelease
                         topPadding: Theme.spacing
                         Layout.fillWidth: true
                     }

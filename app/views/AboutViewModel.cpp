@@ -50,7 +50,7 @@ QString AboutViewModel::Version()
     return Application::StoreVersion();
 }
 
-bool AboutViewModel::IsPreviewFlight()
+bool AboutViewModel::IsPreRelease()
 {
     return !Application::FlightIdentifier().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
 }

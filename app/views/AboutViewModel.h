@@ -16,7 +16,7 @@ class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
     Q_PROPERTY(QString Version READ Version CONSTANT)
-    Q_PROPERTY(bool IsPreviewFlight READ IsPreviewFlight CONSTANT)
+    Q_PROPERTY(bool IsPreRelease READ IsPreRelease CONSTANT)
     Q_PROPERTY(bool IsSupportAvailable READ IsSupportAvailable CONSTANT)
     Q_PROPERTY(bool HasAnalyticsService READ HasAnalyticsService CONSTANT)
     Q_PROPERTY(bool CanDonate READ CanDonate CONSTANT)
@@ -47,7 +47,7 @@ public:
 
     static QString Version();
     /// Outside the stable ring the privacy mode is not the user's to choose.
-    static bool IsPreviewFlight();
+    static bool IsPreRelease();
     static bool IsSupportAvailable();
     static bool HasAnalyticsService();
     static bool CanDonate();

@@ -78,7 +78,7 @@ DiagnosticSection GetDeviceState()
         {"Application Languages ", TextCatalogue::Language()},
         {"Application Manifest Languages ", TextCatalogue::Languages().join(',')},
         {"Application Primary Language Override ", LanguageOverride::Get()},
-        {"Application Data Version ", ToText(ApplicationData::Version())},
+        {"Application Data Version ", ToText(StoredData::Version())},
         // Nothing leaves the machine through the roaming store.
         {"Roaming Storage Quota ", "0"},
         {"Application Memory Usage ", ToText(memoryUsage)},

@@ -41,7 +41,7 @@ Sections HealthDataAsync()
     co_return One("Health Engine", section);
 }
 
-Sections ApplicationDataAsync()
+Sections ApplicationInfoAsync()
 {
     const bool isFromStore = co_await Application::IsFromStoreAsync();
     const DiagnosticSection section{
@@ -99,7 +99,7 @@ QCoro::Task<DiagnosticSnapshot> TakeDiagnosticSnapshotAsync()
 {
     DiagnosticSnapshot snapshot;
     for (const auto build :
-         {HealthDataAsync, ApplicationDataAsync, DeviceStateAsync, SchedulersDataAsync, ProvidersDataAsync,
+         {HealthDataAsync, ApplicationInfoAsync, DeviceStateAsync, SchedulersDataAsync, ProvidersDataAsync,
           LocalSettingsStateAsync, RoamingSettingsStateAsync, WinSpotlightDatStateAsync, StorageStateAsync}) {
         try {
             const DiagnosticSnapshot sections = co_await build();

@@ -132,24 +132,24 @@ QCoro::Task<> RunAsync(std::vector<AppDataMigration> versions, MigrationPath pat
 
 QCoro::Task<> DataMigrationEngine::MigrateAsync(std::vector<AppDataMigration> versions)
 {
-    if (ApplicationData::Version() == CurrentVersion && !PendingFileChanges::Any())
+    if (StoredData::Version() == CurrentVersion && !PendingFileChanges::Any())
         co_return;
 
     // Whoever held the lock may have done the work.
     const auto lock = co_await FileLock::AcquireAsync("data-migration");
-    const uint32_t stored = ApplicationData::Version();
+    const uint32_t stored = StoredData::Version();
     if (stored > CurrentVersion) {
-        ApplicationData::Clear();
+        StoredData::Clear();
         co_return;
     }
 
     if (stored == 0)
-        ApplicationData::SetVersion(CurrentVersion);
+        StoredData::SetVersion(CurrentVersion);
     else if (stored < CurrentVersion)
         co_await RunAsync(std::move(versions), {stored, CurrentVersion});
     co_await PendingFileChanges::ApplyAsync();
     if (stored < CurrentVersion)
-        ApplicationData::SignalDataChanged();
+        StoredData::SignalDataChanged();
 }
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -71,12 +71,12 @@ void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::opti
     SetLocal(PictureKey, record);
 }
 
-bool DailySourceSettingsContainer::IsAppTileUseDailyImage() const
+bool DailySourceSettingsContainer::IsTilePreviewEnabled() const
 {
     return Get(TileKey);
 }
 
-void DailySourceSettingsContainer::SetIsAppTileUseDailyImage(bool value)
+void DailySourceSettingsContainer::SetIsTilePreviewEnabled(bool value)
 {
     Set(TileKey, value);
 }
@@ -177,7 +177,7 @@ Properties DailySourceSettingsContainer::ReportedProperties() const
 {
     return {
         {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
-        {"IsAppTileUseDailyImage", ToText(IsAppTileUseDailyImage())},
+        {"IsAppTileUseDailyImage", ToText(IsTilePreviewEnabled())},
         {"IsAutosaveImage", ToText(IsAutoSaveImage())},
     };
 }

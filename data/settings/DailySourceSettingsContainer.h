@@ -25,8 +25,8 @@ public:
     std::optional<Platform::CompositeValue> CurrentImageCompositeValue() const;
     void SetCurrentImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
 
-    bool IsAppTileUseDailyImage() const;
-    void SetIsAppTileUseDailyImage(bool value);
+    bool IsTilePreviewEnabled() const;
+    void SetIsTilePreviewEnabled(bool value);
 
     bool IsThrowAlertWhenNewImageAvailableEnabled() const;
     void SetIsThrowAlertWhenNewImageAvailableEnabled(bool value);

@@ -72,7 +72,7 @@ void GeneralSettingsContainer::SetDataFromBackground(const QString& data)
 {
     SetLocal(DataFromBackgroundKey, data);
     if (!IsBlank(data))
-        ApplicationData::SignalDataChanged();
+        StoredData::SignalDataChanged();
 }
 
 ApplicationTheme GeneralSettingsContainer::ApplicationTheme() const

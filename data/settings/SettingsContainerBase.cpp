@@ -8,7 +8,7 @@
 namespace Orvinel::SolvaneApp::Data {
 
 using namespace Platform;
-using enum ApplicationDataContainerTargets;
+using enum SettingsCopy;
 
 namespace {
 
@@ -30,12 +30,12 @@ bool SettingsContainerBase::IsRoamingEnabled() const
     return true;
 }
 
-ApplicationDataContainerTargets SettingsContainerBase::ChosenCopy() const
+SettingsCopy SettingsContainerBase::ChosenCopy() const
 {
     return IsRoamingEnabled() ? Roaming : Local;
 }
 
-ApplicationDataContainerTargets SettingsContainerBase::CopyOf(KeptIn copy) const
+SettingsCopy SettingsContainerBase::CopyOf(KeptIn copy) const
 {
     return copy == KeptIn::ChosenCopy ? ChosenCopy() : Local;
 }
@@ -50,27 +50,27 @@ SettingsContainer SettingsContainerBase::RoamingContainer() const
     return SettingsContainer::Roaming().Container(m_name);
 }
 
-SettingsContainer SettingsContainerBase::GetApplicationDataContainer(ApplicationDataContainerTargets target) const
+SettingsContainer SettingsContainerBase::ContainerOf(SettingsCopy copy) const
 {
-    if (target != Local && target != Roaming)
-        throw ArgumentException("target");
-    return target == Local ? LocalContainer() : RoamingContainer();
+    if (copy != Local && copy != Roaming)
+        throw ArgumentException("copy");
+    return copy == Local ? LocalContainer() : RoamingContainer();
 }
 
-SettingValue SettingsContainerBase::GetValue(ApplicationDataContainerTargets target, const QString& key) const
+SettingValue SettingsContainerBase::GetValue(SettingsCopy copy, const QString& key) const
 {
-    return GetApplicationDataContainer(target).Get(key);
+    return ContainerOf(copy).Get(key);
 }
 
-void SettingsContainerBase::SetValue(ApplicationDataContainerTargets target, const QString& key,
-                                     const SettingValue& value, bool treatBlankAsEmpty) const
+void SettingsContainerBase::SetValue(SettingsCopy copy, const QString& key, const SettingValue& value,
+                                     bool treatBlankAsEmpty) const
 {
-    Core::Extensions::AddOrUpdate(GetApplicationDataContainer(target), key, value, {.trim = treatBlankAsEmpty});
+    Core::Extensions::AddOrUpdate(ContainerOf(copy), key, value, {.trim = treatBlankAsEmpty});
 }
 
-void SettingsContainerBase::RemoveSetting(ApplicationDataContainerTargets target, const QString& key) const
+void SettingsContainerBase::RemoveSetting(SettingsCopy copy, const QString& key) const
 {
-    GetApplicationDataContainer(target).Remove(key);
+    ContainerOf(copy).Remove(key);
 }
 
 QString SettingsContainerBase::GetLocalText(const QString& key) const
@@ -101,8 +101,8 @@ void SettingsContainerBase::SendTelemetryData()
 bool SettingsContainerBase::SwitchCopy(bool isRoamingEnabled, const std::function<CompositeValue()>& readMoved)
 {
     Transaction transaction;
-    const ApplicationDataContainerTargets from = ChosenCopy();
-    const ApplicationDataContainerTargets to = isRoamingEnabled ? Roaming : Local;
+    const SettingsCopy from = ChosenCopy();
+    const SettingsCopy to = isRoamingEnabled ? Roaming : Local;
     if (from == to)
         return false;
 

@@ -22,18 +22,18 @@ public:
 
     bool IsRoamingEnabled() const;
     /// The copy that holds the preferences now.
-    ApplicationDataContainerTargets ChosenCopy() const;
+    SettingsCopy ChosenCopy() const;
 
     Platform::SettingsContainer LocalContainer() const;
     Platform::SettingsContainer RoamingContainer() const;
-    Platform::SettingsContainer GetApplicationDataContainer(ApplicationDataContainerTargets target) const;
+    Platform::SettingsContainer ContainerOf(SettingsCopy copy) const;
 
     /// The value, or null.
-    Platform::SettingValue GetValue(ApplicationDataContainerTargets target, const QString& key) const;
+    Platform::SettingValue GetValue(SettingsCopy copy, const QString& key) const;
     /// Null or an empty text removes the key.
-    void SetValue(ApplicationDataContainerTargets target, const QString& key, const Platform::SettingValue& value,
+    void SetValue(SettingsCopy copy, const QString& key, const Platform::SettingValue& value,
                   bool treatBlankAsEmpty = true) const;
-    void RemoveSetting(ApplicationDataContainerTargets target, const QString& key) const;
+    void RemoveSetting(SettingsCopy copy, const QString& key) const;
 
     /// Reports the group's values, if this process wrote a preference since its last report.
     void SendTelemetryData();
@@ -84,7 +84,7 @@ protected:
     }
 
 private:
-    ApplicationDataContainerTargets CopyOf(KeptIn copy) const;
+    SettingsCopy CopyOf(KeptIn copy) const;
     bool SwitchCopy(bool isRoamingEnabled, const std::function<Platform::CompositeValue()>& readMoved);
 
     QString m_name;

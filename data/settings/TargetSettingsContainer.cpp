@@ -166,7 +166,7 @@ void TargetSettingsContainer::SetSlideshowDirectories(const AlbumFolders& albums
         else
             paths << *path;
     }
-    SetValue(ApplicationDataContainerTargets::Local, AlbumPathsKey, paths.join(Separator), /*treatBlankAsEmpty*/ false);
+    SetValue(SettingsCopy::Local, AlbumPathsKey, paths.join(Separator), /*treatBlankAsEmpty*/ false);
     SetLocal(AlbumTokensKey, tokens.join(Separator));
     transaction.Commit();
 }
@@ -181,7 +181,7 @@ void TargetSettingsContainer::SetSlideshowDisabledDirectories(const QStringList&
     QStringList entries;
     for (const QString& identity : identities)
         entries << (identity.contains(Separator) ? TokenTable::Add(identity) : identity);
-    SetValue(ApplicationDataContainerTargets::Local, DisabledAlbumsKey, entries.join(Separator),
+    SetValue(SettingsCopy::Local, DisabledAlbumsKey, entries.join(Separator),
              /*treatBlankAsEmpty*/ false);
 }
 

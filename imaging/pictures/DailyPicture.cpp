@@ -104,7 +104,7 @@ std::vector<DailyPicture::Thumbnail> DailyPicture::WantedNotificationPreview(boo
 
 std::vector<DailyPicture::Thumbnail> DailyPicture::WantedTiles(bool force) const
 {
-    if (!Settings::For(PictureType()).IsAppTileUseDailyImage())
+    if (!Settings::For(PictureType()).IsTilePreviewEnabled())
         return {};
     return ToBeMade({{TileSquarePreviewFileName(), SquareTileSize}, {TileWidePreviewFileName(), WideTileSize}}, force);
 }

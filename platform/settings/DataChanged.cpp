@@ -51,7 +51,7 @@ QPointer<DataChangedListener> listener;
 
 } // namespace
 
-void ApplicationData::SignalDataChanged()
+void StoredData::SignalDataChanged()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.send(QDBusMessage::createSignal(ObjectPath, Interface, SignalName) << Profile())) {
@@ -64,7 +64,7 @@ void ApplicationData::SignalDataChanged()
     }
 }
 
-Event<>& ApplicationData::DataChanged()
+Event<>& StoredData::DataChanged()
 {
     if (!listener)
         listener = new DataChangedListener;

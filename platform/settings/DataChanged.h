@@ -2,7 +2,7 @@
 
 #include "platform/base/Event.h"
 
-namespace Orvinel::SolvaneApp::Platform::ApplicationData {
+namespace Orvinel::SolvaneApp::Platform::StoredData {
 
 /// Tells every process that uses this settings file, this one too, that the data has changed. Without a session bus
 /// only this process hears it. Writing a setting signals nothing by itself.
@@ -11,4 +11,4 @@ void SignalDataChanged();
 /// Raised from the event loop, for each signal that is sent after the first call of this function.
 Event<>& DataChanged();
 
-} // namespace Orvinel::SolvaneApp::Platform::ApplicationData
+} // namespace Orvinel::SolvaneApp::Platform::StoredData

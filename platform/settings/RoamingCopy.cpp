@@ -86,7 +86,7 @@ bool TakeIn(const StorageFile& file, const QByteArray& bytes)
     }
 
     // A new installation has no data version yet: it takes what roams, and its set-up gives it this build's version.
-    const uint32_t version = ApplicationData::Version();
+    const uint32_t version = StoredData::Version();
     if (version != 0 && content.Settings.Version > version) {
         SetAside(file,
                  Format("it comes from the newer data version {0}, and this computer has {1}", content.Settings.Version,
@@ -107,7 +107,7 @@ bool TakeIn(const StorageFile& file, const QByteArray& bytes)
 void WriteOut(const StorageFile& file, const std::optional<QByteArray>& bytes)
 {
     // Without a data version the store is not set up yet, and would overwrite what roams with its defaults.
-    const uint32_t version = ApplicationData::Version();
+    const uint32_t version = StoredData::Version();
     if (version == 0)
         return;
     const RoamingSettings settings{.Version = version, .Rows = ReadStore()};
@@ -136,7 +136,7 @@ void Exchange(bool followsChangeHere)
         transaction.Commit();
     }
     if (hasTakenIn)
-        ApplicationData::SignalDataChanged();
+        StoredData::SignalDataChanged();
 }
 
 } // namespace

@@ -37,7 +37,7 @@ void SettingsDraft::Commit(uint32_t version)
     database.Run("DELETE FROM main.setting WHERE (store, container, key) IN (SELECT store, container, key"
                  " FROM temp.original EXCEPT SELECT store, container, key FROM temp.setting)");
     database.Run("INSERT OR REPLACE INTO main.setting SELECT * FROM temp.setting EXCEPT SELECT * FROM temp.original");
-    ApplicationData::SetVersion(version);
+    StoredData::SetVersion(version);
     transaction.Commit();
     RoamingCopy::AfterDraftCommit();
 }

@@ -116,17 +116,17 @@ OrderedMap<QString, SettingValue> SettingsContainer::Values() const
 }
 
 // SQLite keeps the version as a signed number.
-uint32_t ApplicationData::Version()
+uint32_t StoredData::Version()
 {
     return static_cast<uint32_t>(Database::Settings().Value("PRAGMA user_version")->toInt());
 }
 
-void ApplicationData::SetVersion(uint32_t version)
+void StoredData::SetVersion(uint32_t version)
 {
     Database::Settings().Run("PRAGMA user_version = " + QByteArray::number(static_cast<int32_t>(version)));
 }
 
-void ApplicationData::Clear()
+void StoredData::Clear()
 {
     // The version goes last, so a clearing that is cut short is done again at the next start.
     for (const StorageFolder& folder : {KnownFolders::Local(), KnownFolders::Roaming(), KnownFolders::LocalCache()})

@@ -44,7 +44,7 @@ private:
 };
 
 /// The application's stored data as a whole.
-namespace ApplicationData {
+namespace StoredData {
 
 /// The version of the data's layout; 0 for a new installation.
 uint32_t Version();
@@ -55,5 +55,5 @@ void SetVersion(uint32_t version);
 /// solvane.conf, the pictures that the desktop shows and the user's own files stay.
 void Clear();
 
-} // namespace ApplicationData
+} // namespace StoredData
 } // namespace Orvinel::SolvaneApp::Platform

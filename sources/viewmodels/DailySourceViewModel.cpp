@@ -32,7 +32,7 @@ WinSpotlightImageViewModel::WinSpotlightImageViewModel()
 DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
 {
     const auto& settings = Settings::For(m_type);
-    return {settings.IsAppTileUseDailyImage(), settings.IsAutoSaveImage(),
+    return {settings.IsTilePreviewEnabled(), settings.IsAutoSaveImage(),
             settings.IsThrowAlertWhenNewImageAvailableEnabled(), settings.AlertSelectedOption(),
             settings.CustomTimeForAlert()};
 }
@@ -42,7 +42,7 @@ ComboBoxItems DailySourceViewModel::TimeItems() const
     return ChoiceItems::Named("TimeItem_{0}", {TimeAlertOption::Automatic, TimeAlertOption::SpecificTime});
 }
 
-bool DailySourceViewModel::IsAppTileAvailable() const
+bool DailySourceViewModel::IsTilePreviewSwitchShown() const
 {
     return m_uses.Tile;
 }
@@ -57,9 +57,9 @@ void DailySourceViewModel::SetIsRoamingEnabled(bool value)
     Store([&] { Settings::For(m_type).SwitchContextualDataContainer(value); });
 }
 
-void DailySourceViewModel::SetIsAppTileUseDailyImage(bool value)
+void DailySourceViewModel::SetIsTilePreviewEnabled(bool value)
 {
-    Store([&] { Settings::For(m_type).SetIsAppTileUseDailyImage(value); });
+    Store([&] { Settings::For(m_type).SetIsTilePreviewEnabled(value); });
 }
 
 void DailySourceViewModel::SetIsAutosaveImage(bool value)
@@ -118,7 +118,7 @@ void DailySourceViewModel::AdoptOutsideChanges()
     auto& settings = Settings::For(m_type);
     const Uses stored = ReadUses();
     if (stored.Tile != m_uses.Tile)
-        settings.SetIsAppTileUseDailyImage(stored.Tile);
+        settings.SetIsTilePreviewEnabled(stored.Tile);
     if (stored.Alert != m_uses.Alert)
         settings.SetIsThrowAlertWhenNewImageAvailableEnabled(stored.Alert);
     if (stored.AlertOption != m_uses.AlertOption)

@@ -19,9 +19,9 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewMod
     Q_PROPERTY(QVariantList TimeItems READ TimeItems CONSTANT)
     Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
     Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool IsAppTileAvailable READ IsAppTileAvailable NOTIFY isAppTileAvailableChanged)
-    Q_PROPERTY(bool IsAppTileUseDailyImage READ IsAppTileUseDailyImage WRITE SetIsAppTileUseDailyImage NOTIFY
-                   isAppTileUseDailyImageChanged)
+    Q_PROPERTY(bool IsTilePreviewSwitchShown READ IsTilePreviewSwitchShown NOTIFY isTilePreviewSwitchShownChanged)
+    Q_PROPERTY(bool IsTilePreviewEnabled READ IsTilePreviewEnabled WRITE SetIsTilePreviewEnabled NOTIFY
+                   isTilePreviewEnabledChanged)
     Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY isAutosaveImageChanged)
     Q_PROPERTY(bool IsThrowAlertWhenNewImageAvailable READ IsThrowAlertWhenNewImageAvailable WRITE
                    SetIsThrowAlertWhenNewImageAvailable NOTIFY isThrowAlertWhenNewImageAvailableChanged)
@@ -41,9 +41,9 @@ public:
     void SetIsRoamingEnabled(bool value);
 
     /// The switch is offered where tiles are kept up to date, and wherever it is on, so that it can be turned off.
-    bool IsAppTileAvailable() const;
-    bool IsAppTileUseDailyImage() const { return m_uses.Tile; }
-    void SetIsAppTileUseDailyImage(bool value);
+    bool IsTilePreviewSwitchShown() const;
+    bool IsTilePreviewEnabled() const { return m_uses.Tile; }
+    void SetIsTilePreviewEnabled(bool value);
 
     bool IsAutosaveImage() const { return m_uses.Autosave; }
     void SetIsAutosaveImage(bool value);
@@ -69,8 +69,8 @@ public:
 Q_SIGNALS:
     void isFetchingChanged();
     void isRoamingEnabledChanged();
-    void isAppTileAvailableChanged();
-    void isAppTileUseDailyImageChanged();
+    void isTilePreviewSwitchShownChanged();
+    void isTilePreviewEnabledChanged();
     void isAutosaveImageChanged();
     void isThrowAlertWhenNewImageAvailableChanged();
     void selectedTimeItemChanged();

@@ -85,12 +85,12 @@ InnerPageControl {
                 headerIcon: "tile"
                 header: qsTrId("IsAppTileUseDailyImage/Header")
                 description: qsTrId("IsAppTileUseDailyImage/Description")
-                visible: page.source.IsAppTileAvailable
+                visible: page.source.IsTilePreviewSwitchShown
 
                 ToggleSwitch {
-                    objectName: "IsAppTileUseDailyImage"
-                    checked: page.source.IsAppTileUseDailyImage
-                    onToggled: page.source.IsAppTileUseDailyImage = checked
+                    objectName: "TilePreviewSwitch"
+                    checked: page.source.IsTilePreviewEnabled
+                    onToggled: page.source.IsTilePreviewEnabled = checked
                 }
             }
         },

@@ -50,7 +50,7 @@ bool PictureUpdateScheduler::IsSyncRequired() const
         return false;
     const DailySourceSettingsContainer& source = Settings::For(m_pictureType);
     return IsUsedBy(Lockscreen) || IsUsedBy(Background) || source.IsThrowAlertWhenNewImageAvailableEnabled()
-        || source.IsAppTileUseDailyImage() || source.IsAutoSaveImage();
+        || source.IsTilePreviewEnabled() || source.IsAutoSaveImage();
 }
 
 bool PictureUpdateScheduler::IsUsedBy(PersonalizationTarget target) const

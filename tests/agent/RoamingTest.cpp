@@ -16,9 +16,9 @@ TEST_F(Roaming, TheAgentTakesInWhatAnotherComputerWroteAndAnnouncesIt)
     const StorageFolder shared = MakeFolder("Sync/Solvane");
     Configure("Folder", shared.Path(), "Roaming");
     SettingsContainer::Local().Container("PageState").Set("Page", 3);
-    ApplicationData::SetVersion(45);
+    StoredData::SetVersion(45);
     int announced = 0;
-    const Subscription subscription = ApplicationData::DataChanged().Subscribe([&] { ++announced; });
+    const Subscription subscription = StoredData::DataChanged().Subscribe([&] { ++announced; });
     Register("Sync", {Kind::SessionConnected});
     Direct("Sync", Script::Succeed);
     StartAgent();

@@ -88,7 +88,7 @@ TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)
     EXPECT_EQ(telemetry.EventNames().count("SetSettings.General"), 0);
 }
 
-TEST_F(AboutPage, APreviewFlightFixesThePrivacyChoice)
+TEST_F(AboutPage, APreReleaseFixesThePrivacyChoice)
 {
     for (const auto& [flight, isPreview] : {std::pair{"STABLE", false}, {"stable-beta", true}}) {
         GeneralSettingsContainer().SetAudience(flight);

@@ -49,7 +49,7 @@ TEST_F(FeedbackDialog, SendsANewTicketAndLeadsToIt)
     const TestWindow window("m_about");
     auto& telemetry = TelemetryRecorder::Install();
     FillIn(window);
-    EXPECT_EQ(window.Text("CharsCounter"), "7/5000");
+    EXPECT_EQ(window.Text("CharacterCount"), "7/5000");
 
     m_service.SetIsHolding(true);
     window.Click("PrimaryButton");
@@ -153,7 +153,7 @@ TEST_F(FeedbackDialog, SendsOnlyACompleteFormWithinTheLimits)
     QGuiApplication::clipboard()->setText(QString(6000, 'a'));
     window.Press(Qt::Key_Home);
     window.Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window.Text("CharsCounter"), "5000/5000");
+    EXPECT_EQ(window.Text("CharacterCount"), "5000/5000");
     EXPECT_TRUE(window.Text("FeedbackContent").endsWith("az"));
 }
 

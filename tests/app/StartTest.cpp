@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
 {
-    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     Settings::GeneralSettingsContainer().SetDisplaySize({1366, 768});
     QList<QSize> announced;
     const Subscription subscription =
@@ -48,7 +48,7 @@ TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
 
 TEST_F(Start, ADisplaySizeThatCannotBeStoredIsExplainedAndTheWindowOpens)
 {
-    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     Settings::GeneralSettingsContainer().SetDisplaySize({1366, 768});
     Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'DisplaySize'"
                              " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
@@ -61,7 +61,7 @@ TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOn
 {
     const Landscape& landscape = Landscape::All().front();
     ASSERT_TRUE(landscape.Draw({640, 360}).save(MakeFolder("Pictures").File("lake.jpg").Path()));
-    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Slideshow);
 
     static_cast<void>(TestWindow());
@@ -73,7 +73,7 @@ TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOn
 TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
 {
     PictureServices services;
-    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     const TestWindow window;
     window.Settle();
     auto& general = Settings::GeneralSettingsContainer();
@@ -89,13 +89,13 @@ TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
     EXPECT_EQ(refreshes, 1);
     EXPECT_FALSE(m_desktop.Background());
 
-    ApplicationData::SignalDataChanged();
+    StoredData::SignalDataChanged();
     EXPECT_TRUE(Eventually([&] { return m_desktop.Background().has_value(); }));
 }
 
 TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
 {
-    ApplicationData::SetVersion(26);
+    StoredData::SetVersion(26);
     // One step renames the first key, and a later one fails on the record.
     const StoredValues old{{"local/BackgroundSettings/SlideshowLastPicture", "last"},
                            {"local/LockscreenSettings/CurrentImage", CompositeValue{{"PictureType", "one"}}}};
@@ -111,7 +111,7 @@ TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
 
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
     EXPECT_THAT(ProbePages::TakeCalls(), testing::IsEmpty());
-    EXPECT_EQ(ApplicationData::Version(), 26U);
+    EXPECT_EQ(StoredData::Version(), 26U);
     ExpectStored(old);
 }
 
@@ -175,7 +175,7 @@ TEST_F(Program, TheOpenWindowShowsThePageThatASecondStartNames)
 
 TEST_F(Program, StoresTheDisplaysTruePixelsAtAFractionalScale)
 {
-    ApplicationData::SetVersion(DataMigrationEngine::CurrentVersion);
+    StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     const auto screen = MakeFile("large.json", R"({"screens": [{"name": "large", "width": 2560, "height": 1440}]})");
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.Path().toUtf8());
     qputenv("QT_SCALE_FACTOR", "1.5");

@@ -230,7 +230,7 @@ TEST(Theme, AContrastChangeSwapsThePicturesOfTheOpenWindow)
 TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
 {
     // A migration that fails holds the splash screen.
-    Platform::ApplicationData::SetVersion(26);
+    Platform::StoredData::SetVersion(26);
     Store({{"local/BackgroundSettings/SlideshowLastPicture", "last"},
            {"local/LockscreenSettings/CurrentImage", Platform::CompositeValue{{"PictureType", "one"}}}});
     const Portal portal("{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}");

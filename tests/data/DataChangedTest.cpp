@@ -23,7 +23,7 @@ class DataChangedSignal : public testing::Test {
 protected:
     Subscription Listen()
     {
-        return ApplicationData::DataChanged().Subscribe([this] { ++m_heard; });
+        return StoredData::DataChanged().Subscribe([this] { ++m_heard; });
     }
 
     /// How many signals have been sent so far: the bus answers only after it has passed them on.
@@ -63,7 +63,7 @@ TEST_F(DataChangedSignal, CrossesProcessesOfOneProfileAlsoForAnUnchangedValue)
 TEST_F(DataChangedSignal, WithoutABusTheSenderHearsItFromTheEventLoop)
 {
     const Subscription subscription = Listen();
-    ApplicationData::SignalDataChanged();
+    StoredData::SignalDataChanged();
     EXPECT_EQ(m_heard, 0);
     EXPECT_TRUE(Eventually([this] { return m_heard == 1; }));
 }

@@ -67,7 +67,7 @@ class Migration : public testing::Test {
 protected:
     Migration()
     {
-        ApplicationData::SetVersion(20);
+        StoredData::SetVersion(20);
         Group().Set("Old", true);
     }
 
@@ -79,7 +79,7 @@ protected:
 
     static void ExpectOldData()
     {
-        EXPECT_EQ(ApplicationData::Version(), 20U);
+        EXPECT_EQ(StoredData::Version(), 20U);
         EXPECT_THAT(StoredRows(), ElementsAre("local/Group/Old bool true"));
     }
 
@@ -87,7 +87,7 @@ protected:
 
 private:
     int m_signals = 0;
-    Subscription m_subscription = ApplicationData::DataChanged().Subscribe([this] { ++m_signals; });
+    Subscription m_subscription = StoredData::DataChanged().Subscribe([this] { ++m_signals; });
 };
 
 } // namespace
@@ -105,7 +105,7 @@ TEST_F(Migration, RunsTheVersionsAboveTheStoredOnePhaseByPhaseAndOnce)
     WaitFor(MigrateAsync(versions));
 
     EXPECT_EQ(Trail(), "abcdef20");
-    EXPECT_EQ(ApplicationData::Version(), 45U);
+    EXPECT_EQ(StoredData::Version(), 45U);
     EXPECT_EQ(Signals(), 1);
     EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("DataMigration"));
     EXPECT_EQ(m_telemetry.LastEvent("DataMigration"),
@@ -114,17 +114,17 @@ TEST_F(Migration, RunsTheVersionsAboveTheStoredOnePhaseByPhaseAndOnce)
 
 TEST_F(Migration, ANewInstallationNeedsNoStep)
 {
-    ApplicationData::SetVersion(0);
+    StoredData::SetVersion(0);
     WaitFor(MigrateAsync({{30, Failing()}}));
 
-    EXPECT_EQ(ApplicationData::Version(), 45U);
+    EXPECT_EQ(StoredData::Version(), 45U);
     EXPECT_EQ(Signals(), 1);
     EXPECT_THAT(m_telemetry.EventNames(), IsEmpty());
 }
 
 TEST_F(Migration, DataOfALaterVersionIsClearedAndNothingElse)
 {
-    ApplicationData::SetVersion(46);
+    StoredData::SetVersion(46);
     const StorageFile cached = KnownFolders::Local().File("cached.jpg");
     const StorageFile applied = KnownFolders::Applied().File("applied.jpg");
     const StorageFile configuration = KnownFolders::Configuration().File("solvane.conf");
@@ -133,7 +133,7 @@ TEST_F(Migration, DataOfALaterVersionIsClearedAndNothingElse)
 
     WaitFor(MigrateAsync({{30, Failing()}}));
 
-    EXPECT_EQ(ApplicationData::Version(), 0U);
+    EXPECT_EQ(StoredData::Version(), 0U);
     EXPECT_THAT(StoredRows(), IsEmpty());
     EXPECT_FALSE(cached.Exists());
     EXPECT_TRUE(applied.Exists() && configuration.Exists());
@@ -226,7 +226,7 @@ TEST_F(Migration, OfTwoProcessesOneRunsTheStepsWhileTheOtherCanStillWrite)
     WaitFor(std::move(second));
 
     EXPECT_EQ(first.WaitForExit(), 0);
-    EXPECT_EQ(ApplicationData::Version(), 45U);
+    EXPECT_EQ(StoredData::Version(), 45U);
     EXPECT_THAT(StoredRows(), ElementsAre("local/Group/Meanwhile int32 1", "local/Group/Trail text ab"));
 }
 

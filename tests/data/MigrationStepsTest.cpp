@@ -37,7 +37,7 @@ void MigrateTo(uint32_t version)
 {
     std::vector<AppDataMigration> versions = MigrationVersions();
     std::erase_if(versions, [&](const AppDataMigration& other) { return other.AppVersion != version; });
-    ApplicationData::SetVersion(version - 1);
+    StoredData::SetVersion(version - 1);
     WaitFor(DataMigrationEngine::MigrateAsync(versions));
 }
 
@@ -249,7 +249,7 @@ TEST_F(MigrationSteps, ATakenNameEndsTheRepairButNotTheMigration)
     EXPECT_THAT(CacheAfterRepairing({"a..png", "b..png", "b.png", "c..png"}),
                 UnorderedElementsAre("a.png", "b..png", "b.png", "c..png"));
     EXPECT_EQ(m_telemetry.LastError("DME001").Get("MigrationRecoveryState"), "Success");
-    EXPECT_EQ(ApplicationData::Version(), 45U);
+    EXPECT_EQ(StoredData::Version(), 45U);
 }
 
 TEST_F(MigrationSteps, TheFoldersOfTheSpotlightAddressCountAsUsed)
@@ -285,7 +285,7 @@ TEST_F(MigrationSteps, FileChangesThatWereLeftOverAreMadeButNeverOutsideTheLocal
         WriteAtomically(file, "picture");
         PendingFileChanges::Delete(file);
     }
-    ApplicationData::SetVersion(45);
+    StoredData::SetVersion(45);
 
     WaitFor(DataMigrationEngine::MigrateAsync());
     EXPECT_FALSE(inside.Exists());

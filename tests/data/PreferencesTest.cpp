@@ -83,7 +83,7 @@ std::vector<Row> AllPreferences()
          {std::pair(PictureType::WindowsSpotlight, "WinSpotlightSettings"), {PictureType::Bing, "BingSettings"}}) {
         const std::tuple group(&Settings::For(source));
         container = name;
-        flag(group, "IsAppTileUseDailyImage", Moved, &D::IsAppTileUseDailyImage, &D::SetIsAppTileUseDailyImage, false);
+        flag(group, "IsAppTileUseDailyImage", Moved, &D::IsTilePreviewEnabled, &D::SetIsTilePreviewEnabled, false);
         flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsThrowAlertWhenNewImageAvailableEnabled,
              &D::SetIsThrowAlertWhenNewImageAvailableEnabled, false);
         flag(group, "IsAutosaveImage", Moved, &D::IsAutoSaveImage, &D::SetIsAutoSaveImage, false);

@@ -182,7 +182,7 @@ TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(0, 0));
 
     m_source.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
-    m_source.SetIsAppTileUseDailyImage(true);
+    m_source.SetIsTilePreviewEnabled(true);
     WaitFor(picture->UpdateCacheIfNeededAsync());
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(720, 360));
     EXPECT_EQ(SizeOf(picture->TileWidePreviewUri()), QSize(620, 300));

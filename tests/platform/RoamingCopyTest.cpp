@@ -64,11 +64,11 @@ const ChildRole Computer("roaming-computer", [](const QStringList& arguments) {
         if (action == "roaming" || action == "local")
             root.Container(path.section('/', 0, 0)).Set(path.section('/', 1), operand.section('=', 1));
         else if (action == "version")
-            ApplicationData::SetVersion(operand.toUInt());
+            StoredData::SetVersion(operand.toUInt());
         else if (action == "token")
             TokenTable::Add(operand);
         else if (action == "watch") {
-            const Subscription changes = ApplicationData::DataChanged().Subscribe([] { ChildRole::Say("changed"); });
+            const Subscription changes = StoredData::DataChanged().Subscribe([] { ChildRole::Say("changed"); });
             const RoamingWatch watch;
             ChildRole::Say("watching");
             QCoreApplication::exec();
@@ -201,7 +201,7 @@ TEST(RoamingCopy, AWriteGoesOutOnceItHasReachedTheDiskAndNotBeforeTheStoreIsSetU
     roaming.Set("Early", 1);
     EXPECT_FALSE(file.Exists()) << "a store without a data version has nothing to roam yet";
 
-    ApplicationData::SetVersion(45);
+    StoredData::SetVersion(45);
     {
         Transaction transaction;
         roaming.Set("Key", 1);

@@ -98,11 +98,11 @@ TEST(SettingsStore, OnlyCommittedTransactionsCount)
     {
         const Transaction abandoned;
         Group().Remove("Kept");
-        ApplicationData::SetVersion(45);
+        StoredData::SetVersion(45);
     }
 
     EXPECT_EQ(Group().Values(), (CompositeValue{{"Kept", 1}}));
-    EXPECT_EQ(ApplicationData::Version(), 0u);
+    EXPECT_EQ(StoredData::Version(), 0u);
 }
 
 const ChildRole Writer("settings-writer", [](const QStringList& arguments) {
@@ -161,12 +161,12 @@ TEST(SettingsStore, ClearingRemovesOnlyTheApplicationsOwnData)
     QFile::link(holiday.Parent().Path(), KnownFolders::Local().File("link").Path());
     Group().Set("Key", 1);
     SettingsContainer::Roaming().Set("Key", 1);
-    ApplicationData::SetVersion(46);
+    StoredData::SetVersion(46);
 
-    ApplicationData::Clear();
+    StoredData::Clear();
 
     EXPECT_FALSE(SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists() || cached.Exists());
-    EXPECT_EQ(ApplicationData::Version(), 0u);
+    EXPECT_EQ(StoredData::Version(), 0u);
     EXPECT_TRUE(holiday.Exists() && applied.Exists() && KnownFolders::Configuration().File("solvane.conf").Exists());
 }
 

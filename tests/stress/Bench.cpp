@@ -134,8 +134,8 @@ void Bench::Prepare(const Stage& stage)
 void Bench::InstallOldProfile()
 {
     // Version 20 kept its custom pictures loose in the local folder; the migration adopts them.
-    ApplicationData::Clear();
-    ApplicationData::SetVersion(20);
+    StoredData::Clear();
+    StoredData::SetVersion(20);
     Store({{"local/GeneralSettings/DisplaySize", Display},
            {"roaming/BackgroundSettings/SelectedOption", 0},
            {"roaming/NetworkSettings/UseWiFiOnly", true}});
@@ -198,8 +198,8 @@ bool Bench::CheckNextRun(const Stage& stage, const QString& fault)
         m_tally.Fail(fault, stage.Name, "the next run succeeds", Describe(outcome));
         return false;
     }
-    if (&stage == &Migration && ApplicationData::Version() != DataMigrationEngine::CurrentVersion) {
-        m_tally.Fail(fault, stage.Name, "the next run migrates", Format("version {0}", ApplicationData::Version()));
+    if (&stage == &Migration && StoredData::Version() != DataMigrationEngine::CurrentVersion) {
+        m_tally.Fail(fault, stage.Name, "the next run migrates", Format("version {0}", StoredData::Version()));
         isWhole = false;
     }
     for (const StorageFolder& folder : {KnownFolders::Local(), KnownFolders::Applied(), KnownFolders::PicturesLibrary(),

@@ -62,8 +62,8 @@ protected:
 
     static void Install(const Profile& profile)
     {
-        ApplicationData::Clear();
-        ApplicationData::SetVersion(profile.Version);
+        StoredData::Clear();
+        StoredData::SetVersion(profile.Version);
         Store({{"local/GeneralSettings/DisplaySize", Display}});
         Store(profile.Before);
         for (const QString& path : profile.FilesBefore) {
@@ -78,7 +78,7 @@ protected:
         // Without its record the task is due at once.
         Store({{"local/TasksSettings/BackgroundTaskSlideshow", Absent}});
         EXPECT_EQ(RunByHand({Task}), "SlideshowBackgroundTask: Succeeded");
-        EXPECT_EQ(ApplicationData::Version(), 45U);
+        EXPECT_EQ(StoredData::Version(), 45U);
     }
 
     static QStringList Files()
@@ -292,12 +292,12 @@ TEST_F(OldProfile, ANewInstallationRunsNoStep)
 TEST_F(OldProfile, AnEmptyOneOfEveryVersionBecomesCurrent)
 {
     for (uint32_t version = 1; version < 45; ++version) {
-        ApplicationData::Clear();
-        ApplicationData::SetVersion(version);
+        StoredData::Clear();
+        StoredData::SetVersion(version);
         ChildProcess task(SOLVANE_TASK, {Task});
         EXPECT_EQ(task.WaitForExit(), 0) << version;
         EXPECT_EQ(task.Errors(), "") << version;
-        EXPECT_EQ(ApplicationData::Version(), 45U) << version;
+        EXPECT_EQ(StoredData::Version(), 45U) << version;
     }
 }
 
@@ -314,7 +314,7 @@ TEST_F(OldProfile, AFatalStepLeavesTheOldDataAndLosesNoPicture)
     EXPECT_THAT(
         task.Errors().toStdString(),
         AllOf(HasSubstr("Step 'PostMigration' (v.28"), HasSubstr("The stored data could not be brought up to date")));
-    EXPECT_EQ(ApplicationData::Version(), 20U);
+    EXPECT_EQ(StoredData::Version(), 20U);
     EXPECT_THAT(StoredRows(), IsSupersetOf(before));
     ExpectStored({{"local/BackgroundSettings/CurrentLocalImage", Absent},
                   {"roaming/NetworkSettings/DoNotUseCellularConnection", Absent}});
@@ -340,7 +340,7 @@ TEST_F(OldProfile, CancelledHalfwayTheRunIsRecordedAndTheOldDataStays)
     EXPECT_EQ(task.WaitForExit(), 1);
     ExpectStored({{"local/TasksSettings/BackgroundTaskSlideshow", Record{{"LastRunEndReason", "Cancelled"}}}});
     EXPECT_TRUE(BackgroundTasks::IsRegistered(Task));
-    EXPECT_EQ(ApplicationData::Version(), 20U);
+    EXPECT_EQ(StoredData::Version(), 20U);
     ExpectStored(old);
 }
 
@@ -358,7 +358,7 @@ TEST_F(OldProfile, KilledAtAnyPointTheNextStartGivesTheSameResult)
         Install(profile);
         if (!RunUntilKilled(Task, step))
             break;
-        ++(ApplicationData::Version() == profile.Version ? killedBeforeCommit : killedAfterCommit);
+        ++(StoredData::Version() == profile.Version ? killedBeforeCommit : killedAfterCommit);
 
         Migrate();
         EXPECT_THAT(Outcome(), ContainerEq(outcome));

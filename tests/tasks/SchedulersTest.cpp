@@ -52,9 +52,8 @@ TEST_F(Schedulers, ASourceIsRequiredOnlyByWhatFollowsIt)
     EXPECT_EQ(PictureUpdateScheduler(PictureType::Local).DeltaOfNextSync(), Never);
     EXPECT_EQ(PictureUpdateScheduler(PictureType::WindowsSpotlight).DeltaOfNextChange(Lockscreen), DueNow);
 
-    for (const auto use :
-         {&BingSettingsContainer::SetIsAutoSaveImage, &BingSettingsContainer::SetIsAppTileUseDailyImage,
-          &BingSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled}) {
+    for (const auto use : {&BingSettingsContainer::SetIsAutoSaveImage, &BingSettingsContainer::SetIsTilePreviewEnabled,
+                           &BingSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled}) {
         (m_bing.*use)(true);
         EXPECT_EQ(m_scheduler.DeltaOfNextSync(), DueNow);
         EXPECT_EQ(m_scheduler.DeltaOfNextChange(Background), Never);

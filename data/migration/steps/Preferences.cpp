@@ -38,7 +38,7 @@ std::shared_ptr<IPicture> TryLoadCurrentPicture(const TargetSettingsContainer& t
 
 SettingsContainer CopyInUse(const SettingsContainerBase& group)
 {
-    return group.GetApplicationDataContainer(group.ChosenCopy());
+    return group.ContainerOf(group.ChosenCopy());
 }
 
 void RenameKey(const SettingsContainer& container, const QString& from, const QString& to)
@@ -90,7 +90,7 @@ void RenameBingKeys(BingSettingsContainer& bing)
     };
     convert("IsAppTileUseDailyBingImage", [&](const SettingValue& value) {
         if (!value.IsNull())
-            bing.SetIsAppTileUseDailyImage(value.As<bool>());
+            bing.SetIsTilePreviewEnabled(value.As<bool>());
     });
     convert("IsAutosaveBingImage", [&](const SettingValue& value) {
         if (!value.IsNull())
