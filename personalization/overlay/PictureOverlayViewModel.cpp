@@ -76,10 +76,7 @@ void PictureOverlayViewModel::Closing()
 
 ComboBoxItems PictureOverlayViewModel::FontFamilyNames() const
 {
-    ComboBoxItems items;
-    for (const QString& family : m_fontFamilies)
-        items.append(ChoiceItems::Item(family, family));
-    return items;
+    return m_fontFamilyItems;
 }
 
 ComboBoxItems PictureOverlayViewModel::FontStyles()
@@ -111,6 +108,11 @@ QCoro::Task<> PictureOverlayViewModel::InitializeFontFamiliesAsync()
     std::ranges::sort(families, QCollator(Device::CurrentCulture()));
 
     m_fontFamilies = families;
+    // Made once: every change reads each property to find those that changed, and a copy of the same list compares
+    // at once.
+    m_fontFamilyItems.clear();
+    for (const QString& family : std::as_const(m_fontFamilies))
+        m_fontFamilyItems.append(ChoiceItems::Item(family, family));
     m_isFontsLoading = false;
     AnnounceChanges();
 }
@@ -256,7 +258,13 @@ QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget t
 
 QImage PictureOverlayViewModel::Sample() const
 {
-    return m_isFontsLoading ? QImage() : DrawOverlaySample(Look(), m_sampleSize);
+    if (m_isFontsLoading)
+        return {};
+    // Every change reads each property to find those that changed, so the sample is drawn only when its look or its
+    // room has changed, and the same picture compares at once.
+    if (!m_sample || m_sample->Look != Look() || m_sample->Room != m_sampleSize)
+        m_sample = DrawnSample{Look(), m_sampleSize, DrawOverlaySample(Look(), m_sampleSize)};
+    return m_sample->Picture;
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 namespace Orvinel::SolvaneApp::Data {
 class PictureOverlaySettingsContainer;
 }
@@ -55,7 +57,7 @@ class PictureOverlayViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(QColor ShadowColor READ ShadowColor WRITE SetShadowColor NOTIFY shadowColorChanged)
 
     /// The room that the page has for the sample, in the screen's pixels.
-    Q_PROPERTY(QSize SampleSize MEMBER m_sampleSize NOTIFY sampleSizeChanged)
+    Q_PROPERTY(QSize SampleSize READ SampleSize WRITE SetSampleSize NOTIFY sampleSizeChanged)
     Q_PROPERTY(QImage Sample READ Sample NOTIFY sampleChanged)
 
 public:
@@ -106,6 +108,9 @@ public:
     QColor ShadowColor() const { return Look().ShadowColor; }
     void SetShadowColor(const QColor& color);
 
+    QSize SampleSize() const { return m_sampleSize; }
+    /// The sample is drawn again in the new room.
+    void SetSampleSize(QSize size) { SetProperty(m_sampleSize, size); }
     QImage Sample() const;
 
     void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(InitializeFontFamiliesAsync()); }
@@ -148,6 +153,13 @@ private:
         bool operator==(const Values&) const = default;
     };
 
+    /// The sample as last drawn, with what it was drawn from.
+    struct DrawnSample {
+        Imaging::PictureTextOverlayOptions Look;
+        QSize Room;
+        QImage Picture;
+    };
+
     Values Read() const;
     const Imaging::PictureTextOverlayOptions& Look() const { return m_values.Look; }
     /// The page's own, or both.
@@ -166,10 +178,12 @@ private:
     SystemPreviewMode m_previewMode;
     Values m_values;
     QStringList m_fontFamilies;
+    ComboBoxItems m_fontFamilyItems;
     QString m_substituteFamily;
     bool m_isFontsLoading = true;
     QString m_desktopProblem;
     QSize m_sampleSize;
+    mutable std::optional<DrawnSample> m_sample;
     UpdateGate m_gate;
 };
 

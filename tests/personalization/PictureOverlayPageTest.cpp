@@ -243,6 +243,22 @@ TEST_F(PictureOverlayPage, TheSampleAndThePreviewFollowTheLook)
     EXPECT_TRUE(Sample().rect().contains(AreaOf(Sample(), Qt::green), true));
 }
 
+TEST_F(PictureOverlayPage, TheSampleIsDrawnAgainForTheRoomThatItIsGiven)
+{
+    Open(Background);
+    const auto room = [&] {
+        return QSizeF(m_window.Property("Sample", "width").toReal(), m_window.Property("Sample", "height").toReal())
+            .toSize();
+    };
+    const QSize wide = room();
+    EXPECT_EQ(Sample().size(), wide);
+
+    m_window.Resize(420);
+    m_window.Settle();
+    ASSERT_NE(room(), wide);
+    EXPECT_EQ(Sample().size(), room());
+}
+
 TEST_F(PictureOverlayPage, TheColorPickerKeepsItsHueThroughGreyAndWorksFromTheKeyboard)
 {
     Open(Background);
