@@ -25,6 +25,7 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
+    // One for the three: each repaints the item, and whether there is a picture follows the picture.
     void changed();
 
 private:

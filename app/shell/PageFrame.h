@@ -25,7 +25,8 @@ public:
     void Clear();
 
 Q_SIGNALS:
-    // QML can handle only signals that begin in lower case.
+    // QML can handle only signals that begin in lower case. A page comes with its layout, its model and its side at
+    // once, so the three share this one.
     void pageChanged();
 
 private:

@@ -43,6 +43,7 @@ public:
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "album"}}; }
 
 Q_SIGNALS:
+    // Both properties follow the number of albums, so they share this one.
     void countChanged();
 
 private:

@@ -31,6 +31,7 @@ public:
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
+    // Also the size's, which follows the picture.
     void pictureChanged();
     void placeChanged();
 
