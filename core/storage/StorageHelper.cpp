@@ -271,12 +271,12 @@ QCoro::Task<std::optional<StorageFile>> StorageHelper::ChooseFileAsync(FileTypeC
     }
 }
 
-QCoro::Task<bool> StorageHelper::OpenInFileExplorerAsync(StorageFolder folder)
+QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(StorageFolder folder)
 {
     return FileManager::ShowFolderAsync(std::move(folder));
 }
 
-QCoro::Task<bool> StorageHelper::OpenInFileExplorerAsync(StorageFile file)
+QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(StorageFile file)
 {
     if (!IsBlank(file.Parent().Path()))
         co_return co_await FileManager::ShowFileAsync(file);

@@ -71,8 +71,8 @@ QCoro::Task<bool> CheckingUserRightsAsync(QString key, QString path);
 QCoro::Task<std::optional<StorageFile>> OpenFileAsync(QStringList filterTypeChoices);
 QCoro::Task<std::optional<StorageFile>> ChooseFileAsync(Platform::FileTypeChoices fileTypeChoices, QString fileName);
 
-QCoro::Task<bool> OpenInFileExplorerAsync(StorageFolder folder);
-QCoro::Task<bool> OpenInFileExplorerAsync(StorageFile file);
+QCoro::Task<bool> ShowInFileManagerAsync(StorageFolder folder);
+QCoro::Task<bool> ShowInFileManagerAsync(StorageFile file);
 
 /// Those of the properties that the picture has. Throws when the file cannot be read.
 QCoro::Task<Properties> GetImageMetadataAsync(StorageFile file, QStringList properties);

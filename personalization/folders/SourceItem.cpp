@@ -93,7 +93,7 @@ QCoro::Task<> SourceItem::OpenFolderAsync() const
 {
     // A new account may not have its Pictures library yet.
     const auto folder = co_await GetStorageFolderAsync();
-    if (folder && folder->Exists() && co_await StorageHelper::OpenInFileExplorerAsync(*folder))
+    if (folder && folder->Exists() && co_await StorageHelper::ShowInFileManagerAsync(*folder))
         co_return;
     QString message = LocalizedStrings::GetError("UnavailableFolder_MessageContent_NoSubstitute", Location());
     co_await Core::UserMessages::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),

@@ -15,7 +15,7 @@ QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture)
     if (!picture)
         co_return;
     const auto file = co_await StorageHelper::TryGetFileFromPathAsync(picture->LocalFilePath().toLocalFile());
-    if (!file || !co_await StorageHelper::OpenInFileExplorerAsync(*file))
+    if (!file || !co_await StorageHelper::ShowInFileManagerAsync(*file))
         picture->ClearExportInSettings();
 }
 

@@ -62,7 +62,7 @@ TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
     EXPECT_FALSE(WaitFor(TryCreateFileAsync(loop, "a")));
     WaitFor(TryDeleteItemAsync(std::nullopt));
     WaitFor(TryDeleteItemAsync(loop.File("a")));
-    EXPECT_FALSE(WaitFor(OpenInFileExplorerAsync(StorageFile("bare.jpg"))));
+    EXPECT_FALSE(WaitFor(ShowInFileManagerAsync(StorageFile("bare.jpg"))));
     EXPECT_THROW(WaitFor(OpenFileAsync({".jpg"})), NotSupportedException);
 
     EXPECT_THAT(reports.ErrorCodes(),
@@ -135,7 +135,7 @@ TEST_F(Storage, AFileIsShownByTheFileManagerOrElseItsFolderIsOpened)
     const PrivateBus bus(QDBusConnection::SessionBus);
     InstallFakeProgram("xdg-open", "touch \"$1/opened\"");
     const StorageFile file = MakeFile("my pictures/a.jpg");
-    EXPECT_TRUE(WaitFor(OpenInFileExplorerAsync(file)));
+    EXPECT_TRUE(WaitFor(ShowInFileManagerAsync(file)));
     EXPECT_TRUE(Eventually([&] { return file.Parent().File("opened").Exists(); }));
 
     const QString name = "org.freedesktop.FileManager1";
@@ -145,7 +145,7 @@ TEST_F(Storage, AFileIsShownByTheFileManagerOrElseItsFolderIsOpened)
     manager.Call(
         path, MockService::MockInterface, "AddMethod",
         {name, "ShowItems", "ass", "", Format("with open('{0}', 'w') as f: f.write(args[0][0])", shown.Path())});
-    EXPECT_TRUE(WaitFor(OpenInFileExplorerAsync(file)));
+    EXPECT_TRUE(WaitFor(ShowInFileManagerAsync(file)));
     EXPECT_TRUE(shown.ReadAll().endsWith("/my%20pictures/a.jpg"));
 }
 
