@@ -36,14 +36,14 @@ QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAs
     co_return co_await SettingsOf(pictureType).InitializeAutosaveDirectoryIfEmptyAsync(false);
 }
 
-bool IsThrowAlertWhenNewImageAvailableEnabled(const IPicture& picture)
+bool IsNewPictureAnnounced(const IPicture& picture)
 {
     // Reports carry this message byte for byte, misspelling included.
     if (picture.PictureType() == PictureType::Local)
         throw ArgumentException("picture", Format("Unknow picture type {0}!", picture.PictureType()));
     const DailySourceSettingsContainer& settings = Settings::For(picture.PictureType());
     const auto current = settings.CurrentImage();
-    return current && current->FileName() == picture.FileName() && settings.IsThrowAlertWhenNewImageAvailableEnabled();
+    return current && current->FileName() == picture.FileName() && settings.IsNewPictureAnnounced();
 }
 
 PictureFormat GetBingFormatFromKey(const QString& key, std::optional<QSize> displaySize)

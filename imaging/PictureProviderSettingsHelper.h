@@ -13,7 +13,7 @@ std::shared_ptr<Data::IPicture> CurrentImage(Data::PictureType pictureType);
 QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(Data::PictureType pictureType);
 
 /// Whether its source's alert is on, and this is that source's current picture.
-bool IsThrowAlertWhenNewImageAvailableEnabled(const Data::IPicture& picture);
+bool IsNewPictureAnnounced(const Data::IPicture& picture);
 
 /// The format that a quality key ("auto", "best", "best_nowatermark" or a format's key) stands for on that display, by
 /// default the stored one. Throws `InvalidOperationException` for any other key.

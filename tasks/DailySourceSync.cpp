@@ -27,7 +27,7 @@ Properties Describe(const IPicture& picture)
 bool AnnounceIfWanted(const std::shared_ptr<IPicture>& picture)
 {
     try {
-        if (!PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*picture)
+        if (!PictureProviderSettingsHelper::IsNewPictureAnnounced(*picture)
             || PictureUpdateScheduler(picture->PictureType()).DeltaOfNextAlert() > DueNow)
             return true;
         if (!NotificationHelper::AnnouncePicture(picture))

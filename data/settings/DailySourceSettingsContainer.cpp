@@ -81,12 +81,12 @@ void DailySourceSettingsContainer::SetIsTilePreviewEnabled(bool value)
     Set(TileKey, value);
 }
 
-bool DailySourceSettingsContainer::IsThrowAlertWhenNewImageAvailableEnabled() const
+bool DailySourceSettingsContainer::IsNewPictureAnnounced() const
 {
     return Get(AlertKey);
 }
 
-void DailySourceSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled(bool value)
+void DailySourceSettingsContainer::SetIsNewPictureAnnounced(bool value)
 {
     Set(AlertKey, value);
 }
@@ -187,7 +187,7 @@ void DailySourceSettingsContainer::Report() const
     Telemetry::TrackEvent("SetSettings." + m_source.Name, ReportedProperties());
 
     const Properties alert{
-        {"IsThrowAlertWhenNewImageAvailableEnabled", ToText(IsThrowAlertWhenNewImageAvailableEnabled())},
+        {"IsThrowAlertWhenNewImageAvailableEnabled", ToText(IsNewPictureAnnounced())},
         {"AlertSelectedOption", ToText(AlertSelectedOption())},
     };
     const std::chrono::duration<double, std::chrono::minutes::period> minutes = CustomTimeForAlert();

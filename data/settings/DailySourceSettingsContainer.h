@@ -28,8 +28,8 @@ public:
     bool IsTilePreviewEnabled() const;
     void SetIsTilePreviewEnabled(bool value);
 
-    bool IsThrowAlertWhenNewImageAvailableEnabled() const;
-    void SetIsThrowAlertWhenNewImageAvailableEnabled(bool value);
+    bool IsNewPictureAnnounced() const;
+    void SetIsNewPictureAnnounced(bool value);
     TimeAlertOption AlertSelectedOption() const;
     void SetAlertSelectedOption(TimeAlertOption option);
     /// A time of day.

@@ -97,7 +97,7 @@ QCoro::Task<QImage> DailyPicture::GetImageAsync(NetworkConstraint constraint)
 
 std::vector<DailyPicture::Thumbnail> DailyPicture::WantedNotificationPreview(bool force) const
 {
-    if (!Settings::For(PictureType()).IsThrowAlertWhenNewImageAvailableEnabled())
+    if (!Settings::For(PictureType()).IsNewPictureAnnounced())
         return {};
     return ToBeMade({{NotificationPreviewFileName(), NotificationPreviewSize}}, force);
 }

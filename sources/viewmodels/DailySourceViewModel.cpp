@@ -32,9 +32,8 @@ WinSpotlightImageViewModel::WinSpotlightImageViewModel()
 DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
 {
     const auto& settings = Settings::For(m_type);
-    return {settings.IsTilePreviewEnabled(), settings.IsAutoSaveImage(),
-            settings.IsThrowAlertWhenNewImageAvailableEnabled(), settings.AlertSelectedOption(),
-            settings.CustomTimeForAlert()};
+    return {settings.IsTilePreviewEnabled(), settings.IsAutoSaveImage(), settings.IsNewPictureAnnounced(),
+            settings.AlertSelectedOption(), settings.CustomTimeForAlert()};
 }
 
 ComboBoxItems DailySourceViewModel::TimeItems() const
@@ -67,9 +66,9 @@ void DailySourceViewModel::SetIsAutosaveImage(bool value)
     Store([&] { Settings::For(m_type).SetIsAutoSaveImage(value); });
 }
 
-void DailySourceViewModel::SetIsThrowAlertWhenNewImageAvailable(bool value)
+void DailySourceViewModel::SetIsNewPictureAnnounced(bool value)
 {
-    Store([&] { Settings::For(m_type).SetIsThrowAlertWhenNewImageAvailableEnabled(value); });
+    Store([&] { Settings::For(m_type).SetIsNewPictureAnnounced(value); });
 }
 
 void DailySourceViewModel::SetSelectedTimeItem(int option)
@@ -120,7 +119,7 @@ void DailySourceViewModel::AdoptOutsideChanges()
     if (stored.Tile != m_uses.Tile)
         settings.SetIsTilePreviewEnabled(stored.Tile);
     if (stored.Alert != m_uses.Alert)
-        settings.SetIsThrowAlertWhenNewImageAvailableEnabled(stored.Alert);
+        settings.SetIsNewPictureAnnounced(stored.Alert);
     if (stored.AlertOption != m_uses.AlertOption)
         settings.SetAlertSelectedOption(stored.AlertOption);
     if (stored.AlertTime != m_uses.AlertTime)

@@ -23,8 +23,8 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewMod
     Q_PROPERTY(bool IsTilePreviewEnabled READ IsTilePreviewEnabled WRITE SetIsTilePreviewEnabled NOTIFY
                    isTilePreviewEnabledChanged)
     Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY isAutosaveImageChanged)
-    Q_PROPERTY(bool IsThrowAlertWhenNewImageAvailable READ IsThrowAlertWhenNewImageAvailable WRITE
-                   SetIsThrowAlertWhenNewImageAvailable NOTIFY isThrowAlertWhenNewImageAvailableChanged)
+    Q_PROPERTY(bool IsNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
+                   isNewPictureAnnouncedChanged)
     Q_PROPERTY(int SelectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged)
     Q_PROPERTY(bool IsTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY isTimeForAlertCustomizedChanged)
     Q_PROPERTY(
@@ -48,8 +48,8 @@ public:
     bool IsAutosaveImage() const { return m_uses.Autosave; }
     void SetIsAutosaveImage(bool value);
 
-    bool IsThrowAlertWhenNewImageAvailable() const { return m_uses.Alert; }
-    void SetIsThrowAlertWhenNewImageAvailable(bool value);
+    bool IsNewPictureAnnounced() const { return m_uses.Alert; }
+    void SetIsNewPictureAnnounced(bool value);
     int SelectedTimeItem() const { return static_cast<int>(m_uses.AlertOption); }
     void SetSelectedTimeItem(int option);
     bool IsTimeForAlertCustomized() const { return m_uses.AlertOption == Data::TimeAlertOption::SpecificTime; }
@@ -72,7 +72,7 @@ Q_SIGNALS:
     void isTilePreviewSwitchShownChanged();
     void isTilePreviewEnabledChanged();
     void isAutosaveImageChanged();
-    void isThrowAlertWhenNewImageAvailableChanged();
+    void isNewPictureAnnouncedChanged();
     void selectedTimeItemChanged();
     void isTimeForAlertCustomizedChanged();
     void customTimeForAlertChanged();

@@ -51,11 +51,11 @@ InnerPageControl {
                 headerIcon: "bell"
                 header: qsTrId("IsThrowAlertWhenNewImageAvailable/Header")
                 description: qsTrId("IsThrowAlertWhenNewImageAvailable/Description")
-                isExpanded: page.source.IsThrowAlertWhenNewImageAvailable
+                isExpanded: page.source.IsNewPictureAnnounced
                 headerContent: ToggleSwitch {
-                    objectName: "IsThrowAlertWhenNewImageAvailable"
-                    checked: page.source.IsThrowAlertWhenNewImageAvailable
-                    onToggled: page.source.IsThrowAlertWhenNewImageAvailable = checked
+                    objectName: "NewPictureAnnouncementSwitch"
+                    checked: page.source.IsNewPictureAnnounced
+                    onToggled: page.source.IsNewPictureAnnounced = checked
                 }
 
                 SettingControl {

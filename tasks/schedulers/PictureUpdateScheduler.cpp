@@ -49,7 +49,7 @@ bool PictureUpdateScheduler::IsSyncRequired() const
     if (m_pictureType == PictureType::Local)
         return false;
     const DailySourceSettingsContainer& source = Settings::For(m_pictureType);
-    return IsUsedBy(Lockscreen) || IsUsedBy(Background) || source.IsThrowAlertWhenNewImageAvailableEnabled()
+    return IsUsedBy(Lockscreen) || IsUsedBy(Background) || source.IsNewPictureAnnounced()
         || source.IsTilePreviewEnabled() || source.IsAutoSaveImage();
 }
 
@@ -75,7 +75,7 @@ double PictureUpdateScheduler::DeltaOfNextAlert() const
     if (!IsSyncRequired())
         return Never;
     const DailySourceSettingsContainer& source = Settings::For(m_pictureType);
-    if (!source.IsThrowAlertWhenNewImageAvailableEnabled())
+    if (!source.IsNewPictureAnnounced())
         return Never;
     const auto picture = source.CurrentImage();
     if (!picture)

@@ -99,7 +99,7 @@ const Screen Walk[] = {
     {"Bing", "m_bing",
      [](const TestWindow& window) {
          window.Click("IsAutosaveImage");
-         window.Click("IsThrowAlertWhenNewImageAvailable");
+         window.Click("NewPictureAnnouncementSwitch");
          ChooseOwnTime(window, "SelectedTimeItem");
          window.Find("CustomTimeForAlert");
      }},

@@ -17,7 +17,7 @@ class Troubleshooting : public testing::Test {
 protected:
     Troubleshooting()
     {
-        Data::Settings::BingSettingsContainer().SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+        Data::Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
         qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
         for (const char* program : {"xdg-open", "gnome-control-center", "gnome-tweaks"})
             InstallFakeProgram(program, R"(echo "${0##*/}" "$@" > "$HOME/opened")");

@@ -84,8 +84,8 @@ std::vector<Row> AllPreferences()
         const std::tuple group(&Settings::For(source));
         container = name;
         flag(group, "IsAppTileUseDailyImage", Moved, &D::IsTilePreviewEnabled, &D::SetIsTilePreviewEnabled, false);
-        flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsThrowAlertWhenNewImageAvailableEnabled,
-             &D::SetIsThrowAlertWhenNewImageAvailableEnabled, false);
+        flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsNewPictureAnnounced,
+             &D::SetIsNewPictureAnnounced, false);
         flag(group, "IsAutosaveImage", Moved, &D::IsAutoSaveImage, &D::SetIsAutoSaveImage, false);
         add(group, "AlertSelectedOption", Moved, &D::AlertSelectedOption, &D::SetAlertSelectedOption,
             TimeAlertOption::SpecificTime, 0, 1);

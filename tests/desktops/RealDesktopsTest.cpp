@@ -246,7 +246,7 @@ TEST_P(RealNotification, SavesThePictureAfterTheTaskHasExited)
     };
     ASSERT_TRUE(Eventually(isAgentIdle));
 
-    Settings::BingSettingsContainer().SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
     m_clock->Advance(1h);
     RunTask(Sync);
     ASSERT_TRUE(Eventually([] { return HeadlessDesktop::Run("dunstctl", {"count", "displayed"}).toInt() > 0; }));

@@ -112,11 +112,11 @@ TEST_F(BingPictureProviderTest, RepliesAsTheLiveArchiveSendsThemGiveTheirPicture
 
 TEST_F(BingPictureProviderTest, AnotherSizeIsTheSamePictureAndAnotherMarketIsNot)
 {
-    m_settings.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    m_settings.SetIsNewPictureAnnounced(true);
     const Picture announced = Current(Bing);
     announced->SetHasNotificationHint(true);
     m_settings.SetCurrentImage(announced);
-    EXPECT_TRUE(PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*announced));
+    EXPECT_TRUE(PictureProviderSettingsHelper::IsNewPictureAnnounced(*announced));
 
     m_settings.SetOptimalPictureSize({1366, 768});
     EXPECT_EQ(Current(Bing)->Resolution(), "1366 x 768");
@@ -125,7 +125,7 @@ TEST_F(BingPictureProviderTest, AnotherSizeIsTheSamePictureAndAnotherMarketIsNot
     m_settings.SetRegionalDailyImagesSource(BingRegionalSource::JP);
     EXPECT_TRUE(Current(Bing)->FileName().contains("JA-JP"));
     EXPECT_FALSE(m_settings.CurrentImage()->HasNotificationHint());
-    EXPECT_FALSE(PictureProviderSettingsHelper::IsThrowAlertWhenNewImageAvailableEnabled(*announced));
+    EXPECT_FALSE(PictureProviderSettingsHelper::IsNewPictureAnnounced(*announced));
 }
 
 TEST_F(BingPictureProviderTest, LargeFormatsGetOneAttemptEachAndAFailureKeepsTheFormat)

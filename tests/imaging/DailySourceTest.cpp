@@ -181,7 +181,7 @@ TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
     EXPECT_EQ(SizeOf(picture->PreviewUri()), QSize(532, 299));
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(0, 0));
 
-    m_source.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    m_source.SetIsNewPictureAnnounced(true);
     m_source.SetIsTilePreviewEnabled(true);
     WaitFor(picture->UpdateCacheIfNeededAsync());
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(720, 360));

@@ -39,7 +39,7 @@ TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
 {
     const TestNotifications server;
     const Picture bing = Current(PictureType::Bing);
-    Settings::BingSettingsContainer().SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
     WaitFor(bing->UpdateCacheIfNeededAsync());
     Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(true);
 

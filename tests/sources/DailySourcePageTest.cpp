@@ -106,13 +106,13 @@ TEST_P(DailySourcePage, FetchesTodaysPictureOnceAndSchedulesTheAlert)
     m_services.Server().ClearRequests();
 
     const TestWindow window(GetParam().Page);
-    window.Click("IsThrowAlertWhenNewImageAvailable");
+    window.Click("NewPictureAnnouncementSwitch");
     EXPECT_FALSE(window.Has("CustomTimeForAlert"));
     window.Choose("SelectedTimeItem", "At a set time");
     window.Choose("CustomTimeForAlertHour", "9 AM");
     window.Settle();
 
-    EXPECT_TRUE(Stored().IsThrowAlertWhenNewImageAvailableEnabled() && IsSyncRegistered());
+    EXPECT_TRUE(Stored().IsNewPictureAnnounced() && IsSyncRegistered());
     EXPECT_EQ(Stored().AlertSelectedOption(), TimeAlertOption::SpecificTime);
     EXPECT_EQ(Stored().CustomTimeForAlert(), 9h);
     EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->NotificationPreviewUri().toLocalFile()));
@@ -180,7 +180,7 @@ TEST_P(DailySourcePage, AChoiceMadeElsewhereIsFollowedAndReportedWhenLeft)
             Platform::Database::Settings().Run(outsideChange.toUtf8());
         App::NavigationService::RefreshCurrentView();
         window.Settle();
-        return window.IsChecked("IsThrowAlertWhenNewImageAvailable");
+        return window.IsChecked("NewPictureAnnouncementSwitch");
     };
     // The first visit fetches the picture and stores the defaults.
     visit({});

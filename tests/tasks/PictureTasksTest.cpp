@@ -91,7 +91,7 @@ TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
 {
     const TestNotifications notifications;
     const BackgroundTaskBase& button = ToastActivationTypeBackgroundTask::Instance();
-    m_bing.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    m_bing.SetIsNewPictureAnnounced(true);
     EXPECT_EQ(RunTask(button, {}, "bing-save"), Failed);
 
     Sync();

@@ -53,7 +53,7 @@ TEST_F(Schedulers, ASourceIsRequiredOnlyByWhatFollowsIt)
     EXPECT_EQ(PictureUpdateScheduler(PictureType::WindowsSpotlight).DeltaOfNextChange(Lockscreen), DueNow);
 
     for (const auto use : {&BingSettingsContainer::SetIsAutoSaveImage, &BingSettingsContainer::SetIsTilePreviewEnabled,
-                           &BingSettingsContainer::SetIsThrowAlertWhenNewImageAvailableEnabled}) {
+                           &BingSettingsContainer::SetIsNewPictureAnnounced}) {
         (m_bing.*use)(true);
         EXPECT_EQ(m_scheduler.DeltaOfNextSync(), DueNow);
         EXPECT_EQ(m_scheduler.DeltaOfNextChange(Background), Never);
@@ -120,7 +120,7 @@ TEST_P(DailySchedule, SaysWhenChangeAndAlertAreDue)
     const auto picture = DailyPicture(row.PictureStart);
     m_clock.Set(At(row.Now));
     m_bing.SetCurrentImage(picture);
-    m_bing.SetIsThrowAlertWhenNewImageAvailableEnabled(true);
+    m_bing.SetIsNewPictureAnnounced(true);
     m_lockscreen.SetSelectedOption(PictureSourceOption::Bing);
     m_lockscreen.SetCurrentImage(picture);
     if (row.IsAtSpecificTime) {
