@@ -17,7 +17,7 @@ Item {
     // False when nothing was prepared under the key; `finished` then does not follow.
     function start(key: string, item: Item): bool {
         const prepared = ConnectedAnimationService.Take(key)
-        if (!prepared.Place || !Window.contentItem)
+        if (!prepared.HasPicture || !Window.contentItem)
             return false
         proxy.picture = prepared.Picture
         origin = prepared.Place

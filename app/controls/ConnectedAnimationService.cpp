@@ -8,15 +8,15 @@ void ConnectedAnimationService::Prepare(const QString& key, QQuickItem* item, co
 {
     m_key = key;
     m_expiry.setRemainingTime(5s);
-    m_prepared.clear();
+    m_prepared = {};
     if (item && !picture.isNull())
-        m_prepared = {{"Picture", picture}, {"Place", item->mapRectToScene(item->boundingRect())}};
+        m_prepared = {picture, item->mapRectToScene(item->boundingRect())};
 }
 
-QVariantMap ConnectedAnimationService::Take(const QString& key)
+PreparedPicture ConnectedAnimationService::Take(const QString& key)
 {
-    const QVariantMap prepared = std::exchange(m_prepared, {});
-    return key == m_key && !m_expiry.hasExpired() ? prepared : QVariantMap();
+    PreparedPicture prepared = std::exchange(m_prepared, {});
+    return key == m_key && !m_expiry.hasExpired() ? prepared : PreparedPicture();
 }
 
 } // namespace Orvinel::SolvaneApp::App

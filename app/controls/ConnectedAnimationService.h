@@ -6,6 +6,22 @@
 
 namespace Orvinel::SolvaneApp::App {
 
+/// A picture on its way from one page to the next, and where it stood in the window. Without a picture there is no
+/// animation.
+struct PreparedPicture {
+    Q_GADGET
+    QML_VALUE_TYPE(preparedPicture)
+    Q_PROPERTY(QImage Picture MEMBER Picture FINAL)
+    Q_PROPERTY(QRectF Place MEMBER Place FINAL)
+    Q_PROPERTY(bool HasPicture READ HasPicture FINAL)
+
+public:
+    bool HasPicture() const { return !Picture.isNull(); }
+
+    QImage Picture;
+    QRectF Place;
+};
+
 /// Carries a picture and its place from the page that is left to the `ConnectedAnimation` of the page that comes.
 class ConnectedAnimationService : public QObject {
     Q_OBJECT
@@ -16,12 +32,12 @@ public:
     /// Remembers where the item shows the picture now. Without a picture there will be no animation.
     Q_INVOKABLE void Prepare(const QString& key, QQuickItem* item, const QImage& picture);
 
-    /// "Picture" and its "Place" in the window, once. Empty when nothing was prepared under the key just before.
-    Q_INVOKABLE QVariantMap Take(const QString& key);
+    /// What was prepared under the key just before, once. Without a picture when nothing was.
+    Q_INVOKABLE Orvinel::SolvaneApp::App::PreparedPicture Take(const QString& key);
 
 private:
     QString m_key;
-    QVariantMap m_prepared;
+    PreparedPicture m_prepared;
     QDeadlineTimer m_expiry;
 };
 

@@ -25,8 +25,18 @@ T.Control {
     Layout.fillWidth: true
     Accessible.role: Accessible.AlertMessage
     Accessible.name: title || message
+    // The row is made among the children: ids in a deferred `contentItem` would make it immediate anyway.
+    contentItem: row
 
-    contentItem: RowLayout {
+    background: Rectangle {
+        radius: Theme.cardRadius
+        color: Theme.isHighContrast ? Theme.card : Theme.faded(bar.wash, Theme.isDark ? 0.11 : 0.14)
+        border.color: Theme.isHighContrast ? bar.tint : Theme.faded(bar.wash, 0.35)
+    }
+
+    RowLayout {
+        id: row
+
         spacing: Theme.cardPadding
 
         Icon { name: ["information", "success", "warning", "error"][bar.severity]; color: bar.tint }
@@ -50,11 +60,5 @@ T.Control {
             visible: bar.isClosable
             onClicked: bar.closeClicked()
         }
-    }
-
-    background: Rectangle {
-        radius: Theme.cardRadius
-        color: Theme.isHighContrast ? Theme.card : Theme.faded(bar.wash, Theme.isDark ? 0.11 : 0.14)
-        border.color: Theme.isHighContrast ? bar.tint : Theme.faded(bar.wash, 0.35)
     }
 }

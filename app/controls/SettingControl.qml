@@ -45,6 +45,9 @@ T.Control {
     Accessible.name: header
     Accessible.description: description
     Accessible.onPressAction: if (isClickEnabled) clicked()
+    // Both are made among the children: ids in a deferred `contentItem` or `background` would make it immediate anyway.
+    contentItem: grid
+    background: backdrop
 
     Keys.onPressed: event => {
         event.accepted = isClickEnabled && Window.activeFocusItem === card
@@ -61,7 +64,9 @@ T.Control {
         }
     }
 
-    contentItem: GridLayout {
+    GridLayout {
+        id: grid
+
         columns: card.isStacked ? 1 : 2
         columnSpacing: Theme.cardPadding
         rowSpacing: 10
@@ -102,7 +107,9 @@ T.Control {
         }
     }
 
-    background: Rectangle {
+    Rectangle {
+        id: backdrop
+
         radius: Theme.cardRadius
         color: card.isOutlined ? Theme.card : "transparent"
         border.color: card.isOutlined ? Theme.border : "transparent"

@@ -29,7 +29,7 @@ T.Popup {
     x: Math.round((parent.width - width) / 2)
     y: Math.round((parent.height - height) / 2)
     width: Math.min(480, parent.width - 52) + 2 * inset
-    height: Math.min(implicitContentHeight, parent.height - 32)
+    height: Math.min(contentHeight, parent.height - 32)
     modal: true
     focus: true
     closePolicy: T.Popup.NoAutoClose
@@ -41,9 +41,11 @@ T.Popup {
     T.Overlay.modal: Rectangle { color: Theme.scrim }
     background: PopupSurface { radius: 12 }
 
-    contentItem: FocusScope {
+    // The popup's one child, so that it sizes the popup; ids in a deferred `contentItem` would make it immediate anyway.
+    FocusScope {
         objectName: dialog.model.Layout
         implicitHeight: column.implicitHeight
+        anchors.fill: parent
         focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.model.Title

@@ -3,6 +3,8 @@
 #include "app/dialogs/ContentDialog.h"
 #include "app/dialogs/HealthRuleItem.h"
 
+#include <QQmlListProperty>
+
 namespace Orvinel::SolvaneApp::App {
 
 /// Shows the health rules while they are checked.
@@ -10,7 +12,7 @@ class TroubleshootingDialogModel : public Orvinel::SolvaneApp::App::ContentDialo
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QList<QObject*> Rules READ Rules CONSTANT)
+    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::HealthRuleItem> Rules READ Rules CONSTANT)
 
 public:
     /// While the viewer sets this, the network is checked even when no source needs it.
@@ -23,7 +25,7 @@ public:
 
     TroubleshootingDialogModel();
 
-    QList<QObject*> Rules() const { return {m_rules.begin(), m_rules.end()}; }
+    QQmlListProperty<HealthRuleItem> Rules() { return {this, &m_rules}; }
     bool IsPrimaryButtonEnabled() const override { return !m_isInProgress; }
 
     Q_INVOKABLE void FollowLink(const QString& address, const QString& tag);

@@ -162,9 +162,12 @@ FocusScope {
         contentItem: Loader {
             active: drawer.visible
             focus: true
-            sourceComponent: NavigationPane {
-                onInvoked: drawer.close()
-                Component.onCompleted: Qt.callLater(focusSelected)
+            sourceComponent: NavigationPane {}
+            // The entry keeps the focus within the drawer, which takes the keys as it opens.
+            onLoaded: {
+                const pane = item as NavigationPane
+                pane.invoked.connect(drawer.close)
+                pane.focusSelected()
             }
         }
 

@@ -25,12 +25,12 @@ DonationViewModel::DonationViewModel()
         m_items.push_back(MakeModel<DonationItem>("Donate_PayPayl", "gift", 22, "DonationItem_PayPal"));
 }
 
-QList<QObject*> DonationViewModel::DonationItems() const
+QQmlListProperty<DonationItem> DonationViewModel::DonationItems()
 {
-    QList<QObject*> items;
-    for (const auto& item : m_items)
-        items.append(item.get());
-    return items;
+    using List = QQmlListProperty<DonationItem>;
+    using Items = decltype(m_items);
+    return {this, &m_items, [](List* list) { return qsizetype(static_cast<const Items*>(list->data)->size()); },
+            [](List* list, qsizetype index) { return static_cast<const Items*>(list->data)->at(index).get(); }};
 }
 
 void DonationViewModel::SetIsMenuActivated(bool value)

@@ -3,6 +3,8 @@
 #include "app/models/DonationItem.h"
 #include "app/models/PageViewModel.h"
 
+#include <QQmlListProperty>
+
 namespace Orvinel::SolvaneApp::App {
 
 /// The ways to donate that this installation has, which may be none.
@@ -10,13 +12,13 @@ class DonationViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QList<QObject*> DonationItems READ DonationItems CONSTANT)
+    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::DonationItem> DonationItems READ DonationItems CONSTANT)
     Q_PROPERTY(bool IsMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY isMenuActivatedChanged)
 
 public:
     DonationViewModel();
 
-    QList<QObject*> DonationItems() const;
+    QQmlListProperty<DonationItem> DonationItems();
 
     bool IsMenuActivated() const { return m_isMenuActivated; }
     void SetIsMenuActivated(bool value);
