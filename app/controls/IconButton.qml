@@ -23,11 +23,25 @@ ButtonBase {
         border.width: button.flat ? 0 : 1
     }
 
+    // The tip is made only while the pointer rests on the button.
     Loader {
+        id: tip
+
         anchors.fill: parent
         active: button.hovered && !button.down && button.text !== ""
-        sourceComponent: Item {
-            ToolTip { text: button.text; clearOf: button.toolTipClearOf; Component.onCompleted: open() }
-        }
+        sourceComponent: Tip {}
+    }
+
+    // What the tip says comes from the button: a component sees nothing of the file around it.
+    Binding { target: tip.item; property: "text"; value: button.text }
+    Binding { target: tip.item; property: "clearOf"; value: button.toolTipClearOf }
+
+    component Tip: Item {
+        id: tipPlace
+
+        property string text
+        property Item clearOf
+
+        ToolTip { text: tipPlace.text; clearOf: tipPlace.clearOf; Component.onCompleted: open() }
     }
 }

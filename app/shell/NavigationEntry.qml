@@ -61,17 +61,26 @@ ButtonBase {
         id: contextMenu
 
         active: false
-        sourceComponent: Menu {
-            MenuItem {
-                objectName: entry.modelData.IsPin ? "Unpin" : "Pin"
-                text: entry.modelData.IsPin ? qsTrId("ShellMenu/Unpin") : qsTrId("ShellMenu/Pin")
-                iconName: entry.modelData.IsPin ? "unpin" : "pin"
-                onTriggered: {
-                    if (entry.modelData.IsPin)
-                        Shell.Navigation.ViewModel.UnpinMenuToStart(entry.modelData)
-                    else
-                        Shell.Navigation.ViewModel.PinMenuToStart(entry.modelData)
-                }
+        sourceComponent: EntryMenu {}
+    }
+
+    // The menu is made from a component of its own, which sees nothing of the file around it.
+    Binding { target: contextMenu.item; property: "entryItem"; value: entry.modelData }
+
+    component EntryMenu: Menu {
+        id: menu
+
+        property ShellMenuItem entryItem
+
+        MenuItem {
+            objectName: menu.entryItem?.IsPin ? "Unpin" : "Pin"
+            text: menu.entryItem?.IsPin ? qsTrId("ShellMenu/Unpin") : qsTrId("ShellMenu/Pin")
+            iconName: menu.entryItem?.IsPin ? "unpin" : "pin"
+            onTriggered: {
+                if (menu.entryItem.IsPin)
+                    Shell.Navigation.ViewModel.UnpinMenuToStart(menu.entryItem)
+                else
+                    Shell.Navigation.ViewModel.PinMenuToStart(menu.entryItem)
             }
         }
     }

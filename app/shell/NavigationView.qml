@@ -26,8 +26,9 @@ FocusScope {
 
     Keys.onEscapePressed: event => event.accepted = hasOverlay && navigation.GoBack()
 
+    // The linter of this Qt knows no StandardKey, which the engine has.
     Shortcut {
-        sequences: [StandardKey.Back]
+        sequences: [StandardKey.Back] // qmllint disable unqualified
         enabled: !Shell.CurrentDialog
         onActivated: view.navigation.GoBack()
     }
@@ -62,6 +63,8 @@ FocusScope {
             spacing: 4
 
             LazyPart {
+                id: paneToggle
+
                 isShown: !view.isWide
                 Layout.fillWidth: false
 
@@ -70,7 +73,11 @@ FocusScope {
                     text: qsTrId("PaneToggleButtonLabel")
                     iconName: "menu"
                     iconSize: Theme.iconSize
-                    onClicked: drawer.open()
+                }
+
+                Connections {
+                    target: paneToggle.item as IconButton
+                    function onClicked() { drawer.open() }
                 }
             }
 
@@ -83,7 +90,7 @@ FocusScope {
                     text: qsTrId("BackButtonLabel")
                     iconName: "back"
                     iconSize: Theme.iconSize
-                    onClicked: view.navigation.GoBack()
+                    onClicked: Shell.Navigation.GoBack()
                 }
             }
 
@@ -117,7 +124,7 @@ FocusScope {
             color: Theme.pane
 
             RowLayout {
-                anchors { fill: parent; leftMargin: view.navigation.CanGoBack ? 8 : 16; rightMargin: 16 }
+                anchors { fill: parent; leftMargin: Shell.Navigation.CanGoBack ? 8 : 16; rightMargin: 16 }
                 spacing: 10
 
                 IconButton {
@@ -125,8 +132,8 @@ FocusScope {
                     text: qsTrId("BackButtonLabel")
                     iconName: "back"
                     iconSize: Theme.iconSize
-                    visible: view.navigation.CanGoBack
-                    onClicked: view.navigation.GoBack()
+                    visible: Shell.Navigation.CanGoBack
+                    onClicked: Shell.Navigation.GoBack()
                 }
 
                 AppIcon {}

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Solvane
@@ -16,7 +18,7 @@ ColumnLayout {
     spacing: holdsFlatCards ? 0 : Theme.cardSpacing
     Layout.fillWidth: true
 
-    onIsRecursiveChanged: if (isRecursive && isComplete) Qt.callLater(() => sources?.OptimizeSources())
+    onIsRecursiveChanged: if (isRecursive && isComplete) optimizing.start()
     Component.onCompleted: isComplete = true
 
     Repeater {
@@ -76,4 +78,7 @@ ColumnLayout {
         visible: control.sources?.CanAdd ?? false
         onClicked: control.sources.AddFolder(control.isRecursive)
     }
+
+    // Switches made in quick succession are optimized once.
+    Timer { id: optimizing; interval: 0; onTriggered: control.sources?.OptimizeSources() }
 }

@@ -27,24 +27,34 @@ InnerPageControl {
 
     LazyPart {
         isShown: page.hasPicture
+        model: page.model
 
         sourceComponent: PictureDetailsHeader {
-            picture: page.model.Picture
-            preview.target: page.model.Target
-            preview.mode: page.model.PreviewMode
-            isBusy: page.model.IsUpdating
-            isBrowsable: page.model.IsPictureOptionSelected
-            hasViewer: isBrowsable || page.model.IsOnePictureOptionSelected
-            onViewRequested: page.model.Picture.ShowHistory()
+            id: details
+
+            required property TargetViewModel model
+
+            picture: details.model.Picture
+            preview.target: details.model.Target
+            preview.mode: details.model.PreviewMode
+            isBusy: details.model.IsUpdating
+            isBrowsable: details.model.IsPictureOptionSelected
+            hasViewer: details.isBrowsable || details.model.IsOnePictureOptionSelected
+            onViewRequested: details.model.Picture.ShowHistory()
         }
     }
 
     LazyPart {
         isShown: page.model.Problem !== ""
+        model: page.model
 
         sourceComponent: InfoBar {
+            id: problem
+
+            required property TargetViewModel model
+
             objectName: "Problem"
-            message: page.model.Problem
+            message: problem.model.Problem
             severity: InfoBar.Warning
             isClosable: false
         }
@@ -54,10 +64,15 @@ InnerPageControl {
     // file. The preview and the schedule below stay, as they are the link's.
     LazyPart {
         isShown: page.model.LockScreenNotice !== "" && !page.isWithheld
+        model: page.model
 
         sourceComponent: InfoBar {
+            id: notice
+
+            required property TargetViewModel model
+
             objectName: "LockscreenNotice"
-            message: page.model.LockScreenNotice
+            message: notice.model.LockScreenNotice
             isClosable: false
 
             RowLayout {
@@ -66,7 +81,7 @@ InnerPageControl {
 
                 Label {
                     objectName: "LockscreenLink"
-                    text: page.model.LockScreenLink
+                    text: notice.model.LockScreenLink
                     isSecondary: true
                     Layout.fillWidth: true
                 }
@@ -74,7 +89,7 @@ InnerPageControl {
                 Button {
                     objectName: "CopyLockscreenLink"
                     text: qsTrId("LockscreenNotice/Copy")
-                    onClicked: page.model.CopyLockScreenLink()
+                    onClicked: notice.model.CopyLockScreenLink()
                 }
             }
         }
@@ -86,11 +101,16 @@ InnerPageControl {
 
     LazyPart {
         isShown: page.hasPicture && page.isSlideshow
+        model: page.model
 
         sourceComponent: SettingsGroup {
+            id: albums
+
+            required property TargetViewModel model
+
             header: qsTrId("TargetPage/Albums")
 
-            AlbumControl { sources: page.model.AlbumSources; isRecursive: page.model.IsRecursiveSlideshow }
+            AlbumControl { sources: albums.model.AlbumSources; isRecursive: albums.model.IsRecursiveSlideshow }
 
             SettingControl {
                 headerIcon: "subfolders"
@@ -98,8 +118,8 @@ InnerPageControl {
 
                 ToggleSwitch {
                     objectName: "IsRecursiveSlideshow"
-                    checked: page.model.IsRecursiveSlideshow
-                    onToggled: page.model.IsRecursiveSlideshow = checked
+                    checked: albums.model.IsRecursiveSlideshow
+                    onToggled: albums.model.IsRecursiveSlideshow = checked
                 }
             }
 
@@ -109,8 +129,8 @@ InnerPageControl {
 
                 ToggleSwitch {
                     objectName: "IsRandomSlideshow"
-                    checked: page.model.IsRandomSlideshow
-                    onToggled: page.model.IsRandomSlideshow = checked
+                    checked: albums.model.IsRandomSlideshow
+                    onToggled: albums.model.IsRandomSlideshow = checked
                 }
             }
         }
@@ -118,12 +138,14 @@ InnerPageControl {
 
     LazyPart {
         isShown: page.hasPicture && page.model.IsPauseFeatureAvailable
-        sourceComponent: TargetScheduleSettings { model: page.model }
+        model: page.model
+        sourceComponent: TargetScheduleSettings {}
     }
 
     LazyPart {
         isShown: page.hasPicture
-        sourceComponent: TargetAppearanceSettings { model: page.model }
+        model: page.model
+        sourceComponent: TargetAppearanceSettings {}
     }
 
     SettingsGroup {

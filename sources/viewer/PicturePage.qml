@@ -19,11 +19,11 @@ FocusScope {
 
     focus: true
     Keys.onMenuPressed: showMenu(Qt.point(width / 2, height / 2))
-    onHasPanelsChanged: if (hasPanels) Qt.callLater(bar.focusFirstCommand)
+    onHasPanelsChanged: if (hasPanels) commandFocus.start()
 
     Component.onCompleted: {
         if (!model.HasPicture || !opening.start("ForwardConnectedAnimation", picture.frame))
-            Qt.callLater(bar.focusFirstCommand)
+            commandFocus.start()
     }
 
     Rectangle { anchors.fill: parent; color: page.isBare ? "black" : Theme.window }
@@ -89,6 +89,9 @@ FocusScope {
         visible: page.hasPanels
     }
 
+    // Gives the bar the focus once it has laid out the commands that it shows now.
+    Timer { id: commandFocus; interval: 0; onTriggered: bar.focusFirstCommand() }
+
     PopupSurface {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; margins: Theme.spacing }
         width: message.width
@@ -153,7 +156,7 @@ FocusScope {
 
         function onPictureUpdated() {
             if (page.model.HasPicture)
-                Qt.callLater(bar.focusFirstCommand)
+                commandFocus.start()
         }
 
         function onClosing() {

@@ -5,15 +5,21 @@ import Solvane
 LazyPart {
     id: banner
 
-    required property BaseNetworkViewModel model
+    // The page's model, which is the network's.
+    required model
+    readonly property BaseNetworkViewModel network: model as BaseNetworkViewModel
 
-    isShown: model.HasBanner
+    isShown: network.HasBanner
 
     sourceComponent: InfoBar {
+        id: info
+
+        required property BaseNetworkViewModel model
+
         objectName: "Banner"
-        title: banner.model.BannerTitle
+        title: info.model.BannerTitle
         message: qsTrId("LimitedConnectionInfo/Message")
         severity: InfoBar.Warning
-        onCloseClicked: banner.model.CloseBanner()
+        onCloseClicked: info.model.CloseBanner()
     }
 }
