@@ -146,7 +146,7 @@ void ForegroundApp::CreateWindow()
 
 void ForegroundApp::Activate(const Activation& activation)
 {
-    if (activation.Type == Activation::Kind::Toast)
+    if (activation.Type == Activation::Kind::Notification)
         NavigationService::ExecuteNotificationAction(activation.Argument);
     else if (activation.Type == Activation::Kind::Protocol)
         NavigationService::ExecuteProtocolAction(QUrl(activation.Argument));

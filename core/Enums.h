@@ -101,14 +101,20 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     THR     imaging/pictures/PictureLoader, its copy into   an older name, not recorded
 ///             the auto-save folder
 ///     PIB     imaging/pictures/PictureExport                  PictureBase, where export was
-///     BPI     imaging/pictures/BingPicture                    Bing picture
-///     WPI     imaging/pictures/WinSpotlightPicture            WinSpotlight picture
+///     BPI     imaging/pictures/BingPicture, and the Bing      Bing picture
+///             pictures of imaging/pictures/PictureCache
+///     WPI     imaging/pictures/WinSpotlightPicture, and the   WinSpotlight picture
+///             Spotlight pictures of PictureCache
 ///     LPI     imaging/pictures/LocalPicture, and              local picture
-///             core/storage/AlbumFile's copy of one
+///             core/storage/AlbumFile's copy of one, and the
+///             album pictures of PictureCache
 ///     PPB     imaging/providers/PictureProviderBase
-///     BPR     imaging/providers/BingPictureProvider           Bing provider
-///     SPR     imaging/providers/WinSpotlightPictureProvider   Spotlight provider
-///     LRP     imaging/providers/LocalPictureProvider          local provider; R is not recorded
+///     BPR     imaging/providers/BingPictureProvider, and      Bing provider
+///             PictureCache's folder of Bing pictures
+///     SPR     imaging/providers/WinSpotlightPictureProvider,  Spotlight provider
+///             and PictureCache's folder of Spotlight pictures
+///     LRP     imaging/providers/LocalPictureProvider, and     local provider; R is not recorded
+///             PictureCache's folder of album pictures
 ///     WSP     imaging/providers/LocalPictureProvider, its     WindowsStorageProvider, now
 ///             copy of an album file into the cache            core/storage/AlbumWalker
 ///     PZH     imaging/PersonalizationHelper

@@ -23,7 +23,7 @@ public:
 
     /// Once set, files whose content is not on this machine are passed over.
     bool SkipsIncompleteFiles() const { return m_skipsIncompleteFiles; }
-    void SetSkipsIncompleteFiles(bool isDisabled) { m_skipsIncompleteFiles = isDisabled; }
+    void SetSkipsIncompleteFiles(bool skips) { m_skipsIncompleteFiles = skips; }
 
     /// A random picture of a random folder of a random album. The current one, named by its `PlaceId`, comes
     /// again only when no album has another. No albums at all means the Pictures library.

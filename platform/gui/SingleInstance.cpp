@@ -24,7 +24,7 @@ QDBusMessage MessageFor(const Activation& activation)
     const QVariantMap platformData{{TokenKey, activation.Token}};
     if (activation.Type == Activation::Kind::Protocol)
         return call("Open") << QStringList{activation.Argument} << platformData;
-    const QString action = activation.Type == Activation::Kind::Toast ? "toast" : "page";
+    const QString action = activation.Type == Activation::Kind::Notification ? "toast" : "page";
     return call("ActivateAction") << action << QVariant(QVariantList{activation.Argument}) << platformData;
 }
 
@@ -36,7 +36,7 @@ std::optional<Activation> Activation::FromArguments(const QStringList& arguments
     if (arguments.size() > 1)
         return std::nullopt;
     if (argument.startsWith("--toast="))
-        return Activation{Kind::Toast, argument.section('=', 1), token};
+        return Activation{Kind::Notification, argument.section('=', 1), token};
     if (argument.startsWith('-'))
         return std::nullopt;
     return Activation{argument.contains(':') ? Kind::Protocol : Kind::Launch, argument, token};
@@ -81,7 +81,7 @@ void SingleInstance::Open(const QStringList& addresses, const QVariantMap& platf
 void SingleInstance::ActivateAction(const QString& name, const QVariantList& parameters,
                                     const QVariantMap& platformData)
 {
-    Activated.Raise({name == "toast" ? Activation::Kind::Toast : Activation::Kind::Launch,
+    Activated.Raise({name == "toast" ? Activation::Kind::Notification : Activation::Kind::Launch,
                      parameters.value(0).toString(), platformData.value(TokenKey).toString()});
 }
 

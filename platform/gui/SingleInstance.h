@@ -13,7 +13,7 @@ namespace Orvinel::SolvaneApp::Platform {
 
 /// What a start of the window asks for.
 struct Activation {
-    enum class Kind { Launch, Toast, Protocol };
+    enum class Kind { Launch, Notification, Protocol };
 
     Kind Type = Kind::Launch;
     /// A page's identifier, a notification's argument or an address; empty for a plain start.

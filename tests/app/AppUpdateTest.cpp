@@ -22,7 +22,7 @@ using Data::Settings::GeneralSettingsContainer;
 using PackageState = StorePackageUpdateState;
 using enum AppUpdateState;
 
-const Activation UpdateToast{Activation::Kind::Toast, "app-updates"};
+const Activation UpdateNotification{Activation::Kind::Notification, "app-updates"};
 const StoreException EverydayFailure("No network", StoreException::Cause::Circumstances);
 
 QString TextOf(const QString& key)
@@ -106,7 +106,7 @@ TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
 
 TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
 {
-    const TestWindow window(UpdateToast);
+    const TestWindow window(UpdateNotification);
     window.Click("SecondaryButton");
     ASSERT_TRUE(window.Shows("MenuAppUpdate"));
     EXPECT_EQ(store.LastCatalogue, Store::Catalogue::Refreshed);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateConsentTest, ::testing::ValuesIn(ConsentCas
 
 TEST_F(AppUpdateTest, ClosingTheWindowIsNoAnswer)
 {
-    ASSERT_TRUE(TestWindow(UpdateToast).Shows("MessageDialog"));
+    ASSERT_TRUE(TestWindow(UpdateNotification).Shows("MessageDialog"));
 
     EXPECT_EQ(DaysPostponed(), 0);
     EXPECT_THAT(Actions(), IsEmpty());
@@ -245,7 +245,7 @@ TEST_P(UpdateFailureTest, SaysSoAndLetsTheUserLeave)
     const FailureCase& row = GetParam();
     if (row.Before)
         row.Before(store);
-    const TestWindow window(UpdateToast);
+    const TestWindow window(UpdateNotification);
     window.Click("PrimaryButton");
     if (row.During) {
         ASSERT_TRUE(Installs());
@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateFailureTest, ::testing::ValuesIn(FailureCas
 TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
 {
     store.Updates = {{"a"}, {"b", "", true}, {"c", "", true}};
-    const TestWindow window(UpdateToast);
+    const TestWindow window(UpdateNotification);
     window.Click("PrimaryButton");
     ASSERT_TRUE(Installs());
     store.Finish(PackageState::OtherError);
@@ -295,11 +295,11 @@ TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
 
 TEST_F(AppUpdateTest, LeavingByAnotherRouteRestoresTheWayBack)
 {
-    const TestWindow window(UpdateToast);
+    const TestWindow window(UpdateNotification);
     window.Click("PrimaryButton");
     ASSERT_TRUE(Installs());
 
-    window.Application().Activate({Activation::Kind::Toast, "m_network"});
+    window.Application().Activate({Activation::Kind::Notification, "m_network"});
     ASSERT_TRUE(window.Shows("MenuNetwork"));
     store.Finish(PackageState::OtherError);
     ASSERT_TRUE(Reaches(Error));
@@ -309,7 +309,7 @@ TEST_F(AppUpdateTest, LeavingByAnotherRouteRestoresTheWayBack)
 TEST_F(AppUpdateTest, WithoutAStoreThePageSaysSo)
 {
     store.HasUpdateService = false;
-    const TestWindow window(UpdateToast);
+    const TestWindow window(UpdateNotification);
 
     EXPECT_EQ(window.Text("UpdateStatus"), TextOf("NoStoreState"));
     EXPECT_FALSE(window.Has("UpdateProgress") || window.Has("UpdateChangelog"));

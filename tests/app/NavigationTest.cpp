@@ -144,7 +144,7 @@ TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
 TEST_F(Navigation, AToastWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
 {
     ProbePages::Broken = PicturePage;
-    const TestWindow window({Kind::Toast, "daily-bing"});
+    const TestWindow window({Kind::Notification, "daily-bing"});
     window.Click("SecondaryButton");
 
     EXPECT_TRUE(window.Shows("BingImagePage"));
@@ -266,9 +266,9 @@ const ActivationCase ActivationCases[] = {
     {"APagesIdentifier", Kind::Launch, "m_lockscreen", "LockscreenPage"},
     {"AnIdentifierInCapitalsNamesNothing", Kind::Launch, "M_NETWORK", "BackgroundPage"},
     {"TheHealthEntryIsNoPage", Kind::Launch, "m_healthissues", "BackgroundPage"},
-    {"TheIssuesToast", Kind::Toast, "app-issues", "AboutPage"},
-    {"AnyOtherToastIsAnIdentifierInAnyCase", Kind::Toast, "M_WinSpotlight", "WinSpotlightImagePage"},
-    {"AnUnknownToast", Kind::Toast, " app-updates", "BackgroundPage"},
+    {"TheIssuesToast", Kind::Notification, "app-issues", "AboutPage"},
+    {"AnyOtherToastIsAnIdentifierInAnyCase", Kind::Notification, "M_WinSpotlight", "WinSpotlightImagePage"},
+    {"AnUnknownToast", Kind::Notification, " app-updates", "BackgroundPage"},
     {"AnAddressOfAnotherHost", Kind::Protocol, "solvane://supports?id=1", "BackgroundPage"},
 };
 

@@ -101,7 +101,7 @@ TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
                            {"local/LockscreenSettings/CurrentImage", CompositeValue{{"PictureType", "one"}}}};
     Store(old);
 
-    const TestWindow window(Activation{Activation::Kind::Toast, "daily-bing"});
+    const TestWindow window(Activation{Activation::Kind::Notification, "daily-bing"});
     EXPECT_EQ(window.Text("DialogTitle"), "Solvane cannot start");
     EXPECT_EQ(window.Text("Message"),
               "Your settings could not be brought up to date for this version.\n\nSolvane has left "
@@ -151,7 +151,7 @@ TEST_F(Program, ASecondStartHandsItsRequestToTheFirstAndEnds)
 
     const std::tuple<const char*, Activation::Kind, const char*> starts[] = {
         {"m_bing", Activation::Kind::Launch, "m_bing"},
-        {"--toast=daily-bing", Activation::Kind::Toast, "daily-bing"},
+        {"--toast=daily-bing", Activation::Kind::Notification, "daily-bing"},
         {"solvane://support?id=1", Activation::Kind::Protocol, "solvane://support?id=1"},
     };
     for (const auto& [commandLine, kind, argument] : starts) {

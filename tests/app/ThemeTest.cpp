@@ -235,7 +235,7 @@ TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
            {"local/LockscreenSettings/CurrentImage", Platform::CompositeValue{{"PictureType", "one"}}}});
     const Portal portal("{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}");
     const ProbePages pages;
-    const TestWindow window(Platform::Activation{Platform::Activation::Kind::Toast, "daily-bing"});
+    const TestWindow window(Platform::Activation{Platform::Activation::Kind::Notification, "daily-bing"});
     ASSERT_TRUE(window.Has("SplashScreenPanel"));
     App::NavigationControl& navigation = window.Application().Navigation();
     EXPECT_EQ(navigation.SplashScreenImage(), QUrl("qrc:/icons/contrast-standard/SplashScreen.svg"));
