@@ -32,7 +32,8 @@ ButtonBase {
         sourceComponent: Tip {}
     }
 
-    // What the tip says comes from the button: a component sees nothing of the file around it.
+    // The button hands the tip what it says. The file is not bound, since Qt 6.4's Loader refuses a bound component, and
+    // the linter does not follow ids into an unbound one.
     Binding { target: tip.item; property: "text"; value: button.text }
     Binding { target: tip.item; property: "clearOf"; value: button.toolTipClearOf }
 

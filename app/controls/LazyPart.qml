@@ -5,39 +5,37 @@ import QtQuick.Layouts
 // the user's choices, and making all of it ahead would hold the page up. It fills the width of its layout, and the
 // part made fills it.
 //
-// A part made from a component sees nothing of the file around it. What it shows comes to it as `model`, which the
-// part declares as a required property of its own type.
+// It makes the part itself rather than through a Loader: Qt 6.4's Loader refuses a component of a bound file, so a
+// page that reads its own ids from its parts could not be bound.
 Item {
     id: part
 
     // Whether the part is to be seen now.
     property bool isShown: true
     property Component sourceComponent
-    // Handed to the part as it is made, when set.
-    property QtObject model
     // The part, once made.
-    readonly property Item item: made.item
+    readonly property Item item: internal.item
 
     visible: isShown
-    implicitWidth: made.item ? made.item.implicitWidth : 0
-    implicitHeight: made.item ? made.item.implicitHeight : 0
+    implicitWidth: internal.item ? internal.item.implicitWidth : 0
+    implicitHeight: internal.item ? internal.item.implicitHeight : 0
     Layout.fillWidth: true
 
-    onIsShownChanged: made.make()
-    Component.onCompleted: made.make()
+    onIsShownChanged: internal.makeWhenShown()
+    Component.onCompleted: internal.makeWhenShown()
 
     QtObject {
-        id: made
+        id: internal
 
         property Item item: null
 
-        function make() {
+        function makeWhenShown() {
             if (item || !part.isShown || !part.sourceComponent)
                 return
-            const properties = {width: Qt.binding(() => part.width), height: Qt.binding(() => part.height)}
-            if (part.model)
-                properties.model = part.model
-            item = part.sourceComponent.createObject(part, properties) as Item
+            item = part.sourceComponent.createObject(part, {
+                width: Qt.binding(() => part.width),
+                height: Qt.binding(() => part.height)
+            }) as Item
         }
     }
 }

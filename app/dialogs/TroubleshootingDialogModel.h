@@ -2,8 +2,7 @@
 
 #include "app/dialogs/ContentDialog.h"
 #include "app/dialogs/HealthRuleItem.h"
-
-#include <QQmlListProperty>
+#include "app/models/ReadOnlyList.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -25,7 +24,7 @@ public:
 
     TroubleshootingDialogModel();
 
-    QQmlListProperty<HealthRuleItem> Rules() { return {this, &m_rules}; }
+    QQmlListProperty<HealthRuleItem> Rules() { return ReadOnlyList<HealthRuleItem>(this, m_rules); }
     bool IsPrimaryButtonEnabled() const override { return !m_isInProgress; }
 
     Q_INVOKABLE void FollowLink(const QString& address, const QString& tag);

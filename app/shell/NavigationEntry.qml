@@ -64,7 +64,8 @@ ButtonBase {
         sourceComponent: EntryMenu {}
     }
 
-    // The menu is made from a component of its own, which sees nothing of the file around it.
+    // The entry hands the menu its item. The file is not bound, since Qt 6.4's Loader refuses a bound component, and
+    // the linter does not follow ids into an unbound one.
     Binding { target: contextMenu.item; property: "entryItem"; value: entry.modelData }
 
     component EntryMenu: Menu {

@@ -27,10 +27,7 @@ DonationViewModel::DonationViewModel()
 
 QQmlListProperty<DonationItem> DonationViewModel::DonationItems()
 {
-    using List = QQmlListProperty<DonationItem>;
-    using Items = decltype(m_items);
-    return {this, &m_items, [](List* list) { return qsizetype(static_cast<const Items*>(list->data)->size()); },
-            [](List* list, qsizetype index) { return static_cast<const Items*>(list->data)->at(index).get(); }};
+    return ReadOnlyList<DonationItem>(this, m_items);
 }
 
 void DonationViewModel::SetIsMenuActivated(bool value)

@@ -2,8 +2,7 @@
 
 #include "app/models/DonationItem.h"
 #include "app/models/PageViewModel.h"
-
-#include <QQmlListProperty>
+#include "app/models/ReadOnlyList.h"
 
 namespace Orvinel::SolvaneApp::App {
 

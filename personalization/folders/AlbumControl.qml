@@ -79,6 +79,6 @@ ColumnLayout {
         onClicked: control.sources.AddFolder(control.isRecursive)
     }
 
-    // Switches made in quick succession are optimized once.
+    // The albums are optimized once for all the switches of one pass of the event loop.
     Timer { id: optimizing; interval: 0; onTriggered: control.sources?.OptimizeSources() }
 }

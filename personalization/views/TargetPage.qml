@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Solvane
@@ -27,34 +29,24 @@ InnerPageControl {
 
     LazyPart {
         isShown: page.hasPicture
-        model: page.model
 
         sourceComponent: PictureDetailsHeader {
-            id: details
-
-            required property TargetViewModel model
-
-            picture: details.model.Picture
-            preview.target: details.model.Target
-            preview.mode: details.model.PreviewMode
-            isBusy: details.model.IsUpdating
-            isBrowsable: details.model.IsPictureOptionSelected
-            hasViewer: details.isBrowsable || details.model.IsOnePictureOptionSelected
-            onViewRequested: details.model.Picture.ShowHistory()
+            picture: page.model.Picture
+            preview.target: page.model.Target
+            preview.mode: page.model.PreviewMode
+            isBusy: page.model.IsUpdating
+            isBrowsable: page.model.IsPictureOptionSelected
+            hasViewer: isBrowsable || page.model.IsOnePictureOptionSelected
+            onViewRequested: page.model.Picture.ShowHistory()
         }
     }
 
     LazyPart {
         isShown: page.model.Problem !== ""
-        model: page.model
 
         sourceComponent: InfoBar {
-            id: problem
-
-            required property TargetViewModel model
-
             objectName: "Problem"
-            message: problem.model.Problem
+            message: page.model.Problem
             severity: InfoBar.Warning
             isClosable: false
         }
@@ -64,15 +56,10 @@ InnerPageControl {
     // file. The preview and the schedule below stay, as they are the link's.
     LazyPart {
         isShown: page.model.LockScreenNotice !== "" && !page.isWithheld
-        model: page.model
 
         sourceComponent: InfoBar {
-            id: notice
-
-            required property TargetViewModel model
-
             objectName: "LockscreenNotice"
-            message: notice.model.LockScreenNotice
+            message: page.model.LockScreenNotice
             isClosable: false
 
             RowLayout {
@@ -81,7 +68,7 @@ InnerPageControl {
 
                 Label {
                     objectName: "LockscreenLink"
-                    text: notice.model.LockScreenLink
+                    text: page.model.LockScreenLink
                     isSecondary: true
                     Layout.fillWidth: true
                 }
@@ -89,7 +76,7 @@ InnerPageControl {
                 Button {
                     objectName: "CopyLockscreenLink"
                     text: qsTrId("LockscreenNotice/Copy")
-                    onClicked: notice.model.CopyLockScreenLink()
+                    onClicked: page.model.CopyLockScreenLink()
                 }
             }
         }
@@ -101,16 +88,11 @@ InnerPageControl {
 
     LazyPart {
         isShown: page.hasPicture && page.isSlideshow
-        model: page.model
 
         sourceComponent: SettingsGroup {
-            id: albums
-
-            required property TargetViewModel model
-
             header: qsTrId("TargetPage/Albums")
 
-            AlbumControl { sources: albums.model.AlbumSources; isRecursive: albums.model.IsRecursiveSlideshow }
+            AlbumControl { sources: page.model.AlbumSources; isRecursive: page.model.IsRecursiveSlideshow }
 
             SettingControl {
                 headerIcon: "subfolders"
@@ -118,8 +100,8 @@ InnerPageControl {
 
                 ToggleSwitch {
                     objectName: "IsRecursiveSlideshow"
-                    checked: albums.model.IsRecursiveSlideshow
-                    onToggled: albums.model.IsRecursiveSlideshow = checked
+                    checked: page.model.IsRecursiveSlideshow
+                    onToggled: page.model.IsRecursiveSlideshow = checked
                 }
             }
 
@@ -129,8 +111,8 @@ InnerPageControl {
 
                 ToggleSwitch {
                     objectName: "IsRandomSlideshow"
-                    checked: albums.model.IsRandomSlideshow
-                    onToggled: albums.model.IsRandomSlideshow = checked
+                    checked: page.model.IsRandomSlideshow
+                    onToggled: page.model.IsRandomSlideshow = checked
                 }
             }
         }
@@ -138,14 +120,12 @@ InnerPageControl {
 
     LazyPart {
         isShown: page.hasPicture && page.model.IsPauseFeatureAvailable
-        model: page.model
-        sourceComponent: TargetScheduleSettings {}
+        sourceComponent: TargetScheduleSettings { model: page.model }
     }
 
     LazyPart {
         isShown: page.hasPicture
-        model: page.model
-        sourceComponent: TargetAppearanceSettings {}
+        sourceComponent: TargetAppearanceSettings { model: page.model }
     }
 
     SettingsGroup {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Solvane
 
@@ -30,61 +32,46 @@ SettingsGroup {
 
     LazyPart {
         isShown: group.model.SelectedSource === Data.PictureSourceOption.Photo
-        model: group.model
 
         sourceComponent: SettingControl {
-            id: browse
-
-            required property TargetViewModel model
-
             headerIcon: "folder"
             header: qsTrId("Browse/Header")
 
-            Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: browse.model.Browse() }
+            Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: group.model.Browse() }
         }
     }
 
     LazyPart {
         isShown: group.model.IsOnePictureOptionSelected
-        model: group.model
 
         sourceComponent: SettingControl {
-            id: choice
-
-            required property TargetViewModel model
-
             headerIcon: "album"
             header: qsTrId("PictureChoose/Header")
 
             Button {
                 objectName: "PictureChoose"
                 text: qsTrId("PictureChoose/Button")
-                enabled: !choice.model.Picture.IsViewerLoading
-                onClicked: choice.model.Picture.Choose()
+                enabled: !group.model.Picture.IsViewerLoading
+                onClicked: group.model.Picture.Choose()
             }
         }
     }
 
     LazyPart {
         isShown: group.model.IsPauseFeatureAvailable
-        model: group.model
 
         sourceComponent: SettingControl {
-            id: nextRun
-
-            required property TargetViewModel model
-
             objectName: "NextRun"
             headerIcon: "calendar"
-            header: nextRun.model.NextRunLabel
+            header: group.model.NextRunLabel
 
             Button {
                 objectName: "UpdateNow"
-                text: nextRun.model.IsPictureOptionSelected ? qsTrId("PictureUpdate/Button")
-                                                            : qsTrId("SlideshowUpdate/Button")
-                iconName: nextRun.model.IsPictureOptionSelected ? "refresh" : "next"
-                enabled: !nextRun.model.IsUpdating
-                onClicked: nextRun.model.UpdateNow()
+                text: group.model.IsPictureOptionSelected ? qsTrId("PictureUpdate/Button")
+                                                          : qsTrId("SlideshowUpdate/Button")
+                iconName: group.model.IsPictureOptionSelected ? "refresh" : "next"
+                enabled: !group.model.IsUpdating
+                onClicked: group.model.UpdateNow()
             }
         }
     }

@@ -89,7 +89,7 @@ FocusScope {
         visible: page.hasPanels
     }
 
-    // Gives the bar the focus once it has laid out the commands that it shows now.
+    // Gives the bar the focus once the commands that it shows and enables now have settled.
     Timer { id: commandFocus; interval: 0; onTriggered: bar.focusFirstCommand() }
 
     PopupSurface {

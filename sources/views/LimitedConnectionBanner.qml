@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Solvane
 
@@ -5,21 +7,15 @@ import Solvane
 LazyPart {
     id: banner
 
-    // The page's model, which is the network's.
-    required model
-    readonly property BaseNetworkViewModel network: model as BaseNetworkViewModel
+    required property BaseNetworkViewModel model
 
-    isShown: network.HasBanner
+    isShown: model.HasBanner
 
     sourceComponent: InfoBar {
-        id: info
-
-        required property BaseNetworkViewModel model
-
         objectName: "Banner"
-        title: info.model.BannerTitle
+        title: banner.model.BannerTitle
         message: qsTrId("LimitedConnectionInfo/Message")
         severity: InfoBar.Warning
-        onCloseClicked: info.model.CloseBanner()
+        onCloseClicked: banner.model.CloseBanner()
     }
 }
