@@ -309,7 +309,8 @@ TEST_F(PictureViewer, ChoosesAPictureForATargetAndReturnsToItsPage)
 
 TEST_F(PictureViewer, ANotificationOpensItAlsoBeforeAnyPictureIsStored)
 {
-    const TestWindow& window = m_window.emplace(Platform::Activation{Platform::Activation::Kind::Notification, "daily-bing"});
+    const TestWindow& window =
+        m_window.emplace(Platform::Activation{Platform::Activation::Kind::Notification, "daily-bing"});
     window.Reach("PreviousPicture");
     EXPECT_EQ(Shown(), PictureServices::BingLandscape().Name);
 
