@@ -44,7 +44,7 @@ ScrollArea {
             Layout.preferredWidth: 220
             Layout.alignment: Qt.AlignTop
 
-            Repeater {
+            LayoutRepeater {
                 model: frame.rightPaneItems
 
                 HyperlinkButton {

@@ -28,7 +28,7 @@ ColumnLayout {
 
     Label { text: qsTrId("TroubleshootingDialog/Introduction"); color: Theme.secondaryText; Layout.fillWidth: true }
 
-    Repeater {
+    LayoutRepeater {
         model: dialog.model.Rules
 
         RowLayout {
@@ -58,7 +58,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                 }
 
-                Repeater {
+                LayoutRepeater {
                     model: row.modelData.SubStates
 
                     RowLayout {
@@ -75,7 +75,7 @@ ColumnLayout {
                     }
                 }
 
-                Repeater {
+                LayoutRepeater {
                     model: row.modelData.Links
 
                     HyperlinkButton {

@@ -15,7 +15,7 @@ RowLayout {
 
     spacing: 8
 
-    Repeater {
+    LayoutRepeater {
         model: Math.max(0, bar.titles.length - 1)
 
         ButtonBase {

@@ -66,9 +66,9 @@ Rectangle {
                 Label { text: qsTrId("AppStoreName"); font: Theme.subtitle; Layout.fillWidth: true }
             }
 
-            Repeater { model: pane.model.SettingsItems; delegate: entry }
+            LayoutRepeater { model: pane.model.SettingsItems; delegate: entry }
             Item { Layout.fillHeight: true }
-            Repeater { model: pane.model.FooterItems; delegate: entry }
+            LayoutRepeater { model: pane.model.FooterItems; delegate: entry }
         }
     }
 

@@ -140,7 +140,7 @@ InnerPageControl {
                 ColumnLayout {
                     spacing: 0
 
-                    Repeater {
+                    LayoutRepeater {
                         model: page.model.PrivacyModeItems
 
                         RadioButton {

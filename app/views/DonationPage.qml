@@ -30,7 +30,7 @@ InnerPageControl {
             columnSpacing: Theme.spacing
             rowSpacing: Theme.spacing
 
-            Repeater {
+            LayoutRepeater {
                 id: tiles
 
                 model: page.model.DonationItems

@@ -21,7 +21,7 @@ ColumnLayout {
     onIsRecursiveChanged: if (isRecursive && isComplete) optimizing.start()
     Component.onCompleted: isComplete = true
 
-    Repeater {
+    LayoutRepeater {
         id: rows
 
         model: control.sources

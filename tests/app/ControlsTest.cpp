@@ -128,6 +128,23 @@ TEST(SettingControl, KeepsItsContentBelowItsDescriptionFromTheStart)
     EXPECT_LE(top(description) + window.Find(description).height(), top("Content"));
 }
 
+TEST(LayoutRepeater, ARowThatGoesCannotBeLaidOutOnceDeleted)
+{
+    const ProbePages pages{"RemovedRows"};
+    const TestWindow window;
+    QQuickItem& rows = window.Find("Rows");
+    window.Settle();
+
+    // Without a frame between, as when the window is resized just after a row goes.
+    rows.setProperty("count", 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rows.setWidth(rows.width() + 10);
+    window.Settle();
+
+    EXPECT_TRUE(window.Has("Row 0"));
+    EXPECT_FALSE(window.Has("Row 1"));
+}
+
 TEST(ChoiceItems, NameResolutionsAndLanguages)
 {
     const auto nameOf = [](const QVariant& item) { return item.value<ComboBoxItem>().Name; };
