@@ -169,6 +169,8 @@ TEST_F(FeedbackDialog, TakesTheFirstKeysAndKeepsTheNoteAndTheEndOfALongMessageIn
         return item.mapRectToScene(item.boundingRect());
     };
     const auto expectInView = [&](const char* what) {
+        // As the next frame shows it: the area scrolls again once the grown text is laid out.
+        window.LayOut();
         const QRectF cursor = window.Property("FeedbackContent", "cursorRectangle").toRectF();
         const qreal buttons = place("PrimaryButton").top();
         EXPECT_LT(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(), buttons) << what;

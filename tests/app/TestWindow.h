@@ -65,10 +65,10 @@ public:
 
     /// The warnings so far, for a test that expects some. They no longer fail it.
     QStringList TakeWarnings() const;
-
-private:
+    /// Polishes and draws the window as its next frame, so that what the layouts settle is in place.
     void LayOut() const;
 
+private:
     std::unique_ptr<App::ForegroundApp> m_app;
 };
 
