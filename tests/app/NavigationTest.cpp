@@ -141,7 +141,7 @@ TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
     EXPECT_TRUE(window.Shows("NetworkPage"));
 }
 
-TEST_F(Navigation, AToastWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
+TEST_F(Navigation, ANotificationWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
 {
     ProbePages::Broken = PicturePage;
     const TestWindow window({Kind::Notification, "daily-bing"});
@@ -266,9 +266,9 @@ const ActivationCase ActivationCases[] = {
     {"APagesIdentifier", Kind::Launch, "m_lockscreen", "LockscreenPage"},
     {"AnIdentifierInCapitalsNamesNothing", Kind::Launch, "M_NETWORK", "BackgroundPage"},
     {"TheHealthEntryIsNoPage", Kind::Launch, "m_healthissues", "BackgroundPage"},
-    {"TheIssuesToast", Kind::Notification, "app-issues", "AboutPage"},
-    {"AnyOtherToastIsAnIdentifierInAnyCase", Kind::Notification, "M_WinSpotlight", "WinSpotlightImagePage"},
-    {"AnUnknownToast", Kind::Notification, " app-updates", "BackgroundPage"},
+    {"TheIssuesNotification", Kind::Notification, "app-issues", "AboutPage"},
+    {"AnyOtherNotificationIsAnIdentifierInAnyCase", Kind::Notification, "M_WinSpotlight", "WinSpotlightImagePage"},
+    {"AnUnknownNotification", Kind::Notification, " app-updates", "BackgroundPage"},
     {"AnAddressOfAnotherHost", Kind::Protocol, "solvane://supports?id=1", "BackgroundPage"},
 };
 
