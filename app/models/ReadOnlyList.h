@@ -20,4 +20,8 @@ QQmlListProperty<T> ReadOnlyList(QObject* owner, const Container& items)
             }};
 }
 
+/// A temporary container would be gone before QML reads it.
+template <typename T, typename Container>
+QQmlListProperty<T> ReadOnlyList(QObject* owner, const Container&& items) = delete;
+
 } // namespace Orvinel::SolvaneApp::App

@@ -173,7 +173,8 @@ TEST_F(FeedbackDialog, TakesTheFirstKeysAndKeepsTheNoteAndTheEndOfALongMessageIn
         window.LayOut();
         const QRectF cursor = window.Property("FeedbackContent", "cursorRectangle").toRectF();
         const qreal buttons = place("PrimaryButton").top();
-        EXPECT_LT(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(), buttons) << what;
+        EXPECT_LE(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(), place("DialogFootnote").top())
+            << what;
         EXPECT_LE(place("DialogFootnote").bottom(), buttons) << what;
         EXPECT_GE(place("DialogFootnote").top(), place("DialogTitle").bottom()) << what;
     };
