@@ -37,7 +37,11 @@ public:
     /// Runs a program to its end, and gives its output. Throws when it fails.
     static QString Run(const QString& program, const QStringList& arguments);
 
+    /// The whole screen as the desktop shows it, its own panels and icons included.
     QImage Screenshot() const;
+
+    /// The top-level windows that the screen shows, each by a line that tells which it is.
+    QStringList TopLevelWindows() const;
 
 private:
     ChildProcess& Start(const QString& program, const QStringList& arguments = {});
