@@ -106,15 +106,18 @@ QCoro::Task<> RunAsync(std::vector<AppDataMigration> versions, MigrationPath pat
 {
     const std::vector<ScheduledStep> steps = Schedule(versions, path);
     const ScheduledStep* current = nullptr;
+    // Kept open through the report of a failure too: reading a step's logging data may store defaults, which would
+    // otherwise land among the old data.
+    std::optional<SettingsDraft> draft;
     try {
-        SettingsDraft draft;
+        draft.emplace();
         for (const ScheduledStep& step : steps) {
             current = &step;
             if (!co_await SafeExecuteMigrationStepAsync(step, path))
                 ThrowFatalError(current, path);
         }
         current = nullptr;
-        draft.Commit(path.DesiredVersion);
+        draft->Commit(path.DesiredVersion);
     } catch (const std::exception& error) {
         const auto report = [&](const std::exception_ptr& cause, const QString& scope) {
             Telemetry::TrackException(DataMigrationStepException(cause, current, path), ExceptionCode::DME004, scope,

@@ -87,7 +87,9 @@ QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
 {
     try {
         if (m_task.Policy().IsRequiredDataMigration) {
+            m_isDataOutdated = true;
             co_await Data::DataMigrationEngine::MigrateAsync();
+            m_isDataOutdated = false;
             Imaging::PictureLoader::ForgetUnreadablePictures();
         }
         co_await RunOnPool(RemoveAbandonedCacheDrafts);
@@ -114,8 +116,10 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
     Telemetry::TrackEvent(m_activation.RegistrationName + ".Run", properties, {{"Duration", std::round(seconds)}});
 
     try {
-        // Half-migrated settings cannot tell when the next run is due, so the registrations stay as they are.
-        if (status != Skipped && !SettingsDraft::IsOpen())
+        // Settings that are half migrated, or that a failed migration left in their old form, cannot tell when the
+        // next run is due, and reading them would store today's defaults among them. The registrations stay as they
+        // are.
+        if (status != Skipped && !m_isDataOutdated && !SettingsDraft::IsOpen())
             co_await m_task.UpdateNextRunAsync(false);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BTB005);

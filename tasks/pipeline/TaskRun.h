@@ -35,6 +35,8 @@ private:
     QElapsedTimer m_stopwatch;
     /// The latest outcome; none before the gate has answered.
     std::optional<TaskExecutionStatus> m_status;
+    /// Whether the stored data stayed in an earlier version's form, which nothing here may read or complete.
+    bool m_isDataOutdated = false;
     Completion<> m_runEnded;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/settings/Database.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
+#include "tests/data/StoredRows.h"
 #include "tests/data/StoredValues.h"
 #include "tests/support/GrantedBackgroundAccess.h"
 #include "tests/support/PictureServices.h"
@@ -100,6 +101,9 @@ TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
     const StoredValues old{{"local/BackgroundSettings/SlideshowLastPicture", "last"},
                            {"local/LockscreenSettings/CurrentImage", CompositeValue{{"PictureType", "one"}}}};
     Store(old);
+    // Every start stores these before the data is looked at: a pre-release's privacy mode, and the theme it reads.
+    Store({{"local/GeneralSettings/PrivacyMode", 2}, {"local/GeneralSettings/ApplicationTheme", 500}});
+    const QStringList before = StoredRows();
 
     const TestWindow window(Activation{Activation::Kind::Notification, "daily-bing"});
     EXPECT_EQ(window.Text("DialogTitle"), "Solvane cannot start");
@@ -112,7 +116,7 @@ TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
     EXPECT_THAT(ProbePages::TakeCalls(), testing::IsEmpty());
     EXPECT_EQ(StoredData::Version(), 26U);
-    ExpectStored(old);
+    EXPECT_THAT(StoredRows(), testing::ContainerEq(before));
 }
 
 /// The real program, which finds an agent running and so starts none.

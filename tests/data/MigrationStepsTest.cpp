@@ -230,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(MigrationSteps, OneVersion, ValuesIn(StepCases), RowNam
 TEST_P(UnusableData, IsFatalAndStandsInTheReport)
 {
     Store(GetParam().Before);
+    const QStringList before = StoredRows();
     EXPECT_THROW(MigrateTo(GetParam().Version), FatalDataMigrationException);
+    EXPECT_THAT(StoredRows(), ContainerEq(before));
     for (const auto& [name, value] : GetParam().Report)
         EXPECT_EQ(m_telemetry.LastError("DME001").Get(name), value) << qPrintable(name);
 }

@@ -301,6 +301,50 @@ TEST_F(OldProfile, AnEmptyOneOfEveryVersionBecomesCurrent)
     }
 }
 
+/// Stored data that a step of the way to today's form cannot read, whatever the earlier steps made of it.
+struct FatalCase {
+    const char* Name;
+    uint32_t Version;
+    StoredValues Before;
+};
+
+const FatalCase FatalCases[] = {
+    {"RunRecordOfVersion13", 13, {{"local/TasksSettings/BackgroundTaskSyncDailyBingImage", 1}}},
+    {"RelativeSpotlightAddress",
+     20,
+     {{"local/WinSpotlightSettings/CurrentImage", Record{{"PictureType", 1}, {"DefaultPictureUri", "photo.jpg"}}},
+      {"roaming/BackgroundSettings/SelectedOption", 0}}},
+    {"UnreadableDailyPicture",
+     26,
+     {{"local/BackgroundSettings/SlideshowLastPicture", "last"},
+      {"local/LockscreenSettings/CurrentBingImage", Record{{"Title", "unreadable"}}}}},
+    {"WiFiRuleThatIsNoSwitch", 26, {{"roaming/NetworkSettings/UseWiFiOnly", "yes"}}},
+    {"PictureTypeThatIsNoNumber", 37, {{"local/LockscreenSettings/CurrentImage", Record{{"PictureType", "one"}}}}},
+};
+
+class FatalSteps : public OldProfile, public WithParamInterface<FatalCase> {};
+
+TEST_P(FatalSteps, LeaveEveryRowAsItWas)
+{
+    Install({.Version = GetParam().Version, .Before = GetParam().Before});
+    // A pre-release stores this privacy mode at every start, before the data is looked at.
+    Store({{"local/GeneralSettings/PrivacyMode", 2}});
+    const QStringList before = StoredRows();
+
+    ChildProcess task(SOLVANE_TASK, {Task});
+    EXPECT_EQ(task.WaitForExit(), 1);
+    EXPECT_THAT(task.Errors().toStdString(), HasSubstr("The stored data could not be brought up to date"));
+
+    EXPECT_EQ(StoredData::Version(), GetParam().Version);
+    // The run's own record is kept apart from the data, so that the gate still knows that it failed.
+    ExpectStored({{"local/TasksSettings/BackgroundTaskSlideshow", Record{{"LastRunEndReason", "Failed"}}}});
+    QStringList after = StoredRows();
+    after.removeIf([](const QString& row) { return row.contains("/BackgroundTaskSlideshow "); });
+    EXPECT_THAT(after, ContainerEq(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Migration, FatalSteps, ValuesIn(FatalCases), RowName);
+
 TEST_F(OldProfile, AFatalStepLeavesTheOldDataAndLosesNoPicture)
 {
     // The very last step fails, after the custom pictures have been adopted.
