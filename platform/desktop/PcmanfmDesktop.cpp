@@ -8,7 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -90,12 +90,27 @@ QString PcmanfmSocket()
     return Format("{0}/pcmanfm-socket-{1}-{2}", folder, display.captured(1), display.captured(2));
 }
 
-/// A pcmanfm that finds nobody listening would become the desktop itself, invisibly and for good.
-bool IsPcmanfmListening()
+/// Whether a socket listens at the path. Asked of the kernel's table rather than by connecting, since pcmanfm takes any
+/// connection as a command, and opens a file-manager window for an empty one.
+bool IsListening(const QString& path)
 {
-    QLocalSocket socket;
-    socket.connectToServer(PcmanfmSocket());
-    return socket.waitForConnected(1000);
+    // Each line reads "Num: RefCount Protocol Flags Type St Inode Path". A listening socket accepts connections
+    // (__SO_ACCEPTCON in its flags) and is itself unconnected (state 01). A socket file left by a pcmanfm that has
+    // ended is in no line at all.
+    constexpr uint AcceptsConnections = 0x10000;
+    QFile table("/proc/net/unix");
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray end = ' ' + QFile::encodeName(path);
+    // Its size reads as 0, so only readAll() reads it whole.
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        if (!line.endsWith(end))
+            continue;
+        const QList<QByteArray> fields = line.chopped(end.size()).simplified().split(' ');
+        if (fields.size() == 7 && (fields[3].toUInt(nullptr, 16) & AcceptsConnections) != 0 && fields[5] == "01")
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -113,7 +128,8 @@ QCoro::Task<> LxqtDesktop::SetBackgroundAsync(StorageFile picture) const
 
 QCoro::Task<> LxdeDesktop::SetBackgroundAsync(StorageFile picture) const
 {
-    if (!IsPcmanfmListening())
+    // A pcmanfm that found nobody listening would become the desktop itself, invisibly and for good.
+    if (!IsListening(PcmanfmSocket()))
         throw DesktopNotReadyException(NotReady("pcmanfm"));
 
     co_await RunAsync("pcmanfm", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});

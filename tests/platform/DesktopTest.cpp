@@ -13,6 +13,10 @@
 #include <QDBusArgument>
 #include <QLocalServer>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
@@ -275,6 +279,18 @@ const struct PcmanfmCase {
 
 using PcmanfmDesktop = testing::TestWithParam<PcmanfmCase>;
 
+/// A socket file as a program that has ended leaves it: bound, and nobody listens.
+void LeaveSocketFile(const QString& path)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(name.size(), sizeof(address.sun_path));
+    std::ranges::copy(name, address.sun_path);
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    close(descriptor);
+}
+
 TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
 {
     const PcmanfmCase& row = GetParam();
@@ -290,7 +306,9 @@ TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
     const QByteArray save = Format(R"(file="{0}"; mkdir -p "${file%/*}"; {1})", settings.Path(), row.Saves).toUtf8();
     const StorageFile record = Record(row.Program, save);
 
-    // One that found no desktop to talk to would become the desktop itself.
+    // One that found no desktop to talk to would become the desktop itself. A desktop that has ended leaves its socket.
+    const QString socket = Home().Path() + "/pcmanfm-socket--9";
+    LeaveSocketFile(socket);
     EXPECT_FALSE(SetBackground(Picture()));
     EXPECT_THAT(Problem(), HasSubstr(Format("{0} is not running", row.Program).toStdString()));
     EXPECT_FALSE(record.Exists());
@@ -299,8 +317,13 @@ TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
     const MockService pcmanfmQt(QDBusConnection::SessionBus, "org.pcmanfm.PCManFM",
                                 {"org.pcmanfm.PCManFM", "/org/pcmanfm/Application", "org.pcmanfm.Application"});
     QLocalServer pcmanfm;
-    ASSERT_TRUE(pcmanfm.listen(Home().Path() + "/pcmanfm-socket--9"));
+    QLocalServer::removeServer(socket);
+    ASSERT_TRUE(pcmanfm.listen(socket));
+    // pcmanfm takes any connection as a command, and opens a window for an empty one.
+    int connections = 0;
+    QObject::connect(&pcmanfm, &QLocalServer::newConnection, [&] { ++connections; });
     ASSERT_TRUE(SetBackground(Picture()));
+    EXPECT_EQ(connections, 0);
 
     const QString path = Linked().Path();
     EXPECT_EQ(record.ReadAll(), Format("--set-wallpaper={0}\n--wallpaper-mode=stretch\n", path).toUtf8());
