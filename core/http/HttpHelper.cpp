@@ -109,6 +109,9 @@ QCoro::Task<HttpResponse> RunAttemptsAsync(HttpRequest request, Content content,
 
 QCoro::Task<HttpResult> SendJsonAsync(HttpRequest request, RequestOptions options)
 {
+    // The server may have acted on a request whose answer was refused, cut short or lost, and a second request would
+    // act again. Only the waits for the network, which send nothing, repeat.
+    options.failAtFirstFailure = true;
     const HttpResponse response = co_await RunAttemptsAsync(request, Content::Anything, options);
     co_return {response.Status, Extensions::IsSuccess(response.Status), response.Text()};
 }

@@ -40,7 +40,8 @@ QCoro::Task<QByteArray> GetPictureStreamAsync(QUrl address, RequestOptions optio
 /// A failure to write is a `FileSystemException`.
 QCoro::Task<> DownloadPictureAsync(QUrl address, Platform::StorageFile destination, RequestOptions options = {});
 
-/// These send JSON, and accept "not modified" as well as a success.
+/// These send JSON, and accept "not modified" as well as a success. They send their request once at most, since what
+/// it asks for may have been done whatever came back; only a wait for the network counts as a further attempt.
 QCoro::Task<HttpResult> PostAsync(QUrl address, QString json, RequestOptions options = {});
 QCoro::Task<HttpResult> PutAsync(QUrl address, QString json, RequestOptions options = {});
 

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "core/Device.h"
+#include "core/Extensions.h"
 #include "core/http/HttpHelper.h"
 #include "core/support/DiagnosticSnapshot.h"
 #include "core/telemetry/Telemetry.h"
@@ -98,26 +99,33 @@ QString MemberOf(const Reply& reply, const char* name)
     return member == reply.end() || member->is_null() ? QString() : QString::fromStdString(member->get<std::string>());
 }
 
+/// The service has taken what was sent when it answered with a success, even if its reply does not say where to.
 QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Task<HttpResult> exchange,
                                                                        ExceptionCode code)
 {
+    bool isTaken = false;
     try {
         const HttpResult result = co_await exchange;
-        if (result.IsSuccess)
+        isTaken = result.IsSuccess;
+        if (isTaken)
             co_return Feedback::ReadReceipt(result.Body);
+    } catch (const HttpDownloadException& error) {
+        // A body cut short after a success.
+        isTaken = error.StatusCode() && Extensions::IsSuccess(*error.StatusCode());
+        Telemetry::TrackException(error, code);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, code);
     }
-    co_return std::nullopt;
+    co_return isTaken ? std::optional(CreateTicketResponseModel{}) : std::nullopt;
 }
 
 } // namespace
 
-std::optional<CreateTicketResponseModel> Feedback::ReadReceipt(const QString& reply)
+CreateTicketResponseModel Feedback::ReadReceipt(const QString& reply)
 {
     const Reply object = ParseReply(reply);
     if (object.is_null())
-        return std::nullopt;
+        return CreateTicketResponseModel{};
     return CreateTicketResponseModel{QUrl(MemberOf(object, "Link"))};
 }
 

@@ -21,15 +21,16 @@ inline std::function<DiagnosticData()> PictureUpdateSchedulersDiagnosticDataActi
 inline std::function<QCoro::Task<DiagnosticData>()> PictureProvidersDiagnosticDataAction;
 inline std::function<QCoro::Task<int64_t>()> WinSpotlightAlreadyUsedCounterAction;
 
-// What the service's replies say. None for an empty reply; they throw for one that is no JSON object, or whose
-// members are not texts.
-std::optional<CreateTicketResponseModel> ReadReceipt(const QString& reply);
+// What the service's replies say: a receipt without a link, or no ticket, for an empty reply. They throw for one that
+// is no JSON object, or whose members are not texts.
+CreateTicketResponseModel ReadReceipt(const QString& reply);
 std::optional<GetTicketResponseModel> ReadTicket(const QString& reply);
 
 /// Whether a web service is set up.
 bool IsAvailable();
 
-// These give none without a service, and when the exchange fails, which they report.
+// These give none without a service, and when the exchange fails, which they report. A success is a receipt, with no
+// link when the reply names none or cannot be read.
 
 QCoro::Task<std::optional<CreateTicketResponseModel>> CreateTicketAsync(TicketDraft draft);
 QCoro::Task<std::optional<CreateTicketResponseModel>> AddMessageIntoTicketAsync(GetTicketResponseModel ticket,

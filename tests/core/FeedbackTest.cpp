@@ -121,37 +121,56 @@ TEST_F(Tickets, WithoutAServiceNothingIsSentOrReported)
 
 const QUuid Key("5ec2e75e-c2e7-45ec-a2e7-5ec2e75ec2e7");
 
-struct FailureCase {
+/// How the service answers a lookup, a new ticket and a further message alike.
+struct AnswerCase {
     const char* Name;
     TestResponse Reply;
+    /// Whether the ticket or the message counts as taken, since the service answered with a success.
+    bool IsReceived;
     QStringList Errors;
 };
 
 const QStringList AllThree{"DBG006", "DBG005", "DBG007"};
 
-const FailureCase FailureCases[] = {
-    {"ServerError", {.Status = 500}, AllThree},
-    {"HungUp", {.Sent = Delivery::Dropped}, AllThree},
-    {"EndsInsideTheLink", TestResponse::Json(R"({"Link": "https://example.org/?key=)" + Key.toByteArray()), AllThree},
-    {"LinkIsNoText", TestResponse::Json(R"({"Link": 7})"), AllThree},
-    {"NestedDeeperThanTheStack", TestResponse::Json(R"({"Link": )" + DeeplyNestedJson() + R"(, "Title": "x"})"),
+const AnswerCase AnswerCases[] = {
+    {"ServerError", {.Status = 500}, false, AllThree},
+    {"Unavailable", {.Status = 503, .Headers = {{"Retry-After", "1"}}}, false, AllThree},
+    {"HungUp", {.Sent = Delivery::Dropped}, false, AllThree},
+    {"EndsInsideTheLink", TestResponse::Json(R"({"Link": "https://example.org/?key=)" + Key.toByteArray()), true,
      AllThree},
-    {"Null", TestResponse::Json("null"), {}},
-    {"NotModified", {.Status = 304}, {"DBG006"}},
+    {"LinkIsNoText", TestResponse::Json(R"({"Link": 7})"), true, AllThree},
+    {"NestedDeeperThanTheStack", TestResponse::Json(R"({"Link": )" + DeeplyNestedJson() + R"(, "Title": "x"})"), true,
+     AllThree},
+    {"CutShort", {200, "application/json", R"({"Link": "https://exa)", {}, Delivery::Cut}, true, AllThree},
+    {"Null", TestResponse::Json("null"), true, {}},
+    {"NoContent", {.Status = 204}, true, {"DBG006"}},
+    {"CreatedWithoutABody", {.Status = 201}, true, {"DBG006"}},
+    {"NotModified", {.Status = 304}, false, {"DBG006"}},
 };
 
-class TicketFailure : public Tickets, public WithParamInterface<FailureCase> {};
+class TicketAnswer : public Tickets, public WithParamInterface<AnswerCase> {};
 
-TEST_P(TicketFailure, GivesNothingAndKeepsTheKeyOutOfReports)
+TEST_P(TicketAnswer, IsSentOnceAndKeepsTheKeyOutOfReports)
 {
     m_service.Server().Route(WebService::SupportPath, GetParam().Reply);
     const QUuid id = QUuid::createUuid();
 
     internal::CaptureStderr();
     EXPECT_FALSE(WaitFor(Feedback::GetTicketAsync(id, Key)));
-    EXPECT_FALSE(WaitFor(Feedback::CreateTicketAsync(Draft)));
-    EXPECT_FALSE(WaitFor(Feedback::AddMessageIntoTicketAsync({.Id = id}, "More")));
+    const auto created = WaitFor(Feedback::CreateTicketAsync(Draft));
+    const auto added = WaitFor(Feedback::AddMessageIntoTicketAsync({.Id = id}, "More"));
     QString reported = QString::fromStdString(internal::GetCapturedStderr());
+
+    // A second request would make a second ticket, or add the message twice, whatever became of the first.
+    const auto sent = [&](const QString& method) {
+        return std::ranges::count(Requests(), method, &TestRequest::Method);
+    };
+    EXPECT_EQ(sent("POST"), 1);
+    EXPECT_EQ(sent("PUT"), 1);
+    EXPECT_EQ(created.has_value(), GetParam().IsReceived);
+    EXPECT_EQ(added.has_value(), GetParam().IsReceived);
+    // None of these replies holds a link that may be shown.
+    EXPECT_EQ(created ? created->Link : QUrl(), QUrl());
 
     EXPECT_EQ(m_telemetry.ErrorCodes(), GetParam().Errors);
     for (const auto& reports : {m_telemetry.Errors(), m_telemetry.Events()}) {
@@ -164,7 +183,7 @@ TEST_P(TicketFailure, GivesNothingAndKeepsTheKeyOutOfReports)
     EXPECT_FALSE(reported.contains(Key.toString(QUuid::WithoutBraces))) << reported.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Replies, TicketFailure, ValuesIn(FailureCases), RowName);
+INSTANTIATE_TEST_SUITE_P(Replies, TicketAnswer, ValuesIn(AnswerCases), RowName);
 
 } // namespace
 } // namespace Orvinel::SolvaneApp::Testing
