@@ -61,6 +61,31 @@ QCoro::Task<> PreloadFontsAndCodecsAsync()
     });
 }
 
+/// What the user does with the mouse, keys, touch or a tablet, whose events the window gets.
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void RegisterTypes()
 {
     static const bool isRegistered = (qml_register_types_Solvane(), true);
@@ -187,7 +212,9 @@ bool ForegroundApp::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::Close)
         m_exitCode.Complete(EXIT_SUCCESS);
-    return false;
+    // The desktop's chooser is another program's window, so Qt knows of no modal one: the window keeps the user's
+    // input from its pages itself while a chooser is open.
+    return Pickers::IsOpen() && IsInput(event->type());
 }
 
 void ForegroundApp::Close(int exitCode)

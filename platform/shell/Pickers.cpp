@@ -2,8 +2,55 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <QScopeGuard>
+
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
+
+bool isOpen = false;
+
+/// Lets one request through to the installed dialogs at a time.
+class OneAtATime : public Pickers {
+public:
+    explicit OneAtATime(std::shared_ptr<Pickers> pickers)
+        : m_pickers(std::move(pickers))
+    {
+    }
+
+    QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) override
+    {
+        return OpenAsync(m_pickers, [=](Pickers& pickers) { return pickers.PickFileAsync(extensions); });
+    }
+
+    QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override
+    {
+        return OpenAsync(m_pickers,
+                         [=](Pickers& pickers) { return pickers.PickSaveFileAsync(choices, suggestedName); });
+    }
+
+    QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString commitButtonText) override
+    {
+        return OpenAsync(m_pickers, [=](Pickers& pickers) { return pickers.PickFolderAsync(commitButtonText); });
+    }
+
+private:
+    /// Holds the dialogs, which a window that closes meanwhile may replace.
+    template <typename Pick>
+    static auto OpenAsync(std::shared_ptr<Pickers> pickers, Pick pick) -> decltype(pick(*pickers))
+    {
+        if (isOpen)
+            co_return std::nullopt;
+        isOpen = true;
+        OpenChanged.Raise(true);
+        const auto closed = qScopeGuard([] {
+            isOpen = false;
+            OpenChanged.Raise(false);
+        });
+        co_return co_await pick(*pickers);
+    }
+
+    std::shared_ptr<Pickers> m_pickers;
+};
 
 std::shared_ptr<Pickers> installed;
 
@@ -18,7 +65,12 @@ Pickers& Pickers::Current()
 
 void Pickers::Install(std::shared_ptr<Pickers> pickers)
 {
-    installed = std::move(pickers);
+    installed = pickers ? std::make_shared<OneAtATime>(std::move(pickers)) : nullptr;
+}
+
+bool Pickers::IsOpen()
+{
+    return isOpen;
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Event.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/storage/StorageItem.h"
 
@@ -19,9 +20,17 @@ class Pickers {
 public:
     virtual ~Pickers() = default;
 
-    /// Throws `NotSupportedException` in a program that has no window, and so installed none.
+    /// The installed dialogs, one at a time: while one is open, another request gives none at once, as a cancel would,
+    /// since the user is still choosing in the first. Throws `NotSupportedException` in a program that has no window,
+    /// and so installed none.
     static Pickers& Current();
     static void Install(std::shared_ptr<Pickers> pickers);
+
+    /// Whether a dialog is open just now, during which the window takes no input: the desktop's chooser is another
+    /// program's window, which no modality of Qt's covers.
+    static bool IsOpen();
+    /// Raised with `IsOpen()` as a dialog opens and as it closes.
+    static inline Event<bool> OpenChanged;
 
     virtual QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) = 0;
     /// The file is not created. A name without an extension gets that of the suggested one.

@@ -200,6 +200,33 @@ TEST_F(PortalChooser, AddsTheChosenFolderAsAnAlbumAfterTheUsualChecks)
     EXPECT_EQ(albums->rowCount(), 1);
 }
 
+TEST_F(PortalChooser, OpensOneChooserAtATimeAndLeavesThePageAloneMeanwhile)
+{
+    const auto albums = App::MakeModel<App::AlbumCollection>();
+    m_window.ShowControls("AlbumControl { sources: albums; isRecursive: false }\n"
+                          "CheckBox { objectName: 'Probe' }",
+                          {{"albums", QVariant::fromValue(albums.get())}});
+    m_portal->Queue({.IsSilent = true});
+    m_window.Click("AddFolder");
+    ASSERT_TRUE(Eventually([&] { return m_portal->Requests().size() == 1; }));
+    EXPECT_TRUE(Pickers::IsOpen());
+
+    // The user clicks again while the chooser comes up, and the viewer asks to save, which the window refuses at once.
+    m_window.Click("AddFolder");
+    m_window.Click("Probe");
+    EXPECT_FALSE(WaitFor(Pickers::Current().PickSaveFileAsync({{"JPEG", {".jpg"}}}, "lake.jpg")));
+    EXPECT_EQ(m_portal->Requests().size(), 1U);
+    EXPECT_FALSE(m_window.IsChecked("Probe"));
+
+    // Closing the window closes its chooser, and the next one opens again: a request from the clicks would have come
+    // before it.
+    m_window.Application().Close(0);
+    ASSERT_TRUE(Eventually([] { return !Pickers::IsOpen(); }));
+    m_portal->Queue({.Uris = {m_trips.Url().toString()}});
+    EXPECT_EQ(WaitFor(Pickers::Current().PickFolderAsync("Add")), m_trips);
+    EXPECT_EQ(m_portal->Requests().size(), 2U);
+}
+
 /// Where no portal answers, or one too old to choose a folder, Qt's dialog does.
 class WithoutPortal : public testing::TestWithParam<std::pair<const char*, unsigned>> {};
 
