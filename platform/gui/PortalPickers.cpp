@@ -2,6 +2,7 @@
 
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
+#include "platform/gui/WindowHandle.h"
 #include "platform/storage/KnownFolders.h"
 #include "platform/system/TextCatalogue.h"
 
@@ -16,7 +17,6 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QUrl>
 
 namespace Orvinel::SolvaneApp::Platform {
@@ -107,15 +107,6 @@ QString StartFolder()
     return pictures.Exists() ? pictures.Path() : QDir::homePath();
 }
 
-/// Tells the portal which window the chooser belongs to, so that it opens over it and keeps it modal. Exporting a
-/// Wayland surface's handle needs Qt's private Wayland headers, so there the chooser comes without a parent.
-QString ParentWindow(QWindow* owner)
-{
-    if (owner && QGuiApplication::platformName() == "xcb")
-        return "x11:" + QString::number(owner->winId(), 16);
-    return {};
-}
-
 struct Answer {
     unsigned Response = Failed;
     QVariantMap Results;
@@ -194,8 +185,11 @@ QCoro::Task<std::optional<QStringList>> ChooseAsync(QString method, QString titl
 
     options.insert("handle_token", token);
     options.insert("modal", true);
+    // Tells the portal which window the chooser belongs to, so that it opens over it and keeps it modal. A Wayland
+    // handle holds only while it lives, so it stays until the chooser has closed.
+    const WindowHandle parent(owner);
     auto call = QDBusMessage::createMethodCall(Portal, PortalPath, FileChooser, method);
-    call << ParentWindow(owner) << title << options;
+    call << parent.Text() << title << options;
     const QDBusMessage reply = co_await bus.asyncCall(call);
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw Exception("The desktop's file chooser failed: " + reply.errorMessage());
