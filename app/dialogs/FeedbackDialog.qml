@@ -151,5 +151,13 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             onClicked: dialog.model.OpenTicketLink()
         }
+        Label {
+            objectName: "NoTicketLink"
+            text: qsTrId("FeedbackDialog/NoTicketLink")
+            visible: String(dialog.model.TicketUri) === ""
+            isSecondary: true
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
     }
 }

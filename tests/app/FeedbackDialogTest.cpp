@@ -186,16 +186,35 @@ TEST_F(FeedbackDialog, TakesTheFirstKeysAndKeepsTheNoteAndTheEndOfALongMessageIn
     expectInView("5,000 characters");
 }
 
-TEST_F(FeedbackDialog, OffersNoLinkThatIsNoWebAddress)
+struct ReceiptCase {
+    const char* Name;
+    TestResponse Reply;
+};
+
+const ReceiptCase ReceiptCases[] = {
+    {"NoWebAddress", TestResponse::Json(R"({"Link": "file:///etc/passwd"})")},
+    {"NoContent", {.Status = 204}},
+    {"Unreadable", TestResponse::Json(R"({"Link": 7})")},
+};
+
+class FeedbackReceipt : public FeedbackDialog, public WithParamInterface<ReceiptCase> {};
+
+TEST_P(FeedbackReceipt, WithoutALinkSaysThatTheTicketWasSentOnceButGaveNoLink)
 {
-    m_service.Server().Route(WebService::SupportPath, TestResponse::Json(R"({"Link": "file:///etc/passwd"})"));
+    m_service.Server().Route(WebService::SupportPath, GetParam().Reply);
     const TestWindow window("m_about");
     FillIn(window);
     window.Click("PrimaryButton");
 
     ASSERT_TRUE(window.Shows("Sent"));
     EXPECT_FALSE(window.Has("TicketLink"));
+    EXPECT_TRUE(window.Shows("NoTicketLink"));
+    EXPECT_EQ(window.Text("NoTicketLink"), "The service named no address for your ticket, so there is no link to it.");
+    EXPECT_EQ(m_service.Server().Requests(WebService::SupportPath).size(), 1U);
+    window.Screenshot(Format("feedback-sent-{0}", GetParam().Name));
 }
+
+INSTANTIATE_TEST_SUITE_P(Receipts, FeedbackReceipt, ValuesIn(ReceiptCases), RowName);
 
 TEST_F(FeedbackDialog, GivesWayToAMessageWithoutTheInternetOrAService)
 {

@@ -16,6 +16,7 @@
     <message id="FeedbackDialog/Sending"><source/><translation>Ihre Nachricht wird gesendet …</translation></message>
     <message id="FeedbackDialog/Sent"><source/><translation>Ihre Nachricht wurde gesendet</translation></message>
     <message id="FeedbackDialog/TicketLink"><source/><translation>Ticket ansehen</translation></message>
+    <message id="FeedbackDialog/NoTicketLink"><source/><translation>Der Dienst hat keine Adresse für Ihr Ticket genannt, daher gibt es keinen Link dazu.</translation></message>
     <message id="FeedbackDialog/ErrorTitle"><source/><translation>Ihre Nachricht wurde nicht gesendet</translation></message>
     <message id="FeedbackDialog/ErrorMessage"><source/><translation>Prüfen Sie die Verbindung und versuchen Sie es erneut.</translation></message>
     <message id="Errors/NoSupportService"><source/><translation>Für diese Solvane-Installation ist kein Supportdienst eingerichtet. Das Ticket kann daher nicht geöffnet werden.</translation></message>

@@ -16,6 +16,7 @@
     <message id="FeedbackDialog/Sending"><source/><translation>Sending your message…</translation></message>
     <message id="FeedbackDialog/Sent"><source/><translation>Your message was sent</translation></message>
     <message id="FeedbackDialog/TicketLink"><source/><translation>View your ticket</translation></message>
+    <message id="FeedbackDialog/NoTicketLink"><source/><translation>The service named no address for your ticket, so there is no link to it.</translation></message>
     <message id="FeedbackDialog/ErrorTitle"><source/><translation>Your message was not sent</translation></message>
     <message id="FeedbackDialog/ErrorMessage"><source/><translation>Check your connection and try again.</translation></message>
     <message id="Errors/NoSupportService"><source/><translation>No support service is set up for this copy of Solvane, so the ticket cannot be opened.</translation></message>
