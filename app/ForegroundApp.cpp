@@ -11,6 +11,7 @@
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
 #include "platform/gui/PortalPickers.h"
+#include "platform/gui/WindowActivation.h"
 #include "platform/system/Package.h"
 #include "platform/system/TextCatalogue.h"
 #include "tasks/Startup.h"
@@ -178,9 +179,9 @@ void ForegroundApp::Activate(const Activation& activation)
     else
         NavigationService::TrySelectPage(activation.Argument);
 
-    // Qt's Wayland plug-in takes the token from there.
+    // A first start waits for the theme before it shows the window, and keeps the token until then.
     if (!activation.Token.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", activation.Token.toUtf8());
+        m_activationToken = activation.Token;
     ShowWindow();
 }
 
@@ -188,11 +189,7 @@ void ForegroundApp::ShowWindow()
 {
     if (!m_theme->IsReady() || m_exitCode.IsComplete())
         return;
-    const bool wasVisible = m_window->isVisible();
-    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
-    m_window->setVisible(true);
-    if (wasVisible)
-        m_window->requestActivate();
+    WindowActivation::Activate(*m_window, std::exchange(m_activationToken, {}));
 }
 
 void ForegroundApp::OnVisibilityChanged()

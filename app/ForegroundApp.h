@@ -56,6 +56,7 @@ private:
     Subscription m_languageChanged;
     QTimer m_firstChecks;
     Completion<int> m_exitCode;
+    QString m_activationToken;
     bool m_hasBeenShown = false;
     bool m_isInView = false;
 };

@@ -12,7 +12,15 @@ namespace {
 
 const char Path[] = "/org/orvinel/Solvane";
 const char Interface[] = "org.freedesktop.Application";
+/// Newer launchers send the token under both names, older ones, and those of X11, only as a startup id.
 const char TokenKey[] = "activation-token";
+const char StartupIdKey[] = "desktop-startup-id";
+
+QString TokenOf(const QVariantMap& platformData)
+{
+    const QString token = platformData.value(TokenKey).toString();
+    return token.isEmpty() ? platformData.value(StartupIdKey).toString() : token;
+}
 
 QDBusMessage MessageFor(const Activation& activation)
 {
@@ -21,7 +29,9 @@ QDBusMessage MessageFor(const Activation& activation)
         message.setAutoStartService(false);
         return message;
     };
-    const QVariantMap platformData{{TokenKey, activation.Token}};
+    QVariantMap platformData;
+    if (!activation.Token.isEmpty())
+        platformData = {{TokenKey, activation.Token}, {StartupIdKey, activation.Token}};
     if (activation.Type == Activation::Kind::Protocol)
         return call("Open") << QStringList{activation.Argument} << platformData;
     const QString action = activation.Type == Activation::Kind::Notification ? "toast" : "page";
@@ -40,6 +50,12 @@ std::optional<Activation> Activation::FromArguments(const QStringList& arguments
     if (argument.startsWith('-'))
         return std::nullopt;
     return Activation{argument.contains(':') ? Kind::Protocol : Kind::Launch, argument, token};
+}
+
+QString Activation::TokenFromEnvironment()
+{
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return token.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : token;
 }
 
 SingleInstance::~SingleInstance()
@@ -75,14 +91,14 @@ void SingleInstance::Activate(const QVariantMap& platformData)
 
 void SingleInstance::Open(const QStringList& addresses, const QVariantMap& platformData)
 {
-    Activated.Raise({Activation::Kind::Protocol, addresses.value(0), platformData.value(TokenKey).toString()});
+    Activated.Raise({Activation::Kind::Protocol, addresses.value(0), TokenOf(platformData)});
 }
 
 void SingleInstance::ActivateAction(const QString& name, const QVariantList& parameters,
                                     const QVariantMap& platformData)
 {
     Activated.Raise({name == "toast" ? Activation::Kind::Notification : Activation::Kind::Launch,
-                     parameters.value(0).toString(), platformData.value(TokenKey).toString()});
+                     parameters.value(0).toString(), TokenOf(platformData)});
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -18,8 +18,12 @@ struct Activation {
     Kind Type = Kind::Launch;
     /// A page's identifier, a notification's argument or an address; empty for a plain start.
     QString Argument;
-    /// The compositor's permission to take the focus.
+    /// The desktop's permission to take the focus: an xdg-activation token on Wayland, a startup notification's id
+    /// on X11.
     QString Token;
+
+    /// The permission that the desktop gave a start in its environment.
+    static QString TokenFromEnvironment();
 
     /// What the window's command line `[PAGE | ADDRESS | --toast=ARGUMENT]` asks for; none for one that makes no
     /// sense.

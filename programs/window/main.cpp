@@ -64,8 +64,8 @@ int main(int argc, char** argv)
 {
     if (Command.Answer(argc, argv))
         return EXIT_SUCCESS;
-    const auto activation =
-        Activation::FromArguments({argv + 1, argv + argc}, qEnvironmentVariable("XDG_ACTIVATION_TOKEN"));
+    // Before the display is opened: Qt's X11 plug-in takes the startup id out of the environment.
+    const auto activation = Activation::FromArguments({argv + 1, argv + argc}, Activation::TokenFromEnvironment());
     if (!activation)
         return Command.Refuse();
 

@@ -3,8 +3,10 @@
 #include "data/settings/SettingsEvents.h"
 #include "platform/background/Autostart.h"
 #include "platform/background/BackgroundTasks.h"
+#include "platform/gui/WindowActivation.h"
 #include "platform/settings/DataChanged.h"
 #include "platform/settings/Database.h"
+#include "platform/system/Package.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/data/StoredRows.h"
@@ -13,6 +15,8 @@
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestDesktop.h"
+
+#include <QDBusMessage>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -164,6 +168,47 @@ TEST_F(Program, ASecondStartHandsItsRequestToTheFirstAndEnds)
         EXPECT_EQ(received.Argument, argument);
         EXPECT_EQ(received.Token, "token");
     }
+}
+
+TEST_F(Program, HandsOnTheDesktopsPermissionUnderEitherName)
+{
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    SingleInstance first;
+    ASSERT_EQ(first.Claim({}), SingleInstance::Outcome::First);
+    Activation received;
+    const Subscription subscription = first.Activated.Subscribe([&](const Activation& next) { received = next; });
+
+    // A launcher on Wayland sets the first, one on X11 or an older one the second.
+    const std::tuple<const char*, const char*, const char*> environments[] = {
+        {"wayland-token", "", "wayland-token"},
+        {"", "launcher-1234-host-solvane-0_TIME5678", "launcher-1234-host-solvane-0_TIME5678"},
+        {"wayland-token", "startup-id", "wayland-token"},
+        {"", "", ""},
+    };
+    for (const auto& [token, startupId, handed] : environments) {
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+        qputenv("DESKTOP_STARTUP_ID", startupId);
+        received = {};
+        EXPECT_EQ(ChildProcess(SOLVANE_WINDOW).WaitForExit(), 0);
+        EXPECT_EQ(received.Token, handed) << token << " " << startupId;
+    }
+
+    // The desktop's own start, over the bus: GNOME 43 names the token only as the startup id.
+    const std::tuple<QVariantMap, const char*> platformData[] = {
+        {{{"desktop-startup-id", "gnome-token"}}, "gnome-token"},
+        {{{"activation-token", "token"}, {"desktop-startup-id", "token"}}, "token"},
+        {{}, ""},
+    };
+    for (const auto& [data, handed] : platformData) {
+        received = {};
+        auto call = QDBusMessage::createMethodCall(Package::ApplicationId, "/org/orvinel/Solvane",
+                                                   "org.freedesktop.Application", "Activate");
+        call << data;
+        EXPECT_EQ(QDBusConnection::sessionBus().call(call).type(), QDBusMessage::ReplyMessage);
+        EXPECT_EQ(received.Token, handed);
+    }
+    EXPECT_EQ(WindowActivation::UserTimeOf("launcher-1234-host-solvane-0_TIME5678"), 5678U);
+    EXPECT_EQ(WindowActivation::UserTimeOf("gnome-token"), 0U);
 }
 
 TEST_F(Program, TheOpenWindowShowsThePageThatASecondStartNames)
