@@ -153,9 +153,9 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
         co_return false;
 
     if (isAvailable) {
-        co_await MakeThumbnailsAsync(folder, WantedNotificationPreview(refresh.force), UriWithKey("800x480"),
+        co_await MakeThumbnailsAsync(folder, WantedNotificationPreview(), UriWithKey("800x480"),
                                      {.Download = ExceptionCode::BPI007, .Other = ExceptionCode::BPI006});
-        co_await MakeThumbnailsAsync(folder, WantedTiles(refresh.force), UriWithKey("1024x768"),
+        co_await MakeThumbnailsAsync(folder, WantedTiles(), UriWithKey("1024x768"),
                                      {.Download = ExceptionCode::BPI005, .Other = ExceptionCode::BPI004});
     }
     co_return true;
@@ -178,7 +178,9 @@ void BingPicture::ChangeFormat(const PictureFormat& format)
 
 QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, bool force)
 {
-    while (force || !CachedFile(FileName())) {
+    // Forced, only a copy that is not whole is fetched again: the archive would send the same picture.
+    bool isWanted = force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName());
+    while (isWanted) {
         try {
             co_await DownloadFileAsync(folder);
             co_return;
@@ -188,6 +190,7 @@ QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, bool force)
                 throw;
             m_format = *lower;
         }
+        isWanted = !CachedFile(FileName());
     }
 }
 

@@ -6,8 +6,13 @@
 #include "data/settings/Settings.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/PictureProviderBase.h"
+#include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/storage/AtomicFile.h"
+
+#include <QScopeGuard>
+
+#include <map>
 
 namespace Orvinel::SolvaneApp::Imaging {
 
@@ -20,6 +25,14 @@ namespace {
 constexpr QSize NotificationPreviewSize(720, 360);
 constexpr QSize SquareTileSize(610, 610);
 constexpr QSize WideTileSize(620, 300);
+
+/// The fills of the cache under way in this process, by the path of the picture file. A second fill of the same file
+/// waits for the first, and then finds the file kept.
+std::map<QString, Completion<>>& FillsUnderWay()
+{
+    static std::map<QString, Completion<>> fills;
+    return fills;
+}
 
 } // namespace
 
@@ -63,7 +76,21 @@ QCoro::Task<std::optional<StorageFile>> DailyPicture::InitializeLocalCacheAsync(
     const auto self = shared_from_this();
     try {
         const auto folder = OpenCacheFolder(PictureType());
-        if (!folder || (!CachedFile(FileName()) && !Device::IsNetworkAvailable(NetworkConstraint::Default)))
+        if (!folder)
+            co_return std::nullopt;
+        const QString path = folder->File(FileName()).Path();
+        for (auto fill = FillsUnderWay().find(path); fill != FillsUnderWay().end(); fill = FillsUnderWay().find(path)) {
+            const Completion<> earlier = fill->second;
+            co_await earlier.WaitAsync();
+        }
+        const Completion<> done;
+        FillsUnderWay().emplace(path, done);
+        const auto release = qScopeGuard([&] {
+            FillsUnderWay().erase(path);
+            done.Complete();
+        });
+
+        if (!CachedFile(FileName()) && !Device::IsNetworkAvailable(NetworkConstraint::Default))
             co_return std::nullopt;
         if (co_await FillCacheAsync(*folder, refresh)) {
             if (const auto file = CachedFile(FileName()))
@@ -95,23 +122,37 @@ QCoro::Task<QImage> DailyPicture::GetImageAsync(NetworkConstraint constraint)
     co_return co_await LoadImageAsync(constraint);
 }
 
-std::vector<DailyPicture::Thumbnail> DailyPicture::WantedNotificationPreview(bool force) const
+QCoro::Task<bool> DailyPicture::IsKeptWholeAsync() const
+{
+    const auto file = CachedFile(FileName());
+    if (!file)
+        co_return false;
+    try {
+        // With the display's size this is the decode that the renderings use next.
+        co_await ImagingHelper::CheckPictureAsync(*file, Settings::GeneralSettingsContainer().DisplaySize());
+        co_return true;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+std::vector<DailyPicture::Thumbnail> DailyPicture::WantedNotificationPreview() const
 {
     if (!Settings::For(PictureType()).IsNewPictureAnnounced())
         return {};
-    return ToBeMade({{NotificationPreviewFileName(), NotificationPreviewSize}}, force);
+    return ToBeMade({{NotificationPreviewFileName(), NotificationPreviewSize}});
 }
 
-std::vector<DailyPicture::Thumbnail> DailyPicture::WantedTiles(bool force) const
+std::vector<DailyPicture::Thumbnail> DailyPicture::WantedTiles() const
 {
     if (!Settings::For(PictureType()).IsTilePreviewEnabled())
         return {};
-    return ToBeMade({{TileSquarePreviewFileName(), SquareTileSize}, {TileWidePreviewFileName(), WideTileSize}}, force);
+    return ToBeMade({{TileSquarePreviewFileName(), SquareTileSize}, {TileWidePreviewFileName(), WideTileSize}});
 }
 
-std::vector<DailyPicture::Thumbnail> DailyPicture::ToBeMade(std::vector<Thumbnail> thumbnails, bool force) const
+std::vector<DailyPicture::Thumbnail> DailyPicture::ToBeMade(std::vector<Thumbnail> thumbnails) const
 {
-    std::erase_if(thumbnails, [&](const Thumbnail& thumbnail) { return !force && CachedFile(thumbnail.Name); });
+    std::erase_if(thumbnails, [&](const Thumbnail& thumbnail) { return CachedFile(thumbnail.Name).has_value(); });
     return thumbnails;
 }
 

@@ -51,9 +51,14 @@ protected:
     /// The pixels straight from the service, leaving the cache alone.
     virtual QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) = 0;
 
-    /// The small versions that the settings ask for, as far as they are missing or forced.
-    std::vector<Thumbnail> WantedNotificationPreview(bool force) const;
-    std::vector<Thumbnail> WantedTiles(bool force) const;
+    /// Whether the cache keeps the picture file, whole. A forced refresh asks, since a whole copy would only come
+    /// again.
+    QCoro::Task<bool> IsKeptWholeAsync() const;
+
+    /// The small versions that the settings ask for, as far as they are missing. They do not depend on the fit, the
+    /// display or the overlay, so a forced refresh leaves them.
+    std::vector<Thumbnail> WantedNotificationPreview() const;
+    std::vector<Thumbnail> WantedTiles() const;
     /// Makes them from a file, or from a download that is not kept. Never fails.
     QCoro::Task<> MakeThumbnailsAsync(Platform::StorageFolder folder, std::vector<Thumbnail> thumbnails,
                                       std::variant<Platform::StorageFile, QUrl> source, FailureCodes codes) const;
@@ -67,7 +72,7 @@ protected:
     Data::PictureFormat m_format;
 
 private:
-    std::vector<Thumbnail> ToBeMade(std::vector<Thumbnail> thumbnails, bool force) const;
+    std::vector<Thumbnail> ToBeMade(std::vector<Thumbnail> thumbnails) const;
     void Report(const std::exception& error, FailureCodes codes) const;
 
     std::span<const Data::PictureFormat> m_formats;

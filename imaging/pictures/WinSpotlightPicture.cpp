@@ -160,7 +160,8 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
     // The derived files are made from the full-size download, which lives no longer than that takes.
     StorageFile source = file;
     std::optional<AtomicFile> download;
-    if (refresh.force || !CachedFile(FileName())) {
+    // Forced, only a copy that is not whole is fetched again: the service would send the same picture.
+    if (refresh.force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName())) {
         download.emplace(file);
         co_await DownloadAsync(download->Draft(), 3);
         if (isNative) {
@@ -174,8 +175,8 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
     if (!co_await RenderAsync(folder, source, refresh))
         co_return false;
 
-    std::vector<Thumbnail> thumbnails = WantedNotificationPreview(refresh.force);
-    std::ranges::copy(WantedTiles(refresh.force), std::back_inserter(thumbnails));
+    std::vector<Thumbnail> thumbnails = WantedNotificationPreview();
+    std::ranges::copy(WantedTiles(), std::back_inserter(thumbnails));
     std::variant<StorageFile, QUrl> landscape = m_defaultLandscapePictureUri;
     if (isNative && m_format.Size.width() >= m_format.Size.height())
         landscape = source;

@@ -19,6 +19,7 @@ struct Source {
     const char* Name;
     PictureType Type;
     const char* ReplyPath;
+    const char* PicturePath;
 };
 
 /// What holds for Bing and for Spotlight alike.
@@ -42,9 +43,10 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(, DailySourceTest,
-                         testing::Values(Source{"Bing", PictureType::Bing, PictureServices::BingArchivePath},
+                         testing::Values(Source{"Bing", PictureType::Bing, PictureServices::BingArchivePath,
+                                                PictureServices::BingPicturePath},
                                          Source{"Spotlight", PictureType::WindowsSpotlight,
-                                                PictureServices::SpotlightPath}),
+                                                PictureServices::SpotlightPath, PictureServices::SpotlightPicturePath}),
                          RowName);
 
 TEST_P(DailySourceTest, ReachesBothTargetsAndChangesWithTheDay)
@@ -171,6 +173,32 @@ TEST_P(DailySourceTest, RequestsAtTheSameTimeFetchOnce)
     const Picture second = Current(m_type);
     EXPECT_EQ(WaitFor(std::move(first))->FileName(), second->FileName());
     EXPECT_EQ(CountRequests(GetParam().ReplyPath), 1);
+}
+
+TEST_P(DailySourceTest, APictureKeptWholeIsNeverFetchedAgain)
+{
+    const auto downloads = [&] { return CountRequests(GetParam().PicturePath); };
+    ASSERT_TRUE(UseDaily(Background, m_type));
+    ASSERT_TRUE(UseDaily(Lockscreen, m_type));
+    EXPECT_EQ(downloads(), 1);
+
+    // As Refresh does, and Resume after a pause.
+    EXPECT_NE(Current(m_type, true), nullptr);
+    EXPECT_TRUE(WaitFor(PersonalizationHelper::UseDailyImageAsAsync(Background, m_type, true)));
+    EXPECT_TRUE(Use(Lockscreen, Settings::For(Lockscreen).CurrentImage(), {.force = true}));
+    EXPECT_EQ(downloads(), 1);
+    EXPECT_EQ(ShownOnDesktop(), Expected(0));
+
+    // Two records of one picture that is not kept yet, filled at the same time.
+    const Picture earlier = Previous(m_type);
+    ASSERT_NE(earlier, nullptr);
+    auto first = earlier->UpdateCacheIfNeededAsync({});
+    auto second = earlier->Clone()->UpdateCacheIfNeededAsync({});
+    WaitFor(std::move(first));
+    WaitFor(std::move(second));
+    EXPECT_EQ(downloads(), 2);
+    EXPECT_TRUE(FileOf(earlier).Exists());
+    EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 }
 
 TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
