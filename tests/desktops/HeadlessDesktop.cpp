@@ -4,6 +4,9 @@
 #include "tests/support/Testing.h"
 
 #include <QDBusConnectionInterface>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 
 #include <signal.h>
@@ -30,6 +33,37 @@ QImage ReadFrameBuffer(const QByteArray& dump)
     const int tableSize = field(19) * 12;
     const auto* pixels = reinterpret_cast<const uchar*>(dump.data()) + headerSize + tableSize;
     return QImage(pixels, field(4), field(5), bytesPerLine, QImage::Format_RGB32).convertedTo(QImage::Format_RGB888);
+}
+
+/// The children of the root window that are mapped, each as xwininfo describes it: its id, name, class and place. A
+/// window manager's frames are among them, and with no window manager the windows themselves.
+QStringList MappedX11Windows()
+{
+    const auto root = HeadlessDesktop::Run("xwininfo", {"-root", "-children"}).split('\n');
+    const auto mapped = HeadlessDesktop::Run("xdotool", {"search", "--maxdepth", "1", "--onlyvisible", ""}).split('\n');
+    QStringList windows;
+    for (const QString& id : mapped) {
+        const QString hex = "0x" + QString::number(id.toULongLong(), 16);
+        // xdotool counts the root window too, which xwininfo lists only above its children.
+        for (const QString& line : root) {
+            if (line.startsWith("     " + hex + ' '))
+                windows << line.trimmed();
+        }
+    }
+    return windows;
+}
+
+/// The views in sway's tree, tiled or floating, each by its id, application and title.
+QStringList SwayViews(const QJsonObject& node)
+{
+    QStringList views;
+    if (node.contains("pid"))
+        views << Format("{0} {1} \"{2}\"", node["id"].toInteger(), node["app_id"].toString(), node["name"].toString());
+    for (const char* children : {"nodes", "floating_nodes"}) {
+        for (const QJsonValue child : node[children].toArray())
+            views << SwayViews(child.toObject());
+    }
+    return views;
 }
 
 } // namespace
@@ -198,6 +232,13 @@ QImage HeadlessDesktop::Screenshot() const
     const auto file = Home().File("screenshot.ppm");
     Run("grim", {"-t", "ppm", file.Path()});
     return QImage(file.Path());
+}
+
+QStringList HeadlessDesktop::TopLevelWindows() const
+{
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return MappedX11Windows();
+    return SwayViews(QJsonDocument::fromJson(Run("swaymsg", {"--raw", "--type", "get_tree"}).toUtf8()).object());
 }
 
 ChildProcess& HeadlessDesktop::Start(const QString& program, const QStringList& arguments)

@@ -4,6 +4,7 @@
 #include "platform/notifications/NotificationServer.h"
 #include "platform/storage/KnownFolders.h"
 #include "tests/desktops/HeadlessDesktop.h"
+#include "tests/desktops/ScreenCheck.h"
 #include "tests/support/MovedClock.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
@@ -16,6 +17,7 @@
 #include <signal.h>
 
 // scripts/test-desktops runs each case in a process of its own, and chooses them by the desktop that ends their name.
+// It names a folder in SOLVANE_SCREENSHOTS, where each case keeps the screens that it has seen, in order.
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -25,6 +27,17 @@ using namespace Platform;
 
 const QString Slideshow = "SlideshowBackgroundTask";
 const QString Sync = "PicturesSyncBackgroundTask";
+
+/// The copy in applied/ that the desktop was handed.
+StorageFile Applied(const QString& link)
+{
+    return StorageFile(QFile::symLinkTarget(KnownFolders::Applied().File(link).Path()));
+}
+
+QString Percent(double share)
+{
+    return QString::number(share * 100, 'f', 2) + '%';
+}
 
 struct DesktopCase {
     const char* Name;
@@ -70,17 +83,127 @@ protected:
         return HeadlessDesktop::Run("cat", {Format("/proc/{0}/task/{0}/children", agent)}).isEmpty();
     }
 
-    testing::AssertionResult Shows(const QString& landscape) const
+    /// Learns which pixels are the desktop's own, from two plain pictures that Solvane sets on the target, and counts
+    /// the desktop's windows once it has drawn the first: it is up by then, and has had one change to leave a window.
+    /// Leaves the target's choices as they were. A screen that shows the target above the desktop, as a locker does, is
+    /// the command that starts it.
+    testing::AssertionResult LearnsFurniture(TargetSettingsContainer& target, const QStringList& screen = {})
     {
-        QString seen;
-        const auto isShown = [&] {
-            seen = Recognize(m_desktop.Screenshot());
-            return seen == landscape;
-        };
-        if (Eventually(isShown))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << qPrintable(Format("The screen shows '{0}', not '{1}'.", seen, landscape));
+        const auto option = target.SelectedOption();
+        const auto albums = target.SlideshowDirectories();
+        const auto timing = target.SlideshowTimingOption();
+        const auto restore = qScopeGuard([&] {
+            target.SetSlideshowDirectories(albums);
+            target.SetSlideshowTimingOption(timing);
+            target.SetSelectedOption(option);
+        });
+        // Named to sort after any album's pictures, so that its slideshow starts again from its first.
+        const QColor plains[] = {QColor(200, 40, 160), QColor(40, 190, 90)};
+        for (int index = 0; index < 2; ++index)
+            MakePicture(Format("Plain/plain-{0}.png", index), DrawPlain(HeadlessDesktop::Size, plains[index]));
+        target.SetSlideshowDirectories({{FolderReference::PlainPathToken(2), Home().Folder("Plain").Path()}});
+        target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
+        target.SetSelectedOption(PictureSourceOption::Slideshow);
+
+        QImage screens[2];
+        for (int index = 0; index < 2; ++index) {
+            RunTask(Slideshow);
+            std::optional<ChildProcess> shown;
+            if (!screen.isEmpty())
+                shown.emplace(screen.first(), screen.mid(1));
+            // Mostly drawn, and no longer changing: a desktop may fade from one picture to the next.
+            const QImage plain = DrawPlain(HeadlessDesktop::Size, plains[index]);
+            QImage previous;
+            const auto isSettled = [&] {
+                screens[index] = m_desktop.Screenshot();
+                const bool isSettled = screens[index] == previous
+                    && ScreenCheck::Compare(screens[index], plain).Share >= 1 - MostFurniture;
+                previous = screens[index];
+                return isSettled;
+            };
+            const bool isDrawn = Eventually(isSettled);
+            Keep(Format("plain-{0}", index), screens[index]);
+            if (!isDrawn) {
+                return testing::AssertionFailure()
+                    << qPrintable(Format("The desktop showed the plain picture {0} on less than {1} of its screen.",
+                                         index, Percent(1 - MostFurniture)));
+            }
+            if (index == 0)
+                m_windows = m_desktop.TopLevelWindows();
+            m_clock->Advance(24h);
+        }
+        m_furniture = ScreenCheck::Furniture(screens[0], screens[1]);
+        Keep("furniture", m_furniture);
+        if (const double share = ScreenCheck::Share(m_furniture); share > MostFurniture) {
+            return testing::AssertionFailure()
+                << qPrintable(Format("The desktop's own furniture covers {0} of the screen.", Percent(share)));
+        }
+        return testing::AssertionSuccess();
     }
+
+    /// Whether the screen shows the landscape that Solvane handed the desktop, beyond the desktop's furniture, and has
+    /// stopped changing. Before the furniture is learnt, the whole screen must show it.
+    testing::AssertionResult Shows(const QString& what, const QString& landscape, const QString& link = "background")
+    {
+        QString handed;
+        QImage picture;
+        QImage screen;
+        QImage previous;
+        ScreenCheck::Match match;
+        const auto isShown = [&] {
+            const StorageFile applied = Applied(link);
+            handed = PictureServices::Shown(applied);
+            if (handed != landscape)
+                return false;
+            picture = ReadPicture(applied);
+            previous = std::exchange(screen, m_desktop.Screenshot());
+            match = ScreenCheck::Compare(screen, picture, m_furniture);
+            return match.Share >= ScreenCheck::Required && screen == previous;
+        };
+        const bool shows = Eventually(isShown);
+        if (handed != landscape) {
+            return testing::AssertionFailure()
+                << qPrintable(Format("Solvane handed the desktop '{0}', not '{1}'.", handed, landscape));
+        }
+        Keep(what, screen);
+        if (shows)
+            return testing::AssertionSuccess();
+        if (match.Share >= ScreenCheck::Required)
+            return testing::AssertionFailure() << qPrintable(what + ": the screen kept changing.");
+        Keep(what + "-handed", picture);
+        Keep(what + "-mismatches", match.Mismatches);
+        return testing::AssertionFailure() << qPrintable(
+                   Format("{0}: {1} of the screen beyond the desktop's own furniture ({2} of it) shows '{3}', not {4}.",
+                          what, Percent(match.Share), Percent(ScreenCheck::Share(m_furniture)), landscape,
+                          Percent(ScreenCheck::Required)));
+    }
+
+    /// Whether the screen shows no more top-level windows than before the changes.
+    testing::AssertionResult AddsNoWindow() const
+    {
+        const QStringList windows = m_desktop.TopLevelWindows();
+        if (windows.size() <= m_windows.size())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+            << qPrintable(Format("{0} top-level windows before the changes:\n{1}\n{2} now:\n{3}", m_windows.size(),
+                                 m_windows.join('\n'), windows.size(), windows.join('\n')));
+    }
+
+    /// Saves the picture as PNG in the case's folder, numbered in the order seen.
+    void Keep(const QString& what, const QImage& picture)
+    {
+        const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        const QDir cases(folder);
+        const QString name = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        cases.mkpath(name);
+        picture.save(
+            cases.filePath(Format("{0}/{1}-{2}.png", name, QString("%1").arg(++m_kept, 2, 10, QChar('0')), what)));
+    }
+
+    /// More than this, and the desktop hides the picture.
+    static constexpr double MostFurniture = 0.25;
 
     const PrivateBus m_systemBus{QDBusConnection::SystemBus};
     const MockService m_logind{QDBusConnection::SystemBus, "org.freedesktop.login1", {"--template", "logind"}};
@@ -88,48 +211,48 @@ protected:
     PictureServices m_services;
     MovedClock* m_clock = nullptr;
     TargetSettingsContainer& m_background = Settings::BackgroundSettingsContainer();
-
-private:
-    /// The landscape that the screen shows all over, give or take its panels and icons; empty when there is none.
-    static QString Recognize(const QImage& screen)
-    {
-        constexpr QSize Grid(32, 18);
-        const QImage coarse = screen.scaled(Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        for (const Landscape& landscape : Landscape::All()) {
-            const QImage expected =
-                landscape.Draw(Grid * 10).scaled(Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            int matches = 0;
-            for (int y = 0; y < Grid.height(); ++y) {
-                for (int x = 0; x < Grid.width(); ++x)
-                    matches += IsAbout(expected.pixelColor(x, y)).Matches(coarse.pixelColor(x, y));
-            }
-            if (matches >= Grid.width() * Grid.height() * 0.8)
-                return landscape.Name;
-        }
-        return {};
-    }
+    TargetSettingsContainer& m_lockscreen = Settings::LockscreenSettingsContainer();
+    QImage m_furniture;
+    /// Those that the desktop shows of its own.
+    QStringList m_windows;
+    int m_kept = 0;
 };
 
+// Every change asks the desktop first whether it is ready, and none may leave a window behind.
 TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
 {
+    ASSERT_TRUE(LearnsFurniture(m_background));
+
     TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
     for (int change = 0; change < 2; ++change) {
         RunTask(Slideshow);
-        ASSERT_TRUE(Shows(TestAlbum::Name(change)));
-        m_clock->Advance(24h);
+        ASSERT_TRUE(Shows(Format("background-slideshow-{0}", change), TestAlbum::Name(change)));
+        EXPECT_TRUE(AddsNoWindow());
+        // Long enough for the task to run again, and too short for the background's next picture.
+        m_clock->Advance(change == 0 ? 24h : 1h);
     }
+
+    // Its first picture is due at once: the lock screen changes alone.
+    TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::TwelveHours);
+    RunTask(Slideshow);
+    EXPECT_EQ(PictureServices::Shown(Applied("lockscreen")), TestAlbum::Name(0));
+    ASSERT_TRUE(Shows("lock-screen-slideshow-0", TestAlbum::Name(1)));
+    EXPECT_TRUE(AddsNoWindow());
+    m_clock->Advance(24h);
 
     m_background.SetSelectedOption(PictureSourceOption::Bing);
     for (int day = 0; day < 2; ++day) {
         RunTask(Sync);
-        ASSERT_TRUE(Shows(PictureServices::BingLandscape().Name));
+        ASSERT_TRUE(Shows(Format("background-bing-{0}", day), PictureServices::BingLandscape().Name));
+        EXPECT_TRUE(AddsNoWindow());
         m_clock->Advance(24h);
     }
 
     m_background.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
     for (int day = 0; day < 2; ++day) {
         RunTask(Sync);
-        ASSERT_TRUE(Shows(PictureServices::SpotlightLandscape(day).Name));
+        ASSERT_TRUE(Shows(Format("background-spotlight-{0}", day), PictureServices::SpotlightLandscape(day).Name));
+        EXPECT_TRUE(AddsNoWindow());
         m_clock->Advance(25h);
     }
 }
@@ -142,12 +265,13 @@ using RealRestart = RealDesktop;
 // pcmanfm-qt draws a new picture in the mode that it is given, but saves the one that it had.
 TEST_P(RealRestart, ShowsThePictureAgainAtTheNextStart)
 {
+    ASSERT_TRUE(LearnsFurniture(m_background));
     TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
     RunTask(Slideshow);
-    ASSERT_TRUE(Shows(TestAlbum::Name(0)));
+    ASSERT_TRUE(Shows("background-slideshow-0", TestAlbum::Name(0)));
 
     m_desktop.RestartLxqt();
-    EXPECT_TRUE(Shows(TestAlbum::Name(0)));
+    EXPECT_TRUE(Shows("after-restart", TestAlbum::Name(0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealRestart, testing::Values(Lxqt), RowName);
@@ -175,6 +299,7 @@ using RealWindow = RealDesktop;
 
 TEST_P(RealWindow, OneChoiceKeepsThePictureChangingAfterTheWindowIsClosed)
 {
+    ASSERT_TRUE(LearnsFurniture(m_background));
     for (int index = 0; index < TestAlbum::Count; ++index)
         MakePicture(Format("Pictures/{0}.jpg", index), Landscape::All()[index].Draw({640, 360}));
     const auto xdotool = [](const QStringList& arguments) { return HeadlessDesktop::Run("xdotool", arguments); };
@@ -198,12 +323,12 @@ TEST_P(RealWindow, OneChoiceKeepsThePictureChangingAfterTheWindowIsClosed)
     }));
     xdotool({"key", "ctrl+q"});
     ASSERT_EQ(window.WaitForExit(), 0);
-    ASSERT_TRUE(Shows(TestAlbum::Name(0)));
+    ASSERT_TRUE(Shows("background-slideshow-0", TestAlbum::Name(0)));
 
     for (int change = 1; change < TestAlbum::Count; ++change) {
         ASSERT_TRUE(Eventually([&] { return RunsNoTask(agent().value()); }));
         m_clock->Advance(70min);
-        ASSERT_TRUE(Shows(TestAlbum::Name(change)));
+        ASSERT_TRUE(Shows(Format("background-slideshow-{0}", change), TestAlbum::Name(change)));
     }
 }
 
@@ -213,11 +338,13 @@ using RealLocker = RealDesktop;
 
 TEST_P(RealLocker, ShowsOnePictureAfterAnother)
 {
-    TestAlbum::PlayOn(Settings::LockscreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+    const QStringList locker{"sh", "-c", "exec /usr/lib/*/libexec/kscreenlocker_greet --testing"};
+    ASSERT_TRUE(LearnsFurniture(m_lockscreen, locker));
+    TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::TwelveHours);
     for (int change = 0; change < 2; ++change) {
         RunTask(Slideshow);
-        const ChildProcess locker("sh", {"-c", "exec /usr/lib/*/libexec/kscreenlocker_greet --testing"});
-        ASSERT_TRUE(Shows(TestAlbum::Name(change)));
+        const ChildProcess shown(locker.first(), locker.mid(1));
+        ASSERT_TRUE(Shows(Format("locker-slideshow-{0}", change), TestAlbum::Name(change), "lockscreen"));
         m_clock->Advance(24h);
     }
 }
