@@ -116,10 +116,10 @@ protected:
             QImage previous;
             const auto isSettled = [&] {
                 screens[index] = m_desktop.Screenshot();
-                const bool isSettled = screens[index] == previous
+                const bool settled = screens[index] == previous
                     && ScreenCheck::Compare(screens[index], plain).Share >= 1 - MostFurniture;
                 previous = screens[index];
-                return isSettled;
+                return settled;
             };
             const bool isDrawn = Eventually(isSettled);
             Keep(Format("plain-{0}", index), screens[index]);
