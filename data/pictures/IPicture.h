@@ -18,12 +18,15 @@ class IPictureProvider;
 
 /// Why a picture's cached files are brought up to date. With no flag set, only the missing ones are made.
 struct CacheRefresh {
-    /// Makes every file again; a daily picture is downloaded again too.
+    /// Makes every file again from the picture file. A daily picture's file is downloaded again only when it is not
+    /// whole, since the service would send the same picture.
     bool force = false;
     /// The display's size has changed: new previews are announced as forced.
     bool throwByDisplaySizeChange = false;
     /// The overlay or the fit has changed: the fitted files and the previews are made again, and announced.
     bool throwByOverlayChange = false;
+    /// With `force`: a daily picture's file is of an earlier version's making, and is downloaded again all the same.
+    bool refetch = false;
 };
 
 /// A picture of any source. It is a record: the settings rebuild it on every read, and whoever changes it stores it

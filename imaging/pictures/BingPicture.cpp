@@ -135,7 +135,7 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
         const auto trial = std::make_shared<BingPicture>(*this);
         if (refresh.force)
             trial->SetOptimalPictureSize(OptimalPictureSize());
-        co_await trial->ObtainFileAsync(folder, refresh.force);
+        co_await trial->ObtainFileAsync(folder, refresh);
         ChangeFormat(trial->m_format);
     }
 
@@ -176,10 +176,10 @@ void BingPicture::ChangeFormat(const PictureFormat& format)
     });
 }
 
-QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, bool force)
+QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, CacheRefresh refresh)
 {
     // Forced, only a copy that is not whole is fetched again: the archive would send the same picture.
-    bool isWanted = force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName());
+    bool isWanted = refresh.refetch || (refresh.force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName()));
     while (isWanted) {
         try {
             co_await DownloadFileAsync(folder);

@@ -35,7 +35,7 @@ private:
     QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
 
     /// Gets the main file in the present format or in the next lower one that can be had, and leaves `m_format` there.
-    QCoro::Task<> ObtainFileAsync(Platform::StorageFolder folder, bool force);
+    QCoro::Task<> ObtainFileAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh);
     QCoro::Task<> DownloadFileAsync(Platform::StorageFolder folder) const;
     /// Also in the stored records of this picture.
     void ChangeFormat(const Data::PictureFormat& format);

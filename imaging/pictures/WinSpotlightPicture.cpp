@@ -161,7 +161,7 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
     StorageFile source = file;
     std::optional<AtomicFile> download;
     // Forced, only a copy that is not whole is fetched again: the service would send the same picture.
-    if (refresh.force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName())) {
+    if (refresh.refetch || (refresh.force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName()))) {
         download.emplace(file);
         co_await DownloadAsync(download->Draft(), 3);
         if (isNative) {

@@ -104,7 +104,7 @@ QCoro::Task<> RebuildDailyCachesAndTilesAsync()
 {
     for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
         if (const auto picture = Readable([&] { return Settings::For(source).CurrentImage(); }))
-            co_await picture->UpdateCacheIfNeededAsync({.force = true});
+            co_await picture->UpdateCacheIfNeededAsync({.force = true, .refetch = true});
     }
     try {
         SettingsEvents::AppTilesNeedToBeUpdated.Raise();
@@ -131,7 +131,8 @@ QCoro::Task<> RenderBorderedPicturesAgainAsync()
         if (fit != PictureFitOption::Center && fit != PictureFitOption::Fit)
             continue;
         if (const auto picture = Readable([&] { return Settings::For(target).CurrentImage(); })) {
-            co_await picture->UpdateCacheIfNeededAsync({.force = true});
+            // The file of an earlier version may have its borders drawn in.
+            co_await picture->UpdateCacheIfNeededAsync({.force = true, .refetch = true});
             co_await picture->Provider()->UsePictureAsAsync(target, picture->PictureType());
         }
     }
