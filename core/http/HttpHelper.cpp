@@ -40,6 +40,9 @@ void CheckResponse(const HttpResponse& response, Content content, int attempt)
 {
     if (response.Status == HttpStatusCode::Found)
         throw HttpDownloadException(HttpRequestException("Content not available (found)."), response, attempt);
+    // A picture that the server does not have is not there a moment later either, and the next size may be.
+    if (response.Status == HttpStatusCode::NotFound && content == Content::Picture)
+        throw HttpDownloadException(HttpRequestException(), response, attempt);
     const bool isUnchanged = content == Content::Anything && response.Status == HttpStatusCode::NotModified;
     if (!Extensions::IsSuccess(response.Status) && !isUnchanged)
         throw HttpRequestException();

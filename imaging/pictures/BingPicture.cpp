@@ -228,7 +228,10 @@ QCoro::Task<QImage> BingPicture::LoadImageAsync(NetworkConstraint constraint)
         m_format = *lower;
         size = lower->Size;
     }
-    Telemetry::TrackException(Exception(firstAddress.toString()), ExceptionCode::BPI008);
+    Telemetry::TrackException(
+        Exception(SolvaneApp::Format("The archive gave the picture in no size that could be shown: {0}",
+                                     firstAddress.toString())),
+        ExceptionCode::BPI008);
     co_return QImage();
 }
 

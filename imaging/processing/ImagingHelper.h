@@ -55,7 +55,8 @@ struct LoadedImage {
     bool IsSizeMissing = false;
 };
 
-/// As `LoadImageAsync`, and says whether another size is worth asking for.
+/// As `LoadImageAsync`, and says whether another size is worth asking for. A missing size is left to the caller to
+/// report, once no size is there.
 QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
                                               Core::NetworkConstraint networkConstraint);
 

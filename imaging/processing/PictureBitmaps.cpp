@@ -50,12 +50,11 @@ QCoro::Task<QImage> ReadImageAsync(StorageFile file)
     co_return co_await RunOnPool([&] { return DecodeUpright(ReadPictureFile(file)); });
 }
 
-QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
-{
-    co_return (co_await LoadImageOfSizeAsync(uri, size, resize, networkConstraint)).Image;
-}
+namespace {
 
-QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+/// With `isSizeWalk`, the caller asks for smaller sizes when this one is missing, and reports only when none is there.
+QCoro::Task<LoadedImage> LoadAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint,
+                                   bool isSizeWalk)
 {
     if (!Device::IsNetworkAvailable(networkConstraint))
         co_return LoadedImage{};
@@ -72,13 +71,26 @@ QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
         co_return LoadedImage{co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); })};
     } catch (const HttpDownloadException& error) {
         const auto status = error.StatusCode();
-        if (!isLarge && status != HttpStatusCode::Found)
+        const bool isSizeMissing = status == HttpStatusCode::NotFound || status == HttpStatusCode::Found;
+        if (!isLarge && status != HttpStatusCode::Found && !(isSizeWalk && isSizeMissing))
             Telemetry::TrackException(error, ExceptionCode::IHP005, properties);
-        co_return LoadedImage{.IsSizeMissing = status == HttpStatusCode::NotFound || status == HttpStatusCode::Found};
+        co_return LoadedImage{.IsSizeMissing = isSizeMissing};
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::IHP002, properties);
     }
     co_return LoadedImage{};
+}
+
+} // namespace
+
+QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+{
+    co_return (co_await LoadAsync(uri, size, resize, networkConstraint, false)).Image;
+}
+
+QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+{
+    return LoadAsync(std::move(uri), size, resize, networkConstraint, true);
 }
 
 QCoro::Task<QByteArray> EncodeFullSizeAsync(QImage image)

@@ -135,7 +135,7 @@ TEST_F(BingPictureProviderTest, LargeFormatsGetOneAttemptEachAndAFailureKeepsThe
     m_services.SetFault(ServiceFault::PictureMissing);
 
     WaitFor(picture->UpdateCacheIfNeededAsync());
-    EXPECT_THAT(RequestedFormats(), ElementsAre("UHD", "1920x1200", "1920x1080", "1920x1080"));
+    EXPECT_THAT(RequestedFormats(), ElementsAre("UHD", "1920x1200", "1920x1080"));
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BPI003"));
     EXPECT_EQ(picture->Format()->Key, "UHD");
 }

@@ -354,8 +354,9 @@ TEST_F(ImagingHelperTest, LoadsAPictureFromTheNetwork)
     EXPECT_TRUE(load("/moved", Display).isNull());
     EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
 
+    // A 404 is the server's last word on that picture, and no further attempt asks again.
     EXPECT_TRUE(load("/missing", Display).isNull());
-    EXPECT_EQ(server.Requests("/missing").size(), 3U);
+    EXPECT_EQ(server.Requests("/missing").size(), 1U);
     EXPECT_TRUE(load("/broken", Display).isNull());
     EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP005", "IHP002"));
     EXPECT_EQ(Reports.LastError("IHP002").Get("Size"), "320x180");

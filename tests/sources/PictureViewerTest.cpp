@@ -249,18 +249,36 @@ TEST_P(PictureViewerFailure, IsToldWithinTenSecondsAndTheViewerGoesOn)
     ASSERT_TRUE(window.Shows("FormattedResolution"));
     m_services.SetFault(GetParam().Fault);
     m_services.Server().ClearRequests();
+    m_telemetry.Clear();
     QElapsedTimer waited;
     waited.start();
 
     window.Click("PreviousPicture");
     ASSERT_TRUE(window.Shows("NoPicture"));
     EXPECT_LT(waited.elapsed(), 10'000);
+    RecordProperty("Milliseconds", static_cast<int>(waited.elapsed()));
     EXPECT_FALSE(window.Has("IsLoading") || window.Has("FormattedResolution"));
-    const auto requests = m_services.Server().Requests(PictureServices::BingPicturePath);
-    EXPECT_TRUE(std::ranges::all_of(
-        requests, [&](const TestRequest& request) { return request.Query("id") == requests.front().Query("id"); }));
+    QStringList sizes;
+    for (const TestRequest& request : m_services.Server().Requests(PictureServices::BingPicturePath))
+        sizes << request.Query("id").section('_', -1).section('.', 0, 0);
+    RecordProperty("Requests", sizes.join(' ').toStdString());
+    const QStringList asked = sizes;
+    sizes.removeDuplicates();
+    if (GetParam().Fault == ServiceFault::PictureMissing) {
+        // The sizes are asked for from the largest down, each once, since a 404 is final.
+        EXPECT_EQ(sizes, asked);
+        EXPECT_GT(sizes.size(), 1);
+        // One line for the one failure: that the picture is there in no size.
+        EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BPI008"));
+        EXPECT_TRUE(std::ranges::is_sorted(sizes, std::greater(), [](const QString& size) {
+            return size.section('x', 0, 0).toInt();
+        })) << asked.join(' ').toStdString();
+    } else {
+        // A refused connection reaches no server that could count it.
+        EXPECT_LE(sizes.size(), 1) << asked.join(' ').toStdString();
+    }
     if (GetParam().Fault == ServiceFault::PictureSilent)
-        EXPECT_EQ(requests.size(), 1U);
+        EXPECT_EQ(asked.size(), 1);
     EXPECT_TRUE(window.Find("PreviousPicture").isEnabled() && window.Find("NextPicture").isEnabled());
 
     m_services.SetFault(ServiceFault::None);
@@ -273,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(, PictureViewerFailure,
                          testing::Values(FailureCase{"Refused", ServiceFault::PictureRefused},
                                          FailureCase{"Unavailable", ServiceFault::PictureUnavailable},
                                          FailureCase{"NoPicture", ServiceFault::PictureGarbage},
-                                         FailureCase{"Silent", ServiceFault::PictureSilent}),
+                                         FailureCase{"Silent", ServiceFault::PictureSilent},
+                                         FailureCase{"MissingInEverySize", ServiceFault::PictureMissing}),
                          RowName);
 
 TEST_F(PictureViewer, ASizeThatIsMissingGivesWayToASmallerOne)
