@@ -3,8 +3,13 @@
 #include "tests/support/ChildProcess.h"
 
 #include <QImage>
+#include <QJsonArray>
+
+#include <sys/types.h>
 
 #include <list>
+#include <set>
+#include <vector>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -13,7 +18,7 @@ class HeadlessDesktop {
 public:
     static constexpr QSize Size{1920, 1080};
 
-    HeadlessDesktop() = default;
+    HeadlessDesktop();
     ~HeadlessDesktop();
 
     // One of these, once.
@@ -21,11 +26,16 @@ public:
     void StartXfce();
     void StartSway();
     void StartGnome();
+    /// The window runs as a Wayland client there.
+    void StartGnomeOnWayland();
     void StartBudgie();
     void StartPlasma();
+    /// The window runs as a Wayland client there.
+    void StartPlasmaOnWayland();
     void StartLxqt();
     void StartLxde();
     void StartMate();
+    /// As a user made for it, since its desktop refuses root. Skips the test where only root could make one.
     void StartCinnamon();
 
     /// Ends pcmanfm-qt's desktop and starts another, as the next login would.
@@ -37,18 +47,49 @@ public:
     /// Runs a program to its end, and gives its output. Throws when it fails.
     static QString Run(const QString& program, const QStringList& arguments);
 
+    /// Starts a program as the desktop's own user, with what the test has written so far in the home made theirs.
+    /// That is the test's own user, unless the desktop refuses root.
+    ChildProcess Launch(const QString& program, const QStringList& arguments = {}) const;
+
     /// The whole screen as the desktop shows it, its own panels and icons included.
     QImage Screenshot() const;
 
     /// The top-level windows that the screen shows, each by a line that tells which it is.
     QStringList TopLevelWindows() const;
 
+    /// The windows as the compositor stacks them, lowest first, each by its id, class and title in a line. On GNOME and
+    /// Plasma on Wayland, and on X11 with a window manager; throws elsewhere.
+    QStringList StackedWindows() const;
+    /// The line of `StackedWindows()` that has the keyboard's focus; empty when none has it.
+    QString ActiveWindow() const;
+
 private:
+    enum class Compositor { XServer, Sway, GnomeShell, KWin };
+
+    struct Window {
+        QString Line;
+        bool IsActive = false;
+    };
+
     ChildProcess& Start(const QString& program, const QStringList& arguments = {});
     void StartXServer();
     void StartSessionBus();
+    void MakeUser();
+    void ShareHome() const;
+    QStringList AsUser(const QString& program, const QStringList& arguments) const;
+    std::vector<Window> Windows() const;
+    QJsonArray KWinStack() const;
+
+    /// The processes whose parent this process is.
+    static std::set<pid_t> Children();
 
     std::list<ChildProcess> m_processes;
+    /// The test's own, started before the desktop, which outlive it.
+    const std::set<pid_t> m_earlierChildren;
+    Compositor m_compositor = Compositor::XServer;
+    const ChildProcess* m_kwin = nullptr;
+    /// The user made for the desktop; empty when it runs as the test's own.
+    QString m_user;
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

@@ -48,8 +48,10 @@ const DesktopCase BareX11{"x11", &HeadlessDesktop::StartBareX11};
 const DesktopCase Xfce{"xfce", &HeadlessDesktop::StartXfce};
 const DesktopCase Sway{"sway", &HeadlessDesktop::StartSway};
 const DesktopCase Gnome{"gnome", &HeadlessDesktop::StartGnome};
+const DesktopCase GnomeOnWayland{"gnome_wayland", &HeadlessDesktop::StartGnomeOnWayland};
 const DesktopCase Budgie{"budgie", &HeadlessDesktop::StartBudgie};
 const DesktopCase Plasma{"plasma", &HeadlessDesktop::StartPlasma};
+const DesktopCase PlasmaOnWayland{"plasma_wayland", &HeadlessDesktop::StartPlasmaOnWayland};
 const DesktopCase Lxqt{"lxqt", &HeadlessDesktop::StartLxqt};
 const DesktopCase Lxde{"lxde", &HeadlessDesktop::StartLxde};
 const DesktopCase Mate{"mate", &HeadlessDesktop::StartMate};
@@ -70,9 +72,9 @@ protected:
         m_clock = &MovedClock::Install();
     }
 
-    static void RunTask(const QString& name)
+    void RunTask(const QString& name) const
     {
-        ChildProcess task(SOLVANE_TASK, {name});
+        ChildProcess task = m_desktop.Launch(SOLVANE_TASK, {name});
         task.WaitForExit();
         EXPECT_EQ(task.Output().trimmed(), name + ": Succeeded");
         EXPECT_EQ(task.Errors(), "");
@@ -257,7 +259,9 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RealDesktop, testing::Values(BareX11, Xfce, Sway, Gnome, Budgie, Plasma, Lxqt, Lxde, Mate),
+INSTANTIATE_TEST_SUITE_P(, RealDesktop,
+                         testing::Values(BareX11, Xfce, Sway, Gnome, GnomeOnWayland, Budgie, Plasma, PlasmaOnWayland,
+                                         Lxqt, Lxde, Mate, Cinnamon),
                          RowName);
 
 using RealRestart = RealDesktop;
@@ -275,25 +279,6 @@ TEST_P(RealRestart, ShowsThePictureAgainAtTheNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealRestart, testing::Values(Lxqt), RowName);
-
-using RealSetting = RealDesktop;
-
-// Cinnamon's shell runs without a screen, but leaves the background black there, so only its setting can be proved.
-TEST_P(RealSetting, KeepsOnePictureAfterAnother)
-{
-    TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
-    for (int change = 0; change < 2; ++change) {
-        RunTask(Slideshow);
-        const QString link = QFile::symLinkTarget(KnownFolders::Applied().File("background").Path());
-        const QString stored =
-            HeadlessDesktop::Run("gsettings", {"get", "org.cinnamon.desktop.background", "picture-uri"}).trimmed();
-        EXPECT_EQ(QUrl(stored.mid(1).chopped(1)).toLocalFile(), link);
-        EXPECT_EQ(PictureServices::Shown(StorageFile(link)), TestAlbum::Name(change));
-        m_clock->Advance(24h);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(, RealSetting, testing::Values(Cinnamon), RowName);
 
 using RealWindow = RealDesktop;
 
