@@ -448,7 +448,7 @@ void HeadlessDesktop::StartMate()
 void HeadlessDesktop::StartCinnamon()
 {
     if (geteuid() != 0)
-        GTEST_SKIP() << "Cinnamon's desktop refuses root, and only root can make a user to run it as.";
+        GTEST_SKIP() << "Cinnamon refuses to run as root, so it runs as a user that the test makes, and only root can.";
     qputenv("XDG_CURRENT_DESKTOP", "X-Cinnamon");
     qputenv("XDG_SESSION_TYPE", "x11");
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
