@@ -96,7 +96,12 @@ Reply ParseReply(const QString& text)
 QString MemberOf(const Reply& reply, const char* name)
 {
     const auto member = reply.find(name);
-    return member == reply.end() || member->is_null() ? QString() : QString::fromStdString(member->get<std::string>());
+    if (member == reply.end() || member->is_null())
+        return {};
+    if (!member->is_string())
+        throw FormatException(
+            Format("The support service's reply has {0} as \"{1}\", not a text.", member->type_name(), name));
+    return QString::fromStdString(member->get_ref<const std::string&>());
 }
 
 /// The service has taken what was sent when it answered with a success, even if its reply does not say where to.

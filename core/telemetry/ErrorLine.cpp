@@ -2,6 +2,7 @@
 
 #include "core/http/HttpExceptions.h"
 #include "platform/base/Text.h"
+#include "platform/http/HttpMessage.h"
 #include "platform/system/Configuration.h"
 
 #include <QRegularExpression>
@@ -20,11 +21,25 @@ const std::pair<QLatin1StringView, QLatin1StringView> Respellings[] = {
      QLatin1StringView("The file is out of reach where it is kept")},
 };
 
+/// The failure to reach a server that the attempt loop reports under one message, whatever the platform saw.
+const Platform::HttpTransportException* TransportFailureOf(const HttpDownloadException& download)
+{
+    const Platform::HttpTransportException* transport = nullptr;
+    Inspect(download.InnerException(), [&](const std::exception& inner) {
+        transport = dynamic_cast<const Platform::HttpTransportException*>(&inner);
+    });
+    return transport;
+}
+
 QString Describe(const std::exception& error)
 {
     QString text = ReadableMessageOf(error);
-    if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error);
-        download && !download->DownloadUri().isEmpty()) {
+    const auto* download = dynamic_cast<const HttpDownloadException*>(&error);
+    // Reports keep that message, but the line says what really happened: the name may well have resolved.
+    if (const auto* transport = download ? TransportFailureOf(*download) : nullptr;
+        transport && text == "The server address or name could not be resolved")
+        text = ReadableMessageOf(*transport);
+    if (download && !download->DownloadUri().isEmpty()) {
         const auto status = download->StatusCode();
         text += Format(" ({0} from {1})", status ? ToText(*status) : "no answer", download->DownloadUri().host());
     }
@@ -37,6 +52,29 @@ QString Describe(const std::exception& error)
     return text;
 }
 
+/// The JSON library's own words, for a reply that slipped past the readers that name what is wrong in plain words.
+std::optional<QString> RespellJsonFailure(const QString& message)
+{
+    static const QRegularExpression Failure(R"(^\[json\.exception\.(\w+)\.\d+\] (.*)$)");
+    static const QRegularExpression MissingKey(R"(key '(.*)' not found)");
+    static const QRegularExpression WrongType(R"(type must be (\w+), but is (\w+))");
+    static const QRegularExpression Place(R"(at line (\d+), column (\d+))");
+    const QRegularExpressionMatch failure = Failure.match(message);
+    if (!failure.hasMatch())
+        return std::nullopt;
+    const QString detail = failure.captured(2);
+    const auto spell = [](QString type) { return type == "string" ? "text" : type == "array" ? "list" : type; };
+    if (const auto key = MissingKey.match(detail); key.hasMatch())
+        return Format("The reply has no \"{0}\".", key.captured(1));
+    if (const auto type = WrongType.match(detail); type.hasMatch())
+        return Format("The reply has a {0} where a {1} belongs.", spell(type.captured(2)), spell(type.captured(1)));
+    if (const auto place = Place.match(detail); place.hasMatch() && failure.captured(1) == "parse_error")
+        return Format("The reply is not JSON: it goes wrong at line {0}, column {1}.", place.captured(1),
+                      place.captured(2));
+    return failure.captured(1) == "parse_error" ? "The reply is not JSON."
+                                                : "The reply does not have the expected form.";
+}
+
 } // namespace
 
 QString ReadableMessageOf(const std::exception& error)
@@ -46,7 +84,7 @@ QString ReadableMessageOf(const std::exception& error)
         if (message == reported)
             return readable;
     }
-    return message;
+    return RespellJsonFailure(message).value_or(message);
 }
 
 QString ErrorLine(const std::exception& error, ExceptionCode code)

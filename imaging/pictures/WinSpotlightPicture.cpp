@@ -22,11 +22,10 @@ namespace {
 /// An entry holds its item as text, at times with stray backslashes.
 nlohmann::json ParseItem(const nlohmann::json& entry)
 {
-    auto text = entry.at("item").get<std::string>();
-    if (auto item = nlohmann::json::parse(text, nullptr, false); item.is_object())
+    QString text = TextOf(entry, "item");
+    if (auto item = nlohmann::json::parse(text.toStdString(), nullptr, false); item.is_object())
         return item;
-    std::erase(text, '\\');
-    return nlohmann::json::parse(text);
+    return ParseReplyText(text.remove('\\'));
 }
 
 int NumberOf(const nlohmann::json& object, const char* name)
@@ -41,9 +40,9 @@ int NumberOf(const nlohmann::json& object, const char* name)
 
 QString DescriptionOf(const nlohmann::json& ad)
 {
-    QString text = ad.contains("title_text") ? TextOf(ad.at("title_text"), "tx") : QString();
+    QString text = ad.contains("title_text") ? TextOf(MemberOf(ad, "title_text"), "tx") : QString();
     if (ad.contains("copyright_text"))
-        text += Format(" ({0})", TextOf(ad.at("copyright_text"), "tx"));
+        text += Format(" ({0})", TextOf(MemberOf(ad, "copyright_text"), "tx"));
     return IsBlank(text) ? LocalizedStrings::Get("NoAvailablePictureDescription") : text;
 }
 
@@ -67,12 +66,12 @@ WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize opti
     : DailyPicture(WinSpotlightPictureProvider::Formats(), optimalSize)
 {
     const nlohmann::json item = ParseItem(entry);
-    const nlohmann::json& ad = item.at("ad");
-    const nlohmann::json& landscape = ad.at("image_fullscreen_001_landscape");
+    const nlohmann::json& ad = MemberOf(item, "ad");
+    const nlohmann::json& landscape = MemberOf(ad, "image_fullscreen_001_landscape");
 
     m_defaultLandscapePictureUri = AbsoluteUri(TextOf(landscape, "u"));
     m_defaultPictureUri = m_defaultLandscapePictureUri;
-    QUrl otherUri = AbsoluteUri(TextOf(ad.at("image_fullscreen_001_portrait"), "u"));
+    QUrl otherUri = AbsoluteUri(TextOf(MemberOf(ad, "image_fullscreen_001_portrait"), "u"));
     if (optimalSize.width() <= optimalSize.height())
         std::swap(m_defaultPictureUri, otherUri);
     m_pictureIds = QStringList{GetPictureIdentifier(m_defaultPictureUri), GetPictureIdentifier(otherUri)};
@@ -81,14 +80,15 @@ WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize opti
 
     m_description = DescriptionOf(ad);
     if (ad.contains("title_destination_url")) {
-        QString link = TextOf(ad.at("title_destination_url"), "u");
+        QString link = TextOf(MemberOf(ad, "title_destination_url"), "u");
         const QUrl address = AbsoluteUri(link.remove("microsoft-edge:", Qt::CaseInsensitive));
         // As the stored record reads it again: a link that opens no web page is no link.
         m_descriptionLink = WebLink(address.toString(QUrl::FullyEncoded));
     }
 
     m_createDate = Clock::Now();
-    m_expireDate = Extensions::SafeAddSeconds(m_createDate, item.at("prm").at("rotationPeriod").get<double>() - 1);
+    m_expireDate =
+        Extensions::SafeAddSeconds(m_createDate, NumberMemberOf(MemberOf(item, "prm"), "rotationPeriod") - 1);
 }
 
 WinSpotlightPicture::WinSpotlightPicture(const CompositeValue& data)

@@ -63,7 +63,7 @@ BingPictureProvider::BingPictureProvider()
 std::shared_ptr<BingPicture> BingPictureProvider::ParseReply(const QString& text, QSize optimalSize,
                                                              const QString& market)
 {
-    const auto reply = nlohmann::json::parse(text.toStdString());
+    const auto reply = ParseReplyText(text);
     // The served market is only compared, so a reply without one is used as well, and noted with an empty one.
     if (const QString served = ServedMarket(reply); !EqualsIgnoringCase(served, market))
         TrackUnsupportedMarket(market, served);

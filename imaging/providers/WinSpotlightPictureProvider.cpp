@@ -51,9 +51,9 @@ WinSpotlightPictureProvider::WinSpotlightPictureProvider()
 std::vector<std::shared_ptr<WinSpotlightPicture>> WinSpotlightPictureProvider::ParseReply(const QString& text,
                                                                                           QSize optimalSize)
 {
-    const auto reply = nlohmann::json::parse(text.toStdString());
+    const auto reply = ParseReplyText(text);
     std::vector<std::shared_ptr<WinSpotlightPicture>> pictures;
-    for (const nlohmann::json* entry : ObjectsOf(reply.at("batchrsp"), "items"))
+    for (const nlohmann::json* entry : ObjectsOf(MemberOf(reply, "batchrsp"), "items"))
         pictures.push_back(std::make_shared<WinSpotlightPicture>(*entry, optimalSize));
     return pictures;
 }
@@ -113,13 +113,15 @@ QCoro::Task<std::shared_ptr<DailyPicture>> WinSpotlightPictureProvider::FetchAsy
         co_return {};
 
     const bool isOneBeyondHistory = !request->IsForCurrent && std::ssize(m_history) == m_index - 1;
+    int offered = -1;
     if (request->Direction != PictureProviderDirection::Next && (m_history.empty() || isOneBeyondHistory))
-        co_await ExtendHistoryAsync(request);
+        offered = co_await ExtendHistoryAsync(request);
 
     if (m_history.empty()) {
         // Not an error to report, but the run that asked for it fails, and must say why.
         if (request->IsForCurrent)
-            PrintError("The service's replies hold no picture that has not been shown yet.");
+            PrintError(offered == 0 ? "The service's replies hold no picture at all."
+                                    : "The service's replies hold no picture that has not been shown yet.");
         co_return {};
     }
     if (m_index > std::ssize(m_history)) {
@@ -132,7 +134,7 @@ QCoro::Task<std::shared_ptr<DailyPicture>> WinSpotlightPictureProvider::FetchAsy
     co_return picture;
 }
 
-QCoro::Task<> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* request)
+QCoro::Task<int> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* request)
 {
     if (!m_usedPictures)
         m_usedPictures = Data::WinSpotlightProviderDataContainer::Create();
@@ -157,7 +159,7 @@ QCoro::Task<> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* request)
                 hasFoundNew |= AddToHistory(picture, *request);
         }
         if (hasFoundNew)
-            co_return;
+            co_return seen;
 
         // The user has had all that the service offers, so the pictures may come again.
         if (attempt == AttemptsPerRound && seen > 0 && seen == used) {
@@ -166,6 +168,7 @@ QCoro::Task<> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* request)
         }
         ++attempt;
     }
+    co_return seen;
 }
 
 bool WinSpotlightPictureProvider::AddToHistory(const std::shared_ptr<WinSpotlightPicture>& picture,

@@ -37,7 +37,8 @@ private:
     QCoro::Task<> RememberAsync(std::shared_ptr<DailyPicture> picture) override;
 
     /// Asks until the service has offered something new, or long enough.
-    QCoro::Task<> ExtendHistoryAsync(Request* request);
+    /// Gives how many pictures the replies held, new or not.
+    QCoro::Task<int> ExtendHistoryAsync(Request* request);
     /// Unless the history has the picture already.
     bool AddToHistory(const std::shared_ptr<WinSpotlightPicture>& picture, const Request& request);
 

@@ -82,6 +82,34 @@ QNetworkRequest Prepare(const HttpRequest& request, const HttpClientOptions& opt
     return prepared;
 }
 
+/// What went wrong on the way, as a user can act on it. Qt's own text goes along where these words say too little.
+QString DescribeFailure(QNetworkReply::NetworkError error, const QString& detail)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return "The server's name could not be resolved";
+    case QNetworkReply::ConnectionRefusedError:
+        return "The server refused the connection";
+    case QNetworkReply::RemoteHostClosedError:
+        return "The server closed the connection before its answer was complete";
+    case QNetworkReply::TimeoutError:
+        return "The server did not answer in time";
+    case QNetworkReply::SslHandshakeFailedError:
+        return "No secure connection to the server could be made: " + detail;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return "The proxy did not pass the request on: " + detail;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return "The network went away while the request was on its way";
+    default:
+        return "The exchange with the server failed: " + detail;
+    }
+}
+
 /// Gathers one reply within the limits.
 class Transfer : public QObject {
 public:
@@ -109,7 +137,8 @@ public:
         // Qt counts an unwelcome status as an error too.
         const bool isOnlyStatus = status >= 400 && error > QNetworkReply::UnknownNetworkError;
         if (!m_failure && (status == 0 || (error != QNetworkReply::NoError && !isOnlyStatus)))
-            m_failure = std::make_exception_ptr(HttpTransportException(m_reply->errorString(), error));
+            m_failure =
+                std::make_exception_ptr(HttpTransportException(DescribeFailure(error, m_reply->errorString()), error));
         const bool isOnItsWay = m_options.FollowRedirects && status / 100 == 3;
         if (m_failure && (status == 0 || isOnItsWay))
             std::rethrow_exception(m_failure);

@@ -59,7 +59,10 @@ const FailureCase FailureCases[] = {
      "The content type 'text/html' of the response is not expected!"},
     {"NoMediaType", {200, "", "{}"}, 1, "The content type '' of the response is not expected!"},
     {"BlankBody", TestResponse::Json(" \n"), 3, "Error: 0 Message: Response with no content."},
-    {"CutBody", {200, "application/json", "[1, 2]", {}, Delivery::Cut}, 3, "Error: 2 Message: Connection closed"},
+    {"CutBody",
+     {200, "application/json", "[1, 2]", {}, Delivery::Cut},
+     3,
+     "Error: 2 Message: The server closed the connection before its answer was complete"},
 };
 
 struct HttpFailureTest : HttpHelperTest, testing::WithParamInterface<FailureCase> {};

@@ -6,6 +6,8 @@
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/Testing.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
@@ -128,6 +130,28 @@ TEST_F(TelemetryTest, ReportsKeepTheOldWordingThatStandardErrorSpellsRight)
               "core-tests: DBG002: The request is not successfully, twice\n"
               "core-tests: DBG002: The file is out of reach where it is kept: No such device\n");
     EXPECT_EQ(telemetry.Errors().front().Message, "The request is not successfully");
+}
+
+TEST_F(TelemetryTest, StandardErrorPutsTheJsonLibrarysWordsPlainly)
+{
+    const auto failureOf = [](const auto& read) {
+        try {
+            read(nlohmann::json::parse(R"({"n": 1})"));
+        } catch (const nlohmann::json::exception& error) {
+            return QString::fromStdString(error.what());
+        }
+        return QString();
+    };
+    testing::internal::CaptureStderr();
+    for (const QString& message : {failureOf([](const auto& reply) { reply.at("link"); }),
+                                   failureOf([](const auto& reply) { reply.at("n").template get<std::string>(); }),
+                                   failureOf([](const auto&) { static_cast<void>(nlohmann::json::parse("[1,")); })})
+        Telemetry::TrackException(Exception(message), ExceptionCode::DBG002);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "core-tests: DBG002: The reply has no \"link\".\n"
+              "core-tests: DBG002: The reply has a number where a text belongs.\n"
+              "core-tests: DBG002: The reply is not JSON: it goes wrong at line 1, column 4.\n");
+    EXPECT_TRUE(telemetry.Errors().front().Message.startsWith("[json.exception.out_of_range.403]"));
 }
 
 TEST(Telemetry, WithoutAServiceErrorsStillReachStandardErrorAndNothingIsStored)

@@ -182,6 +182,69 @@ TEST_F(BingPictureProviderTest, PictureThatTheArchiveHasDroppedLivesOnItsFile)
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 }
 
+/// A reply of today with these members, each given as JSON.
+QByteArray ArchiveReply(const QMap<QString, QString>& members)
+{
+    const QString day = PictureServices::BingStart().toString("yyyyMMdd");
+    QMap<QString, QString> entry{{"url", R"("/th?id=OHR.Dawn_X_1920x1080.jpg")"},
+                                 {"title", R"("Dawn")"},
+                                 {"copyright", R"("")"},
+                                 {"copyrightlink", R"("https://a/")"},
+                                 {"fullstartdate", '"' + day + R"(0700")"},
+                                 {"enddate", '"' + PictureServices::BingStart().addDays(1).toString("yyyyMMdd") + '"'}};
+    for (const auto& [name, value] : members.asKeyValueRange()) {
+        if (value.isEmpty())
+            entry.remove(name);
+        else
+            entry[name] = value;
+    }
+    QStringList pairs;
+    for (const auto& [name, value] : entry.asKeyValueRange())
+        pairs << Format(R"("{0}": {1})", name, value);
+    return Format(R"({"images": [{{0}}]})", pairs.join(", ")).toUtf8();
+}
+
+struct ErrorLineCase {
+    const char* Name;
+    const char* Path;
+    TestResponse Reply;
+    const char* Line;
+};
+
+const ErrorLineCase ErrorLineCases[] = {
+    {"NoLink", PictureServices::BingArchivePath, TestResponse::Json(ArchiveReply({{"copyrightlink", ""}})),
+     R"(BPR001: The service's reply has no "copyrightlink".)"},
+    {"NoTitle", PictureServices::BingArchivePath, TestResponse::Json(ArchiveReply({{"title", ""}})),
+     R"(BPR001: The service's reply has no "title".)"},
+    {"TitleIsANumber", PictureServices::BingArchivePath, TestResponse::Json(ArchiveReply({{"title", "7"}})),
+     R"(BPR001: The service's reply has number as "title", not a text.)"},
+    {"ImagesIsNoList", PictureServices::BingArchivePath, TestResponse::Json(R"({"images": {}})"),
+     R"(BPR001: The service's reply has object as "images", not a list.)"},
+    {"NotJson", PictureServices::BingArchivePath, TestResponse::Json(R"({"images": [)"),
+     "BPR001: The service's reply is not JSON: it breaks off or goes wrong at character 13."},
+    {"ClosedBeforeTheAnswer",
+     PictureServices::BingPicturePath,
+     {.Sent = Delivery::Dropped},
+     "BPI003: The server closed the connection before its answer was complete (no answer from "},
+};
+
+class BingErrorLine : public BingPictureProviderTest, public testing::WithParamInterface<ErrorLineCase> {};
+
+TEST_P(BingErrorLine, SaysWhatIsWrongInPlainWords)
+{
+    m_services.Server().Route(GetParam().Path, GetParam().Reply);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Current(Bing), nullptr);
+    const std::string lines = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(lines, testing::HasSubstr(GetParam().Line));
+    EXPECT_THAT(lines, testing::Not(testing::HasSubstr("json.exception")));
+    EXPECT_THAT(lines, testing::Not(testing::HasSubstr("could not be resolved")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BingErrorLine, testing::ValuesIn(ErrorLineCases), RowName);
+
 TEST_F(BingPictureProviderTest, InChinaOneFailureMovesToTheOtherHostForGood)
 {
     TestServer global;

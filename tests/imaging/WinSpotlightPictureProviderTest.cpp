@@ -49,6 +49,15 @@ TEST_F(WinSpotlightPictureProviderTest, ForgetsUsedPicturesOnlyWhenNothingElseIs
     EXPECT_EQ(UsedCount(), 2);
 }
 
+TEST_F(WinSpotlightPictureProviderTest, SaysWhenTheRepliesHoldNoPictureAtAll)
+{
+    m_services.SetFault(ServiceFault::NoPictures);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Current(Spotlight), nullptr);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::EndsWith(": The service's replies hold no picture at all.\n"));
+}
+
 TEST_F(WinSpotlightPictureProviderTest, EndsAfterFortyAttempts)
 {
     const TestResponse used = TestResponse::Json(
