@@ -134,6 +134,14 @@ QStringList SwayViews(const QJsonObject& node)
     return views;
 }
 
+/// GNOME Shell welcomes a new user with a tour, and warns of a session run by root or without its display manager in
+/// banners over the picture.
+void GreetNobody()
+{
+    HeadlessDesktop::Run("gsettings", {"set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"});
+    HeadlessDesktop::Run("gsettings", {"set", "org.gnome.desktop.notifications", "show-banners", "false"});
+}
+
 /// GNOME Shell shows its screen only to the callers that own one of the names that it trusts, such as its own
 /// screenshot tool's.
 QImage GnomeShellScreenshot()
@@ -303,7 +311,7 @@ void HeadlessDesktop::StartGnome()
     qputenv("XDG_SESSION_TYPE", "x11");
     qunsetenv("GSETTINGS_BACKEND");
     StartBareX11();
-    Run("gsettings", {"set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"});
+    GreetNobody();
     ChildProcess& shell = Start("gnome-shell", {"--x11", "--sm-disable"});
     Await("GNOME Shell", [&] { return shell.Errors().contains("GNOME Shell started"); });
 
@@ -331,9 +339,7 @@ void HeadlessDesktop::StartGnomeOnWayland()
     WriteAtomically(StorageFile(extension + "metadata.json"), GnomeShellExtensionMetadata);
     WriteAtomically(StorageFile(extension + "extension.js"), GnomeShellExtensionCode);
     Run("gsettings", {"set", "org.gnome.shell", "enabled-extensions", Format("['{0}']", GnomeShellExtension)});
-    Run("gsettings", {"set", "org.gnome.shell", "welcome-dialog-last-shown-version", "'999'"});
-    // Run by root, it warns of that in a banner over the picture.
-    Run("gsettings", {"set", "org.gnome.desktop.notifications", "show-banners", "false"});
+    GreetNobody();
 
     // Xwayland would need a /tmp/.X11-unix that everyone may write in, which a container need not have.
     ChildProcess& shell = Start("gnome-shell",
