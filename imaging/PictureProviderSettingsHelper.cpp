@@ -36,6 +36,11 @@ QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAs
     co_return co_await SettingsOf(pictureType).InitializeAutosaveDirectoryIfEmptyAsync(false);
 }
 
+QCoro::Task<std::optional<Platform::StorageFolder>> FindAutoSaveImagesDirectoryAsync(PictureType pictureType)
+{
+    co_return co_await SettingsOf(pictureType).FindAutosaveDirectoryAsync();
+}
+
 bool IsNewPictureAnnounced(const IPicture& picture)
 {
     // Reports carry this message byte for byte, misspelling included.

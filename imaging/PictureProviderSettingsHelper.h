@@ -11,6 +11,8 @@ std::shared_ptr<Data::IPicture> CurrentImage(Data::PictureType pictureType);
 
 /// Makes the default folder where none is set.
 QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(Data::PictureType pictureType);
+/// The same where it is there already; makes nothing.
+QCoro::Task<std::optional<Platform::StorageFolder>> FindAutoSaveImagesDirectoryAsync(Data::PictureType pictureType);
 
 /// Whether its source's alert is on, and this is that source's current picture.
 bool IsNewPictureAnnounced(const Data::IPicture& picture);

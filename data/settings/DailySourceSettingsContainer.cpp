@@ -143,6 +143,17 @@ void DailySourceSettingsContainer::SetAutoSaveImagesDirectory(const FolderRefere
 QCoro::Task<std::optional<StorageFolder>>
 DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault)
 {
+    return OpenAutosaveDirectoryAsync(fallBackToDefault, true);
+}
+
+QCoro::Task<std::optional<StorageFolder>> DailySourceSettingsContainer::FindAutosaveDirectoryAsync()
+{
+    return OpenAutosaveDirectoryAsync(false, false);
+}
+
+QCoro::Task<std::optional<StorageFolder>>
+DailySourceSettingsContainer::OpenAutosaveDirectoryAsync(bool fallBackToDefault, bool mayCreate)
+{
     try {
         const QString name = m_source.Type == Data::PictureType::Bing
             ? LocalizedStrings::Get("AutosaveBingImagesFolderName")
@@ -162,6 +173,11 @@ DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallB
         }
         if (folder)
             co_return folder;
+        if (!mayCreate) {
+            if (!library)
+                co_return std::nullopt;
+            co_return co_await StorageHelper::TryGetFolderFromPathAsync(library->Folder(name).Path());
+        }
 
         folder = co_await StorageHelper::TryCreateFolderAsync(library, name);
         if (const QString token = folder ? StorageHelper::AddFolderToken(*folder) : QString(); !token.isEmpty())

@@ -45,6 +45,9 @@ public:
     /// library and stored; for the token of another folder that is gone, only with `fallBackToDefault`. A failure is
     /// reported and gives none.
     QCoro::Task<std::optional<Platform::StorageFolder>> InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault);
+    /// The auto-save folder where it is there already, the default one included. It makes and stores nothing, for a
+    /// look for a saved copy, which is no reason to make a folder that the user has not asked for.
+    QCoro::Task<std::optional<Platform::StorageFolder>> FindAutosaveDirectoryAsync();
 
     /// Moves the preferences to the other copy, except for Bing's quality key.
     virtual void SwitchContextualDataContainer(bool isRoamingEnabled) = 0;
@@ -64,6 +67,8 @@ protected:
 
 private:
     void Report() const override;
+    QCoro::Task<std::optional<Platform::StorageFolder>> OpenAutosaveDirectoryAsync(bool fallBackToDefault,
+                                                                                   bool mayCreate);
 
     Source m_source;
 };

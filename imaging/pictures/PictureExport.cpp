@@ -100,7 +100,7 @@ QCoro::Task<bool> PictureBase::FindLocalFileCopyAsync()
         co_return !m_localFilePath.isEmpty();
 
     const auto self = shared_from_this();
-    const auto folder = co_await PictureProviderSettingsHelper::GetAutoSaveImagesDirectoryAsync(PictureType());
+    const auto folder = co_await PictureProviderSettingsHelper::FindAutoSaveImagesDirectoryAsync(PictureType());
     if (!folder)
         co_return false;
     const StorageFile copy = FindExportFile(*folder);

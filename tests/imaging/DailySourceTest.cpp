@@ -201,6 +201,21 @@ TEST_P(DailySourceTest, APictureKeptWholeIsNeverFetchedAgain)
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 }
 
+TEST_P(DailySourceTest, MakesTheAutoSaveFolderOnlyToSaveInIt)
+{
+    const Platform::StorageFolder autosave(Home().Path() + "/Pictures/"
+                                           + (IsBing() ? "Bing pictures" : "Windows Spotlight pictures"));
+    ASSERT_TRUE(UseDaily(Background, m_type));
+    const Picture picture = m_source.CurrentImage();
+    EXPECT_FALSE(WaitFor(picture->FindLocalFileCopyAsync()));
+    EXPECT_FALSE(autosave.Exists());
+
+    EXPECT_TRUE(WaitFor(picture->ExportAsync({})));
+    EXPECT_TRUE(autosave.Exists());
+    // The copy that is there now is found, by another record of the picture too.
+    EXPECT_TRUE(WaitFor(m_source.CurrentImage()->FindLocalFileCopyAsync()));
+}
+
 TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
 {
     // The size in which Bing's toast source has the main file's address.
