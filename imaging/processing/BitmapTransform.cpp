@@ -24,7 +24,7 @@ struct Framing {
     QRect Window;
 };
 
-Framing Frame(QSize source, QSize target, PictureFitOption fit, bool isTurned)
+Framing Frame(QSize source, QSize target, PictureFitOption fit)
 {
     const Framing unchanged{source};
     if (target.isEmpty())
@@ -49,7 +49,7 @@ Framing Frame(QSize source, QSize target, PictureFitOption fit, bool isTurned)
         framing = {target};
         break;
     case PictureFitOption::Center: {
-        const QSize kept = isTurned ? source : source.boundedTo(target);
+        const QSize kept = source.boundedTo(target);
         const QSize excess = source - kept;
         framing = {source, {QPoint(excess.width() / 2, excess.height() / 2), kept}};
         break;
@@ -93,7 +93,7 @@ BitmapTransform SetBitmapTransformFromImageProperties(const ImageProperties& pro
     // A thumbnail takes the pixels as they lie, and is fitted so, lest a picture on its side be squeezed.
     const auto orientation = isThumbnail ? PhotoOrientation::Normal : properties.Orientation;
     const QSize source = isThumbnail ? properties.StoredSize() : properties.Size;
-    const Framing framing = Frame(source, target, fit, IsTurned(orientation));
+    const Framing framing = Frame(source, target, fit);
     BitmapTransform transform{.ScaledSize = {Round(framing.Size.width()), Round(framing.Size.height())},
                               .Bounds = framing.Window};
     if (IsTurned(orientation))

@@ -110,7 +110,7 @@ QCoro::Task<QImage> RenderTextLayerAsync(QSize size, std::optional<PictureTextOv
 
 void AddText(Rendering& rendering, const QImage& layer, QSize size)
 {
-    // Center leaves a turned picture uncropped, but the text was placed for the display.
+    // The text was placed for the display, so a picture that the fit left at another size is brought to it first.
     if (rendering.Bitmap.size() != size)
         ExtendImageSize(rendering, size, Qt::black);
     DrawTextLayer(rendering.Bitmap, layer);

@@ -29,7 +29,7 @@ const TransformCase TransformCases[] = {
     {"FitKeepsOneRowOfAThinPicture", {{10000, 1}}, Fit, {1920, 1}, {0, 0, 1920, 1}},
     {"StretchDoesNotCrop", {{4000, 3000}}, Stretch, {1920, 1080}, {}},
     {"CenterCropsWhatIsTooLong", {{3000, 800}}, Center, {3000, 800}, {540, 0, 1920, 800}},
-    {"CenterLeavesATurnedPictureWhole", {{3000, 4000}, Rotate90}, Center, {4000, 3000}, {0, 0, 3000, 4000}},
+    {"CenterCropsATurnedPictureUpright", {{3000, 4000}, Rotate90}, Center, {4000, 3000}, {540, 1460, 1920, 1080}},
     {"TheRightSizeNeedsNothing", {{1920, 1080}}, Fit, {1920, 1080}, {}},
     {"NoTargetMeansNoFit", {{1080, 1920}, Rotate270}, Tile, {1920, 1080}, {}, false, {}},
     {"AThumbnailIsFittedAsStored", {{360, 720}, Rotate270}, Fill, {2160, 1080}, {120, 0, 1920, 1080}, true},

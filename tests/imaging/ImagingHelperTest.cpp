@@ -121,6 +121,44 @@ TEST_F(ImagingHelperTest, CentresATurnedPictureOnTheDisplay)
     EXPECT_THAT(captioned, HasQuarters());
 }
 
+TEST_F(ImagingHelperTest, CentresAPhotoAlikeWhateverWayItIsStored)
+{
+    // Cells of many colours show any shift, turn or flip of the crop; the display's size is no multiple of them.
+    const auto drawCells = [](QSize size) {
+        QImage photo(size, QImage::Format_RGB32);
+        QPainter painter(&photo);
+        for (int y = 0; y < size.height(); y += 24) {
+            for (int x = 0; x < size.width(); x += 24)
+                painter.fillRect(x, y, 24, 24, QColor::fromHsv((x * 7 + y * 13) % 360, 200, 100 + (x + y) % 156));
+        }
+        return photo;
+    };
+    // Larger than the display each way, wider only, taller only, and smaller.
+    for (const QSize size : {QSize(600, 400), QSize(500, 120), QSize(200, 300), QSize(160, 100)}) {
+        const QImage photo = drawCells(size);
+        const QImage upright = Render(EncodeWithOrientation(photo, 1), {Display, Center});
+        ASSERT_EQ(upright.size(), Display);
+        for (int orientation = 2; orientation <= 8; ++orientation) {
+            SCOPED_TRACE(Format("{0}x{1} in orientation {2}", size.width(), size.height(), orientation).toStdString());
+            const QImage stored = Render(EncodeWithOrientation(photo, orientation), {Display, Center});
+            ASSERT_EQ(stored.size(), Display);
+            // JPEG blurs the cells' edges differently as they lie, but leaves each pixel near its colour.
+            int far = 0;
+            for (int y = 0; y < Display.height(); ++y) {
+                for (int x = 0; x < Display.width(); ++x) {
+                    const QColor expected = upright.pixelColor(x, y);
+                    const QColor found = stored.pixelColor(x, y);
+                    far += std::max({std::abs(found.red() - expected.red()), std::abs(found.green() - expected.green()),
+                                     std::abs(found.blue() - expected.blue())})
+                        > 40;
+                }
+            }
+            EXPECT_LT(far, Display.width() * Display.height() / 100);
+        }
+    }
+    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+}
+
 TEST_F(ImagingHelperTest, LeavesAThumbnailAsStoredAndWithoutText)
 {
     const QImage thumbnail = Render(EncodeWithOrientation(DrawQuarters({640, 360}), 3),
