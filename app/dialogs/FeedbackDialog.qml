@@ -10,12 +10,16 @@ ColumnLayout {
     // What goes with the message. The frame keeps it below the message, however long that grows.
     readonly property string footnote: model.IsInitialized && model.IsCompose ? qsTrId("FeedbackDialog/Attachment") : ""
 
-    component Field: ColumnLayout {
+    // A column that places its rows again whenever one of them changes its size. Qt 6.4's nested ColumnLayout misses a
+    // change of its own height that comes while the dialog opens, and spread the label and the field of each row apart,
+    // over the rows around them.
+    component Field: Column {
         property alias header: heading.text
 
         spacing: 4
+        Layout.fillWidth: true
 
-        Label { id: heading; Layout.fillWidth: true; Accessible.ignored: true }
+        Label { id: heading; width: parent.width; Accessible.ignored: true }
     }
 
     spacing: 0
@@ -66,7 +70,7 @@ ColumnLayout {
                 objectName: "AuthorName"
                 text: dialog.model.AuthorName
                 enabled: dialog.isNewTicket
-                Layout.fillWidth: true
+                width: parent.width
                 Accessible.name: parent.header
                 onTextEdited: dialog.model.AuthorName = text
             }
@@ -85,7 +89,7 @@ ColumnLayout {
                 text: dialog.model.AuthorEmail
                 hasError: wasEdited && !dialog.model.IsAuthorEmailValid
                 inputMethodHints: Qt.ImhEmailCharactersOnly
-                Layout.fillWidth: true
+                width: parent.width
                 Accessible.name: parent.header
                 onTextEdited: {
                     dialog.model.AuthorEmail = text
@@ -104,7 +108,7 @@ ColumnLayout {
                 text: dialog.model.FeedbackSubject
                 maximumLength: dialog.model.MaxFeedbackSubjectChars
                 enabled: dialog.isNewTicket
-                Layout.fillWidth: true
+                width: parent.width
                 Accessible.name: parent.header
                 onTextEdited: dialog.model.FeedbackSubject = text
             }
@@ -118,7 +122,7 @@ ColumnLayout {
 
                 objectName: "FeedbackContent"
                 maximumLength: dialog.model.MaxFeedbackContentChars
-                Layout.fillWidth: true
+                width: parent.width
                 Accessible.name: parent.header
                 onTextEdited: dialog.model.FeedbackContent = text
             }
@@ -126,7 +130,7 @@ ColumnLayout {
                 objectName: "CharacterCount"
                 text: dialog.model.CharacterCount
                 isSecondary: true
-                Layout.alignment: Qt.AlignRight
+                anchors.right: parent.right
             }
         }
     }

@@ -216,6 +216,66 @@ TEST_P(FeedbackReceipt, WithoutALinkSaysThatTheTicketWasSentOnceButGaveNoLink)
 
 INSTANTIATE_TEST_SUITE_P(Receipts, FeedbackReceipt, ValuesIn(ReceiptCases), RowName);
 
+enum class Lookup { AtOnce, Late, Failing, Found };
+
+struct LookupCase {
+    const char* Name;
+    Lookup Ending;
+    bool IsMetered;
+};
+
+const LookupCase LookupCases[] = {
+    {"MeteredAtOnce", Lookup::AtOnce, true},
+    {"Late", Lookup::Late, false},
+    {"Failing", Lookup::Failing, false},
+    {"Found", Lookup::Found, false},
+};
+
+class FeedbackLookup : public FeedbackDialog, public WithParamInterface<LookupCase> {};
+
+TEST_P(FeedbackLookup, LaysOutEachFieldBelowTheOneAboveAndUnderItsOwnLabel)
+{
+    const PrivateBus bus(QDBusConnection::SystemBus);
+    const MockNetwork network({.metered = GetParam().IsMetered});
+    const Lookup ending = GetParam().Ending;
+    const WebService::Ticket ticket =
+        ending == Lookup::Found ? m_service.AddTicket("Black screen", "Ada") : WebService::Ticket{};
+    m_service.SetIsHolding(ending == Lookup::Late);
+    m_service.SetIsDown(ending == Lookup::Failing);
+    const TestWindow window(AddressOf(ticket));
+    if (ending == Lookup::Late) {
+        ASSERT_TRUE(Eventually([&] { return !m_service.Server().Requests(WebService::SupportPath).empty(); }));
+        ASSERT_TRUE(window.Shows("Waiting"));
+        window.Screenshot();
+        m_service.SetIsHolding(false);
+        m_service.Server().ReleaseHeld();
+    }
+    window.Screenshot(Format("feedback-lookup-{0}-first", GetParam().Name));
+    ASSERT_TRUE(window.Shows("FeedbackContent"));
+    EXPECT_EQ(window.Has("AuthorEmail"), ending != Lookup::Found);
+
+    window.LayOut();
+    // The whole item: a field's bounding rectangle is that of its text.
+    const auto place = [](const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); };
+    qreal bottom = place(window.Find("DialogTitle")).bottom();
+    for (const char* name : {"AuthorName", "AuthorEmail", "FeedbackSubject", "FeedbackContent"}) {
+        const QQuickItem* field = window.TryFind(name);
+        if (!field)
+            continue;
+        // A field's label is the first row of the column that holds both.
+        const QQuickItem& label = *field->parentItem()->childItems().at(0);
+        EXPECT_FALSE(label.property("text").toString().isEmpty()) << name;
+        EXPECT_GE(place(label).top(), bottom) << name;
+        EXPECT_GE(place(*field).top(), place(label).bottom()) << name;
+        EXPECT_GT(place(label).height(), 10) << name;
+        bottom = place(*field).bottom();
+    }
+    EXPECT_LE(bottom, place(window.Find("PrimaryButton")).top());
+    window.SaveScreenshots(Format("feedback-lookup-{0}", GetParam().Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, FeedbackLookup, ValuesIn(LookupCases), RowName);
+
 TEST_F(FeedbackDialog, GivesWayToAMessageWithoutTheInternetOrAService)
 {
     const PrivateBus bus(QDBusConnection::SystemBus);
