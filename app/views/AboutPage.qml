@@ -62,7 +62,8 @@ InnerPageControl {
                 objectName: "ApplyUpdates"
                 text: qsTrId("AppUpdateManagement_YesButton")
                 highlighted: true
-                enabled: !page.model.IsApplyingUpdates
+                // A check that runs may yet find other updates, or none.
+                enabled: !page.model.IsApplyingUpdates && !page.model.IsCheckingUpdates
                 visible: page.model.IsAppUpdatesAvailable
                 onClicked: page.model.ApplyUpdates()
             }

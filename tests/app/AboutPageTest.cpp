@@ -1,4 +1,5 @@
 #include "app/infrastructure/NavigationService.h"
+#include "app/updates/AppUpdateManagement.h"
 #include "core/LocalizedStrings.h"
 #include "data/settings/Settings.h"
 #include "platform/system/LanguageOverride.h"
@@ -112,6 +113,26 @@ TEST_F(AboutPage, TheUpdateButtonsFollowTheCheck)
 
     ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
     m_store.Finish(StorePackageUpdateState::Completed);
+}
+
+TEST_F(AboutPage, InstallWaitsForACheckThatRuns)
+{
+    m_store.Updates = {{"solvane"}};
+    const TestWindow window("m_about");
+    window.Click("CheckUpdates");
+    window.Click("Not today");
+    ASSERT_TRUE(window.Shows("ApplyUpdates"));
+    EXPECT_TRUE(window.Find("ApplyUpdates").isEnabled());
+
+    // As the update page and the daily check force one.
+    const auto search = m_store.Hold(TestStore::Call::GetUpdates);
+    App::AppUpdateManagement::CheckUpdatesAvailability({.force = true});
+    EXPECT_TRUE(window.Shows(Core::LocalizedStrings::Get("AboutPage/Checking")));
+    EXPECT_FALSE(window.Find("ApplyUpdates").isEnabled());
+    window.SaveScreenshots("about-checking");
+    search.Complete();
+    window.Click("Not today");
+    EXPECT_TRUE(Eventually([&] { return window.Find("ApplyUpdates").isEnabled(); }));
 }
 
 TEST_F(AboutPage, SaysWhatCameOfACheckAndOfAnInstallation)
