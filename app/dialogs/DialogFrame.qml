@@ -9,6 +9,10 @@ T.Popup {
 
     required property ContentDialog model
     readonly property int inset: parent.width < 560 ? 18 : 24
+    // A layout whose rows grow while it is open says `keepsButtonsInPlace`: the dialog then grows upwards from where its
+    // buttons first stood, so that they do not move under the pointer.
+    readonly property bool keepsButtonsInPlace: body.item?.keepsButtonsInPlace ?? false
+    property real buttonsBottom: -1
 
     component DialogButton: Button {
         required property ContentDialog model
@@ -27,12 +31,21 @@ T.Popup {
 
     parent: T.Overlay.overlay
     x: Math.round((parent.width - width) / 2)
-    y: Math.round((parent.height - height) / 2)
+    y: keepsButtonsInPlace && buttonsBottom >= 0 ? Math.max(16, Math.round(buttonsBottom - height))
+                                                 : Math.round((parent.height - height) / 2)
     width: Math.min(480, parent.width - 52) + 2 * inset
     height: Math.min(contentHeight, parent.height - 32)
     modal: true
     focus: true
     closePolicy: T.Popup.NoAutoClose
+
+    onOpened: buttonsBottom = y + height
+    // A new size of the window centres the dialog again.
+    Connections {
+        target: dialog.parent
+
+        function onHeightChanged() { dialog.buttonsBottom = dialog.opened ? Math.round((dialog.parent.height + dialog.height) / 2) : -1 }
+    }
 
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.quick }

@@ -8,6 +8,8 @@ ColumnLayout {
     id: dialog
 
     required property TroubleshootingDialogModel model
+    // The sources' lines come in while the user may be aiming at a button.
+    readonly property bool keepsButtonsInPlace: true
 
     component StateIcon: Icon {
         property string stateName

@@ -1,4 +1,5 @@
 #include "app/dialogs/TroubleshootingDialogModel.h"
+#include "core/health/HealthEngine.h"
 #include "data/settings/Settings.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
@@ -6,6 +7,8 @@
 #include "tests/support/MockNetwork.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TelemetryRecorder.h"
+
+#include <QCoroSignal>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -96,6 +99,38 @@ TEST_F(Troubleshooting, ARuleOfTheUsersLeadsToTheNetworkPage)
     EXPECT_TRUE(window.Shows("NetworkPage"));
     EXPECT_TRUE(window.Hides("TroubleshootingDialog"));
     EXPECT_EQ(telemetry.LastEvent("UserAction.Troubleshooting").begin()->second, "ClickFixLink.null");
+}
+
+TEST_F(Troubleshooting, KeepsItsButtonsWhereTheyAreWhileItsRowsGrow)
+{
+    const TestWindow window;
+    QObject answer;
+    Core::HealthEngine::ValidateNetworkConnectionAction = [&](bool) -> QCoro::Task<Core::HealthCheckResult> {
+        co_await qCoro(&answer, &QObject::objectNameChanged);
+        Core::HealthCheckResult result{Core::HealthState::Good};
+        result.SubStates.Set("SourceItem_Bing", Core::HealthState::Good);
+        result.SubStates.Set("SourceItem_WinSpotlight", Core::HealthState::Bad);
+        co_return result;
+    };
+    TroubleshootingDialogModel::ShowOrRerun();
+    const auto place = [&](const char* name) {
+        window.LayOut();
+        const QQuickItem& item = window.Find(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    ASSERT_TRUE(window.Shows("NetworkConnection"));
+    window.Screenshot("troubleshooting-checking");
+    const QRectF button = place("SecondaryButton");
+    const qreal rowHeight = place("NetworkConnection").height();
+
+    answer.setObjectName("answered");
+    ASSERT_TRUE(Eventually([&] { return place("NetworkConnection").height() > rowHeight + 20; }));
+    window.Screenshot("troubleshooting-grown");
+    EXPECT_EQ(place("SecondaryButton"), button);
+    EXPECT_GE(place("TroubleshootingDialog").top(), 0);
+
+    window.Resize(1000, 600);
+    EXPECT_TRUE(Eventually([&] { return place("TroubleshootingDialog").bottom() <= 600; }));
 }
 
 TEST_F(Troubleshooting, SaysSoWhenTheDesktopHasNoProgramForALink)
