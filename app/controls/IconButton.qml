@@ -10,6 +10,8 @@ ButtonBase {
     property color iconColor: enabled ? Theme.text : Theme.disabledText
     // What the tip is not to cover besides the button.
     property Item toolTipClearOf: button
+    // False while a message stands where the tip would go. A disabled button has nothing to tell either.
+    property bool isToolTipAllowed: true
 
     flat: true
 
@@ -28,7 +30,7 @@ ButtonBase {
         id: tip
 
         anchors.fill: parent
-        active: button.hovered && !button.down && button.text !== ""
+        active: button.hovered && !button.down && button.enabled && button.isToolTipAllowed && button.text !== ""
         sourceComponent: Tip {}
     }
 

@@ -6,6 +6,8 @@
 #include "platform/shell/Browser.h"
 #include "sources/viewer/PictureViewModel.h"
 
+#include <QFileInfo>
+
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
@@ -37,7 +39,9 @@ QString PictureDetails::LocalFileName() const
 
 QString PictureDetails::LocalFilePath() const
 {
-    return m_picture ? m_picture->LocalFilePath().toLocalFile() : QString();
+    // A copy deleted since it was made, alone or with its folder, is not offered.
+    const QString path = m_picture ? m_picture->LocalFilePath().toLocalFile() : QString();
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)

@@ -11,6 +11,8 @@ PopupSurface {
     readonly property bool hasLabels: width >= 720
     // A load takes the focus from the buttons. It returns to the one that was pressed, so that a key can go on browsing.
     property Item lastStep: previous
+    // False while the message of what was done stands above the bar, where the buttons' tips would go.
+    property bool isToolTipAllowed: true
 
     function focusFirstCommand() {
         for (const command of [choose, lastStep, previous, next]) {
@@ -83,6 +85,7 @@ PopupSurface {
 
                 objectName: "PreviousPicture"
                 toolTipClearOf: bar
+                isToolTipAllowed: bar.isToolTipAllowed
                 text: qsTrId("PicturePage/Previous")
                 iconName: "chevron-left"
                 flat: false
@@ -99,6 +102,7 @@ PopupSurface {
 
                 objectName: "NextPicture"
                 toolTipClearOf: bar
+                isToolTipAllowed: bar.isToolTipAllowed
                 text: qsTrId("PicturePage/Next")
                 iconName: "chevron-right"
                 flat: false
@@ -119,6 +123,7 @@ PopupSurface {
                 IconButton {
                     objectName: "Share"
                     toolTipClearOf: bar
+                    isToolTipAllowed: bar.isToolTipAllowed
                     text: qsTrId("PicturePage/Share")
                     iconName: "copy"
                     enabled: bar.model.HasPicture
@@ -126,27 +131,20 @@ PopupSurface {
                 }
 
                 IconButton {
-                    // A path that is gone leaves its label behind; only the button goes grey.
-                    property string lastPath
-
                     objectName: "ShowInFileManager"
                     toolTipClearOf: bar
-                    text: lastPath !== "" ? qsTrId("PicturePage/OpenFile").replace("{0}", () => lastPath)
-                                          : qsTrId("PictureDetails/OpenFolder")
+                    isToolTipAllowed: bar.isToolTipAllowed
+                    text: enabled ? qsTrId("PicturePage/OpenFile").replace("{0}", () => bar.model.LocalFilePath)
+                                  : qsTrId("PictureDetails/OpenFolder")
                     iconName: "folder"
                     enabled: bar.model.LocalFilePath !== ""
                     onClicked: bar.model.ShowInFileManager()
-
-                    Binding on lastPath {
-                        when: bar.model.LocalFilePath !== ""
-                        value: bar.model.LocalFilePath
-                        restoreMode: Binding.RestoreNone
-                    }
                 }
 
                 IconButton {
                     objectName: "Save"
                     toolTipClearOf: bar
+                    isToolTipAllowed: bar.isToolTipAllowed
                     text: qsTrId("PicturePage/Save")
                     iconName: "save"
                     enabled: bar.model.HasPicture
@@ -156,6 +154,7 @@ PopupSurface {
                 IconButton {
                     objectName: "SaveLocal"
                     toolTipClearOf: bar
+                    isToolTipAllowed: bar.isToolTipAllowed
                     text: qsTrId("PicturePage/SaveLocal")
                     iconName: "download"
                     enabled: bar.model.HasPicture

@@ -87,6 +87,7 @@ FocusScope {
         width: Math.min(860, page.width - 2 * anchors.margins)
         model: page.model
         visible: page.hasPanels
+        isToolTipAllowed: !messageTime.running
     }
 
     // Gives the bar the focus once the commands that it shows and enables now have settled.

@@ -8,6 +8,8 @@
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/shell/Browser.h"
 
+#include <QFileInfo>
+
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
@@ -73,7 +75,9 @@ QString PictureViewModel::FormattedResolution() const
 
 QString PictureViewModel::LocalFilePath() const
 {
-    return Picture() ? Picture()->LocalFilePath().toLocalFile() : QString();
+    // A copy deleted since it was made, alone or with its folder, is not offered.
+    const QString path = Picture() ? Picture()->LocalFilePath().toLocalFile() : QString();
+    return QFileInfo::exists(path) ? path : QString();
 }
 
 void PictureViewModel::SetImage(const QImage& image)

@@ -143,10 +143,23 @@ TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
     window.Click("OpenFile");
     EXPECT_TRUE(Eventually([] { return Home().File("opened").Exists(); }));
 
+    // A copy deleted while the page shows is forgotten once it is asked for; one whose folder was deleted is not
+    // offered when the page shows again.
     picked.Files().front().Delete();
     window.Click("OpenFile");
     EXPECT_TRUE(window.Hides("OpenFile"));
     EXPECT_TRUE(Stored().CurrentImage()->LocalFilePath().isEmpty());
+
+    const auto copy = MakeFile("Pictures/Gone soon/copy.jpg");
+    Platform::CompositeValue record = *Stored().CurrentImageCompositeValue();
+    record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
+    Stored().SetCurrentImageCompositeValue(record);
+    App::NavigationService::RefreshCurrentView();
+    ASSERT_TRUE(window.Shows("OpenFile"));
+    Home().Folder("Pictures").Folder("Gone soon").Delete();
+    App::NavigationService::RefreshCurrentView();
+    EXPECT_TRUE(window.Hides("OpenFile"));
+    window.SaveScreenshots(Format("{0}-copy-gone", GetParam().Name));
 }
 
 TEST_P(DailySourcePage, ALostFolderIsNamedAndReplacedByTheDefaultOne)

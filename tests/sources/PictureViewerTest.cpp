@@ -188,14 +188,13 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
     EXPECT_TRUE(
         clipboard.text().endsWith(window.Property("DescriptionLink", "address").toUrl().toString(QUrl::FullyEncoded)));
 
-    // A saved file that has gone is forgotten: its button goes grey, and still names it.
+    // A saved file that has gone is forgotten: its button goes grey, and no longer names it.
     const auto saved = Home().Folder("Pictures").Descendants().at(0).Files().at(0);
-    const QString label = window.Text("ShowInFileManager");
-    ASSERT_TRUE(label.contains(saved.Path()));
+    ASSERT_TRUE(window.Text("ShowInFileManager").contains(saved.Path()));
     saved.Delete();
     window.Click("ShowInFileManager");
     EXPECT_TRUE(Eventually([&] { return !window.Find("ShowInFileManager").isEnabled(); }));
-    EXPECT_EQ(window.Text("ShowInFileManager"), label);
+    EXPECT_EQ(window.Text("ShowInFileManager"), "Show in folder");
 }
 
 TEST_F(PictureViewer, GoesOnAfterAFailedLoadAndALostNetwork)

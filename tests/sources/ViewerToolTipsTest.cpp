@@ -1,6 +1,7 @@
 #include "app/infrastructure/NavigationService.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
+#include "tests/support/ChoosingUser.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TestDesktop.h"
 
@@ -45,6 +46,30 @@ TEST_F(ViewerToolTips, KeepClearOfTheDescriptionAboveTheButtons)
         EXPECT_FALSE(Place(tip).intersects(bar)) << button;
         window.Screenshot(QString("viewer-tip-") + button);
     }
+}
+
+TEST_F(ViewerToolTips, LeaveTheMessageOfTheirButtonInViewAndComeBackAfterIt)
+{
+    const TestWindow window("m_bing");
+    window.Settle();
+    window.Click("ShowHistory");
+    Platform::Pickers::Install(std::make_shared<ChoosingUser>(std::nullopt));
+    const QString text = window.Text("Save");
+    // The pointer rests on the button after the click, while the message stands above the bar for a while.
+    window.Click("Save");
+    ASSERT_TRUE(window.Shows("Nothing was saved."));
+    window.Screenshot("viewer-tip-message");
+    bool isCovered = false;
+    EXPECT_TRUE(Eventually([&] {
+        const QQuickItem* tip = window.TryFind(text);
+        const QQuickItem* message = window.TryFind("ActionDone");
+        isCovered |= tip && message && tip != &window.Find("Save") && Place(*tip).intersects(Place(*message));
+        return !message;
+    }));
+    EXPECT_FALSE(isCovered);
+
+    const QQuickItem& tip = TipOf(window, "Save", text);
+    EXPECT_FALSE(Place(tip).intersects(Place(window.Find("CommandBar"))));
 }
 
 TEST_F(ViewerToolTips, BreakALongPathOnlyAtItsSlashes)
