@@ -40,6 +40,31 @@ protected:
 
     static bool CanSend(const TestWindow& window) { return window.Find("PrimaryButton").isEnabled(); }
 
+    /// As the next frame shows them: no two rows overlap, and each label stands above its own field.
+    static void ExpectEachFieldUnderItsLabel(const TestWindow& window, const std::string& when)
+    {
+        window.LayOut();
+        window.Screenshot(QString::fromStdString("feedback-fields-" + when));
+        // The whole item: a field's bounding rectangle is that of its text.
+        const auto place = [](const QQuickItem& item) {
+            return item.mapRectToScene({0, 0, item.width(), item.height()});
+        };
+        qreal bottom = place(window.Find("DialogTitle")).bottom();
+        for (const char* name : {"AuthorName", "AuthorEmail", "FeedbackSubject", "FeedbackContent"}) {
+            const QQuickItem* field = window.TryFind(name);
+            if (!field)
+                continue;
+            // A field's label is the first row of the column that holds both.
+            const QQuickItem& label = *field->parentItem()->childItems().at(0);
+            EXPECT_FALSE(label.property("text").toString().isEmpty()) << name << when;
+            EXPECT_GT(place(label).height(), 10) << name << when;
+            EXPECT_GE(place(label).top(), bottom) << name << when;
+            EXPECT_GE(place(*field).top(), place(label).bottom()) << name << when;
+            bottom = place(*field).bottom();
+        }
+        EXPECT_LE(bottom, place(window.Find("PrimaryButton")).top()) << when;
+    }
+
     PictureServices m_pictures;
     WebService m_service;
 };
@@ -125,9 +150,11 @@ TEST_F(FeedbackDialog, AnOpenOneTurnsToATicketAndBackWhenTheNextIsNotFound)
     window.Application().Activate(AddressOf(m_service.AddTicket("Older", "Bob")));
     ASSERT_TRUE(window.Hides("AuthorEmail"));
     EXPECT_EQ(window.Text("FeedbackSubject"), "Older");
+    ExpectEachFieldUnderItsLabel(window, "ticket");
 
     window.Application().Activate(AddressOf({}));
     EXPECT_EQ(window.Text("AuthorEmail"), "ada@example.org");
+    ExpectEachFieldUnderItsLabel(window, "new again");
     EXPECT_EQ(window.Text("FeedbackContent"), "One\ntwo");
     window.Click("SecondaryButton");
     window.Settle();
@@ -250,27 +277,10 @@ TEST_P(FeedbackLookup, LaysOutEachFieldBelowTheOneAboveAndUnderItsOwnLabel)
         m_service.SetIsHolding(false);
         m_service.Server().ReleaseHeld();
     }
-    window.Screenshot(Format("feedback-lookup-{0}-first", GetParam().Name));
     ASSERT_TRUE(window.Shows("FeedbackContent"));
     EXPECT_EQ(window.Has("AuthorEmail"), ending != Lookup::Found);
 
-    window.LayOut();
-    // The whole item: a field's bounding rectangle is that of its text.
-    const auto place = [](const QQuickItem& item) { return item.mapRectToScene({0, 0, item.width(), item.height()}); };
-    qreal bottom = place(window.Find("DialogTitle")).bottom();
-    for (const char* name : {"AuthorName", "AuthorEmail", "FeedbackSubject", "FeedbackContent"}) {
-        const QQuickItem* field = window.TryFind(name);
-        if (!field)
-            continue;
-        // A field's label is the first row of the column that holds both.
-        const QQuickItem& label = *field->parentItem()->childItems().at(0);
-        EXPECT_FALSE(label.property("text").toString().isEmpty()) << name;
-        EXPECT_GE(place(label).top(), bottom) << name;
-        EXPECT_GE(place(*field).top(), place(label).bottom()) << name;
-        EXPECT_GT(place(label).height(), 10) << name;
-        bottom = place(*field).bottom();
-    }
-    EXPECT_LE(bottom, place(window.Find("PrimaryButton")).top());
+    ExpectEachFieldUnderItsLabel(window, GetParam().Name);
     window.SaveScreenshots(Format("feedback-lookup-{0}", GetParam().Name));
 }
 
