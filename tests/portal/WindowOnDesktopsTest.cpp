@@ -283,6 +283,12 @@ protected:
         }
         case Session::PlasmaOnWayland:
             m_desktop.StartPlasmaOnWayland();
+            // Its desktop takes the focus as it comes up, late on a busy machine, and KWin then forgets the token
+            // that another window was given.
+            WaitForStack([](const QStringList& stack) {
+                return std::ranges::any_of(stack, [](const QString& line) { return line.contains("\"Desktop @"); })
+                    && PlaceOf(stack, "\"Plasma\"") >= 0;
+            });
             break;
         }
     }
