@@ -53,26 +53,31 @@ QString Describe(const std::exception& error)
 }
 
 /// The JSON library's own words, for a reply that slipped past the readers that name what is wrong in plain words.
+/// Each wording is known by the library's number for it, and read whole: a parse error quotes the reply, which may say
+/// anything.
 std::optional<QString> RespellJsonFailure(const QString& message)
 {
-    static const QRegularExpression Failure(R"(^\[json\.exception\.(\w+)\.\d+\] (.*)$)");
-    static const QRegularExpression MissingKey(R"(key '(.*)' not found)");
-    static const QRegularExpression WrongType(R"(type must be (\w+), but is (\w+))");
-    static const QRegularExpression Place(R"(at line (\d+), column (\d+))");
+    static const QRegularExpression Failure(R"(^\[json\.exception\.(\w+)\.(\d+)\] (.*)$)",
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression MissingKey(R"(^key '([^']*)' not found$)");
+    static const QRegularExpression WrongType(R"(^type must be (\w+), but is (\w+)$)");
+    static const QRegularExpression Place(R"(^parse error at line (\d+), column (\d+):)");
     const QRegularExpressionMatch failure = Failure.match(message);
     if (!failure.hasMatch())
         return std::nullopt;
-    const QString detail = failure.captured(2);
+    const QString kind = failure.captured(1) + '.' + failure.captured(2);
+    const QString detail = failure.captured(3);
     const auto spell = [](QString type) { return type == "string" ? "text" : type == "array" ? "list" : type; };
-    if (const auto key = MissingKey.match(detail); key.hasMatch())
+    if (const auto key = MissingKey.match(detail); kind == "out_of_range.403" && key.hasMatch())
         return Format("The reply has no \"{0}\".", key.captured(1));
-    if (const auto type = WrongType.match(detail); type.hasMatch())
+    if (const auto type = WrongType.match(detail); kind == "type_error.302" && type.hasMatch())
         return Format("The reply has a {0} where a {1} belongs.", spell(type.captured(2)), spell(type.captured(1)));
-    if (const auto place = Place.match(detail); place.hasMatch() && failure.captured(1) == "parse_error")
+    if (failure.captured(1) != "parse_error")
+        return "The reply does not have the expected form.";
+    if (const auto place = Place.match(detail); place.hasMatch())
         return Format("The reply is not JSON: it goes wrong at line {0}, column {1}.", place.captured(1),
                       place.captured(2));
-    return failure.captured(1) == "parse_error" ? "The reply is not JSON."
-                                                : "The reply does not have the expected form.";
+    return "The reply is not JSON.";
 }
 
 } // namespace

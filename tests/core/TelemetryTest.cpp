@@ -143,14 +143,21 @@ TEST_F(TelemetryTest, StandardErrorPutsTheJsonLibrarysWordsPlainly)
         return QString();
     };
     testing::internal::CaptureStderr();
-    for (const QString& message : {failureOf([](const auto& reply) { reply.at("link"); }),
-                                   failureOf([](const auto& reply) { reply.at("n").template get<std::string>(); }),
-                                   failureOf([](const auto&) { static_cast<void>(nlohmann::json::parse("[1,")); })})
+    for (const QString& message :
+         {failureOf([](const auto& reply) { reply.at("link"); }),
+          failureOf([](const auto& reply) { reply.at("n").template get<std::string>(); }),
+          failureOf([](const auto&) { static_cast<void>(nlohmann::json::parse("[1,")); }),
+          // A parse error quotes the reply, which may read like another of the wordings.
+          failureOf([](const auto&) { static_cast<void>(nlohmann::json::parse("\"key 'link' not found")); }),
+          failureOf(
+              [](const auto&) { static_cast<void>(nlohmann::json::parse("[\"type must be string, but is null")); })})
         Telemetry::TrackException(Exception(message), ExceptionCode::DBG002);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "core-tests: DBG002: The reply has no \"link\".\n"
               "core-tests: DBG002: The reply has a number where a text belongs.\n"
-              "core-tests: DBG002: The reply is not JSON: it goes wrong at line 1, column 4.\n");
+              "core-tests: DBG002: The reply is not JSON: it goes wrong at line 1, column 4.\n"
+              "core-tests: DBG002: The reply is not JSON: it goes wrong at line 1, column 22.\n"
+              "core-tests: DBG002: The reply is not JSON: it goes wrong at line 1, column 35.\n");
     EXPECT_TRUE(telemetry.Errors().front().Message.startsWith("[json.exception.out_of_range.403]"));
 }
 
