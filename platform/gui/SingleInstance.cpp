@@ -52,10 +52,14 @@ std::optional<Activation> Activation::FromArguments(const QStringList& arguments
     return Activation{argument.contains(':') ? Kind::Protocol : Kind::Launch, argument, token};
 }
 
-QString Activation::TokenFromEnvironment()
+QString Activation::TakeTokenFromEnvironment()
 {
-    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
-    return token.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : token;
+    QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty())
+        token = qEnvironmentVariable("DESKTOP_STARTUP_ID");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    return token;
 }
 
 SingleInstance::~SingleInstance()

@@ -22,8 +22,9 @@ struct Activation {
     /// on X11.
     QString Token;
 
-    /// The permission that the desktop gave a start in its environment.
-    static QString TokenFromEnvironment();
+    /// The permission that the desktop gave a start in its environment, taken out of it: it is for this start
+    /// alone, and the programs that the window starts, the agent among them, would otherwise present it as theirs.
+    static QString TakeTokenFromEnvironment();
 
     /// What the window's command line `[PAGE | ADDRESS | --toast=ARGUMENT]` asks for; none for one that makes no
     /// sense.

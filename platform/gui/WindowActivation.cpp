@@ -1,6 +1,7 @@
 #include "platform/gui/WindowActivation.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
@@ -84,8 +85,11 @@ void Activate(QWindow& window, const QString& token)
 {
     const QString platform = QGuiApplication::platformName();
     const bool wasVisible = window.isVisible();
+    // Qt's Wayland plug-in takes it from there, but only where it asks the compositor for the focus. What it leaves
+    // must not reach the programs that the window starts later.
+    const auto forgetToken = qScopeGuard([] { qunsetenv("XDG_ACTIVATION_TOKEN"); });
     if (!token.isEmpty() && platform.startsWith("wayland"))
-        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8()); // Qt's Wayland plug-in takes it from there, once.
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     else if (!token.isEmpty() && platform == "xcb")
         PrepareX11(window, token);
 

@@ -64,8 +64,9 @@ int main(int argc, char** argv)
 {
     if (Command.Answer(argc, argv))
         return EXIT_SUCCESS;
-    // Before the display is opened: Qt's X11 plug-in takes the startup id out of the environment.
-    const auto activation = Activation::FromArguments({argv + 1, argv + argc}, Activation::TokenFromEnvironment());
+    // Before the display is opened, as Qt's X11 plug-in would take the startup id for itself. The window hands the
+    // token to the plug-ins as it shows.
+    const auto activation = Activation::FromArguments({argv + 1, argv + argc}, Activation::TakeTokenFromEnvironment());
     if (!activation)
         return Command.Refuse();
 

@@ -211,6 +211,26 @@ TEST_F(Program, HandsOnTheDesktopsPermissionUnderEitherName)
     EXPECT_EQ(WindowActivation::UserTimeOf("gnome-token"), 0U);
 }
 
+TEST(ProgramOnItsOwn, KeepsTheDesktopsPermissionFromTheProgramsThatItStarts)
+{
+    // The window starts the agent that it finds beside itself, which here writes down what it was given.
+    const QString window = Home().Folder("bin").File("solvane").Path();
+    InstallFakeProgram("solvane-agent", R"(env > "$HOME/agent-environment")");
+    ASSERT_TRUE(QFile::copy(SOLVANE_WINDOW, window));
+    qputenv("XDG_ACTIVATION_TOKEN", "wayland-token");
+    qputenv("DESKTOP_STARTUP_ID", "launcher-1234-host-solvane-0_TIME5678");
+
+    const ChildProcess started(window);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    const StorageFile written = Home().File("agent-environment");
+    ASSERT_TRUE(Eventually([&] { return written.Exists() && written.Size() > 0; }));
+    const QString environment = QString::fromUtf8(written.ReadAll());
+    EXPECT_TRUE(environment.contains("HOME=")) << environment.toStdString();
+    EXPECT_FALSE(environment.contains("XDG_ACTIVATION_TOKEN")) << environment.toStdString();
+    EXPECT_FALSE(environment.contains("DESKTOP_STARTUP_ID")) << environment.toStdString();
+}
+
 TEST_F(Program, TheOpenWindowShowsThePageThatASecondStartNames)
 {
     const PrivateBus bus(QDBusConnection::SessionBus);
