@@ -21,6 +21,12 @@ QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture)
         picture->ClearExportInSettings();
 }
 
+QString ExistingLocalFilePath(const Data::IPicture* picture)
+{
+    const QString path = picture ? picture->LocalFilePath().toLocalFile() : QString();
+    return QFileInfo::exists(path) ? path : QString();
+}
+
 QString PictureDetails::DailyCopyright() const
 {
     return m_picture ? m_picture->FormattedDescription() : QString();
@@ -39,9 +45,7 @@ QString PictureDetails::LocalFileName() const
 
 QString PictureDetails::LocalFilePath() const
 {
-    // A copy deleted since it was made, alone or with its folder, is not offered.
-    const QString path = m_picture ? m_picture->LocalFilePath().toLocalFile() : QString();
-    return QFileInfo::exists(path) ? path : QString();
+    return ExistingLocalFilePath(m_picture.get());
 }
 
 QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)

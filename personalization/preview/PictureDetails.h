@@ -14,6 +14,9 @@ namespace Orvinel::SolvaneApp::App {
 
 /// Shows the picture's own file or saved copy in the file manager. A copy that cannot be shown is forgotten.
 QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture);
+/// The path of that file, where it is still there: a copy deleted since it was made, alone or with its folder, is not
+/// offered.
+QString ExistingLocalFilePath(const Data::IPicture* picture);
 
 /// What a page says about its picture, and the ways to it in the viewer and the file manager.
 /// PictureDetailsHeader.qml shows it beside the preview.

@@ -6,9 +6,8 @@
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
 #include "imaging/pictures/PictureLoader.h"
+#include "personalization/preview/PictureDetails.h"
 #include "platform/shell/Browser.h"
-
-#include <QFileInfo>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -75,9 +74,7 @@ QString PictureViewModel::FormattedResolution() const
 
 QString PictureViewModel::LocalFilePath() const
 {
-    // A copy deleted since it was made, alone or with its folder, is not offered.
-    const QString path = Picture() ? Picture()->LocalFilePath().toLocalFile() : QString();
-    return QFileInfo::exists(path) ? path : QString();
+    return ExistingLocalFilePath(Picture().get());
 }
 
 void PictureViewModel::SetImage(const QImage& image)
