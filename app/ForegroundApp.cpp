@@ -124,6 +124,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
 
 ForegroundApp::~ForegroundApp()
 {
+    QCoreApplication::instance()->removeEventFilter(this);
     m_window->disconnect(this);
     m_engine.reset();
     m_navigation.reset();
@@ -164,7 +165,8 @@ void ForegroundApp::CreateWindow()
     if (!m_window)
         throw Exception("The window cannot be made. Are Qt's QML modules installed?");
 
-    m_window->installEventFilter(this);
+    // Of the whole program, since a shortcut goes past the window.
+    QCoreApplication::instance()->installEventFilter(this);
     connect(m_window, &QWindow::visibilityChanged, this, &ForegroundApp::OnVisibilityChanged);
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
     Pickers::Install(std::make_shared<PortalPickers>(*m_window));
@@ -205,13 +207,18 @@ void ForegroundApp::OnVisibilityChanged()
         m_firstChecks.start(3s);
 }
 
-bool ForegroundApp::eventFilter(QObject*, QEvent* event)
+bool ForegroundApp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Close)
+    if (watched == m_window && event->type() == QEvent::Close)
         m_exitCode.Complete(EXIT_SUCCESS);
+    if (!Pickers::IsOpen())
+        return false;
     // The desktop's chooser is another program's window, so Qt knows of no modal one: the window keeps the user's
-    // input from its pages itself while a chooser is open.
-    return Pickers::IsOpen() && IsInput(event->type());
+    // input from its pages itself while a chooser is open. A shortcut is sent to the object that it belongs to, and
+    // counts while the window has the keyboard; Qt's own dialog, which has it otherwise, keeps its shortcuts.
+    if (event->type() == QEvent::Shortcut)
+        return QGuiApplication::focusWindow() == m_window;
+    return watched == m_window && IsInput(event->type());
 }
 
 void ForegroundApp::Close(int exitCode)

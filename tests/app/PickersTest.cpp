@@ -204,8 +204,11 @@ TEST_F(PortalChooser, OpensOneChooserAtATimeAndLeavesThePageAloneMeanwhile)
 {
     const auto albums = App::MakeModel<App::AlbumCollection>();
     m_window.ShowControls("AlbumControl { sources: albums; isRecursive: false }\n"
-                          "CheckBox { objectName: 'Probe' }",
+                          "CheckBox { id: probe; objectName: 'Probe' }\n"
+                          "Shortcut { sequence: 'Ctrl+K'; onActivated: probe.text += 'k' }",
                           {{"albums", QVariant::fromValue(albums.get())}});
+    m_window.Press(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_EQ(m_window.Text("Probe"), "k");
     m_portal->Queue({.IsSilent = true});
     m_window.Click("AddFolder");
     ASSERT_TRUE(Eventually([&] { return m_portal->Requests().size() == 1; }));
@@ -217,6 +220,9 @@ TEST_F(PortalChooser, OpensOneChooserAtATimeAndLeavesThePageAloneMeanwhile)
     EXPECT_FALSE(WaitFor(Pickers::Current().PickSaveFileAsync({{"JPEG", {".jpg"}}}, "lake.jpg")));
     EXPECT_EQ(m_portal->Requests().size(), 1U);
     EXPECT_FALSE(m_window.IsChecked("Probe"));
+    // A shortcut, which goes past the window to the object that it belongs to, is kept from the page as well.
+    m_window.Press(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(m_window.Text("Probe"), "k");
 
     // Closing the window closes its chooser, and the next one opens again: a request from the clicks would have come
     // before it.
