@@ -291,6 +291,19 @@ void LeaveSocketFile(const QString& path)
     close(descriptor);
 }
 
+/// Another program's socket that listens under the same name in the abstract namespace, where no file holds it.
+int ListenInAbstractNamespace(const QString& path)
+{
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    const QByteArray name = QFile::encodeName(path);
+    std::ranges::copy(name, address.sun_path + 1);
+    const int descriptor = socket(AF_UNIX, SOCK_STREAM, 0);
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    EXPECT_EQ(bind(descriptor, reinterpret_cast<const sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(descriptor, 1), 0);
+    return descriptor;
+}
+
 TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
 {
     const PcmanfmCase& row = GetParam();
@@ -298,7 +311,8 @@ TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
     const PrivateBus bus(QDBusConnection::SessionBus);
     qputenv("XDG_CURRENT_DESKTOP", row.Desktop);
     qputenv("DISPLAY", ":9");
-    qputenv("XDG_RUNTIME_DIR", Home().Path().toUtf8());
+    const QString runtime = MakeFolder("run time").Path();
+    qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
     UseAwkwardDataFolder();
     const QString configuration = MakeFolder(".config").Path();
     qputenv("XDG_CONFIG_HOME", configuration.toUtf8());
@@ -307,9 +321,11 @@ TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
     const StorageFile record = Record(row.Program, save);
 
     // One that found no desktop to talk to would become the desktop itself. A desktop that has ended leaves its socket.
-    const QString socket = Home().Path() + "/pcmanfm-socket--9";
+    const QString socket = runtime + "/pcmanfm-socket--9";
     LeaveSocketFile(socket);
+    const int another = ListenInAbstractNamespace(socket);
     EXPECT_FALSE(SetBackground(Picture()));
+    close(another);
     EXPECT_THAT(Problem(), HasSubstr(Format("{0} is not running", row.Program).toStdString()));
     EXPECT_FALSE(record.Exists());
     EXPECT_EQ(clock.Delays().size(), 40);
