@@ -86,7 +86,8 @@ protected:
     }
 
     /// Learns which pixels are the desktop's own, from two plain pictures that Solvane sets on the target, and counts
-    /// the desktop's windows once it has drawn the first: it is up by then, and has had one change to leave a window.
+    /// the desktop's windows once it has drawn the first, since xfdesktop and caja map their own only as they draw.
+    /// A window that the first change left would thus pass for the desktop's own; the changes after it are checked.
     /// Leaves the target's choices as they were. A screen that shows the target above the desktop, as a locker does, is
     /// the command that starts it.
     testing::AssertionResult LearnsFurniture(TargetSettingsContainer& target, const QStringList& screen = {})
