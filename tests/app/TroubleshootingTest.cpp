@@ -1,14 +1,13 @@
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "core/health/HealthEngine.h"
 #include "data/settings/Settings.h"
+#include "platform/base/Async.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/GrantedBackgroundAccess.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TelemetryRecorder.h"
-
-#include <QCoroSignal>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -104,14 +103,8 @@ TEST_F(Troubleshooting, ARuleOfTheUsersLeadsToTheNetworkPage)
 TEST_F(Troubleshooting, KeepsItsButtonsWhereTheyAreWhileItsRowsGrow)
 {
     const TestWindow window;
-    QObject answer;
-    Core::HealthEngine::ValidateNetworkConnectionAction = [&](bool) -> QCoro::Task<Core::HealthCheckResult> {
-        co_await qCoro(&answer, &QObject::objectNameChanged);
-        Core::HealthCheckResult result{Core::HealthState::Good};
-        result.SubStates.Set("SourceItem_Bing", Core::HealthState::Good);
-        result.SubStates.Set("SourceItem_WinSpotlight", Core::HealthState::Bad);
-        co_return result;
-    };
+    const Completion<Core::HealthCheckResult> answer;
+    Core::HealthEngine::ValidateNetworkConnectionAction = [&](bool) { return answer.WaitAsync(); };
     TroubleshootingDialogModel::ShowOrRerun();
     const auto place = [&](const char* name) {
         window.LayOut();
@@ -123,7 +116,10 @@ TEST_F(Troubleshooting, KeepsItsButtonsWhereTheyAreWhileItsRowsGrow)
     const QRectF button = place("SecondaryButton");
     const qreal rowHeight = place("NetworkConnection").height();
 
-    answer.setObjectName("answered");
+    Core::HealthCheckResult result{Core::HealthState::Good};
+    result.SubStates.Set("SourceItem_Bing", Core::HealthState::Good);
+    result.SubStates.Set("SourceItem_WinSpotlight", Core::HealthState::Bad);
+    answer.Complete(result);
     ASSERT_TRUE(Eventually([&] { return place("NetworkConnection").height() > rowHeight + 20; }));
     window.Screenshot("troubleshooting-grown");
     EXPECT_EQ(place("SecondaryButton"), button);
