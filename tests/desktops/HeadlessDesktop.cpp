@@ -40,14 +40,7 @@ constexpr char SessionBusAllowingRoot[] = R"(<busconfig>
 </busconfig>)";
 
 /// GNOME Shell tells nobody on Wayland how it stacks its windows, so the test gives it an extension that does.
-constexpr char GnomeShellExtension[] = "windows@tests.solvane.orvinel.org";
-constexpr char GnomeShellExtensionMetadata[] = R"({
-  "uuid": "windows@tests.solvane.orvinel.org",
-  "name": "Stacked windows",
-  "description": "Tells Solvane's desktop tests how the windows are stacked, and which has the focus.",
-  "shell-version": ["43"]
-})";
-constexpr char GnomeShellExtensionCode[] = R"(const { Gio } = imports.gi;
+constexpr char WindowsExtensionCode[] = R"(const { Gio } = imports.gi;
 
 const Interface = `<node><interface name="org.orvinel.Solvane.Tests.Windows">
   <method name="Stack"><arg type="s" direction="out"/></method>
@@ -332,13 +325,24 @@ void HeadlessDesktop::StartGnomeOnWayland()
     m_compositor = Compositor::GnomeShell;
     StartSessionBus();
 
-    const QString extension =
-        Format("{0}/gnome-shell/extensions/{1}/", QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-               GnomeShellExtension);
-    QDir().mkpath(extension);
-    WriteAtomically(StorageFile(extension + "metadata.json"), GnomeShellExtensionMetadata);
-    WriteAtomically(StorageFile(extension + "extension.js"), GnomeShellExtensionCode);
-    Run("gsettings", {"set", "org.gnome.shell", "enabled-extensions", Format("['{0}']", GnomeShellExtension)});
+    AddShellExtension({"windows@tests.solvane.orvinel.org", "Stacked windows",
+                       "Tells Solvane's desktop tests how the windows are stacked, and which has the focus.",
+                       WindowsExtensionCode});
+    QStringList enabled;
+    for (const ShellExtension& extension : m_shellExtensions) {
+        const QString folder =
+            Format("{0}/gnome-shell/extensions/{1}/",
+                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), extension.Uuid);
+        const QJsonObject metadata{{"uuid", extension.Uuid},
+                                   {"name", extension.Name},
+                                   {"description", extension.Description},
+                                   {"shell-version", QJsonArray{"43"}}};
+        QDir().mkpath(folder);
+        WriteAtomically(StorageFile(folder + "metadata.json"), QJsonDocument(metadata).toJson());
+        WriteAtomically(StorageFile(folder + "extension.js"), extension.Code);
+        enabled << Format("'{0}'", extension.Uuid);
+    }
+    Run("gsettings", {"set", "org.gnome.shell", "enabled-extensions", '[' + enabled.join(", ") + ']'});
     GreetNobody();
 
     // Xwayland would need a /tmp/.X11-unix that everyone may write in, which a container need not have.
@@ -359,6 +363,11 @@ void HeadlessDesktop::StartGnomeOnWayland()
     Run("gdbus",
         {"call", "--session", "--dest=org.gnome.Shell", "--object-path=/org/gnome/Shell",
          "--method=org.freedesktop.DBus.Properties.Set", "org.gnome.Shell", "OverviewActive", "<false>"});
+}
+
+void HeadlessDesktop::AddShellExtension(const ShellExtension& extension)
+{
+    m_shellExtensions.push_back(extension);
 }
 
 void HeadlessDesktop::StartBudgie()

@@ -38,6 +38,18 @@ public:
     /// As a user made for it, since its desktop refuses root. Skips the test where only root could make one.
     void StartCinnamon();
 
+    /// A GNOME Shell extension through which a test learns what the shell tells nobody else.
+    struct ShellExtension {
+        const char* Uuid;
+        const char* Name;
+        const char* Description;
+        /// Its extension.js.
+        const char* Code;
+    };
+
+    /// Gives GNOME Shell on Wayland one more extension, enabled beside the desktop tests' own. Before it starts.
+    void AddShellExtension(const ShellExtension& extension);
+
     /// Ends pcmanfm-qt's desktop and starts another, as the next login would.
     void RestartLxqt();
 
@@ -88,6 +100,7 @@ private:
     const std::set<pid_t> m_earlierChildren;
     Compositor m_compositor = Compositor::XServer;
     const ChildProcess* m_kwin = nullptr;
+    std::vector<ShellExtension> m_shellExtensions;
     /// The user made for the desktop; empty when it runs as the test's own.
     QString m_user;
 };

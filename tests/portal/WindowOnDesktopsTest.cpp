@@ -41,13 +41,6 @@ void PrintTo(const SessionCase& row, std::ostream* stream)
 /// GNOME Shell launches an application from its grid through `Shell.App`, and knows which window a dialog belongs to,
 /// neither of which anything outside the shell can reach: this extension lets the test launch one as a click there
 /// would, and ask for a window's parent.
-constexpr char LauncherExtension[] = "launcher@tests.solvane.orvinel.org";
-constexpr char LauncherMetadata[] = R"({
-  "uuid": "launcher@tests.solvane.orvinel.org",
-  "name": "Launcher",
-  "description": "Launches an application as GNOME Shell's grid of applications does, for Solvane's tests.",
-  "shell-version": ["43"]
-})";
 constexpr char LauncherCode[] = R"(const { Gio, Shell } = imports.gi;
 
 const Interface = `<node><interface name="org.orvinel.Solvane.Tests.Launcher">
@@ -269,18 +262,13 @@ protected:
                 return HeadlessDesktop::Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
             }));
             break;
-        case Session::GnomeOnWayland: {
-            // Found as the shell starts, and enabled beside the extensions of the desktop's tests once it runs.
-            const QString folder = Format(".local/share/gnome-shell/extensions/{0}/", LauncherExtension);
-            MakeFile(folder + "metadata.json", LauncherMetadata);
-            MakeFile(folder + "extension.js", LauncherCode);
+        case Session::GnomeOnWayland:
+            m_desktop.AddShellExtension(
+                {"launcher@tests.solvane.orvinel.org", "Launcher",
+                 "Launches an application as GNOME Shell's grid of applications does, for Solvane's tests.",
+                 LauncherCode});
             m_desktop.StartGnomeOnWayland();
-            const QString enabled = HeadlessDesktop::Run("gsettings", {"get", "org.gnome.shell", "enabled-extensions"});
-            HeadlessDesktop::Run("gsettings",
-                                 {"set", "org.gnome.shell", "enabled-extensions",
-                                  enabled.trimmed().chopped(1) + Format(", '{0}']", LauncherExtension)});
             break;
-        }
         case Session::PlasmaOnWayland:
             m_desktop.StartPlasmaOnWayland();
             // Its desktop takes the focus as it comes up, late on a busy machine, and KWin then forgets the token
