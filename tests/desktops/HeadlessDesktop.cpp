@@ -1,6 +1,7 @@
 #include "tests/desktops/HeadlessDesktop.h"
 
 #include "platform/storage/AtomicFile.h"
+#include "tests/desktops/TopLevelWindows.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
 
@@ -40,7 +41,7 @@ constexpr char SessionBusAllowingRoot[] = R"(<busconfig>
 </busconfig>)";
 
 /// GNOME Shell tells nobody on Wayland how it stacks its windows, so the test gives it an extension that does.
-constexpr char WindowsExtensionCode[] = R"(const { Gio } = imports.gi;
+constexpr char WindowsExtensionCode[] = R"(const { Gio, Meta } = imports.gi;
 
 const Interface = `<node><interface name="org.orvinel.Solvane.Tests.Windows">
   <method name="Stack"><arg type="s" direction="out"/></method>
@@ -58,6 +59,7 @@ function enable() {
                 class: window.get_wm_class() ?? '',
                 title: window.get_title() ?? '',
                 active: window.has_focus(),
+                desktopsOwn: [Meta.WindowType.DESKTOP, Meta.WindowType.DOCK].includes(window.get_window_type()),
             })));
         },
     });
@@ -75,7 +77,7 @@ constexpr char KWinScript[] =
     R"(var windows = workspace.clientList().sort(function (a, b) { return a.stackingOrder - b.stackingOrder; });
 print("{0}" + JSON.stringify(windows.map(function (window) {
     return {id: String(window.internalId), class: String(window.resourceClass), title: String(window.caption),
-            active: window === workspace.activeClient};
+            active: window === workspace.activeClient, desktopsOwn: window.desktopWindow || window.dock};
 })));
 )";
 
@@ -94,37 +96,6 @@ QImage ReadFrameBuffer(const QByteArray& dump)
     const int tableSize = field(19) * 12;
     const auto* pixels = reinterpret_cast<const uchar*>(dump.data()) + headerSize + tableSize;
     return QImage(pixels, field(4), field(5), bytesPerLine, QImage::Format_RGB32).convertedTo(QImage::Format_RGB888);
-}
-
-/// The children of the root window that are mapped, each as xwininfo describes it: its id, name, class and place. A
-/// window manager's frames are among them, and with no window manager the windows themselves.
-QStringList MappedX11Windows()
-{
-    const auto root = HeadlessDesktop::Run("xwininfo", {"-root", "-children"}).split('\n');
-    const auto mapped = HeadlessDesktop::Run("xdotool", {"search", "--maxdepth", "1", "--onlyvisible", ""}).split('\n');
-    QStringList windows;
-    for (const QString& id : mapped) {
-        const QString hex = "0x" + QString::number(id.toULongLong(), 16);
-        // xdotool counts the root window too, which xwininfo lists only above its children.
-        for (const QString& line : root) {
-            if (line.startsWith("     " + hex + ' '))
-                windows << line.trimmed();
-        }
-    }
-    return windows;
-}
-
-/// The views in sway's tree, tiled or floating, each by its id, application and title.
-QStringList SwayViews(const QJsonObject& node)
-{
-    QStringList views;
-    if (node.contains("pid"))
-        views << Format("{0} {1} \"{2}\"", node["id"].toInteger(), node["app_id"].toString(), node["name"].toString());
-    for (const char* children : {"nodes", "floating_nodes"}) {
-        for (const QJsonValue child : node[children].toArray())
-            views << SwayViews(child.toObject());
-    }
-    return views;
 }
 
 /// GNOME Shell welcomes a new user with a tour, and warns of a session run by root or without its display manager in
@@ -514,12 +485,17 @@ QImage HeadlessDesktop::Screenshot() const
 
 QStringList HeadlessDesktop::TopLevelWindows() const
 {
-    // Their compositors count the desktop's own windows and the applications', and nothing else.
-    if (m_compositor == Compositor::GnomeShell || m_compositor == Compositor::KWin)
-        return StackedWindows();
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return MappedX11Windows();
-    return SwayViews(QJsonDocument::fromJson(Run("swaymsg", {"--raw", "--type", "get_tree"}).toUtf8()).object());
+    if (m_compositor == Compositor::GnomeShell || m_compositor == Compositor::KWin) {
+        QStringList lines;
+        for (const Window& window : Windows()) {
+            if (!window.IsDesktopsOwn)
+                lines << window.Line;
+        }
+        return lines;
+    }
+    if (m_compositor == Compositor::Sway)
+        return TopLevelWindows::OnSway(QJsonDocument::fromJson(Run("swaymsg", {"--raw", "--type", "get_tree"}).toUtf8()).object());
+    return TopLevelWindows::OnX11();
 }
 
 QStringList HeadlessDesktop::StackedWindows() const
@@ -561,7 +537,7 @@ std::vector<HeadlessDesktop::Window> HeadlessDesktop::Windows() const
     for (const QJsonValue value : stack) {
         const QJsonObject window = value.toObject();
         windows.push_back({Describe(window["id"].toString(), window["class"].toString(), window["title"].toString()),
-                           window["active"].toBool()});
+                           window["active"].toBool(), window["desktopsOwn"].toBool()});
     }
     return windows;
 }

@@ -66,7 +66,8 @@ public:
     /// The whole screen as the desktop shows it, its own panels and icons included.
     QImage Screenshot() const;
 
-    /// The top-level windows that the screen shows, each by a line that tells which it is.
+    /// The top-level windows that the screen shows beyond the desktop's own background and panels, each by a line that
+    /// tells which it is.
     QStringList TopLevelWindows() const;
 
     /// The windows as the compositor stacks them, lowest first, each by its id, class and title in a line. On GNOME and
@@ -81,6 +82,8 @@ private:
     struct Window {
         QString Line;
         bool IsActive = false;
+        /// Its background or a panel.
+        bool IsDesktopsOwn = false;
     };
 
     ChildProcess& Start(const QString& program, const QStringList& arguments = {});

@@ -1,10 +1,12 @@
 #include "data/settings/Settings.h"
 #include "platform/background/BackgroundTasks.h"
+#include "platform/graphics/HeadlessApplication.h"
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
 #include "platform/storage/KnownFolders.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/desktops/ScreenCheck.h"
+#include "tests/desktops/TopLevelWindows.h"
 #include "tests/support/MovedClock.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
@@ -13,17 +15,48 @@
 
 #include <QDBusConnectionInterface>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRasterWindow>
+
+#include <xcb/xcb.h>
 
 #include <signal.h>
 
 // scripts/test-desktops runs each case in a process of its own, and chooses them by the desktop that ends their name.
-// It names a folder in SOLVANE_SCREENSHOTS, where each case keeps the screens that it has seen, in order.
+// It names a folder in SOLVANE_SCREENSHOTS, where each case keeps the screens that it has seen, in order. Where
+// SOLVANE_STRAY_WINDOW is set, the first change leaves a small window behind, which the cases that learn the furniture
+// must then fail on.
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Data;
 using namespace Platform;
+
+const bool ShowsStrayWindows = [] {
+    CreateApplication = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
+        if (!ChildRole::IsRequested(argc, argv))
+            return CreateHeadlessApplication(argc, argv);
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? "xcb" : "wayland");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    };
+    return true;
+}();
+
+/// A small window of an application's, on the desktop's screen, as a change might leave it. It stays until it is ended.
+const ChildRole StrayWindow("stray-window", [](const QStringList&) {
+    class Plain : public QRasterWindow {
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect({}, size()), QColor(250, 230, 0)); }
+    } window;
+    window.setTitle("Stray");
+    window.resize(320, 160);
+    window.show();
+    if (!Eventually([&] { return window.isExposed(); }))
+        throw Exception("The stray window was not shown.");
+    ChildRole::Say("shown");
+    QCoreApplication::exec();
+});
 
 const QString Slideshow = "SlideshowBackgroundTask";
 const QString Sync = "PicturesSyncBackgroundTask";
@@ -85,11 +118,11 @@ protected:
         return HeadlessDesktop::Run("cat", {Format("/proc/{0}/task/{0}/children", agent)}).isEmpty();
     }
 
-    /// Learns which pixels are the desktop's own, from two plain pictures that Solvane sets on the target, and counts
-    /// the desktop's windows once it has drawn the first, since xfdesktop and caja map their own only as they draw.
-    /// A window that the first change left would thus pass for the desktop's own; the changes after it are checked.
+    /// Counts the windows before the first change, and learns which pixels are the desktop's own from two plain
+    /// pictures that Solvane sets on the target; neither may leave a window behind. Xfce's and MATE's desktops map
+    /// their background, and Plasma its panel, only as they draw the first, which the count leaves out as their own.
     /// Leaves the target's choices as they were. A screen that shows the target above the desktop, as a locker does, is
-    /// the command that starts it.
+    /// the command that starts it; it is a window of its own, so the windows are then counted only after the changes.
     testing::AssertionResult LearnsFurniture(TargetSettingsContainer& target, const QStringList& screen = {})
     {
         const auto option = target.SelectedOption();
@@ -108,9 +141,15 @@ protected:
         target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
         target.SetSelectedOption(PictureSourceOption::Slideshow);
 
+        m_windows = m_desktop.TopLevelWindows();
         QImage screens[2];
         for (int index = 0; index < 2; ++index) {
             RunTask(Slideshow);
+            if (index == 0 && qEnvironmentVariableIsSet("SOLVANE_STRAY_WINDOW")) {
+                m_strayWindow.emplace(StrayWindow);
+                if (!m_strayWindow->WaitForOutput("shown"))
+                    return testing::AssertionFailure() << "The stray window was not shown.";
+            }
             std::optional<ChildProcess> shown;
             if (!screen.isEmpty())
                 shown.emplace(screen.first(), screen.mid(1));
@@ -131,8 +170,10 @@ protected:
                     << qPrintable(Format("The desktop showed the plain picture {0} on less than {1} of its screen.",
                                          index, Percent(1 - MostFurniture)));
             }
-            if (index == 0)
-                m_windows = m_desktop.TopLevelWindows();
+            if (screen.isEmpty()) {
+                if (auto added = AddsNoWindow(); !added)
+                    return added;
+            }
             m_clock->Advance(24h);
         }
         m_furniture = ScreenCheck::Furniture(screens[0], screens[1]);
@@ -216,8 +257,9 @@ protected:
     TargetSettingsContainer& m_background = Settings::BackgroundSettingsContainer();
     TargetSettingsContainer& m_lockscreen = Settings::LockscreenSettingsContainer();
     QImage m_furniture;
-    /// Those that the desktop shows of its own.
+    /// Those beyond the desktop's own before the first change.
     QStringList m_windows;
+    std::optional<ChildProcess> m_strayWindow;
     int m_kept = 0;
 };
 
@@ -264,6 +306,98 @@ INSTANTIATE_TEST_SUITE_P(, RealDesktop,
                          testing::Values(BareX11, Xfce, Sway, Gnome, GnomeOnWayland, Budgie, Plasma, PlasmaOnWayland,
                                          Lxqt, Lxde, Mate, Cinnamon),
                          RowName);
+
+/// Windows that the test maps on the X server, as a desktop, its panels, a window manager and the applications would.
+class X11Windows {
+public:
+    X11Windows()
+        : m_connection(xcb_connect(nullptr, nullptr))
+        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
+    {
+    }
+
+    ~X11Windows() { xcb_disconnect(m_connection); }
+    X11Windows(const X11Windows&) = delete;
+    X11Windows& operator=(const X11Windows&) = delete;
+
+    /// Of the `_NET_WM_WINDOW_TYPE_` that the type ends, or none when it is empty. A window manager would put it in a
+    /// frame of its own, and mark it as managed. Gives its line's start, as the count tells it.
+    QString Map(const QString& type, bool isFramed = false, bool isMapped = true)
+    {
+        ++m_count;
+        const QRect place(40 * m_count, 30 * m_count, 200, 100);
+        const xcb_window_t frame = isFramed ? Create(m_root, place) : m_root;
+        const xcb_window_t window = Create(frame, isFramed ? QRect(QPoint(4, 24), place.size()) : place);
+        if (!type.isEmpty()) {
+            const xcb_atom_t value = Atom("_NET_WM_WINDOW_TYPE_" + type);
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_WINDOW_TYPE"),
+                                XCB_ATOM_ATOM, 32, 1, &value);
+        }
+        if (isFramed) {
+            const uint32_t normal[] = {1, XCB_WINDOW_NONE};
+            const xcb_atom_t state = Atom("WM_STATE");
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, state, state, 32, 2, normal);
+        }
+        if (isMapped) {
+            xcb_map_window(m_connection, window);
+            if (isFramed)
+                xcb_map_window(m_connection, frame);
+        }
+        Sync();
+        const auto hex = [](xcb_window_t id) { return "0x" + QString::number(id, 16); };
+        return hex(window) + (isFramed ? " in the frame " + hex(frame) : QString());
+    }
+
+private:
+    xcb_window_t Create(xcb_window_t parent, const QRect& place)
+    {
+        const xcb_window_t window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, window, parent, place.x(), place.y(), place.width(),
+                          place.height(), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        return window;
+    }
+
+    xcb_atom_t Atom(const QString& name)
+    {
+        const QByteArray bytes = name.toLatin1();
+        const auto reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, false, bytes.size(), bytes.data()), nullptr);
+        const xcb_atom_t atom = reply->atom;
+        std::free(reply);
+        return atom;
+    }
+
+    /// Once the server has done all that it was asked.
+    void Sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
+
+    xcb_connection_t* const m_connection;
+    const xcb_window_t m_root;
+    int m_count = 0;
+};
+
+using RealWindowCount = RealDesktop;
+
+// The desktop's background and panels may come and go as it draws; the windows beyond them may not. A window manager's
+// frame counts as the window that it holds.
+TEST_P(RealWindowCount, CountsTheWindowsBeyondTheDesktopsBackgroundAndPanels)
+{
+    X11Windows windows;
+    const QStringList before = m_desktop.TopLevelWindows();
+    windows.Map("DESKTOP");
+    windows.Map("DOCK");
+    windows.Map("DOCK", /*framed*/ true);
+    windows.Map("NORMAL", false, /*mapped*/ false);
+    EXPECT_EQ(m_desktop.TopLevelWindows(), before);
+
+    const QString added[] = {windows.Map("NORMAL", true), windows.Map(""), windows.Map("DIALOG", true),
+                             windows.Map("NOTIFICATION")};
+    const QStringList after = m_desktop.TopLevelWindows();
+    ASSERT_EQ(after.size(), before.size() + std::size(added)) << after.join('\n').toStdString();
+    for (int index = 0; index < std::ssize(added); ++index)
+        EXPECT_THAT(after[before.size() + index].toStdString(), testing::StartsWith((added[index] + ' ').toStdString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealWindowCount, testing::Values(BareX11), RowName);
 
 using RealRestart = RealDesktop;
 
