@@ -5,13 +5,86 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <thread>
+
+using namespace std::chrono_literals;
+
 namespace Orvinel::SolvaneApp {
+namespace {
+
+/// Each unwound frame may start pool work or a wait of its own before it gives up; this many rounds are far more
+/// than any chain of them.
+constexpr int AbandonRounds = 10'000;
+constexpr auto PoolPoll = 2ms;
+
+/// The completions that have coroutines waiting for them.
+std::set<Detail::Waiters*>& Suspended()
+{
+    static std::set<Detail::Waiters*> suspended;
+    return suspended;
+}
+
+/// The resumptions that are queued on the event loop and have not run yet.
+std::atomic<int> queuedResumptions = 0;
+
+} // namespace
 
 void Detail::ResumeOnLoop(std::coroutine_handle<> coroutine)
 {
     // Without an application the process is ending, and no loop is left to go on from.
-    if (auto* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [coroutine] { coroutine.resume(); }, Qt::QueuedConnection);
+    if (auto* application = QCoreApplication::instance()) {
+        ++queuedResumptions;
+        QMetaObject::invokeMethod(
+            application,
+            [coroutine] {
+                --queuedResumptions;
+                coroutine.resume();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+Detail::Waiters::~Waiters()
+{
+    Suspended().erase(this);
+}
+
+void Detail::Waiters::Add(std::coroutine_handle<> waiter)
+{
+    m_waiting.push_back(waiter);
+    Suspended().insert(this);
+}
+
+void Detail::Waiters::ResumeAll()
+{
+    Suspended().erase(this);
+    for (const auto waiter : std::exchange(m_waiting, {}))
+        ResumeOnLoop(waiter);
+}
+
+void Detail::Waiters::Abandon()
+{
+    m_isAbandoned = true;
+    ResumeAll();
+}
+
+void AbandonSuspendedWork()
+{
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    for (int round = 0; round < AbandonRounds; ++round) {
+        // Abandoning one may resume a coroutine that ends another's wait, and so removes it from the set.
+        while (!Suspended().empty())
+            (*Suspended().begin())->Abandon();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (Suspended().empty() && queuedResumptions == 0 && pool->activeThreadCount() == 0)
+            return;
+        if (queuedResumptions == 0)
+            std::this_thread::sleep_for(PoolPoll);
+    }
+    PrintError("Some of the work that was under way did not end with the program.");
 }
 
 QCoro::Task<> Detail::RunOnPool(std::function<void()> work)

@@ -26,6 +26,40 @@ inline int detachedTasks = 0;
 /// Lets the coroutine go on from the event loop. Any thread may call this.
 void ResumeOnLoop(std::coroutine_handle<> coroutine);
 
+/// What a wait throws when the program gives it up as it ends. It is no `std::exception`, so no handler takes it for a
+/// failure of the work and records, reports or tries again: it only unwinds the frames, which free what they hold.
+struct Abandoned {};
+
+/// The coroutines that wait for one result, known to the program's end while there are any. Event loop only.
+class Waiters {
+public:
+    Waiters() = default;
+    Waiters(const Waiters&) = delete;
+    Waiters& operator=(const Waiters&) = delete;
+    ~Waiters();
+
+    void Add(std::coroutine_handle<> waiter);
+    /// Lets each go on from the event loop, once.
+    void ResumeAll();
+    /// Resumes them for good: they and any later waiter throw `Abandoned`.
+    void Abandon();
+    bool IsAbandoned() const { return m_isAbandoned; }
+
+private:
+    std::vector<std::coroutine_handle<>> m_waiting;
+    bool m_isAbandoned = false;
+};
+
+} // namespace Detail
+
+/// Gives up every wait for a completion that is still suspended, and runs the event loop until those coroutines have
+/// unwound, along with the pool work that was under way and the waits that came after it. For a program's end, after
+/// which the loop no longer runs: a cancelled run's work, or a closed window's, would otherwise stay suspended and
+/// never be freed. Scope guards and destructors run as the frames unwind; no `catch` of a `std::exception` does.
+void AbandonSuspendedWork();
+
+namespace Detail {
+
 QCoro::Task<> RunOnPool(std::function<void()> work);
 
 } // namespace Detail
@@ -57,6 +91,8 @@ void RunDetached(QCoro::Task<Result> task, FailureHandler onFailure = PrintFailu
             co_await detached;
         } catch (const std::exception& error) {
             handler(error);
+        } catch (const Detail::Abandoned&) {
+            // The program ended before the task did.
         }
     }(std::move(task), std::move(onFailure));
 }
@@ -77,8 +113,7 @@ public:
         if (IsComplete())
             return;
         m_state->Value = std::move(result);
-        for (const auto waiter : std::exchange(m_state->Waiters, {}))
-            Detail::ResumeOnLoop(waiter);
+        m_state->Waiting.ResumeAll();
     }
 
     bool IsComplete() const { return m_state->Value.has_value(); }
@@ -93,15 +128,20 @@ public:
 private:
     struct State {
         std::optional<Result> Value;
-        std::vector<std::coroutine_handle<>> Waiters;
+        Detail::Waiters Waiting;
     };
 
     struct Awaiter {
         State* Awaited;
 
-        bool await_ready() const { return Awaited->Value.has_value(); }
-        void await_suspend(std::coroutine_handle<> waiter) const { Awaited->Waiters.push_back(waiter); }
-        void await_resume() const {}
+        bool await_ready() const { return Awaited->Value.has_value() || Awaited->Waiting.IsAbandoned(); }
+        void await_suspend(std::coroutine_handle<> waiter) const { Awaited->Waiting.Add(waiter); }
+
+        void await_resume() const
+        {
+            if (!Awaited->Value)
+                throw Detail::Abandoned{};
+        }
     };
 
     std::shared_ptr<State> m_state = std::make_shared<State>();

@@ -1,5 +1,6 @@
 #include "platform/system/ProgramExit.h"
 
+#include "platform/base/Async.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
 
@@ -9,6 +10,18 @@
 #include <QThreadPool>
 
 #include <unistd.h>
+
+// The address sanitizer brings the leak checker along, which would run among the exit handlers.
+#if defined(__SANITIZE_ADDRESS__)
+#define SOLVANE_CHECKS_LEAKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SOLVANE_CHECKS_LEAKS 1
+#endif
+#endif
+#ifdef SOLVANE_CHECKS_LEAKS
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -30,6 +43,8 @@ constexpr auto PollInterval = 2ms;
 constexpr int PollsForThreads = 5'000;
 constexpr int BusTimeoutMilliseconds = 5'000;
 constexpr int PoolTimeoutMilliseconds = 30'000;
+/// The leak checker's own code, when it ends a program that leaked.
+constexpr int LeakExitCode = 23;
 
 std::vector<std::function<void()>>& Ends()
 {
@@ -76,6 +91,17 @@ void WaitUntilSent(const char* connectionName)
     (void)bus.call(ping, QDBus::Block, BusTimeoutMilliseconds);
 }
 
+/// Reports what no longer has an owner, in a build with the leak checker: only the statics and Qt D-Bus's thread are
+/// left to hold anything.
+bool HasLeaked()
+{
+#ifdef SOLVANE_CHECKS_LEAKS
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
 void ProgramExit::WaitUntilThreadsEnd(const QString& name)
@@ -90,6 +116,8 @@ void ProgramExit::OnLeave(std::function<void()> end)
 
 void ProgramExit::Finish()
 {
+    // What a cancelled run or a closed window left waiting unwinds while all that its frames hold can still end.
+    AbandonSuspendedWork();
     for (auto& ends = Ends(); !ends.empty();) {
         const auto end = std::move(ends.back());
         ends.pop_back();
@@ -110,6 +138,8 @@ void ProgramExit::Leave(std::unique_ptr<QCoreApplication> application, int exitC
     // threads and the TLS back end.
     application.reset();
     WaitUntilEnded([](const QString& name) { return name != BusThread; });
+    if (HasLeaked())
+        exitCode = LeakExitCode;
 
     std::fflush(stdout);
     std::fflush(stderr);

@@ -19,13 +19,14 @@ void OnLeave(std::function<void()> end);
 /// Waits until no thread of that name is left, as a facility's end does for the threads that Qt made for it.
 void WaitUntilThreadsEnd(const QString& name);
 
-/// Ends the registered work and the thread pool's, and waits until what was sent on the buses has left. Nothing of
+/// Unwinds the coroutines that still wait, ends the registered work and the thread pool's, and waits until what was
+/// sent on the buses has left. Nothing of
 /// the program's own runs after it. For a process that goes on to end as any other, such as a test's.
 void Finish();
 
 /// Finishes, destroys the application and waits until every thread but Qt D-Bus's is gone, flushes the standard
 /// streams, and leaves with the code. Nothing runs after it: no exit handler, no post routine and no static's
-/// destructor.
+/// destructor. Where the build checks for leaks, it looks for them first, and a leak makes the code 23.
 [[noreturn]] void Leave(std::unique_ptr<QCoreApplication> application, int exitCode);
 
 } // namespace Orvinel::SolvaneApp::Platform::ProgramExit

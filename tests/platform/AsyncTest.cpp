@@ -1,10 +1,15 @@
 #include "platform/system/Clock.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
 #include <QThread>
 
+#include <thread>
+
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
+
+using testing::UnorderedElementsAre;
 
 QCoro::Task<int> FailLaterAsync()
 {
@@ -48,6 +53,51 @@ TEST(Async, EveryWaiterGetsTheFirstResultOfACompletion)
     EXPECT_EQ(WaitFor(std::move(first)), "one");
     EXPECT_EQ(WaitFor(std::move(second)), "one");
     EXPECT_EQ(WaitFor(completion.WaitAsync()), "one");
+}
+
+/// Says when the coroutine frame that holds it is freed.
+struct FrameProbe {
+    QString Name;
+    ~FrameProbe() { ChildRole::Say("freed " + Name); }
+};
+
+/// Leaves coroutines waiting in each way that a program's work can, and ends as the programs do.
+const ChildRole Abandoner("abandoner", [](const QStringList&) {
+    const Completion<> never;
+    RunDetached([](Completion<> awaited) -> QCoro::Task<> {
+        const FrameProbe probe{"a waiter"};
+        co_await awaited.WaitAsync();
+    }(never));
+    RunDetached([]() -> QCoro::Task<> {
+        const FrameProbe probe{"a delay"};
+        co_await Platform::Clock::DelayAsync(24h);
+    }());
+    RunDetached([]() -> QCoro::Task<> {
+        const FrameProbe probe{"pool work and the wait after it"};
+        co_await RunOnPool([] { std::this_thread::sleep_for(200ms); });
+        co_await Completion<>().WaitAsync();
+    }());
+    // What is abandoned is no failure of the work, which would be reported, recorded or tried again.
+    RunDetached([](Completion<int> awaited) -> QCoro::Task<> {
+        const FrameProbe probe{"a caller that handles failures"};
+        try {
+            co_await [](Completion<int> inner) -> QCoro::Task<int> { co_return co_await inner.WaitAsync(); }(awaited);
+        } catch (const std::exception&) {
+            ChildRole::Say("taken for a failure");
+        }
+        ChildRole::Say("went on");
+    }(Completion<int>()));
+});
+
+TEST(Async, TheProgramsEndUnwindsTheWorkThatStillWaits)
+{
+    ChildProcess child(Abandoner);
+
+    EXPECT_EQ(child.WaitForExit(), 0);
+    EXPECT_THAT(child.Output().split('\n', Qt::SkipEmptyParts),
+                UnorderedElementsAre("freed a waiter", "freed a delay", "freed pool work and the wait after it",
+                                     "freed a caller that handles failures"));
+    EXPECT_EQ(child.Errors(), "");
 }
 
 } // namespace

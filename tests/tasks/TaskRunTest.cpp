@@ -1,10 +1,15 @@
+#include "core/http/HttpHelper.h"
 #include "platform/settings/Database.h"
 #include "tasks/CheckUpdatesBackgroundTask.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
 #include "tasks/PreInstalledBackgroundTask.h"
 #include "tasks/SlideshowBackgroundTask.h"
 #include "tasks/pipeline/RunGate.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestServer.h"
 #include "tests/tasks/TasksTest.h"
+
+#include <csignal>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -170,6 +175,55 @@ TEST_F(Pipeline, ACancellationEndsTheRunOnceAndLateWorkIsStillRecorded)
     ASSERT_TRUE(Eventually([&] { return m_task.Reschedules == 2; }));
     m_run->Cancel(Cancellation::Reason::Abort);
     EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Succeeded");
+}
+
+/// Says when the coroutine frame that holds it is freed.
+struct FrameProbe {
+    ~FrameProbe() { ChildRole::Say("the work is freed"); }
+};
+
+/// The scripted task, whose work waits for a picture from the address.
+class DownloadingTask : public ScriptedTask {
+public:
+    explicit DownloadingTask(QUrl address)
+        : m_address(std::move(address))
+    {
+    }
+
+    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    {
+        const FrameProbe probe;
+        co_await Core::HttpHelper::GetPictureStreamAsync(m_address);
+        co_return Succeeded;
+    }
+
+private:
+    QUrl m_address;
+};
+
+/// Runs the task as solvane-task does, where a signal cancels the run.
+const ChildRole CancelledDownload("cancelled-download", [](const QStringList& arguments) {
+    Startup::InitializeProcess(Core::TelemetrySource::BackgroundTask, "Test");
+    static const DownloadingTask task(QUrl(arguments.at(0)));
+    const auto run = std::make_shared<TaskRun>(task, TaskActivation{"Scripted"});
+    const Cancellation cancellation([&](auto reason) { run->Cancel(reason); });
+    ChildRole::Say(ToText(WaitFor(run->RunAsync())));
+});
+
+TEST_F(Pipeline, TheWorkOfACancelledRunUnwindsAsTheProgramEnds)
+{
+    TestServer server;
+    server.Route("/", {.Sent = Delivery::Held});
+    ChildProcess child(CancelledDownload, {server.Url("/picture.jpg").toString()});
+    ASSERT_TRUE(Eventually([&] { return !server.Requests().empty(); }));
+    child.Signal(SIGTERM);
+
+    EXPECT_EQ(child.WaitForExit(), 0);
+    EXPECT_THAT(child.Output().split('\n', Qt::SkipEmptyParts), ElementsAre("Cancelled", "the work is freed"));
+    // Unwinding is no failure of the work, to be reported, tried again or recorded over the cancellation.
+    EXPECT_EQ(child.Errors(), "");
+    EXPECT_EQ(server.Requests().size(), 1U);
+    EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Cancelled");
 }
 
 TEST_F(Pipeline, ACancellationThatCannotBeRecordedIsReportedWithItsReason)
