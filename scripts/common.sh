@@ -39,3 +39,12 @@ build() {
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
+
+# sanitizer_options [OPTION...]: the sanitizers report as they do in the tests of the sanitizers preset, with the
+# leak checker's suppressions, and with these further options of the leak checker, such as log_path=FOLDER/report.
+sanitizer_options() {
+    local extra
+    extra=$(IFS=:; echo "$*")
+    export LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp:print_suppressions=0${extra:+:$extra}"
+    export UBSAN_OPTIONS=print_stacktrace=1
+}
