@@ -1,6 +1,7 @@
 #include "data/settings/Settings.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/graphics/HeadlessApplication.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
 #include "platform/storage/KnownFolders.h"
@@ -50,6 +51,9 @@ const ChildRole StrayWindow("stray-window", [](const QStringList&) {
         void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect({}, size()), QColor(250, 230, 0)); }
     } window;
     window.setTitle("Stray");
+    // Of a size fixed, so that a tiling compositor floats it, as it would a dialog.
+    window.setMinimumSize({320, 160});
+    window.setMaximumSize({320, 160});
     window.resize(320, 160);
     window.show();
     if (!Eventually([&] { return window.isExposed(); }))
@@ -142,6 +146,7 @@ protected:
         target.SetSelectedOption(PictureSourceOption::Slideshow);
 
         m_windows = m_desktop.TopLevelWindows();
+        Keep("windows", m_windows);
         QImage screens[2];
         for (int index = 0; index < 2; ++index) {
             RunTask(Slideshow);
@@ -236,14 +241,27 @@ protected:
     /// Saves the picture as PNG in the case's folder, numbered in the order seen.
     void Keep(const QString& what, const QImage& picture)
     {
+        if (const QString path = Kept(what + ".png"); !path.isEmpty())
+            picture.save(path);
+    }
+
+    /// Saves the windows' lines as text beside the screens.
+    void Keep(const QString& what, const QStringList& windows)
+    {
+        if (const QString path = Kept(what + ".txt"); !path.isEmpty())
+            WriteAtomically(StorageFile(path), (windows.join('\n') + '\n').toUtf8());
+    }
+
+    /// The path of the next file in the case's folder; empty when the screens are not kept.
+    QString Kept(const QString& name)
+    {
         const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS");
         if (folder.isEmpty())
-            return;
+            return {};
         const QDir cases(folder);
-        const QString name = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
-        cases.mkpath(name);
-        picture.save(
-            cases.filePath(Format("{0}/{1}-{2}.png", name, QString("%1").arg(++m_kept, 2, 10, QChar('0')), what)));
+        const QString suite = testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        cases.mkpath(suite);
+        return cases.filePath(Format("{0}/{1}-{2}", suite, QString("%1").arg(++m_kept, 2, 10, QChar('0')), name));
     }
 
     /// More than this, and the desktop hides the picture.
