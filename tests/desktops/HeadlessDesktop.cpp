@@ -494,7 +494,8 @@ QStringList HeadlessDesktop::TopLevelWindows() const
         return lines;
     }
     if (m_compositor == Compositor::Sway)
-        return TopLevelWindows::OnSway(QJsonDocument::fromJson(Run("swaymsg", {"--raw", "--type", "get_tree"}).toUtf8()).object());
+        return TopLevelWindows::OnSway(
+            QJsonDocument::fromJson(Run("swaymsg", {"--raw", "--type", "get_tree"}).toUtf8()).object());
     return TopLevelWindows::OnX11();
 }
 

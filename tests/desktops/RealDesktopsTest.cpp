@@ -1,13 +1,12 @@
 #include "data/settings/Settings.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/graphics/HeadlessApplication.h"
-#include "platform/storage/AtomicFile.h"
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/KnownFolders.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/desktops/ScreenCheck.h"
-#include "tests/desktops/TopLevelWindows.h"
 #include "tests/support/MovedClock.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
@@ -20,9 +19,8 @@
 #include <QPainter>
 #include <QRasterWindow>
 
-#include <xcb/xcb.h>
-
 #include <signal.h>
+#include <xcb/xcb.h>
 
 // scripts/test-desktops runs each case in a process of its own, and chooses them by the desktop that ends their name.
 // It names a folder in SOLVANE_SCREENSHOTS, where each case keeps the screens that it has seen, in order. Where
@@ -330,16 +328,18 @@ class X11Windows {
 public:
     X11Windows()
         : m_connection(xcb_connect(nullptr, nullptr))
-        , m_root(xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root)
     {
+        if (xcb_connection_has_error(m_connection))
+            throw Exception("Cannot connect to the X server of " + qEnvironmentVariable("DISPLAY"));
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
     }
 
     ~X11Windows() { xcb_disconnect(m_connection); }
     X11Windows(const X11Windows&) = delete;
     X11Windows& operator=(const X11Windows&) = delete;
 
-    /// Of the `_NET_WM_WINDOW_TYPE_` that the type ends, or none when it is empty. A window manager would put it in a
-    /// frame of its own, and mark it as managed. Gives its line's start, as the count tells it.
+    /// Creates a window of the type, `NORMAL` or `DOCK` say, or of none when it is empty. Framed, it lies in a frame of
+    /// its own and is marked as managed, as a window manager does. Gives the start of its line in the count.
     QString Map(const QString& type, bool isFramed = false, bool isMapped = true)
     {
         ++m_count;
@@ -348,8 +348,8 @@ public:
         const xcb_window_t window = Create(frame, isFramed ? QRect(QPoint(4, 24), place.size()) : place);
         if (!type.isEmpty()) {
             const xcb_atom_t value = Atom("_NET_WM_WINDOW_TYPE_" + type);
-            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_WINDOW_TYPE"),
-                                XCB_ATOM_ATOM, 32, 1, &value);
+            xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                                32, 1, &value);
         }
         if (isFramed) {
             const uint32_t normal[] = {1, XCB_WINDOW_NONE};
@@ -389,7 +389,7 @@ private:
     void Sync() { std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)); }
 
     xcb_connection_t* const m_connection;
-    const xcb_window_t m_root;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
     int m_count = 0;
 };
 
@@ -412,7 +412,8 @@ TEST_P(RealWindowCount, CountsTheWindowsBeyondTheDesktopsBackgroundAndPanels)
     const QStringList after = m_desktop.TopLevelWindows();
     ASSERT_EQ(after.size(), before.size() + std::size(added)) << after.join('\n').toStdString();
     for (int index = 0; index < std::ssize(added); ++index)
-        EXPECT_THAT(after[before.size() + index].toStdString(), testing::StartsWith((added[index] + ' ').toStdString()));
+        EXPECT_THAT(after[before.size() + index].toStdString(),
+                    testing::StartsWith((added[index] + ' ').toStdString()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindowCount, testing::Values(BareX11), RowName);

@@ -64,8 +64,8 @@ public:
 
     bool IsViewable(xcb_window_t window) const
     {
-        const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        const Reply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
@@ -82,8 +82,8 @@ public:
     QByteArray Property(xcb_window_t window, xcb_atom_t property) const
     {
         const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr));
+            m_connection, xcb_get_property(m_connection, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096),
+            nullptr));
         if (!reply || reply->type == XCB_ATOM_NONE)
             return {};
         return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
@@ -132,6 +132,7 @@ QStringList OnX11()
     const X11Screen screen;
     const xcb_atom_t state = screen.Atom("WM_STATE");
     const xcb_atom_t type = screen.Atom("_NET_WM_WINDOW_TYPE");
+    // A notification counts: none of the desktops tried shows one of its own at a change.
     const xcb_atom_t desktopsOwn[] = {screen.Atom("_NET_WM_WINDOW_TYPE_DESKTOP"),
                                       screen.Atom("_NET_WM_WINDOW_TYPE_DOCK")};
     const xcb_atom_t name = screen.Atom("_NET_WM_NAME");
