@@ -33,5 +33,5 @@ Rectangle {
         visible: mark.control.checked && mark.isRound
     }
 
-    FocusFrame { visible: mark.control.visualFocus }
+    FocusFrame { control: mark.control }
 }

@@ -86,7 +86,7 @@ ColumnLayout {
                 }
             }
 
-            FocusFrame { visible: plane.visualFocus }
+            FocusFrame { control: plane }
         }
 
         Thumb {
@@ -143,7 +143,7 @@ ColumnLayout {
             y: 1
             color: Qt.hsva(editor.hue, 1, 1, 1)
 
-            FocusFrame { visible: hues.visualFocus }
+            FocusFrame { control: hues }
         }
     }
 
@@ -177,7 +177,7 @@ ColumnLayout {
                         size: 16
                     }
 
-                    FocusFrame { visible: preset.visualFocus }
+                    FocusFrame { control: preset }
                 }
             }
         }

@@ -20,5 +20,5 @@ Rectangle {
         color: Theme.feedback(surface.enabled && surface.control.hovered, surface.isDown)
     }
 
-    FocusFrame { visible: surface.control.visualFocus }
+    FocusFrame { control: surface.control }
 }

@@ -14,7 +14,8 @@ ButtonBase {
     verticalPadding: 3
     Layout.fillWidth: true
     Layout.maximumWidth: Math.ceil(implicitWidth)
-    Accessible.role: Accessible.Link
+    // A template's control replaces `Accessible.role` with its own, a push button (AccessibleItem).
+    AccessibleDetails.role: Accessible.Link
 
     onClicked: {
         if (tag)
@@ -43,7 +44,7 @@ ButtonBase {
         FocusFrame {
             anchors.leftMargin: -6
             anchors.rightMargin: -6
-            visible: link.visualFocus
+            control: link
             radius: Theme.controlRadius
         }
     }

@@ -23,7 +23,9 @@ T.Control {
     leftPadding: Theme.cardPadding
     padding: 8
     Layout.fillWidth: true
-    Accessible.role: Accessible.AlertMessage
+    // A template's control replaces `Accessible.role` with its own, a filler (AccessibleItem). As an alert, its
+    // showing is announced.
+    AccessibleDetails.role: Accessible.AlertMessage
     Accessible.name: title || message
     // The row is made among the children: ids in a deferred `contentItem` would make it immediate anyway.
     contentItem: row

@@ -6,11 +6,22 @@ import Solvane
 T.RadioButton {
     id: button
 
+    // Qt 6.4 offers Toggle and Press to a screen reader, but does nothing on them: both act as a click does.
+    function clickForScreenReader() {
+        if (button.enabled && !button.checked) {
+            button.toggle()
+            button.toggled()
+            button.clicked()
+        }
+    }
+
     implicitWidth: implicitContentWidth + leftPadding
     implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight)
     leftPadding: indicator.width + (text ? 10 : 0)
     hoverEnabled: true
     Accessible.name: text
+    Accessible.onToggleAction: button.clickForScreenReader()
+    Accessible.onPressAction: button.clickForScreenReader()
 
     indicator: CheckMark { control: button; isRound: true }
     contentItem: Label { text: button.text; Accessible.ignored: true }

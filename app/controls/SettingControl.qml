@@ -41,7 +41,8 @@ T.Control {
     rightPadding: Theme.cardPadding + (action.visible ? action.size + 12 : 0)
     focusPolicy: isClickEnabled ? Qt.TabFocus : Qt.NoFocus
     Layout.fillWidth: true
-    Accessible.role: isClickEnabled ? Accessible.Button : Accessible.Grouping
+    // A template's control replaces `Accessible.role` with its own, a filler (AccessibleItem).
+    AccessibleDetails.role: isClickEnabled ? Accessible.Button : Accessible.Grouping
     Accessible.name: header
     Accessible.description: description
     Accessible.onPressAction: if (isClickEnabled) clicked()
@@ -56,13 +57,17 @@ T.Control {
             clicked()
     }
 
-    // A switch or a box has no text of its own, so a screen reader calls it by the card's header.
-    Component.onCompleted: {
+    // A switch or a box has no text of its own, so a screen reader calls it by the card's header. A choice box is
+    // named by its header even when Qt has named it by its current choice, which Qt does as soon as a screen reader is
+    // there; and children that come later are named too.
+    function nameContent() {
         for (const child of Array.from(contentRow.children)) {
-            if (!child.Accessible.name && !child.text)
+            if (child instanceof T.ComboBox || (!child.Accessible.name && !child.text))
                 child.Accessible.name = Qt.binding(() => card.header)
         }
     }
+
+    Component.onCompleted: nameContent()
 
     GridLayout {
         id: grid
@@ -101,6 +106,7 @@ T.Control {
             id: contentRow
 
             spacing: Theme.spacing
+            onChildrenChanged: card.nameContent()
             visible: card.hasContent
             Layout.fillWidth: card.contentAlignment === SettingControl.Vertical
             Layout.alignment: card.isStacked ? Qt.AlignLeft : Qt.AlignRight
@@ -131,7 +137,7 @@ T.Control {
             onClicked: card.clicked()
         }
 
-        FocusFrame { anchors.margins: 0; visible: card.visualFocus }
+        FocusFrame { anchors.margins: 0; control: card }
     }
 
     Icon {

@@ -30,6 +30,8 @@ Rectangle {
         isClickEnabled: true
         isOutlined: false
         actionIcon: expander.isExpanded ? "chevron-up" : "chevron-down"
+        AccessibleDetails.isExpandable: true
+        AccessibleDetails.isExpanded: expander.isExpanded
         onClicked: expander.isExpanded = !expander.isExpanded
     }
 

@@ -45,6 +45,6 @@ T.Slider {
             color: Theme.accent
         }
 
-        FocusFrame { visible: slider.visualFocus }
+        FocusFrame { control: slider }
     }
 }

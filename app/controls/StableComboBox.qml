@@ -34,6 +34,8 @@ T.ComboBox {
     currentIndex: selectedIndex
 
     onModelChanged: followSelected()
+    // A template's control offers a screen reader nothing to open it by.
+    Accessible.onPressAction: if (enabled) popup.open()
     onActivated: index => {
         if (index !== selectedIndex)
             chosen(choices[index].Key)
@@ -65,6 +67,15 @@ T.ComboBox {
         text: modelData
         hoverEnabled: true
         Accessible.name: text
+        // The arrows move the highlight while the box keeps the keyboard, so the highlight is what a screen reader
+        // follows.
+        Accessible.selectable: true
+        Accessible.selected: index === box.highlightedIndex
+        // Qt 6.4 offers Press to a screen reader, but does nothing on it: it chooses the entry, as a click does.
+        Accessible.onPressAction: {
+            box.popup.close()
+            box.activated(index)
+        }
 
         contentItem: Label {
             text: row.text
@@ -87,6 +98,10 @@ T.ComboBox {
 
         contentItem: ListView {
             objectName: "ChoiceList"
+            // Qt makes the popup's own item a dialog's node. As the box's list, it holds the entries itself.
+            Accessible.ignored: true
+            AccessibleDetails.role: Accessible.List
+            AccessibleDetails.name: box.Accessible.name
             implicitHeight: box.count * (Theme.controlHeight + spacing) - spacing
             model: box.popup.visible ? box.delegateModel : null
             currentIndex: box.highlightedIndex

@@ -6,10 +6,21 @@ import Solvane
 T.Switch {
     id: toggle
 
+    // Qt 6.4 offers Toggle and Press to a screen reader, but does nothing on them: both act as a click does.
+    function clickForScreenReader() {
+        if (toggle.enabled) {
+            toggle.toggle()
+            toggle.toggled()
+            toggle.clicked()
+        }
+    }
+
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Theme.controlHeight
     rightPadding: indicator.width + 12
     hoverEnabled: true
+    Accessible.onToggleAction: toggle.clickForScreenReader()
+    Accessible.onPressAction: toggle.clickForScreenReader()
 
     contentItem: Label {
         text: toggle.checked ? qsTrId("ToggleSwitch/On") : qsTrId("ToggleSwitch/Off")
@@ -42,6 +53,6 @@ T.Switch {
             }
         }
 
-        FocusFrame { visible: toggle.visualFocus }
+        FocusFrame { control: toggle }
     }
 }

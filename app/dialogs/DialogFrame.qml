@@ -60,8 +60,12 @@ T.Popup {
         implicitHeight: column.implicitHeight
         anchors.fill: parent
         focus: true
-        Accessible.role: Accessible.Dialog
-        Accessible.name: dialog.model.Title
+        // The popup's own item is already a dialog's node: this one would be a second, inside it. So it describes
+        // that node, which QML cannot reach (AccessibleItem).
+        Accessible.ignored: true
+        AccessibleDetails.role: Accessible.Dialog
+        AccessibleDetails.name: dialog.model.Title
+        AccessibleDetails.isModal: true
 
         Keys.onEscapePressed: dialog.model.Press(App.ContentDialogButton.Close)
         Keys.onPressed: event => {

@@ -46,7 +46,7 @@ RowLayout {
                     size: 18
                 }
 
-                FocusFrame { visible: crumb.visualFocus }
+                FocusFrame { control: crumb }
             }
         }
     }

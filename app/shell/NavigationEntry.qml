@@ -22,7 +22,8 @@ ButtonBase {
     horizontalPadding: 16
     verticalPadding: 6
     Layout.fillWidth: true
-    Accessible.role: modelData.IsNavigationMenu ? Accessible.PageTab : Accessible.Button
+    // A template's control replaces `Accessible.role` with its own, a push button (AccessibleItem).
+    AccessibleDetails.role: modelData.IsNavigationMenu ? Accessible.PageTab : Accessible.Button
     Accessible.selected: modelData.IsSelected
 
     onPressAndHold: openContextMenu(pressX, pressY)
@@ -48,7 +49,7 @@ ButtonBase {
         isSelected: entry.modelData.IsSelected || entry.down
         isHighlighted: entry.hovered
 
-        FocusFrame { anchors.margins: 0; visible: entry.visualFocus }
+        FocusFrame { anchors.margins: 0; control: entry }
     }
 
     MouseArea {
