@@ -152,6 +152,7 @@ def check_dialog(where, app):
     if len(shown) > 1:
         fault(f"{where}: the dialog is {len(shown)} nodes: {', '.join(describe(node) for node in shown)}")
     dialog = shown[0]
+    print(f"Read the dialog \"{dialog.name}\"", flush=True)
     if not dialog.name.strip():
         fault(f"{where}: the dialog has no name")
     if not has(dialog, pyatspi.STATE_MODAL):
@@ -271,6 +272,33 @@ def walk_about(app):
             close_dialog("Troubleshooting", app, dialog, "Close")
 
 
+def walk_viewer(app, tabs):
+    """The viewer, from the Bing page: the newest picture has no next one."""
+    browse = eventually(lambda: next((node for node in nodes(app) if node.getRole() == pyatspi.ROLE_LINK
+                                      and node.name == "Browse more pictures" and has(node, pyatspi.STATE_ENABLED)),
+                                     None), 30)
+    if browse is None:
+        fault("Bing: \"Browse more pictures\" is no link that can be pressed")
+        return
+    act(browse)
+    next_picture = eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Next picture"), 30)
+    if next_picture is None:
+        fault("Press on \"Browse more pictures\" shows no viewer with a button \"Next picture\"")
+        return
+    if has(next_picture, pyatspi.STATE_ENABLED) or has(next_picture, pyatspi.STATE_SENSITIVE):
+        fault("Viewer: \"Next picture\" says that it is enabled on the newest picture")
+    print("Read the viewer", flush=True)
+    check_screen("Viewer", app, app)
+    bing = next((tab for tab in tabs if tab.name == "Bing"), None)
+    back = find(app, pyatspi.ROLE_PUSH_BUTTON, "Back")
+    if back is None:
+        fault("Viewer: the title bar has no button \"Back\"")
+    elif act(back) and not eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Next picture") is None):
+        fault("Viewer: Press on \"Back\" leaves the viewer open")
+    if bing is not None and not has(bing, pyatspi.STATE_SELECTED):
+        fault("Viewer: after \"Back\" the menu does not say that the Bing page is selected")
+
+
 def walk_back(app, tabs):
     """The title bar's Back returns to the page before."""
     back = find(app, pyatspi.ROLE_PUSH_BUTTON, "Back")
@@ -310,6 +338,8 @@ def main():
         check_screen(tab.name, app, app)
         if tab.name == "Background":
             walk_background(app)
+        if tab.name == "Bing":
+            walk_viewer(app, tabs)
         if tab.name == "About":
             walk_about(app)
             walk_back(app, tabs)
