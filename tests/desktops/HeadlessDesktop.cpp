@@ -1,7 +1,6 @@
 #include "tests/desktops/HeadlessDesktop.h"
 
 #include "platform/storage/AtomicFile.h"
-#include "tests/desktops/TopLevelWindows.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
 
@@ -483,15 +482,13 @@ QImage HeadlessDesktop::Screenshot() const
     return QImage(file.Path());
 }
 
-QStringList HeadlessDesktop::TopLevelWindows() const
+TopLevelWindows::Count HeadlessDesktop::TopLevelWindows() const
 {
     if (m_compositor == Compositor::GnomeShell || m_compositor == Compositor::KWin) {
-        QStringList lines;
-        for (const Window& window : Windows()) {
-            if (!window.IsDesktopsOwn)
-                lines << window.Line;
-        }
-        return lines;
+        TopLevelWindows::Count count;
+        for (const Window& window : Windows())
+            (window.IsDesktopsOwn ? count.DesktopsOwn : count.Others) << window.Line;
+        return count;
     }
     if (m_compositor == Compositor::Sway)
         return TopLevelWindows::OnSway(

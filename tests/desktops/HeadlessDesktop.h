@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/desktops/TopLevelWindows.h"
 #include "tests/support/ChildProcess.h"
 
 #include <QImage>
@@ -66,9 +67,8 @@ public:
     /// The whole screen as the desktop shows it, its own panels and icons included.
     QImage Screenshot() const;
 
-    /// The top-level windows that the screen shows beyond the desktop's own background and panels, each by a line that
-    /// tells which it is.
-    QStringList TopLevelWindows() const;
+    /// The top-level windows that the screen shows, the desktop's own background and panels apart from the others.
+    TopLevelWindows::Count TopLevelWindows() const;
 
     /// The windows as the compositor stacks them, lowest first, each by its id, class and title in a line. On GNOME and
     /// Plasma on Wayland, and on X11 with a window manager; throws elsewhere.

@@ -18,9 +18,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
+#include <QThread>
 
 #include <signal.h>
 #include <xcb/xcb.h>
+
+#include <thread>
 
 // scripts/test-desktops runs each case in a process of its own, and chooses them by the desktop that ends their name.
 // It names a folder in SOLVANE_SCREENSHOTS, where each case keeps the screens that it has seen, in order. Where
@@ -122,9 +125,11 @@ protected:
 
     /// Counts the windows before the first change, and learns which pixels are the desktop's own from two plain
     /// pictures that Solvane sets on the target; neither may leave a window behind. Xfce's and MATE's desktops map
-    /// their background, and Plasma its panel, only as they draw the first, which the count leaves out as their own.
-    /// Leaves the target's choices as they were. A screen that shows the target above the desktop, as a locker does, is
-    /// the command that starts it; it is a window of its own, so the windows are then counted only after the changes.
+    /// their background, and Plasma its panel, only as they draw the first, which the count leaves out as their own
+    /// until the second is drawn: from then on, one more of those is one too many too, a second desktop started by a
+    /// change say. Leaves the target's choices as they were. A screen that shows the target above the desktop, as a
+    /// locker does, is the command that starts it; it is a window of its own, which comes and goes, so no window is
+    /// counted then: the background's case on the same desktop counts them through a change of the lock screen.
     testing::AssertionResult LearnsFurniture(TargetSettingsContainer& target, const QStringList& screen = {})
     {
         const auto option = target.SelectedOption();
@@ -145,6 +150,7 @@ protected:
 
         m_windows = m_desktop.TopLevelWindows();
         Keep("windows", m_windows);
+        m_drawnDesktopsOwn.reset();
         QImage screens[2];
         for (int index = 0; index < 2; ++index) {
             RunTask(Slideshow);
@@ -178,6 +184,10 @@ protected:
                     return added;
             }
             m_clock->Advance(24h);
+        }
+        if (screen.isEmpty()) {
+            m_drawnDesktopsOwn = m_desktop.TopLevelWindows().DesktopsOwn;
+            Keep("windows-drawn", {*m_drawnDesktopsOwn, {}});
         }
         m_furniture = ScreenCheck::Furniture(screens[0], screens[1]);
         Keep("furniture", m_furniture);
@@ -225,15 +235,28 @@ protected:
                           Percent(ScreenCheck::Required)));
     }
 
-    /// Whether the screen shows no more top-level windows than before the changes.
-    testing::AssertionResult AddsNoWindow() const
+    /// Whether the screen shows no more top-level windows beyond the desktop's own than before the changes, and no more
+    /// of the desktop's own than once it had drawn the plain pictures, throughout the time given.
+    testing::AssertionResult AddsNoWindow(std::chrono::milliseconds during = {}) const
     {
-        const QStringList windows = m_desktop.TopLevelWindows();
-        if (windows.size() <= m_windows.size())
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-            << qPrintable(Format("{0} top-level windows before the changes:\n{1}\n{2} now:\n{3}", m_windows.size(),
-                                 m_windows.join('\n'), windows.size(), windows.join('\n')));
+        const auto tell = [](const QStringList& windows) {
+            return ToText(windows.size()) + ":\n" + windows.join('\n');
+        };
+        for (const auto until = std::chrono::steady_clock::now() + during;; QThread::msleep(200)) {
+            const TopLevelWindows::Count windows = m_desktop.TopLevelWindows();
+            if (windows.Others.size() > m_windows.Others.size()) {
+                return testing::AssertionFailure()
+                    << qPrintable(Format("Top-level windows before the changes, beyond the desktop's own, {0}\nNow {1}",
+                                         tell(m_windows.Others), tell(windows.Others)));
+            }
+            if (m_drawnDesktopsOwn && windows.DesktopsOwn.size() > m_drawnDesktopsOwn->size()) {
+                return testing::AssertionFailure()
+                    << qPrintable(Format("The desktop's own windows once it had drawn, {0}\nNow {1}",
+                                         tell(*m_drawnDesktopsOwn), tell(windows.DesktopsOwn)));
+            }
+            if (std::chrono::steady_clock::now() >= until)
+                return testing::AssertionSuccess();
+        }
     }
 
     /// Saves the picture as PNG in the case's folder, numbered in the order seen.
@@ -243,11 +266,14 @@ protected:
             picture.save(path);
     }
 
-    /// Saves the windows' lines as text beside the screens.
-    void Keep(const QString& what, const QStringList& windows)
+    /// Saves the windows' lines as text beside the screens, the desktop's own marked.
+    void Keep(const QString& what, const TopLevelWindows::Count& windows)
     {
+        QStringList lines = windows.Others;
+        for (const QString& line : windows.DesktopsOwn)
+            lines << "desktop's own: " + line;
         if (const QString path = Kept(what + ".txt"); !path.isEmpty())
-            WriteAtomically(StorageFile(path), (windows.join('\n') + '\n').toUtf8());
+            WriteAtomically(StorageFile(path), (lines.join('\n') + '\n').toUtf8());
     }
 
     /// The path of the next file in the case's folder; empty when the screens are not kept.
@@ -273,8 +299,10 @@ protected:
     TargetSettingsContainer& m_background = Settings::BackgroundSettingsContainer();
     TargetSettingsContainer& m_lockscreen = Settings::LockscreenSettingsContainer();
     QImage m_furniture;
-    /// Those beyond the desktop's own before the first change.
-    QStringList m_windows;
+    /// Before the first change.
+    TopLevelWindows::Count m_windows;
+    /// Once the desktop has drawn both plain pictures.
+    std::optional<QStringList> m_drawnDesktopsOwn;
     std::optional<ChildProcess> m_strayWindow;
     int m_kept = 0;
 };
@@ -316,6 +344,8 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
         EXPECT_TRUE(AddsNoWindow());
         m_clock->Advance(25h);
     }
+    // A window that the last change maps late would come after the last look.
+    EXPECT_TRUE(AddsNoWindow(3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealDesktop,
@@ -399,21 +429,51 @@ using RealWindowCount = RealDesktop;
 // frame counts as the window that it holds.
 TEST_P(RealWindowCount, CountsTheWindowsBeyondTheDesktopsBackgroundAndPanels)
 {
+    // Those added come last, the highest.
+    const auto expectAdded = [](const QStringList& before, const QStringList& after, std::span<const QString> added) {
+        ASSERT_EQ(after.size(), before.size() + std::ssize(added)) << after.join('\n').toStdString();
+        EXPECT_EQ(after.mid(0, before.size()), before);
+        for (int index = 0; index < std::ssize(added); ++index)
+            EXPECT_THAT(after[before.size() + index].toStdString(),
+                        testing::StartsWith((added[index] + ' ').toStdString()));
+    };
     X11Windows windows;
-    const QStringList before = m_desktop.TopLevelWindows();
-    windows.Map("DESKTOP");
-    windows.Map("DOCK");
-    windows.Map("DOCK", /*framed*/ true);
+    const auto before = m_desktop.TopLevelWindows();
+    const QString desktopsOwn[] = {windows.Map("DESKTOP"), windows.Map("DOCK"), windows.Map("DOCK", /*framed*/ true)};
     windows.Map("NORMAL", false, /*mapped*/ false);
-    EXPECT_EQ(m_desktop.TopLevelWindows(), before);
+    const auto drawn = m_desktop.TopLevelWindows();
+    EXPECT_EQ(drawn.Others, before.Others);
+    expectAdded(before.DesktopsOwn, drawn.DesktopsOwn, desktopsOwn);
 
-    const QString added[] = {windows.Map("NORMAL", true), windows.Map(""), windows.Map("DIALOG", true),
-                             windows.Map("NOTIFICATION")};
-    const QStringList after = m_desktop.TopLevelWindows();
-    ASSERT_EQ(after.size(), before.size() + std::size(added)) << after.join('\n').toStdString();
-    for (int index = 0; index < std::ssize(added); ++index)
-        EXPECT_THAT(after[before.size() + index].toStdString(),
-                    testing::StartsWith((added[index] + ' ').toStdString()));
+    const QString others[] = {windows.Map("NORMAL", true), windows.Map(""), windows.Map("DIALOG", true),
+                              windows.Map("NOTIFICATION")};
+    const auto after = m_desktop.TopLevelWindows();
+    expectAdded(drawn.Others, after.Others, others);
+    EXPECT_EQ(after.DesktopsOwn, drawn.DesktopsOwn);
+}
+
+// Once the desktop has drawn the plain pictures, a window that maps a while after a change is one too many, and so is
+// one more window of the desktop's own.
+TEST_P(RealWindowCount, FailsOnAWindowAddedOnceTheDesktopHasDrawn)
+{
+    ASSERT_TRUE(LearnsFurniture(m_background));
+    {
+        X11Windows windows;
+        std::thread late([&] {
+            std::this_thread::sleep_for(1s);
+            windows.Map("NORMAL");
+        });
+        const auto added = AddsNoWindow(3s);
+        late.join();
+        EXPECT_THAT(added.message(), testing::HasSubstr("beyond the desktop's own"));
+    }
+    // Its connection closed, the window goes.
+    ASSERT_TRUE(Eventually([&] { return bool(AddsNoWindow()); }));
+
+    X11Windows windows;
+    windows.Map("DESKTOP");
+    const auto added = AddsNoWindow();
+    EXPECT_THAT(added.message(), testing::HasSubstr("The desktop's own windows once it had drawn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindowCount, testing::Values(BareX11), RowName);
@@ -469,6 +529,8 @@ TEST_P(RealWindow, OneChoiceKeepsThePictureChangingAfterTheWindowIsClosed)
         m_clock->Advance(70min);
         ASSERT_TRUE(Shows(Format("background-slideshow-{0}", change), TestAlbum::Name(change)));
     }
+    // Neither the window, once closed, nor the agent's changes leave one behind.
+    EXPECT_TRUE(AddsNoWindow(3s));
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values(BareX11, Xfce, Gnome, Budgie, Plasma), RowName);

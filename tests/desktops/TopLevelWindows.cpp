@@ -127,7 +127,7 @@ QString Hex(xcb_window_t window)
 
 } // namespace
 
-QStringList OnX11()
+Count OnX11()
 {
     const X11Screen screen;
     const xcb_atom_t state = screen.Atom("WM_STATE");
@@ -137,15 +137,14 @@ QStringList OnX11()
                                       screen.Atom("_NET_WM_WINDOW_TYPE_DOCK")};
     const xcb_atom_t name = screen.Atom("_NET_WM_NAME");
 
-    QStringList windows;
+    Count count;
     for (const xcb_window_t window : screen.Children(screen.Root())) {
         if (!screen.IsViewable(window))
             continue;
         const xcb_window_t client = Client(screen, window, state);
         const QByteArray types = screen.Property(client, type);
         const std::span atoms(reinterpret_cast<const xcb_atom_t*>(types.data()), types.size() / sizeof(xcb_atom_t));
-        if (std::ranges::find_first_of(atoms, desktopsOwn) != atoms.end())
-            continue;
+        const bool isDesktopsOwn = std::ranges::find_first_of(atoms, desktopsOwn) != atoms.end();
         const auto geometry = screen.Geometry(window);
         if (!geometry)
             continue;
@@ -154,24 +153,26 @@ QStringList OnX11()
         QByteArray title = screen.Property(client, name);
         if (title.isEmpty())
             title = screen.Property(client, XCB_ATOM_WM_NAME);
-        windows << Format("{0}{1} {2} \"{3}\" {4}x{5}+{6}+{7}", Hex(client),
-                          client == window ? QString() : " in the frame " + Hex(window), windowClass,
-                          QString::fromUtf8(title), geometry->width(), geometry->height(), geometry->x(),
-                          geometry->y());
+        (isDesktopsOwn ? count.DesktopsOwn : count.Others)
+            << Format("{0}{1} {2} \"{3}\" {4}x{5}+{6}+{7}", Hex(client),
+                      client == window ? QString() : " in the frame " + Hex(window), windowClass,
+                      QString::fromUtf8(title), geometry->width(), geometry->height(), geometry->x(), geometry->y());
     }
-    return windows;
+    return count;
 }
 
-QStringList OnSway(const QJsonObject& tree)
+Count OnSway(const QJsonObject& tree)
 {
-    QStringList views;
-    if (tree.contains("pid"))
-        views << Format("{0} {1} \"{2}\"", tree["id"].toInteger(), tree["app_id"].toString(), tree["name"].toString());
+    Count count;
+    if (tree.contains("pid")) {
+        count.Others << Format("{0} {1} \"{2}\"", tree["id"].toInteger(), tree["app_id"].toString(),
+                               tree["name"].toString());
+    }
     for (const char* children : {"nodes", "floating_nodes"}) {
         for (const QJsonValue child : tree[children].toArray())
-            views << OnSway(child.toObject());
+            count.Others << OnSway(child.toObject()).Others;
     }
-    return views;
+    return count;
 }
 
 } // namespace Orvinel::SolvaneApp::Testing::TopLevelWindows
