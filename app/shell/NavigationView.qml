@@ -24,7 +24,8 @@ FocusScope {
             next.forceActiveFocus()
     }
 
-    Keys.onEscapePressed: event => event.accepted = hasOverlay && navigation.GoBack()
+    // Escape belongs to an open dialog, even where the keys stray from it to the page below.
+    Keys.onEscapePressed: event => event.accepted = hasOverlay && !Shell.CurrentDialog && navigation.GoBack()
 
     // The linter of this Qt knows no StandardKey, which the engine has.
     Shortcut {

@@ -11,6 +11,8 @@ FocusScope {
     readonly property bool hasPanels: !isBare && !opening.running
     readonly property bool takesKeys: !Shell.CurrentDialog && !menu.visible
     readonly property bool takesActionKeys: takesKeys && !model.IsChooseModeEnabled && !model.IsLoading
+    // The bar is to take the focus once the dialog or menu that holds the keys has closed.
+    property bool isCommandFocusDue: false
 
     function showMenu(position: point) {
         if (model.HasPicture && !model.IsChooseModeEnabled)
@@ -20,6 +22,7 @@ FocusScope {
     focus: true
     Keys.onMenuPressed: showMenu(Qt.point(width / 2, height / 2))
     onHasPanelsChanged: if (hasPanels) commandFocus.start()
+    onTakesKeysChanged: if (takesKeys && isCommandFocusDue) commandFocus.start()
 
     Component.onCompleted: {
         if (!model.HasPicture || !opening.start("ForwardConnectedAnimation", picture.frame))
@@ -90,8 +93,19 @@ FocusScope {
         isToolTipAllowed: !messageTime.running
     }
 
-    // Gives the bar the focus once the commands that it shows and enables now have settled.
-    Timer { id: commandFocus; interval: 0; onTriggered: bar.focusFirstCommand() }
+    // Gives the bar the focus once the commands that it shows and enables now have settled. An open dialog or menu
+    // keeps the keys, which would otherwise reach the page behind it, where Escape goes back; the bar takes them when
+    // it closes.
+    Timer {
+        id: commandFocus
+
+        interval: 0
+        onTriggered: {
+            page.isCommandFocusDue = !page.takesKeys
+            if (page.takesKeys)
+                bar.focusFirstCommand()
+        }
+    }
 
     PopupSurface {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: bar.top; margins: Theme.spacing }

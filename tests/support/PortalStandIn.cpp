@@ -63,6 +63,12 @@ PortalStandIn::~PortalStandIn()
     QDBusConnection::disconnectFromBus("portal-stand-in");
 }
 
+void PortalStandIn::RespondToSilent()
+{
+    if (const auto respond = std::exchange(m_silentResponse, {}))
+        respond();
+}
+
 QDBusObjectPath PortalStandIn::OpenFile(const QString& parentWindow, const QString& title, const QVariantMap& options,
                                         const QDBusMessage& message)
 {
@@ -107,10 +113,17 @@ QDBusObjectPath PortalStandIn::Handle(const QString& method, const QString& pare
     const QString path = Format("{0}/request/{1}/{2}", PortalPath, sender, options.value("handle_token").toString());
     auto response = QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
     response << answer.Response << QVariantMap{{"uris", answer.Uris}};
-    if (answer.IsEarly)
+    const auto respond = [this, response] {
+        if (Closing)
+            Closing();
         m_bus.send(response);
-    else if (!answer.IsSilent)
-        QTimer::singleShot(0, this, [this, response] { m_bus.send(response); });
+    };
+    if (answer.IsEarly)
+        respond();
+    else if (answer.IsSilent)
+        m_silentResponse = respond;
+    else
+        QTimer::singleShot(answer.Delay, this, respond);
     return QDBusObjectPath(path);
 }
 

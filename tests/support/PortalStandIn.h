@@ -6,7 +6,9 @@
 #include <QObject>
 #include <QVariantMap>
 
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -38,8 +40,10 @@ public:
         QString Error;
         /// Sends the response before the reply, as a quick portal may.
         bool IsEarly = false;
-        /// Never responds, as while the user looks.
+        /// Never responds, as while the user looks, unless told to with `RespondToSilent`.
         bool IsSilent = false;
+        /// Responds this much later, as a user who takes a moment.
+        std::chrono::milliseconds Delay{0};
     };
 
     explicit PortalStandIn(unsigned version = 3);
@@ -49,6 +53,11 @@ public:
     void Queue(Answer answer) { m_answers.push_back(std::move(answer)); }
 
     const std::vector<Request>& Requests() const { return m_requests; }
+    /// Answers the last silent request at last, as a user who closes the chooser.
+    void RespondToSilent();
+    /// Called as the chooser closes, just before its response is sent: a desktop takes the chooser's window away, and
+    /// gives the keyboard back to the window under it, before the portal's answer arrives.
+    std::function<void()> Closing;
     uint Version() const { return m_version; }
 
 public Q_SLOTS:
@@ -65,6 +74,7 @@ private:
     QDBusConnection m_bus;
     std::deque<Answer> m_answers;
     std::vector<Request> m_requests;
+    std::function<void()> m_silentResponse;
 };
 
 } // namespace Orvinel::SolvaneApp::Testing
