@@ -1,10 +1,12 @@
 #include "app/ForegroundApp.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/Settings.h"
+#include "platform/shell/Pickers.h"
 #include "platform/storage/TokenTable.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/portal/WindowControls.h"
 #include "tests/support/Landscape.h"
+#include "tests/support/PictureServices.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
 
@@ -94,6 +96,55 @@ const ChildRole KeepingItsPlace("keeping-its-place", [](const QStringList&) {
     if (std::abs(scrolled() - before) > 160)
         throw Exception(Format("The page moved from {0} to {1} at the next key.", before, scrolled()));
 
+    application.Close(EXIT_SUCCESS);
+    WaitFor(application.FinishAsync());
+});
+
+/// Solvane's window on the Bing page, where the user opens the viewer and saves the picture, round after round: the
+/// test closes each chooser with Escape, and every other round the user saves again as soon as the window has the keys
+/// back. It fails when the viewer closes, or when full screen no longer acts.
+const ChildRole SavingAgainAndAgain("saving-again-and-again", [](const QStringList& arguments) {
+    App::ForegroundApp application({.Argument = "m_bing"});
+    QQuickWindow& window = application.Window();
+    if (!Eventually([&] { return window.isActive(); }))
+        throw Exception("The window manager did not activate the window.");
+    const auto click = [&](const char* name) {
+        const auto middle = Reach(window, name);
+        if (!middle)
+            throw Exception(Format("The window shows no {0}.", name));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, *middle);
+    };
+    const auto shows = [&](const char* name) { return FindNamed(window.contentItem(), name) != nullptr; };
+    // The chooser may come and go between two looks at the focus, so its answer is what is waited for.
+    const auto waitForAnswer = [&](int round) {
+        if (!Eventually([] { return !Platform::Pickers::IsOpen(); }, 120s))
+            throw Exception(Format("The chooser stayed open in round {0}.", round));
+    };
+
+    click("ShowHistory");
+    if (!Reach(window, "PreviousPicture"))
+        throw Exception("The viewer did not open.");
+    const int rounds = arguments.value(0).toInt();
+    for (int round = 1; round <= rounds; ++round) {
+        click("Save");
+        waitForAnswer(round);
+        if (round % 2 == 0) {
+            // At once, while the window may not have the keyboard back yet.
+            click("Save");
+            waitForAnswer(round);
+        }
+        if (!Eventually([&] { return window.isActive(); }))
+            throw Exception(Format("The window did not get the focus back in round {0}.", round));
+        if (!shows("PreviousPicture"))
+            throw Exception(Format("The viewer closed in round {0}.", round));
+        QTest::keyClick(&window, Qt::Key_F11);
+        if (!Eventually([&] { return !shows("CommandBar"); }))
+            throw Exception(Format("Full screen did nothing in round {0}.", round));
+        QTest::keyClick(&window, Qt::Key_F11);
+        if (!Eventually([&] { return shows("CommandBar"); }))
+            throw Exception(Format("Full screen did not end in round {0}.", round));
+    }
+    ChildRole::Say(Format("{0} rounds", rounds));
     application.Close(EXIT_SUCCESS);
     WaitFor(application.FinishAsync());
 });
@@ -238,6 +289,38 @@ TEST(RealWindow, KeepsThePagesPlaceWhenAnAlbumGoesOrTheChooserCloses)
     if (!chooser.isEmpty())
         Xdotool({"windowfocus", "--sync", chooser, "key", "--delay", "300", "alt+c"});
     EXPECT_EQ(window.WaitForExit(), 0) << window.Errors().toStdString();
+}
+
+TEST(RealWindow, KeepsTheViewerOpenWhileItsSavesAreCancelledInTheChooser)
+{
+    const PictureServices services;
+    HeadlessDesktop desktop;
+    desktop.StartBareX11();
+    const ChildProcess windowManager("openbox", {"--sm-disable"});
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    const int rounds = 30;
+    ChildProcess window(SavingAgainAndAgain, {ToText(rounds)});
+
+    int closed = 0;
+    for (QString chooser; window.IsRunning(); chooser.clear()) {
+        (void)Eventually(
+            [&] {
+                chooser = FindWindow({"--name", "^Save the picture$"});
+                return !chooser.isEmpty() || !window.IsRunning();
+            },
+            120s);
+        if (chooser.isEmpty())
+            break;
+        // As a user closes it: the chooser has the keyboard, and the window under it gets it back.
+        ChildProcess escape("xdotool", {"windowfocus", "--sync", chooser, "key", "Escape"});
+        escape.WaitForExit();
+        (void)Eventually([&] { return FindWindow({"--name", "^Save the picture$"}) != chooser; });
+        ++closed;
+    }
+    EXPECT_EQ(window.WaitForExit(), 0) << window.Errors().toStdString();
+    EXPECT_THAT(window.Output().toStdString(), testing::HasSubstr(Format("{0} rounds", rounds).toStdString()));
+    RecordProperty("Choosers", closed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RealPortal,
