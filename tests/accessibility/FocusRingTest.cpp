@@ -49,6 +49,7 @@ TEST_F(FocusRing, FollowsTheKeyboardIntoADialogAndBack)
         ASSERT_TRUE(window.Hides(dialog)) << card;
         EXPECT_EQ(window.Focused(), card);
         EXPECT_TRUE(ShowsRing(window)) << card << ", after the dialog";
+        window.SaveScreenshots(Format("focus-after-{0}", dialog));
         window.Settle();
     }
 }
