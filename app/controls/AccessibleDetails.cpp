@@ -83,4 +83,23 @@ void AccessibleDetails::SetIsModal(bool isModal)
     AnnounceState(changed);
 }
 
+void AccessibleDetails::SetIsActiveDescendant(bool isActiveDescendant)
+{
+    if (std::exchange(m_isActiveDescendant, isActiveDescendant) == isActiveDescendant)
+        return;
+    Q_EMIT isActiveDescendantChanged();
+    QObject* described = Described();
+    if (!described || !QAccessible::isActive())
+        return;
+    if (isActiveDescendant) {
+        // As a move of the focus, so that a screen reader says the entry.
+        QAccessibleEvent event(described, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessible::State changed;
+        changed.focused = true;
+        AnnounceState(changed);
+    }
+}
+
 } // namespace Orvinel::SolvaneApp::App

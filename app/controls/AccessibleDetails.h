@@ -23,6 +23,8 @@ class AccessibleDetails : public QObject {
     Q_PROPERTY(bool isExpandable READ IsExpandable WRITE SetIsExpandable NOTIFY isExpandableChanged FINAL)
     Q_PROPERTY(bool isExpanded READ IsExpanded WRITE SetIsExpanded NOTIFY isExpandedChanged FINAL)
     Q_PROPERTY(bool isModal READ IsModal WRITE SetIsModal NOTIFY isModalChanged FINAL)
+    Q_PROPERTY(bool isActiveDescendant READ IsActiveDescendant WRITE SetIsActiveDescendant NOTIFY
+                   isActiveDescendantChanged FINAL)
 
 public:
     explicit AccessibleDetails(QObject* owner);
@@ -44,6 +46,10 @@ public:
     void SetIsExpanded(bool isExpanded);
     bool IsModal() const { return m_isModal; }
     void SetIsModal(bool isModal);
+    /// The entry that the keys move through while the control that holds them keeps the keyboard, as the entries of an
+    /// open choice box: it is the focused node then, and the control is not.
+    bool IsActiveDescendant() const { return m_isActiveDescendant; }
+    void SetIsActiveDescendant(bool isActiveDescendant);
 
 Q_SIGNALS:
     void roleChanged();
@@ -51,6 +57,7 @@ Q_SIGNALS:
     void isExpandableChanged();
     void isExpandedChanged();
     void isModalChanged();
+    void isActiveDescendantChanged();
 
 private:
     /// The item whose node these describe: the owner, or the popup's own item around it.
@@ -62,6 +69,7 @@ private:
     bool m_isExpandable = false;
     bool m_isExpanded = false;
     bool m_isModal = false;
+    bool m_isActiveDescendant = false;
 };
 
 } // namespace Orvinel::SolvaneApp::App

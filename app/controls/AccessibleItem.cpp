@@ -81,7 +81,7 @@ QAccessible::State AccessibleItem::state() const
     if (!item()->isEnabled())
         state.disabled = true;
     const QQuickWindow* window = item()->window();
-    state.focused = window && window->activeFocusItem() == item();
+    state.focused = window && window->activeFocusItem() == item() && !IsChoiceBoxOpen();
     if (IsPassive(role()))
         state.focusable = item()->activeFocusOnTab();
     if (const AccessibleDetails* details = Details()) {
@@ -89,6 +89,8 @@ QAccessible::State AccessibleItem::state() const
         state.expanded = details->IsExpandable() && details->IsExpanded();
         state.collapsed = details->IsExpandable() && !details->IsExpanded();
         state.modal = details->IsModal();
+        if (details->IsActiveDescendant())
+            state.focused = true;
     }
     return state;
 }
@@ -116,6 +118,14 @@ QString AccessibleItem::text(QAccessible::Text kind) const
 bool AccessibleItem::IsChoiceBox() const
 {
     return item() && item()->inherits("QQuickComboBox");
+}
+
+bool AccessibleItem::IsChoiceBoxOpen() const
+{
+    if (!IsChoiceBox())
+        return false;
+    const auto* popup = item()->property("popup").value<QObject*>();
+    return popup && popup->property("visible").toBool();
 }
 
 QString AccessibleItem::ShownChoice() const

@@ -13,7 +13,7 @@ class AccessibleDetails;
 ///   `AccessibleDetails` wins.
 /// - A disabled item is reported as enabled: here it is disabled.
 /// - Every focus scope around the focused control says that it is focused too, so a dialog had three focused nodes:
-///   here only the item that has the keyboard is.
+///   here only the item that has the keyboard is, or the entry that the keys move through within it.
 /// - A text says that it takes the focus, and offers to take it: here only one that Tab reaches does.
 /// - Press is listed twice on a button, and offered on a plain card, which does nothing on it.
 /// - A choice box tells no value, so a screen reader says only its name: here its shown choice is its value and its
@@ -47,6 +47,8 @@ protected:
 
 private:
     bool IsChoiceBox() const;
+    /// Its entries take the focus from it then.
+    bool IsChoiceBoxOpen() const;
     QString ShownChoice() const;
 
     AccessibleDetails* Details() const;

@@ -71,6 +71,7 @@ T.ComboBox {
         // follows.
         Accessible.selectable: true
         Accessible.selected: index === box.highlightedIndex
+        AccessibleDetails.isActiveDescendant: box.popup.visible && index === box.highlightedIndex
         // Qt 6.4 offers Press to a screen reader, but does nothing on it: it chooses the entry, as a click does.
         Accessible.onPressAction: {
             box.popup.close()

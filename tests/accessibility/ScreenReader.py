@@ -209,6 +209,9 @@ def choose(where, app, box, entry):
     if not eventually(lambda: [node for node in nodes(app) if node.getRole() == pyatspi.ROLE_LIST_ITEM
                                and has(node, pyatspi.STATE_SELECTED)], 5):
         fault(f"{where}: no entry of the open list of {describe(box)} is selected")
+    if not eventually(lambda: [node.getRole() for node in focused(app)] == [pyatspi.ROLE_LIST_ITEM], 5):
+        fault(f"{where}: while {describe(box)} is open, the focused nodes are "
+              f"{[describe(node) for node in focused(app)]}, not its entry")
     if not any(node.getRole() == pyatspi.ROLE_LIST for node in nodes(app)):
         fault(f"{where}: the open entries of {describe(box)} are in no list")
     act(choice)
