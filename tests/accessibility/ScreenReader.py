@@ -65,7 +65,7 @@ def has(node, state):
 
 
 def nodes(root, showing_only=True):
-    """The node and those under it, in the order of the tree."""
+    """The node and those under it, in the order of the tree: with `showing_only`, those in the window's view."""
     found = []
 
     def visit(node):
@@ -79,8 +79,10 @@ def nodes(root, showing_only=True):
     return found
 
 
-def find(root, role, name=None):
-    return next((node for node in nodes(root) if node.getRole() == role and (name is None or node.name == name)), None)
+def find(root, role, name=None, showing_only=True):
+    """The first node of the role and name; with `showing_only` false also one that is not in view."""
+    return next((node for node in nodes(root, showing_only)
+                 if node.getRole() == role and (name is None or node.name == name)), None)
 
 
 def actions(node):
@@ -118,8 +120,9 @@ def focused(app):
 
 
 def check_screen(where, root, app):
-    """What every screen must say of its controls."""
-    for node in nodes(root):
+    """What every screen must say of its controls. Gives how many nodes it read."""
+    read = nodes(root)
+    for node in read:
         role = node.getRole()
         offered = [name for name in actions(node) if name in ("Press", "Toggle")]
         if role not in CONTROLS:
@@ -137,6 +140,7 @@ def check_screen(where, root, app):
     many = focused(app)
     if len(many) > 1:
         fault(f"{where}: {len(many)} nodes are focused at once: {', '.join(describe(node) for node in many)}")
+    return len(read)
 
 
 def dialogs(app):
@@ -195,7 +199,7 @@ def menu_entries(app):
     return [entry for entry in entries if entry.name in PAGES]
 
 
-PAGES = ["Background", "Lock screen", "Bing", "Windows Spotlight", "Network", "About"]
+PAGES = ["Background", "Lock screen", "Bing", "Windows Spotlight", "Network", "About", "Donate"]
 
 
 def choose(where, app, box, entry):
@@ -233,6 +237,25 @@ def walk_background(app):
         if not eventually(lambda: pyatspi.ROLE_ALERT in announced, 10):
             fault("Background: the notice about the system's pictures is shown without an alert being announced")
     check_screen("Background, with the system's pictures", app, app)
+
+    # The overlay's page is reached through its card, which shows with a daily source.
+    if choose("Background", app, box, "Bing"):
+        overlay = eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Show the description on the picture",
+                                          showing_only=False))
+        if overlay is None:
+            fault("Background: the overlay's card is no button")
+        elif act(overlay) and not eventually(lambda: find(app, pyatspi.ROLE_HEADING, "Text overlay"), 10):
+            fault("Background: Press on the overlay's card opens no page \"Text overlay\"")
+        else:
+            print("Read the page \"Text overlay\"", flush=True)
+            check_screen("Text overlay", app, app)
+            back = find(app, pyatspi.ROLE_PUSH_BUTTON, "Back")
+            if back is not None and act(back) and not eventually(lambda: find(app, pyatspi.ROLE_COMBO_BOX,
+                                                                              "Personalize your background")):
+                fault("Text overlay: Press on \"Back\" does not return to the Background page")
+        box = eventually(lambda: find(app, pyatspi.ROLE_COMBO_BOX, "Personalize your background"))
+        if box is not None:
+            choose("Background", app, box, "Leave it to the system")
 
     roaming = find(app, pyatspi.ROLE_CHECK_BOX, "Keep these settings in the roaming folder")
     if roaming is None:
@@ -337,8 +360,7 @@ def main():
     for tab in tabs:
         if open_page(app, tab) is None:
             fault(f"the page \"{tab.name}\" shows no heading of its name")
-        print(f"Read the page \"{tab.name}\"", flush=True)
-        check_screen(tab.name, app, app)
+        print(f"Read the page \"{tab.name}\": {check_screen(tab.name, app, app)} nodes", flush=True)
         if tab.name == "Background":
             walk_background(app)
         if tab.name == "Bing":

@@ -19,6 +19,7 @@ protected:
     ScreenReader()
     {
         Configure("HelpUrl", "https://help.example/{0}");
+        Configure("DonationUrl", "https://donate.example/");
         if (!m_display.WaitForOutput("\n"))
             throw Exception("Xvfb did not start: " + m_display.Errors());
         qputenv("DISPLAY", ':' + m_display.Output().trimmed().toUtf8());
