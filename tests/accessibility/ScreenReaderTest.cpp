@@ -43,13 +43,18 @@ protected:
     const GrantedBackgroundAccess m_access;
     PictureServices m_pictures;
     WebService m_service;
-    ChildProcess m_display{"Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1400x1000x24"}};
+    ChildProcess m_display{"Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1400x2600x24"}};
     ChildProcess m_accessibilityBus{"/usr/libexec/at-spi-bus-launcher", {"--launch-immediately"}};
 };
 
 TEST_F(ScreenReader, ReadsAndWorksEveryPageAndDialog)
 {
     const ChildProcess window(SOLVANE_WINDOW, {"m_background"});
+    // Tall enough for most pages to show whole: the reader checks what is in view.
+    ChildProcess search("xdotool", {"search", "--sync", "--onlyvisible", "--pid", ToText(window.Id())});
+    ASSERT_EQ(search.WaitForExit(), 0) << qPrintable(search.Errors());
+    ChildProcess resize("xdotool", {"windowsize", search.Output().section('\n', 0, 0), "1400", "2400"});
+    EXPECT_EQ(resize.WaitForExit(), 0) << qPrintable(resize.Errors());
     ChildProcess reader("/usr/bin/python3", {SOLVANE_SCREEN_READER});
     EXPECT_EQ(reader.WaitForExit(), 0) << qPrintable(reader.Errors());
     std::fputs(qPrintable(reader.Output()), stdout);
