@@ -36,9 +36,6 @@ void EndManagers()
     for (const QPointer<QNetworkAccessManager>& manager : std::exchange(Managers(), {}))
         delete manager.data();
     ProgramExit::WaitUntilThreadsEnd(ManagerThread);
-    // A thread that outlasted Qt's wait deletes itself once it has ended, from the event loop, which runs no more.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::shared_ptr<QNetworkAccessManager> CreateManager()
