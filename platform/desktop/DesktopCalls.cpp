@@ -31,6 +31,13 @@ QCoro::Task<ProgramResult> TryRunAsync(QString program, QStringList arguments)
 
     const Completion<bool> hasEnded;
     QProcess process;
+    // Also when the wait is given up as the program ends, before Qt would warn of a program still running.
+    const auto stop = qScopeGuard([&process] {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    });
     QObject::connect(&process, &QProcess::finished, [hasEnded] { hasEnded.Complete(true); });
     QTimer::singleShot(AnswerLimit, &process, [hasEnded] { hasEnded.Complete(false); });
     process.setProcessEnvironment(environment);
@@ -38,11 +45,8 @@ QCoro::Task<ProgramResult> TryRunAsync(QString program, QStringList arguments)
     if (!process.waitForStarted())
         throw DesktopException(Format(TextCatalogue::Find("Desktop/ProgramMissing"), program));
 
-    if (!co_await hasEnded.WaitAsync()) {
-        process.kill();
-        process.waitForFinished();
+    if (!co_await hasEnded.WaitAsync())
         throw DesktopUnconfirmedException(NoAnswer(program));
-    }
     co_return ProgramResult{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                             QString::fromUtf8(process.readAllStandardOutput()),
                             QString::fromUtf8(process.readAllStandardError())};
