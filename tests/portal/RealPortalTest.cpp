@@ -102,7 +102,7 @@ const ChildRole KeepingItsPlace("keeping-its-place", [](const QStringList&) {
 
 /// Solvane's window on the Bing page, where the user opens the viewer and saves the picture, round after round: the
 /// test closes each chooser with Escape, and every other round the user saves again as soon as the window has the keys
-/// back. It fails when the viewer closes, or when full screen no longer acts.
+/// back. It fails when the viewer closes, or when its buttons no longer act.
 const ChildRole SavingAgainAndAgain("saving-again-and-again", [](const QStringList& arguments) {
     App::ForegroundApp application({.Argument = "m_bing"});
     QQuickWindow& window = application.Window();
@@ -137,12 +137,14 @@ const ChildRole SavingAgainAndAgain("saving-again-and-again", [](const QStringLi
             throw Exception(Format("The window did not get the focus back in round {0}.", round));
         if (!shows("PreviousPicture"))
             throw Exception(Format("The viewer closed in round {0}.", round));
-        QTest::keyClick(&window, Qt::Key_F11);
-        if (!Eventually([&] { return !shows("CommandBar"); }))
-            throw Exception(Format("Full screen did nothing in round {0}.", round));
-        QTest::keyClick(&window, Qt::Key_F11);
-        if (!Eventually([&] { return shows("CommandBar"); }))
-            throw Exception(Format("Full screen did not end in round {0}.", round));
+        // Its buttons still act: the step to an earlier picture enables the one back to today's, which then goes grey.
+        click("PreviousPicture");
+        click("NextPicture");
+        if (!Eventually([&] {
+                const QQuickItem* next = FindNamed(window.contentItem(), "NextPicture");
+                return next && !next->isEnabled() && shows("PreviousPicture");
+            }))
+            throw Exception(Format("The viewer's buttons stopped acting in round {0}.", round));
     }
     ChildRole::Say(Format("{0} rounds", rounds));
     application.Close(EXIT_SUCCESS);
