@@ -28,9 +28,11 @@ protected:
     ViewerRounds()
     {
         m_chooser.resize(400, 300);
+        m_refocus.setSingleShot(true);
+        QObject::connect(&m_refocus, &QTimer::timeout, [this] { m_window->Window().requestActivate(); });
         m_portal.Closing = [this] {
             m_chooser.hide();
-            QTimer::singleShot(m_refocusDelay, &m_window->Window(), [this] { m_window->Window().requestActivate(); });
+            m_refocus.start(m_refocusDelay);
         };
     }
 
@@ -50,9 +52,12 @@ protected:
     PortalStandIn m_portal;
     QWindow m_chooser;
     std::chrono::milliseconds m_refocusDelay{0};
+    QTimer m_refocus;
     std::optional<TestWindow> m_window{"m_bing"};
+    // A chooser that opens takes the keyboard, also from a window that was about to get it back.
     const Subscription m_opened = Pickers::OpenChanged.Subscribe([this](bool isOpen) {
         if (isOpen) {
+            m_refocus.stop();
             m_chooser.show();
             m_chooser.requestActivate();
         }
