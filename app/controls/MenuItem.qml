@@ -11,6 +11,9 @@ T.MenuItem {
     property bool isShown: true
 
     Accessible.name: text
+    // Qt 6.4 offers a screen reader no Press on a menu's entry: it chooses the entry, as a click does, and the menu
+    // closes as after a click.
+    Accessible.onPressAction: if (enabled) clicked()
 
     implicitWidth: isShown ? Math.ceil(implicitContentWidth) + leftPadding + rightPadding : 0
     implicitHeight: isShown ? Theme.controlHeight : 0
