@@ -116,6 +116,9 @@ ColumnLayout {
         value: editor.hue
         Layout.fillWidth: true
         Accessible.name: qsTrId("ColorPicker/Hue")
+        // As Slider does: Qt 6.4's Increase and Decrease for a screen reader leave out `moved`.
+        Accessible.onIncreaseAction: if (enabled) { increase(); moved() }
+        Accessible.onDecreaseAction: if (enabled) { decrease(); moved() }
         onMoved: {
             editor.hue = value
             editor.chosen(editor.mixed())

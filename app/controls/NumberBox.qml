@@ -25,6 +25,20 @@ T.SpinBox {
     rightPadding: 60
     editable: true
     hoverEnabled: true
+    // Qt 6.4's Increase and Decrease for a screen reader change the value without `valueModified`, so the setting kept
+    // the old one. They step as the arrow keys do.
+    Accessible.onIncreaseAction: if (enabled) box.stepForScreenReader(true)
+    Accessible.onDecreaseAction: if (enabled) box.stepForScreenReader(false)
+
+    function stepForScreenReader(isUp: bool) {
+        const before = value
+        if (isUp)
+            increase()
+        else
+            decrease()
+        if (value !== before)
+            valueModified()
+    }
 
     validator: IntValidator { locale: Qt.locale().name; bottom: box.from; top: box.to }
 

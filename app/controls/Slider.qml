@@ -12,6 +12,20 @@ T.Slider {
     snapMode: T.Slider.SnapAlways
     hoverEnabled: true
     opacity: enabled ? 1 : 0.4
+    // Qt 6.4's Increase and Decrease for a screen reader move the value without `moved`, so the setting kept the old
+    // one. They step as the arrow keys do.
+    Accessible.onIncreaseAction: if (enabled) slider.stepForScreenReader(true)
+    Accessible.onDecreaseAction: if (enabled) slider.stepForScreenReader(false)
+
+    function stepForScreenReader(isUp: bool) {
+        const before = value
+        if (isUp)
+            increase()
+        else
+            decrease()
+        if (value !== before)
+            moved()
+    }
 
     background: Rectangle {
         y: Math.round((slider.height - height) / 2)

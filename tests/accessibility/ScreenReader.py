@@ -238,21 +238,21 @@ def walk_background(app):
             fault("Background: the notice about the system's pictures is shown without an alert being announced")
     check_screen("Background, with the system's pictures", app, app)
 
-    # The overlay's page is reached through its card, which shows with a daily source.
+    # The overlay's page is reached through its card, which shows with a daily source, as the pause's menu does.
     if choose("Background", app, box, "Bing"):
-        overlay = eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Show the description on the picture",
-                                          showing_only=False))
-        if overlay is None:
-            fault("Background: the overlay's card is no button")
-        elif act(overlay) and not eventually(lambda: find(app, pyatspi.ROLE_HEADING, "Text overlay"), 10):
-            fault("Background: Press on the overlay's card opens no page \"Text overlay\"")
-        else:
+        walk_pause(app)
+        if open_overlay(app):
             print("Read the page \"Text overlay\"", flush=True)
             check_screen("Text overlay", app, app)
-            back = find(app, pyatspi.ROLE_PUSH_BUTTON, "Back")
-            if back is not None and act(back) and not eventually(lambda: find(app, pyatspi.ROLE_COMBO_BOX,
-                                                                              "Personalize your background")):
-                fault("Text overlay: Press on \"Back\" does not return to the Background page")
+            stepped = step_up(app)
+            # What a screen reader moved is the setting, not only what the control shows.
+            if leave_overlay(app) and stepped and open_overlay(app):
+                for (role, name), value in stepped.items():
+                    kept = find(app, role, name, showing_only=False)
+                    if kept is not None and kept.queryValue().currentValue != value:
+                        fault(f"Text overlay: Increase moved {describe(kept)} to {value}, but the page opened again "
+                              f"shows {kept.queryValue().currentValue}")
+                leave_overlay(app)
         box = eventually(lambda: find(app, pyatspi.ROLE_COMBO_BOX, "Personalize your background"))
         if box is not None:
             choose("Background", app, box, "Leave it to the system")
@@ -266,6 +266,72 @@ def walk_background(app):
         expected = was if toggle else not was
         if act(roaming, "Toggle") and not eventually(lambda: has(roaming, pyatspi.STATE_CHECKED) == expected, 5):
             fault("Background: Toggle on the roaming setting does not change it")
+
+
+def open_overlay(app):
+    """Opens the page "Text overlay" through its card on the Background page, which shows with a daily source."""
+    overlay = eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Show the description on the picture",
+                                      showing_only=False))
+    if overlay is None:
+        fault("Background: the overlay's card is no button")
+        return False
+    if act(overlay) and not eventually(lambda: find(app, pyatspi.ROLE_HEADING, "Text overlay"), 10):
+        fault("Background: Press on the overlay's card opens no page \"Text overlay\"")
+        return False
+    return True
+
+
+def leave_overlay(app):
+    back = find(app, pyatspi.ROLE_PUSH_BUTTON, "Back")
+    if back is not None and act(back) and not eventually(lambda: find(app, pyatspi.ROLE_COMBO_BOX,
+                                                                      "Personalize your background")):
+        fault("Text overlay: Press on \"Back\" does not return to the Background page")
+        return False
+    return back is not None
+
+
+# A slider and a number box of the overlay's page, which Increase steps.
+STEPPED = [(pyatspi.ROLE_SLIDER, "Size"), (pyatspi.ROLE_SPIN_BUTTON, "Top")]
+
+
+def step_up(app):
+    """Increase on each of STEPPED. Gives the value that each shows after it."""
+    stepped = {}
+    for role, name in STEPPED:
+        node = find(app, role, name, showing_only=False)
+        if node is None:
+            fault(f"Text overlay: there is nothing named \"{name}\" to step")
+            continue
+        before = node.queryValue().currentValue
+        if act(node, "Increase") and not eventually(lambda: node.queryValue().currentValue > before, 5):
+            fault(f"Text overlay: Increase leaves {describe(node)} at {before}")
+            continue
+        stepped[(role, name)] = node.queryValue().currentValue
+    return stepped
+
+
+def walk_pause(app):
+    """The pause's menu, opened by its button "More": a menu of entries, each of which Press chooses."""
+    more = eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "More", showing_only=False), 10)
+    if more is None:
+        fault("Background: the pause has no button \"More\"")
+        return
+    if not act(more):
+        return
+    entry = eventually(lambda: find(app, pyatspi.ROLE_MENU_ITEM), 10)
+    if entry is None:
+        fault("Background: Press on \"More\" shows no menu entry")
+        return
+    check_screen("Background, the pause's menu", app, app)
+    if act(entry) and not eventually(lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Resume", showing_only=False), 10):
+        fault(f"Background: Press on the pause's entry \"{entry.name}\" does not pause the changes")
+        return
+    if not eventually(lambda: find(app, pyatspi.ROLE_MENU_ITEM) is None, 5):
+        fault("Background: the pause's menu stays open after Press on an entry")
+    resume = find(app, pyatspi.ROLE_PUSH_BUTTON, "Resume", showing_only=False)
+    if resume is not None and act(resume) and not eventually(
+            lambda: find(app, pyatspi.ROLE_PUSH_BUTTON, "Pause for 1 week", showing_only=False), 10):
+        fault("Background: Press on \"Resume\" does not resume the changes")
 
 
 def walk_about(app):
