@@ -115,6 +115,31 @@ QString AccessibleItem::text(QAccessible::Text kind) const
     return QAccessibleQuickItem::text(kind);
 }
 
+void AccessibleItem::setCurrentValue(const QVariant& value)
+{
+    const QVariant before = currentValue();
+    QAccessibleQuickItem::setCurrentValue(value);
+    if (currentValue() == before)
+        return;
+    // The page writes back only on the user's act, which these signals say.
+    for (const char* signal : {"moved()", "valueModified()"}) {
+        if (item()->metaObject()->indexOfSignal(signal) >= 0)
+            QMetaObject::invokeMethod(item(), QByteArray(signal).chopped(2).constData());
+    }
+}
+
+QVariant AccessibleItem::maximumValue() const
+{
+    const QVariant to = item() ? item()->property("to") : QVariant();
+    return to.isValid() ? to : QAccessibleQuickItem::maximumValue();
+}
+
+QVariant AccessibleItem::minimumValue() const
+{
+    const QVariant from = item() ? item()->property("from") : QVariant();
+    return from.isValid() ? from : QAccessibleQuickItem::minimumValue();
+}
+
 bool AccessibleItem::IsChoiceBox() const
 {
     return item() && item()->inherits("QQuickComboBox");

@@ -22,6 +22,9 @@ class AccessibleDetails;
 /// - A choice box tells no value, so a screen reader says only its name: here its shown choice is its value and its
 ///   text.
 /// - Expanded, expandable and modal cannot be said in QML: they come from `AccessibleDetails`.
+/// - A slider or a number box tells 0 as its least and greatest value, read from properties that the controls of
+///   QtQuick.Templates do not have, and a value set through the screen reader does not reach the page: here the bounds
+///   are `from` and `to`, and a new value is announced as the user's, by `moved` or `valueModified`.
 class AccessibleItem : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
@@ -34,6 +37,10 @@ public:
     QStringList actionNames() const override;
     QString text(QAccessible::Text kind) const override;
     using QAccessibleQuickItem::text;
+
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
 
     // The text of a choice box: what it shows, as a whole.
     QString text(int startOffset, int endOffset) const override;

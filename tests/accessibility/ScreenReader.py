@@ -250,8 +250,8 @@ def walk_background(app):
                 for (role, name), value in stepped.items():
                     kept = find(app, role, name, showing_only=False)
                     if kept is not None and kept.queryValue().currentValue != value:
-                        fault(f"Text overlay: Increase moved {describe(kept)} to {value}, but the page opened again "
-                              f"shows {kept.queryValue().currentValue}")
+                        fault(f"Text overlay: a screen reader moved {describe(kept)} to {value}, but the page opened "
+                              f"again shows {kept.queryValue().currentValue}")
                 leave_overlay(app)
         box = eventually(lambda: find(app, pyatspi.ROLE_COMBO_BOX, "Personalize your background"))
         if box is not None:
@@ -290,21 +290,30 @@ def leave_overlay(app):
     return back is not None
 
 
-# A slider and a number box of the overlay's page, which Increase steps.
-STEPPED = [(pyatspi.ROLE_SLIDER, "Size"), (pyatspi.ROLE_SPIN_BUTTON, "Top")]
+# Sliders and number boxes of the overlay's page, each moved by Increase or by setting its value.
+STEPPED = [(pyatspi.ROLE_SLIDER, "Size", "Increase"), (pyatspi.ROLE_SPIN_BUTTON, "Top", "Increase"),
+           (pyatspi.ROLE_SLIDER, "Softness", "set"), (pyatspi.ROLE_SPIN_BUTTON, "Bottom", "set")]
 
 
 def step_up(app):
-    """Increase on each of STEPPED. Gives the value that each shows after it."""
+    """Moves each of STEPPED up. Gives the value that each shows after it, by its role and name."""
     stepped = {}
-    for role, name in STEPPED:
+    for role, name, how in STEPPED:
         node = find(app, role, name, showing_only=False)
         if node is None:
             fault(f"Text overlay: there is nothing named \"{name}\" to step")
             continue
-        before = node.queryValue().currentValue
-        if act(node, "Increase") and not eventually(lambda: node.queryValue().currentValue > before, 5):
-            fault(f"Text overlay: Increase leaves {describe(node)} at {before}")
+        value = node.queryValue()
+        before, least, greatest = value.currentValue, value.minimumValue, value.maximumValue
+        if not least <= before <= greatest or least == greatest:
+            fault(f"Text overlay: {describe(node)} tells {before} between {least} and {greatest}")
+            continue
+        if how == "set":
+            value.currentValue = min(greatest, before + 1)
+        elif not act(node, how):
+            continue
+        if not eventually(lambda: node.queryValue().currentValue > before, 5):
+            fault(f"Text overlay: {how} leaves {describe(node)} at {before}")
             continue
         stepped[(role, name)] = node.queryValue().currentValue
     return stepped
