@@ -59,7 +59,8 @@ ColumnLayout {
         focus: true
         focusPolicy: Qt.StrongFocus
         Layout.fillWidth: true
-        Accessible.role: Accessible.ColorChooser
+        // A template's control replaces `Accessible.role` with its own, a filler (AccessibleItem).
+        AccessibleDetails.role: Accessible.ColorChooser
         Accessible.name: qsTrId("ColorPicker/Shade")
         Accessible.description: editor.code
 

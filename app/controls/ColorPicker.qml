@@ -55,6 +55,10 @@ ButtonBase {
         focus: true
 
         contentItem: ColorEditor {
+            // Qt makes the popup's own item an unnamed dialog's node, which the layout cannot reach (AccessibleItem).
+            AccessibleDetails.role: Accessible.Dialog
+            AccessibleDetails.name: picker.Accessible.name
+            AccessibleDetails.isModal: true
             color: picker.color
             onChosen: color => picker.chosen(color)
         }
