@@ -13,7 +13,15 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
+
+// Qt Network's private part gives a manager's thread. Its headers use the keywords that this project switches off.
+#define signals Q_SIGNALS
+#define slots Q_SLOTS
+#include <QtNetwork/private/qnetworkaccessmanager_p.h>
+#undef signals
+#undef slots
 
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
@@ -28,13 +36,33 @@ std::vector<QPointer<QNetworkAccessManager>>& Managers()
     return managers;
 }
 
+/// The thread on which a manager's connections run, once it has had a request. Qt exports no type information for its
+/// private part, which the undefined-behaviour sanitizer would look up to check the cast.
+#if defined(__clang__)
+__attribute__((no_sanitize("vptr")))
+#endif
+QThread* ThreadOf(QNetworkAccessManager* manager)
+{
+    return static_cast<QNetworkAccessManagerPrivate*>(QObjectPrivate::get(manager))->thread;
+}
+
 /// Ends the managers while the application and its TLS back end still exist. A manager's thread closes its open
-/// connections as it ends, and Qt's own wait for it is capped by a monotonic deadline, so this waits until the threads
-/// are really gone. A request still on its way fails as one without an answer.
+/// connections as it ends. Qt quits it and waits for it, but only until a deadline; a thread that outlasts that, as a
+/// loaded machine or a jumping clock may make it, is left to delete itself from an event loop that runs no more, or
+/// kept for ever if it ended between Qt's look and its hook. So this waits for such a thread without a deadline and
+/// deletes it. A request still on its way fails as one without an answer.
 void EndManagers()
 {
-    for (const QPointer<QNetworkAccessManager>& manager : std::exchange(Managers(), {}))
+    for (const QPointer<QNetworkAccessManager>& manager : std::exchange(Managers(), {})) {
+        if (!manager)
+            continue;
+        const QPointer<QThread> thread = ThreadOf(manager.data());
         delete manager.data();
+        if (thread) {
+            thread->wait();
+            delete thread.data();
+        }
+    }
     ProgramExit::WaitUntilThreadsEnd(ManagerThread);
 }
 
