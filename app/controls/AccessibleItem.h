@@ -1,8 +1,8 @@
 #pragma once
 
 // Qt's node of an item is private to Qt Quick. Deriving from it keeps all that it does right (the tree of nodes, the
-// geometry, the texts, the actions) and changes only the answers below; this file and the library's link to
-// Qt6::QuickPrivate are the only use of Qt's private parts.
+// geometry, the texts, the actions) and changes only the answers below; this file is the only use of Qt Quick's
+// private part.
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 
 namespace Orvinel::SolvaneApp::App {
