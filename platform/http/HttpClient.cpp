@@ -38,10 +38,7 @@ std::vector<QPointer<QNetworkAccessManager>>& Managers()
 
 /// The thread on which a manager's connections run, once it has had a request. Qt exports no type information for its
 /// private part, which the undefined-behaviour sanitizer would look up to check the cast.
-#if defined(__clang__)
-__attribute__((no_sanitize("vptr")))
-#endif
-QThread* ThreadOf(QNetworkAccessManager* manager)
+[[clang::no_sanitize("vptr")]] QThread* ThreadOf(QNetworkAccessManager* manager)
 {
     return static_cast<QNetworkAccessManagerPrivate*>(QObjectPrivate::get(manager))->thread;
 }
