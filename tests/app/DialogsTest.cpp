@@ -90,7 +90,7 @@ TEST_F(Dialogs, OneThatCannotBeShownFailsItsCallerAndFreesTheQueue)
     EXPECT_TRUE(m_window.Shows("Next"));
 }
 
-TEST_F(Dialogs, TheBodyFollowsTheWindowsWidth)
+TEST_F(Dialogs, TheBodyFollowsTheWidthOfTheWindow)
 {
     RunDetached(ShowMessageAsync("Text"));
     for (const auto [window, body] : {std::pair(1000, 480), {532, 480}, {500, 448}}) {

@@ -174,7 +174,7 @@ TEST_F(Navigation, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 0);
 }
 
-TEST_F(Navigation, AnEntrysContextMenuPinsAndUnpinsItsPage)
+TEST_F(Navigation, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
 {
     auto& telemetry = TelemetryRecorder::Install();
     const TestWindow window;

@@ -129,7 +129,7 @@ TEST_F(AnalyticsTest, AFlushEndsAlthoughTheServerNeverAnswers)
     EXPECT_TRUE(RunInMode(1, "Usage").contains("Stuck"));
 }
 
-TEST_F(AnalyticsTest, TheWindowsQueueKeepsTheNewestLogsAndDropsRefusedOnes)
+TEST_F(AnalyticsTest, TheQueueOfTheWindowKeepsTheNewestLogsAndDropsRefusedOnes)
 {
     const auto channel = std::make_shared<AnalyticsChannel>(server.Host(), "sesame");
     channel->SetEnabled(true);

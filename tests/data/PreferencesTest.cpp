@@ -198,7 +198,7 @@ TEST(Preferences, ASwitchThatFailsChangesNothing)
     EXPECT_EQ(StoredRows(), before);
 }
 
-TEST(Preferences, AnotherProcesssWritesAreReadAtOnce)
+TEST(Preferences, WritesOfAnotherProcessAreReadAtOnce)
 {
     const auto& group = Settings::BackgroundSettingsContainer();
     EXPECT_EQ(group.PictureFitOption(), PictureFitOption::Fill);

@@ -30,7 +30,7 @@ QCoro::Task<> SettleAsync()
     while (DetachedTaskCount() > 0);
 }
 
-/// Goes to and fro in the archive, which holds only a few days.
+/// Goes back and forth in the archive, which holds only a few days.
 QCoro::Task<> BrowseAsync(App::PictureViewModel* viewer, int count)
 {
     bool isGoingBack = true;
