@@ -37,13 +37,6 @@ QCoro::Task<std::optional<StorePackageUpdates>> GetAppUpdatesAsync(Store::Catalo
     return IfStartedAsync(Store::Current().GetUpdatesAsync(catalogue), ExceptionCode::UPD001);
 }
 
-QCoro::Task<std::optional<StorePackageUpdateResult>> DownloadAppUpdatesAsync(StorePackageUpdates updates,
-                                                                             Store::ProgressHandler onProgress)
-{
-    return IfStartedAsync(Store::Current().DownloadUpdatesAsync(std::move(updates), std::move(onProgress)),
-                          ExceptionCode::UPD002);
-}
-
 QCoro::Task<std::optional<StorePackageUpdateResult>>
 DownloadAndInstallAppUpdatesAsync(StorePackageUpdates updates, Store::ProgressHandler onProgress)
 {

@@ -14,9 +14,6 @@ bool IsSupported();
 QCoro::Task<std::optional<Platform::StorePackageUpdates>> GetAppUpdatesAsync(Platform::Store::Catalogue catalogue);
 
 QCoro::Task<std::optional<Platform::StorePackageUpdateResult>>
-DownloadAppUpdatesAsync(Platform::StorePackageUpdates updates, Platform::Store::ProgressHandler onProgress);
-
-QCoro::Task<std::optional<Platform::StorePackageUpdateResult>>
 DownloadAndInstallAppUpdatesAsync(Platform::StorePackageUpdates updates, Platform::Store::ProgressHandler onProgress);
 
 /// Reports the failure, unless it is one that a store has every day.

@@ -236,6 +236,7 @@ const FailureCase FailureCases[] = {
     Thrown("NotStarted", StoreStartException("Broken"), {"UPD003"}),
     Thrown("Broken", StoreException("Broken"), {"UPD009"}),
     Thrown("Everyday", EverydayFailure, {}),
+    Thrown("EverydayNotStarted", StoreStartException("No service", StoreException::Cause::Circumstances), {}),
 };
 
 class UpdateFailureTest : public AppUpdateTest, public ::testing::WithParamInterface<FailureCase> {};
