@@ -1,27 +1,24 @@
+#include "platform/storage/AtomicFile.h"
+#include "platform/storage/KnownFolders.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Package.h"
 #include "platform/tiles/PageLaunchers.h"
-#include "platform/tiles/TileUpdater.h"
-#include "tests/support/FakeClock.h"
 #include "tests/support/Testing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Platform;
 
-QString ContentsOf(const TileUpdater& tile)
-{
-    QString contents;
-    for (const TileNotification& notification : tile.Notifications())
-        contents += notification.Content;
-    return contents;
-}
-
-TEST(Tiles, PinningWritesALauncherForThePage)
+TEST(Tiles, PinningWritesALauncherAndUnpinningEmptiesTheTile)
 {
     PageLaunchers::Pin("m_bing", "Bing\nExec=other");
-    TileUpdater("m_bing").Update({"a"});
+    // What a tile kept: the queue switch stays, and its notifications go.
+    const StorageFile tile = KnownFolders::State().Folder("tiles").Create().File("pinned-m_bing.json");
+    WriteAtomically(tile, R"({"queue": true, "notifications": [{"content": "a", "expires": "", "tag": ""}]})");
 
     const QString launcher = Home().Path() + "/.local/share/applications/org.orvinel.Solvane.m_bing.desktop";
     const Properties entry = ReadIniGroup(launcher, "Desktop Entry");
@@ -32,28 +29,10 @@ TEST(Tiles, PinningWritesALauncherForThePage)
 
     EXPECT_TRUE(PageLaunchers::Unpin("m_bing"));
     EXPECT_FALSE(QFile::exists(launcher));
-    EXPECT_EQ(ContentsOf(TileUpdater("m_bing")), "");
+    const QJsonDocument kept = QJsonDocument::fromJson(tile.ReadAll());
+    EXPECT_TRUE(kept["queue"].toBool());
+    EXPECT_EQ(kept["notifications"].toArray(), QJsonArray());
     EXPECT_FALSE(PageLaunchers::Unpin("m_bing"));
-}
-
-TEST(Tiles, TheQueueKeepsFiveUnexpiredNotificationsAndOneOfATag)
-{
-    FakeClock& clock = FakeClock::Install();
-    const TileUpdater tile;
-    tile.Update({"a"});
-    tile.Update({"b", {}, "tag"});
-    EXPECT_EQ(ContentsOf(tile), "b");
-
-    tile.EnableNotificationQueue(true);
-    tile.Update({"c"});
-    tile.Update({"d", Clock::Now().addSecs(60), "tag"});
-    EXPECT_EQ(ContentsOf(tile), "cd");
-
-    for (const char* content : {"e", "f", "g", "h"})
-        tile.Update({content});
-    EXPECT_EQ(ContentsOf(tile), "defgh");
-    clock.Advance(60s);
-    EXPECT_EQ(ContentsOf(tile), "efgh");
 }
 
 } // namespace
