@@ -74,16 +74,12 @@ public:
     virtual QString PreviewBackgroundFileName() const = 0;
     virtual QString PreviewLockscreenFileName() const = 0;
     virtual QString NotificationPreviewFileName() const = 0;
-    virtual QString TileWidePreviewFileName() const = 0;
-    virtual QString TileSquarePreviewFileName() const = 0;
 
     virtual QUrl PictureUri() const = 0;
     virtual QUrl PreviewUri() const = 0;
     virtual QUrl BackgroundPreviewUri() const = 0;
     virtual QUrl LockscreenPreviewUri() const = 0;
     virtual QUrl NotificationPreviewUri() const = 0;
-    virtual QUrl TileWidePreviewUri() const = 0;
-    virtual QUrl TileSquarePreviewUri() const = 0;
 
     /// The picture as fitted to that target, or none while it is not in the cache.
     virtual QCoro::Task<std::optional<Platform::StorageFile>> GetBackgroundFileAsync() = 0;

@@ -155,8 +155,6 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
     if (isAvailable) {
         co_await MakeThumbnailsAsync(folder, WantedNotificationPreview(), UriWithKey("800x480"),
                                      {.Download = ExceptionCode::BPI007, .Other = ExceptionCode::BPI006});
-        co_await MakeThumbnailsAsync(folder, WantedTiles(), UriWithKey("1024x768"),
-                                     {.Download = ExceptionCode::BPI005, .Other = ExceptionCode::BPI004});
     }
     co_return true;
 }

@@ -23,8 +23,6 @@ using namespace Platform;
 namespace {
 
 constexpr QSize NotificationPreviewSize(720, 360);
-constexpr QSize SquareTileSize(610, 610);
-constexpr QSize WideTileSize(620, 300);
 
 /// The fills of the cache under way in this process, by the path of the picture file. A second fill of the same file
 /// waits for the first, and then finds the file kept.
@@ -141,13 +139,6 @@ std::vector<DailyPicture::Thumbnail> DailyPicture::WantedNotificationPreview() c
     if (!Settings::For(PictureType()).IsNewPictureAnnounced())
         return {};
     return ToBeMade({{NotificationPreviewFileName(), NotificationPreviewSize}});
-}
-
-std::vector<DailyPicture::Thumbnail> DailyPicture::WantedTiles() const
-{
-    if (!Settings::For(PictureType()).IsTilePreviewEnabled())
-        return {};
-    return ToBeMade({{TileSquarePreviewFileName(), SquareTileSize}, {TileWidePreviewFileName(), WideTileSize}});
 }
 
 std::vector<DailyPicture::Thumbnail> DailyPicture::ToBeMade(std::vector<Thumbnail> thumbnails) const

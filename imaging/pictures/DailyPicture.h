@@ -8,7 +8,7 @@
 
 namespace Orvinel::SolvaneApp::Imaging {
 
-/// A picture that a service delivers: it has an address and a download format, and small versions for toast and tiles.
+/// A picture that a service delivers: it has an address, a download format and a small version for notifications.
 class DailyPicture : public PictureBase {
 public:
     Platform::CompositeValue Save() const override;
@@ -18,8 +18,6 @@ public:
     void SetOptimalPictureSize(QSize size) override;
 
     QString NotificationPreviewFileName() const override { return DerivedFileName("toast"); }
-    QString TileWidePreviewFileName() const override { return DerivedFileName("tile-wide"); }
-    QString TileSquarePreviewFileName() const override { return DerivedFileName("tile-square"); }
 
     QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
     QCoro::Task<QImage> GetImageAsync(Core::NetworkConstraint constraint) override;
@@ -55,10 +53,9 @@ protected:
     /// again.
     QCoro::Task<bool> IsKeptWholeAsync() const;
 
-    /// The small versions that the settings ask for, as far as they are missing. They do not depend on the fit, the
-    /// display or the overlay, so a forced refresh leaves them.
+    /// The notification's small version, when the settings ask for one and it is missing. It does not depend on the
+    /// fit, the display or the overlay, so a forced refresh leaves it.
     std::vector<Thumbnail> WantedNotificationPreview() const;
-    std::vector<Thumbnail> WantedTiles() const;
     /// Makes them from a file, or from a download that is not kept. Never fails.
     QCoro::Task<> MakeThumbnailsAsync(Platform::StorageFolder folder, std::vector<Thumbnail> thumbnails,
                                       std::variant<Platform::StorageFile, QUrl> source, FailureCodes codes) const;

@@ -21,8 +21,6 @@ public:
 
     std::optional<Data::PictureFormat> Format() const override { return {}; }
     QString NotificationPreviewFileName() const override { return {}; }
-    QString TileWidePreviewFileName() const override { return {}; }
-    QString TileSquarePreviewFileName() const override { return {}; }
 
     QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Core::AlbumFile file) override;
     /// Works on the copy alone.

@@ -66,8 +66,6 @@ public:
     QUrl BackgroundPreviewUri() const override { return CacheUri(PreviewBackgroundFileName()); }
     QUrl LockscreenPreviewUri() const override { return CacheUri(PreviewLockscreenFileName()); }
     QUrl NotificationPreviewUri() const override { return CacheUri(NotificationPreviewFileName()); }
-    QUrl TileWidePreviewUri() const override { return CacheUri(TileWidePreviewFileName()); }
-    QUrl TileSquarePreviewUri() const override { return CacheUri(TileSquarePreviewFileName()); }
 
     QCoro::Task<std::optional<Platform::StorageFile>> GetBackgroundFileAsync() override;
     QCoro::Task<std::optional<Platform::StorageFile>> GetLockscreenFileAsync() override;

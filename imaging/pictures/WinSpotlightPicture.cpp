@@ -175,8 +175,7 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
     if (!co_await RenderAsync(folder, source, refresh))
         co_return false;
 
-    std::vector<Thumbnail> thumbnails = WantedNotificationPreview();
-    std::ranges::copy(WantedTiles(), std::back_inserter(thumbnails));
+    const std::vector<Thumbnail> thumbnails = WantedNotificationPreview();
     std::variant<StorageFile, QUrl> landscape = m_defaultLandscapePictureUri;
     if (isNative && m_format.Size.width() >= m_format.Size.height())
         landscape = source;

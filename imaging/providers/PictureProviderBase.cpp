@@ -30,7 +30,6 @@ QStringList NamesInUse(PictureType type)
     for (const auto& picture : pictures) {
         if (picture && picture->PictureType() == type) {
             names << picture->FileName() << picture->PreviewFileName() << picture->NotificationPreviewFileName()
-                  << picture->TileSquarePreviewFileName() << picture->TileWidePreviewFileName()
                   << picture->BackgroundFileName() << picture->PreviewBackgroundFileName()
                   << picture->LockscreenFileName() << picture->PreviewLockscreenFileName();
         }

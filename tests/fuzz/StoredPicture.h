@@ -13,8 +13,7 @@ namespace Orvinel::SolvaneApp::Fuzzing {
 inline void CheckStoredAlike(const Data::IPicture& picture)
 {
     // The fitted renderings' names are these with a marker; reading them would ask the settings.
-    const QStringList names{picture.FileName(), picture.PreviewFileName(), picture.NotificationPreviewFileName(),
-                            picture.TileWidePreviewFileName(), picture.TileSquarePreviewFileName()};
+    const QStringList names{picture.FileName(), picture.PreviewFileName(), picture.NotificationPreviewFileName()};
     for (const QString& name : names)
         Require(name.isEmpty() || Platform::IsPlainName(name), "A picture's files lie in its cache folder.");
     picture.PictureUri();

@@ -216,7 +216,7 @@ TEST_P(DailySourceTest, MakesTheAutoSaveFolderOnlyToSaveInIt)
     EXPECT_TRUE(WaitFor(m_source.CurrentImage()->FindLocalFileCopyAsync()));
 }
 
-TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
+TEST_P(DailySourceTest, TheToastPictureIsMadeOnceItIsWantedAndNoTilePictures)
 {
     // The size in which Bing's toast source has the main file's address.
     m_source.SetOptimalPictureSize(IsBing() ? QSize(800, 480) : QSize(1080, 1920));
@@ -225,13 +225,12 @@ TEST_P(DailySourceTest, ToastAndTilePicturesAreMadeOnceTheyAreWanted)
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(0, 0));
 
     m_source.SetIsNewPictureAnnounced(true);
+    // A tile choice that older versions stored makes nothing: no desktop draws tiles.
     m_source.SetIsTilePreviewEnabled(true);
     WaitFor(picture->UpdateCacheIfNeededAsync());
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(720, 360));
-    EXPECT_EQ(SizeOf(picture->TileWidePreviewUri()), QSize(620, 300));
-    EXPECT_EQ(SizeOf(picture->TileSquarePreviewUri()), QSize(610, 610));
     EXPECT_EQ(SizeOf(FileOf(picture).Url()), m_source.OptimalPictureSize());
-    EXPECT_THAT(NamesIn(Cache(m_type)).filter(Expected(0)), testing::SizeIs(5));
+    EXPECT_THAT(NamesIn(Cache(m_type)).filter(Expected(0)), testing::SizeIs(3));
     EXPECT_THAT(NamesIn(Cache(m_type)).filter(".part"), IsEmpty());
 
     m_services.Server().ClearRequests();
