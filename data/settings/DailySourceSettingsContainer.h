@@ -25,6 +25,8 @@ public:
     std::optional<Platform::CompositeValue> CurrentImageCompositeValue() const;
     void SetCurrentImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
 
+    /// Whether the picture goes on the live tile, as stored data may say. No desktop here draws tiles, so only the
+    /// report, the roaming switch and the data migration read it.
     bool IsTilePreviewEnabled() const;
     void SetIsTilePreviewEnabled(bool value);
 

@@ -32,18 +32,13 @@ WinSpotlightImageViewModel::WinSpotlightImageViewModel()
 DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
 {
     const auto& settings = Settings::For(m_type);
-    return {settings.IsTilePreviewEnabled(), settings.IsAutoSaveImage(), settings.IsNewPictureAnnounced(),
-            settings.AlertSelectedOption(), settings.CustomTimeForAlert()};
+    return {settings.IsAutoSaveImage(), settings.IsNewPictureAnnounced(), settings.AlertSelectedOption(),
+            settings.CustomTimeForAlert()};
 }
 
 ComboBoxItems DailySourceViewModel::TimeItems() const
 {
     return ChoiceItems::Named("TimeItem_{0}", {TimeAlertOption::Automatic, TimeAlertOption::SpecificTime});
-}
-
-bool DailySourceViewModel::IsTilePreviewSwitchShown() const
-{
-    return m_uses.Tile;
 }
 
 int DailySourceViewModel::CustomTimeForAlert() const
@@ -54,11 +49,6 @@ int DailySourceViewModel::CustomTimeForAlert() const
 void DailySourceViewModel::SetIsRoamingEnabled(bool value)
 {
     Store([&] { Settings::For(m_type).SwitchContextualDataContainer(value); });
-}
-
-void DailySourceViewModel::SetIsTilePreviewEnabled(bool value)
-{
-    Store([&] { Settings::For(m_type).SetIsTilePreviewEnabled(value); });
 }
 
 void DailySourceViewModel::SetIsAutosaveImage(bool value)
@@ -101,8 +91,8 @@ void DailySourceViewModel::FollowSettings()
     if (!SetProperty(m_uses, ReadUses()))
         return;
 
-    // Tiles and notifications show files of their own, which are made only while they are wanted.
-    const bool needsMoreFiles = (m_uses.Tile && !before.Tile) || (m_uses.Alert && !before.Alert);
+    // Notifications show a file of their own, which is made only while they are wanted.
+    const bool needsMoreFiles = m_uses.Alert && !before.Alert;
     if (const auto picture = needsMoreFiles ? Settings::For(m_type).CurrentImage() : nullptr)
         picture->UpdateCacheIfNeeded();
     Tasks::PicturesSyncBackgroundTask::Initialize();
@@ -116,8 +106,6 @@ void DailySourceViewModel::AdoptOutsideChanges()
 {
     auto& settings = Settings::For(m_type);
     const Uses stored = ReadUses();
-    if (stored.Tile != m_uses.Tile)
-        settings.SetIsTilePreviewEnabled(stored.Tile);
     if (stored.Alert != m_uses.Alert)
         settings.SetIsNewPictureAnnounced(stored.Alert);
     if (stored.AlertOption != m_uses.AlertOption)

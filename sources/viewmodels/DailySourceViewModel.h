@@ -19,9 +19,6 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewMod
     Q_PROPERTY(QVariantList TimeItems READ TimeItems CONSTANT)
     Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
     Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool IsTilePreviewSwitchShown READ IsTilePreviewSwitchShown NOTIFY isTilePreviewSwitchShownChanged)
-    Q_PROPERTY(bool IsTilePreviewEnabled READ IsTilePreviewEnabled WRITE SetIsTilePreviewEnabled NOTIFY
-                   isTilePreviewEnabledChanged)
     Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY isAutosaveImageChanged)
     Q_PROPERTY(bool IsNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
                    isNewPictureAnnouncedChanged)
@@ -39,11 +36,6 @@ public:
 
     bool IsRoamingEnabled() const { return m_isRoamingEnabled; }
     void SetIsRoamingEnabled(bool value);
-
-    /// The switch is offered where tiles are kept up to date, and wherever it is on, so that it can be turned off.
-    bool IsTilePreviewSwitchShown() const;
-    bool IsTilePreviewEnabled() const { return m_uses.Tile; }
-    void SetIsTilePreviewEnabled(bool value);
 
     bool IsAutosaveImage() const { return m_uses.Autosave; }
     void SetIsAutosaveImage(bool value);
@@ -69,8 +61,6 @@ public:
 Q_SIGNALS:
     void isFetchingChanged();
     void isRoamingEnabledChanged();
-    void isTilePreviewSwitchShownChanged();
-    void isTilePreviewEnabledChanged();
     void isAutosaveImageChanged();
     void isNewPictureAnnouncedChanged();
     void selectedTimeItemChanged();
@@ -88,7 +78,6 @@ protected:
 private:
     /// What is done with each new picture, apart from showing it on a target.
     struct Uses {
-        bool Tile;
         bool Autosave;
         bool Alert;
         Data::TimeAlertOption AlertOption;
@@ -102,7 +91,7 @@ private:
     void CheckFolderAndPicture();
     QCoro::Task<> FetchAsync();
 
-    bool IsNotLimitedConnectionRequired() const override { return m_uses.Alert || m_uses.Autosave || m_uses.Tile; }
+    bool IsNotLimitedConnectionRequired() const override { return m_uses.Alert || m_uses.Autosave; }
 
     Data::PictureType m_type;
     bool m_isRoamingEnabled;

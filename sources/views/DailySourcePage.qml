@@ -80,19 +80,6 @@ InnerPageControl {
                     }
                 }
             }
-
-            SettingControl {
-                headerIcon: "tile"
-                header: qsTrId("IsAppTileUseDailyImage/Header")
-                description: qsTrId("IsAppTileUseDailyImage/Description")
-                visible: page.source.IsTilePreviewSwitchShown
-
-                ToggleSwitch {
-                    objectName: "TilePreviewSwitch"
-                    checked: page.source.IsTilePreviewEnabled
-                    onToggled: page.source.IsTilePreviewEnabled = checked
-                }
-            }
         },
 
         SettingsGroup {

@@ -49,8 +49,7 @@ bool PictureUpdateScheduler::IsSyncRequired() const
     if (m_pictureType == PictureType::Local)
         return false;
     const DailySourceSettingsContainer& source = Settings::For(m_pictureType);
-    return IsUsedBy(Lockscreen) || IsUsedBy(Background) || source.IsNewPictureAnnounced()
-        || source.IsTilePreviewEnabled() || source.IsAutoSaveImage();
+    return IsUsedBy(Lockscreen) || IsUsedBy(Background) || source.IsNewPictureAnnounced() || source.IsAutoSaveImage();
 }
 
 bool PictureUpdateScheduler::IsUsedBy(PersonalizationTarget target) const

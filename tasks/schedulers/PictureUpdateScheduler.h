@@ -11,7 +11,7 @@ class PictureUpdateScheduler {
 public:
     explicit PictureUpdateScheduler(Data::PictureType pictureType);
 
-    /// Whether a target follows the source, or its alert, tile or auto-save is on.
+    /// Whether a target follows the source, or its alert or auto-save is on.
     bool IsSyncRequired() const;
 
     /// Whether the target follows the source from day to day; keeping one of its pictures does not count.

@@ -101,7 +101,7 @@ TEST_P(DailySourcePage, FetchesTodaysPictureOnceAndSchedulesTheAlert)
         const TestWindow window(GetParam().Page);
         window.Settle();
         EXPECT_EQ(window.Text("DescriptionLink"), Stored().CurrentImage()->FormattedDescription());
-        EXPECT_FALSE(IsSyncRegistered() || window.Has("TilePreviewSwitch"));
+        EXPECT_FALSE(IsSyncRegistered());
     }
     m_services.Server().ClearRequests();
 

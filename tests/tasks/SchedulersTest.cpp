@@ -51,9 +51,12 @@ TEST_F(Schedulers, ASourceIsRequiredOnlyByWhatFollowsIt)
     EXPECT_EQ(SlideshowUpdateScheduler::DeltaOfNextSync(), Never);
     EXPECT_EQ(PictureUpdateScheduler(PictureType::Local).DeltaOfNextSync(), Never);
     EXPECT_EQ(PictureUpdateScheduler(PictureType::WindowsSpotlight).DeltaOfNextChange(Lockscreen), DueNow);
+    // The tile choice that older versions stored asks for nothing: no desktop draws tiles.
+    m_bing.SetIsTilePreviewEnabled(true);
+    EXPECT_EQ(m_scheduler.DeltaOfNextSync(), Never);
 
-    for (const auto use : {&BingSettingsContainer::SetIsAutoSaveImage, &BingSettingsContainer::SetIsTilePreviewEnabled,
-                           &BingSettingsContainer::SetIsNewPictureAnnounced}) {
+    for (const auto use :
+         {&BingSettingsContainer::SetIsAutoSaveImage, &BingSettingsContainer::SetIsNewPictureAnnounced}) {
         (m_bing.*use)(true);
         EXPECT_EQ(m_scheduler.DeltaOfNextSync(), DueNow);
         EXPECT_EQ(m_scheduler.DeltaOfNextChange(Background), Never);

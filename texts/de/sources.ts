@@ -11,8 +11,6 @@
     <message id="IsThrowAlertWhenNewImageAvailable/Description"><source/><translation>Zeigt das Bild in einer Benachrichtigung</translation></message>
     <message id="SelectedTimeItem/Header"><source/><translation>Zeitpunkt</translation></message>
     <message id="CustomTimeForAlert/Header"><source/><translation>Uhrzeit</translation></message>
-    <message id="IsAppTileUseDailyImage/Header"><source/><translation>Auf der Live-Kachel zeigen</translation></message>
-    <message id="IsAppTileUseDailyImage/Description"><source/><translation>Nur auf einer Arbeitsumgebung, die Kacheln darstellt</translation></message>
     <message id="SelectedRegionalSourceItem/Header"><source/><translation>Region</translation></message>
     <message id="SelectedRegionalSourceItem/Description"><source/><translation>Bestimmt das Bild und die Sprache seiner Beschreibung</translation></message>
     <message id="SelectedRegionalSourceItem/AutoMarketDescription"><source/><translation>Bing hat keine Ausgabe für Ihre Region, daher wird die internationale verwendet</translation></message>

@@ -11,8 +11,6 @@
     <message id="IsThrowAlertWhenNewImageAvailable/Description"><source/><translation>Shows the picture in a notification</translation></message>
     <message id="SelectedTimeItem/Header"><source/><translation>When to notify</translation></message>
     <message id="CustomTimeForAlert/Header"><source/><translation>Time of day</translation></message>
-    <message id="IsAppTileUseDailyImage/Header"><source/><translation>Show it on the live tile</translation></message>
-    <message id="IsAppTileUseDailyImage/Description"><source/><translation>Only on a desktop that draws tiles</translation></message>
     <message id="SelectedRegionalSourceItem/Header"><source/><translation>Region</translation></message>
     <message id="SelectedRegionalSourceItem/Description"><source/><translation>Decides the picture and the language of its description</translation></message>
     <message id="SelectedRegionalSourceItem/AutoMarketDescription"><source/><translation>Bing has no edition for your region, so the international one is used</translation></message>
