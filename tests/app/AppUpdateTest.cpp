@@ -35,7 +35,7 @@ protected:
     AppUpdateTest()
     {
         FakeClock::Install();
-        store.Updates = {{"solvane"}};
+        m_store.Updates = {{"solvane"}};
         // Keeps the check that follows the window's opening out of the way.
         GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now().addSecs(60));
     }
@@ -50,44 +50,44 @@ protected:
 
     [[nodiscard]] bool Installs() const
     {
-        return Eventually([this] { return store.IsInstalling(); });
+        return Eventually([this] { return m_store.IsInstalling(); });
     }
 
     QStringList Actions() const
     {
         QStringList actions;
-        for (const auto& event : telemetry.Events()) {
+        for (const auto& event : m_telemetry.Events()) {
             if (event.Name == "UserAction.AppUpdateManagement")
                 actions.append(event.Values.Get("Action"));
         }
         return actions;
     }
 
-    TestStore& store = TestStore::Install();
-    TelemetryRecorder& telemetry = TelemetryRecorder::Install();
-    QList<AppUpdateState> states;
-    const Subscription subscription =
-        AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { states.append(state); });
+    TestStore& m_store = TestStore::Install();
+    TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
+    QList<AppUpdateState> m_states;
+    const Subscription m_subscription =
+        AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { m_states.append(state); });
 };
 
 TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
 {
     WebService service;
     Configure("HelpUrl", "https://help.example/{0}");
-    store.RemoteVariables = {{"Audience", "beta"}};
+    m_store.RemoteVariables = {{"Audience", "beta"}};
     AllowUnforcedChecks();
     const TestWindow window("m_network");
 
     ASSERT_TRUE(window.Shows("MessageDialog"));
-    EXPECT_EQ(store.LastCatalogue, Store::Catalogue::Known);
+    EXPECT_EQ(m_store.LastCatalogue, Store::Catalogue::Known);
     EXPECT_EQ(QJsonDocument::fromJson(service.Server().Requests(WebService::UpdateCheckPath).at(0).Body)["FlightId"],
               "beta");
-    EXPECT_EQ(store.CountOf(Call::GetRemoteVariables), 1);
+    EXPECT_EQ(m_store.CountOf(Call::GetRemoteVariables), 1);
     window.SaveScreenshots("update-consent");
     window.Click("PrimaryButton");
 
     ASSERT_TRUE(Installs());
-    store.Report({"solvane", PackageState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
+    m_store.Report({"solvane", PackageState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
     EXPECT_THAT(window.Text("UpdateStatus").toStdString(), ::testing::ContainsRegex(" 0.1[23] .* 2.50? MB$"));
     EXPECT_EQ(window.Property("UpdateProgress", "value"), 0.25);
     window.SaveScreenshots("update-running");
@@ -95,12 +95,12 @@ TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
     EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
     EXPECT_EQ(WaitFor(AppUpdateManagement::ApplyPendingUpdatesAsync()), 0);
 
-    store.Finish(PackageState::Completed);
+    m_store.Finish(PackageState::Completed);
     ASSERT_TRUE(window.Shows("BackButton"));
     window.SaveScreenshots("update-done");
     window.Click("LeaveUpdate");
     EXPECT_TRUE(window.Shows("MenuNetwork"));
-    EXPECT_THAT(states, ElementsAre(Checking, Updated));
+    EXPECT_THAT(m_states, ElementsAre(Checking, Updated));
     EXPECT_THAT(Actions(), ElementsAre("OptionalUpdate_Yes"));
 }
 
@@ -109,7 +109,7 @@ TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
     const TestWindow window(UpdateNotification);
     window.Click("SecondaryButton");
     ASSERT_TRUE(window.Shows("MenuAppUpdate"));
-    EXPECT_EQ(store.LastCatalogue, Store::Catalogue::Refreshed);
+    EXPECT_EQ(m_store.LastCatalogue, Store::Catalogue::Refreshed);
     EXPECT_EQ(DaysPostponed(), 1);
     EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({})), 0);
 
@@ -122,12 +122,12 @@ TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
     auto applied = AppUpdateManagement::ApplyPendingUpdatesAsync();
     ASSERT_TRUE(Installs());
     EXPECT_EQ(WaitFor(AppUpdateManagement::ApplyPendingUpdatesAsync()), 1);
-    store.Finish(PackageState::Completed);
+    m_store.Finish(PackageState::Completed);
     EXPECT_EQ(WaitFor(std::move(applied)), 0);
 
     EXPECT_FALSE(window.Has("MenuAppUpdate"));
     EXPECT_FALSE(AppUpdateManagement::HasPendingUpdates());
-    EXPECT_THAT(states, ElementsAre(Checking, PendingUpdates, Checking, PendingUpdates, Updating, Updated));
+    EXPECT_THAT(m_states, ElementsAre(Checking, PendingUpdates, Checking, PendingUpdates, Updating, Updated));
     EXPECT_THAT(Actions(), ElementsAre("OptionalUpdate_No", "OpenFromShellMenu", "OptionalUpdate_Later"));
 }
 
@@ -172,7 +172,7 @@ TEST_P(UpdateConsentTest, AsksAsUrgentlyAsServiceAndStoreSay)
     const ConsentCase& row = GetParam();
     WebService service;
     service.SetUpdate(row.Advice);
-    store.Updates = row.Updates;
+    m_store.Updates = row.Updates;
     const TestWindow window("m_network");
 
     if (!row.Force)
@@ -189,11 +189,11 @@ TEST_P(UpdateConsentTest, AsksAsUrgentlyAsServiceAndStoreSay)
     }
     if (row.Ending == Updated) {
         ASSERT_TRUE(Installs());
-        store.Finish(PackageState::Completed);
+        m_store.Finish(PackageState::Completed);
     }
 
     window.Settle();
-    EXPECT_THAT(states, ElementsAre(Checking, row.Ending));
+    EXPECT_THAT(m_states, ElementsAre(Checking, row.Ending));
     EXPECT_EQ(Actions().join(' '), row.Action);
     EXPECT_EQ(DaysPostponed(), row.Days);
 }
@@ -245,19 +245,19 @@ TEST_P(UpdateFailureTest, SaysSoAndLetsTheUserLeave)
 {
     const FailureCase& row = GetParam();
     if (row.Before)
-        row.Before(store);
+        row.Before(m_store);
     const TestWindow window(UpdateNotification);
     window.Click("PrimaryButton");
     if (row.During) {
         ASSERT_TRUE(Installs());
-        row.During(store);
+        row.During(m_store);
     }
 
     ASSERT_TRUE(Reaches(Error));
     EXPECT_TRUE(AppUpdateManagement::HasPendingUpdates());
     EXPECT_EQ(window.Text("UpdateStatus"), TextOf(row.Status));
     EXPECT_FALSE(window.Has("UpdateProgress"));
-    EXPECT_EQ(telemetry.ErrorCodes().filter("UPD"), row.Errors);
+    EXPECT_EQ(m_telemetry.ErrorCodes().filter("UPD"), row.Errors);
     window.SaveScreenshots(QString("update-") + row.Name);
 
     window.Click("CancelUpdate");
@@ -269,11 +269,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, UpdateFailureTest, ::testing::ValuesIn(FailureCas
 
 TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
 {
-    store.Updates = {{"a"}, {"b", "", true}, {"c", "", true}};
+    m_store.Updates = {{"a"}, {"b", "", true}, {"c", "", true}};
     const TestWindow window(UpdateNotification);
     window.Click("PrimaryButton");
     ASSERT_TRUE(Installs());
-    store.Finish(PackageState::OtherError);
+    m_store.Finish(PackageState::OtherError);
 
     ASSERT_TRUE(Reaches(Error));
     EXPECT_EQ(window.Text("UpdateStatus"), TextOf("CanceledState_Mandatory"));
@@ -283,10 +283,10 @@ TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
     window.Click("RetryUpdate");
     ASSERT_TRUE(Installs());
     EXPECT_TRUE(window.Has("UpdateProgress"));
-    store.Finish({PackageState::OtherError, {{"a", PackageState::OtherError}, {"b", PackageState::Completed}}});
+    m_store.Finish({PackageState::OtherError, {{"a", PackageState::OtherError}, {"b", PackageState::Completed}}});
     ASSERT_TRUE(window.Shows("CancelUpdate"));
 
-    store.Updates.clear();
+    m_store.Updates.clear();
     window.Click("RetryUpdate");
     EXPECT_TRUE(window.Shows("MenuNetwork"));
     EXPECT_THAT(Actions(),
@@ -302,14 +302,14 @@ TEST_F(AppUpdateTest, LeavingByAnotherRouteRestoresTheWayBack)
 
     window.Application().Activate({Activation::Kind::Notification, "m_network"});
     ASSERT_TRUE(window.Shows("MenuNetwork"));
-    store.Finish(PackageState::OtherError);
+    m_store.Finish(PackageState::OtherError);
     ASSERT_TRUE(Reaches(Error));
     EXPECT_TRUE(window.Has("BackButton"));
 }
 
 TEST_F(AppUpdateTest, WithoutAStoreThePageSaysSo)
 {
-    store.HasUpdateService = false;
+    m_store.HasUpdateService = false;
     const TestWindow window(UpdateNotification);
 
     EXPECT_EQ(window.Text("UpdateStatus"), TextOf("NoStoreState"));
@@ -317,17 +317,17 @@ TEST_F(AppUpdateTest, WithoutAStoreThePageSaysSo)
     window.SaveScreenshots("update-no-store");
     window.Click("BackButton");
     EXPECT_TRUE(window.Shows("MenuNetwork"));
-    EXPECT_THAT(states, IsEmpty());
+    EXPECT_THAT(m_states, IsEmpty());
 }
 
 TEST_F(AppUpdateTest, AFailedCheckEndsTheRun)
 {
     const auto check = [&](const auto& failure, const std::vector<QString>& codes) {
-        store.Fail(Call::GetUpdates, failure);
+        m_store.Fail(Call::GetUpdates, failure);
         EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
-        EXPECT_THAT(std::exchange(states, {}), ElementsAre(Checking, UpToDate));
-        EXPECT_THAT(telemetry.ErrorCodes(), testing::ElementsAreArray(codes));
-        telemetry.Clear();
+        EXPECT_THAT(std::exchange(m_states, {}), ElementsAre(Checking, UpToDate));
+        EXPECT_THAT(m_telemetry.ErrorCodes(), testing::ElementsAreArray(codes));
+        m_telemetry.Clear();
     };
     // A request that cannot start is the context's to report, and leaves the run without a list.
     check(StoreStartException("Broken"), {"UPD001", "UPD008"});
@@ -338,14 +338,14 @@ TEST_F(AppUpdateTest, AFailedCheckEndsTheRun)
 TEST_F(AppUpdateTest, RemoteVariablesAreAskedForUntilTheyCome)
 {
     GeneralSettingsContainer().SetAudience("beta");
-    store.Fail(Call::GetRemoteVariables, StoreException("Broken"));
+    m_store.Fail(Call::GetRemoteVariables, StoreException("Broken"));
     WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
-    store.Mend(Call::GetRemoteVariables);
+    m_store.Mend(Call::GetRemoteVariables);
     WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
     WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
 
-    EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("SSS002"));
-    EXPECT_EQ(store.CountOf(Call::GetRemoteVariables), 2);
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("SSS002"));
+    EXPECT_EQ(m_store.CountOf(Call::GetRemoteVariables), 2);
     EXPECT_EQ(GeneralSettingsContainer().Audience(), "beta");
 }
 

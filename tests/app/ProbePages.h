@@ -64,12 +64,12 @@ private:
         void Note(const QString& call) const { calls.append(objectName() + '.' + call); }
     };
 
-    template <App::PageType type>
+    template <App::PageType Page>
     static std::shared_ptr<App::PageViewModel> Create(const QVariant&)
     {
-        if (Broken == type)
+        if (Broken == Page)
             throw Exception("It is broken.");
-        return App::MakeModel<Model>(type);
+        return App::MakeModel<Model>(Page);
     }
 
     static inline QStringList calls;

@@ -16,7 +16,7 @@ using Call = TestStore::Call;
 
 class PurchasesTest : public ::testing::Test {
 protected:
-    PurchasesTest() { store.Products = {{"DONATE_Tea", "$1"}, {"tip", "$2"}, {"donate_forever", "$3", false}}; }
+    PurchasesTest() { m_store.Products = {{"DONATE_Tea", "$1"}, {"tip", "$2"}, {"donate_forever", "$3", false}}; }
 
     static PurchaseOutcome Buy(const QString& productId = "DONATE_Tea")
     {
@@ -25,13 +25,13 @@ protected:
 
     QString LastPurchase() const
     {
-        const Properties event = telemetry.LastEvent("ProductPurchase");
+        const Properties event = m_telemetry.LastEvent("ProductPurchase");
         return Format("{0} {1} {2}", event.Get("ProductId"), event.Get("PurchaseStatus"),
                       event.Get("FulfillmentStatus"));
     }
 
-    TestStore& store = TestStore::Install();
-    TelemetryRecorder& telemetry = TelemetryRecorder::Install();
+    TestStore& m_store = TestStore::Install();
+    TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
 };
 
 TEST_F(PurchasesTest, ListsDonationsAndBuysOnlyListedConsumables)
@@ -41,8 +41,8 @@ TEST_F(PurchasesTest, ListsDonationsAndBuysOnlyListedConsumables)
                             Field(&ProductListing::ProductId, "donate_forever")));
     EXPECT_EQ(Buy("donate_tea"), PurchaseOutcome::ProductNotFound);
     EXPECT_EQ(Buy("donate_forever"), PurchaseOutcome::UnsupportedProductType);
-    EXPECT_EQ(store.CountOf(Call::Purchase), 0);
-    EXPECT_FALSE(telemetry.EventNames().contains("ProductPurchase"));
+    EXPECT_EQ(m_store.CountOf(Call::Purchase), 0);
+    EXPECT_FALSE(m_telemetry.EventNames().contains("ProductPurchase"));
 }
 
 TEST_F(PurchasesTest, LeavesTheStoreAloneWhileOffline)
@@ -52,39 +52,39 @@ TEST_F(PurchasesTest, LeavesTheStoreAloneWhileOffline)
 
     EXPECT_TRUE(WaitFor(Purchases::GetAvailableDonationProductsAsync()).value().empty());
     EXPECT_EQ(Buy(), PurchaseOutcome::NetworkUnavailable);
-    EXPECT_EQ(store.CountOf(Call::LoadListing), 0);
+    EXPECT_EQ(m_store.CountOf(Call::LoadListing), 0);
 }
 
 TEST_F(PurchasesTest, FulfilsAnEarlierPurchaseAndThenTheNewOne)
 {
     const QUuid earlier = QUuid::createUuid();
     const QUuid later = QUuid::createUuid();
-    store.PurchaseAnswers = {{ProductPurchaseStatus::NotFulfilled, earlier},
-                             {ProductPurchaseStatus::Succeeded, later},
-                             {ProductPurchaseStatus::NotPurchased}};
+    m_store.PurchaseAnswers = {{ProductPurchaseStatus::NotFulfilled, earlier},
+                               {ProductPurchaseStatus::Succeeded, later},
+                               {ProductPurchaseStatus::NotPurchased}};
 
     EXPECT_EQ(Buy(), PurchaseOutcome::Succeeded);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea Succeeded Succeeded");
     EXPECT_EQ(Buy(), PurchaseOutcome::NotPurchased);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea NotPurchased NothingToFulfill");
-    EXPECT_THAT(store.Fulfilled, ElementsAre(earlier, later));
+    EXPECT_THAT(m_store.Fulfilled, ElementsAre(earlier, later));
 }
 
 TEST_F(PurchasesTest, ReportsEachFailureOfTheStore)
 {
-    store.Fail(Call::Fulfill, StoreException("Down"));
+    m_store.Fail(Call::Fulfill, StoreException("Down"));
     EXPECT_EQ(Buy(), PurchaseOutcome::Succeeded);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea Succeeded ServerError");
 
-    store.Fail(Call::Purchase, StoreException("Down"));
+    m_store.Fail(Call::Purchase, StoreException("Down"));
     EXPECT_EQ(Buy(), PurchaseOutcome::NotPurchased);
 
-    store.Fail(Call::LoadListing, StoreException("Down"));
+    m_store.Fail(Call::LoadListing, StoreException("Down"));
     EXPECT_EQ(Buy(), PurchaseOutcome::ProductNotFound);
     EXPECT_FALSE(WaitFor(Purchases::GetAvailableDonationProductsAsync()));
 
-    EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("BIL002", "BIL001", "BIL003", "BIL003"));
-    EXPECT_EQ(telemetry.LastError("BIL001").Get("ProductId"), "DONATE_Tea");
+    EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BIL002", "BIL001", "BIL003", "BIL003"));
+    EXPECT_EQ(m_telemetry.LastError("BIL001").Get("ProductId"), "DONATE_Tea");
 }
 
 TEST(PurchasesAmountTest, KeepsTheValueOfAPrice)

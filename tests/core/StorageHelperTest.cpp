@@ -27,7 +27,7 @@ protected:
         return MakeFile(name, buffer.data());
     }
 
-    TelemetryRecorder& reports = TelemetryRecorder::Install();
+    TelemetryRecorder& m_reports = TelemetryRecorder::Install();
 };
 
 TEST_F(Storage, WhatIsMerelyMissingIsNotReported)
@@ -44,7 +44,7 @@ TEST_F(Storage, WhatIsMerelyMissingIsNotReported)
     WaitFor(TryDeleteItemAsync(folder.File("gone")));
     WaitFor(TryDeleteItemAsync(std::nullopt, {.isTelemetryEnabled = false}));
 
-    EXPECT_THAT(reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
@@ -65,10 +65,10 @@ TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
     EXPECT_FALSE(WaitFor(ShowInFileManagerAsync(StorageFile("bare.jpg"))));
     EXPECT_THROW(WaitFor(OpenFileAsync({".jpg"})), NotSupportedException);
 
-    EXPECT_THAT(reports.ErrorCodes(),
+    EXPECT_THAT(m_reports.ErrorCodes(),
                 ElementsAre("SRH010", "SRH002", "SRH022", "SRH007", "SRH008", "SRH004", "SRH005", "SRH006", "SRH001",
                             "SRH023", "SRH021"));
-    EXPECT_EQ(reports.LastError("SRH005").Get("Folder"), loop.Path());
+    EXPECT_EQ(m_reports.LastError("SRH005").Get("Folder"), loop.Path());
     EXPECT_THAT(clock.Delays(), ElementsAre(10ms, 20ms));
 }
 
@@ -78,7 +78,7 @@ TEST_F(Storage, ATokenStaysWhileOtherSettingsNeedIt)
     const auto isListed = [&] { return WaitFor(CheckingUserRightsAsync(token, {})); };
 
     RemoveFolderToken(token, 1);
-    EXPECT_THAT(reports.ErrorCodes(), ElementsAre("SRH016"));
+    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("SRH016"));
     UsedStorageItemTokens = [&] { return QStringList{token, "other", token}; };
     RemoveFolderToken(token, 1);
     EXPECT_TRUE(isListed());
@@ -114,7 +114,7 @@ TEST_F(Storage, MetadataIsAddedWithoutTouchingThePixels)
         EXPECT_EQ(WaitFor(GetImageMetadataAsync(file, names)), texts) << format;
         EXPECT_EQ(QImage(file.Path()), before) << format;
     }
-    EXPECT_THAT(reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(Storage, AFileThatTakesNoMetadataStaysAsItWas)
@@ -125,8 +125,8 @@ TEST_F(Storage, AFileThatTakesNoMetadataStaysAsItWas)
         EXPECT_EQ(file.ReadAll(), before);
         EXPECT_TRUE(WaitFor(GetImageMetadataAsync(file, {"System.Title"})).IsEmpty());
     }
-    EXPECT_THAT(reports.ErrorCodes(), ElementsAre("SRH013", "SRH015"));
-    EXPECT_EQ(reports.LastError("SRH013").Get("System.Title"), "Title");
+    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("SRH013", "SRH015"));
+    EXPECT_EQ(m_reports.LastError("SRH013").Get("System.Title"), "Title");
     EXPECT_THROW(WaitFor(GetImageMetadataAsync(Home().File("gone.jpg"), {"System.Title"})), FileSystemException);
 }
 

@@ -31,17 +31,17 @@ protected:
     bool TryRender(const QByteArray& source, const PictureOptimizeOptions& options, RenderingFlags flags = {})
     {
         return WaitFor(
-            CreateThumbnailAsync(Fitted.Parent(), MakeFile("source.jpg", source), Fitted.Name(), options, flags));
+            CreateThumbnailAsync(m_fitted.Parent(), MakeFile("source.jpg", source), m_fitted.Name(), options, flags));
     }
 
     QImage Render(const QByteArray& source, const PictureOptimizeOptions& options, RenderingFlags flags = {})
     {
         EXPECT_TRUE(TryRender(source, options, flags));
-        return ReadPicture(Fitted);
+        return ReadPicture(m_fitted);
     }
 
-    TelemetryRecorder& Reports = TelemetryRecorder::Install();
-    const StorageFile Fitted = MakeFile("cache/fitted.jpg", "the last wallpaper");
+    TelemetryRecorder& m_reports = TelemetryRecorder::Install();
+    const StorageFile m_fitted = MakeFile("cache/fitted.jpg", "the last wallpaper");
 };
 
 TEST_F(ImagingHelperTest, PutsThePictureWhereEachFitWantsIt)
@@ -83,7 +83,7 @@ TEST_F(ImagingHelperTest, PutsThePictureWhereEachFitWantsIt)
         }
         EXPECT_GT(compared, 1000);
     }
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(ImagingHelperTest, TurnsAllEightOrientationsUpright)
@@ -95,7 +95,7 @@ TEST_F(ImagingHelperTest, TurnsAllEightOrientationsUpright)
         const QImage filled = Render(photo, {Display});
         EXPECT_EQ(filled.size(), Display);
         EXPECT_THAT(filled, HasQuarters());
-        EXPECT_EQ(ReadImageProperties(Fitted.ReadAll()).Orientation, PhotoOrientation::Unspecified);
+        EXPECT_EQ(ReadImageProperties(m_fitted.ReadAll()).Orientation, PhotoOrientation::Unspecified);
 
         const QImage banded = Render(photo, {Display, Fit});
         EXPECT_THAT(banded.copy(115, 0, 90, 180), HasQuarters());
@@ -156,7 +156,7 @@ TEST_F(ImagingHelperTest, CentresAPhotoAlikeWhateverWayItIsStored)
             EXPECT_LT(far, Display.width() * Display.height() / 100);
         }
     }
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(ImagingHelperTest, LeavesAThumbnailAsStoredAndWithoutText)
@@ -179,7 +179,7 @@ TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
 {
     const auto codecAfter = [&](const char* format, const PictureOptimizeOptions& options) {
         EXPECT_THAT(ColorAt(Render(Encode(DrawPlain({100, 100}, Qt::blue), format), options), 0.3), IsAbout(Qt::blue));
-        return ReadImageProperties(Fitted.ReadAll()).Codec;
+        return ReadImageProperties(m_fitted.ReadAll()).Codec;
     };
     EXPECT_EQ(codecAfter("png", {Display}), ImageCodec::Png);
     EXPECT_EQ(codecAfter("bmp", {Display}), ImageCodec::Bmp);
@@ -190,8 +190,8 @@ TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
     nowhere.TextAlignment = Data::TextAlignment::None;
     EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = nowhere}), ImageCodec::Png);
     EXPECT_EQ(codecAfter("png", {.Size = Display, .TextOverlay = Caption}), ImageCodec::Jpeg);
-    EXPECT_THAT(ColorAt(ReadPicture(Fitted)), IsAbout(Qt::white));
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(ColorAt(ReadPicture(m_fitted)), IsAbout(Qt::white));
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(ImagingHelperTest, TurnsAJpegXrPictureAsItsContainerSays)
@@ -214,14 +214,14 @@ TEST_F(ImagingHelperTest, TurnsAJpegXrPictureAsItsContainerSays)
         const QImage read = WaitFor(ReadImageAsync(MakeFile("album/turned.wdp", turned)));
         ASSERT_EQ(read.size(), upright.size());
         ASSERT_TRUE(TryRender(turned, {Display, Stretch}));
-        const QImage rendered = DecodeImage(Fitted.ReadAll(), Display);
+        const QImage rendered = DecodeImage(m_fitted.ReadAll(), Display);
         ASSERT_EQ(rendered.size(), Display);
         for (const QPointF at : quarters) {
             EXPECT_THAT(ColorAt(read, at.x(), at.y()), IsAbout(ColorAt(upright, at.x(), at.y())));
             EXPECT_THAT(ColorAt(rendered, at.x(), at.y()), IsAbout(ColorAt(upright, at.x(), at.y())));
         }
     }
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(ImagingHelperTest, FitsAJpegXrPictureInItsOwnCodec)
@@ -232,7 +232,7 @@ TEST_F(ImagingHelperTest, FitsAJpegXrPictureInItsOwnCodec)
 
     const auto fitted = [&](const PictureOptimizeOptions& options) {
         EXPECT_TRUE(TryRender(source, options));
-        const QByteArray content = Fitted.ReadAll();
+        const QByteArray content = m_fitted.ReadAll();
         const QImage picture = DecodeImage(content, Display);
         EXPECT_EQ(picture.size(), Display);
         EXPECT_THAT(picture, HasQuarters());
@@ -241,7 +241,7 @@ TEST_F(ImagingHelperTest, FitsAJpegXrPictureInItsOwnCodec)
     EXPECT_EQ(fitted({Display}), ImageCodec::JpegXr);
     EXPECT_EQ(fitted({Display, Fit}), ImageCodec::Jpeg);
     EXPECT_EQ(fitted({.Size = Display, .TextOverlay = Caption}), ImageCodec::Jpeg);
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 }
 
 TEST_F(ImagingHelperTest, ReportsADamagedJpegXrPictureAsAnyOther)
@@ -249,7 +249,7 @@ TEST_F(ImagingHelperTest, ReportsADamagedJpegXrPictureAsAnyOther)
     const QByteArray whole = EncodeImage(DrawQuarters({640, 320}), ImageCodec::JpegXr);
     EXPECT_FALSE(TryRender(whole.left(whole.size() / 2), {Display}));
     EXPECT_FALSE(TryRender(HostileJpegXr(), {Display}));
-    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP001", "IHP001"));
+    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP001", "IHP001"));
     EXPECT_TRUE(TryRender(whole, {Display}));
 }
 
@@ -296,25 +296,25 @@ TEST_F(ImagingHelperTest, LeavesTheDestinationAloneWhenItFails)
         {jpeg.left(jpeg.size() / 2), Fill, "Bad JPEG"},
     };
     for (const auto& row : cases) {
-        Reports.Clear();
+        m_reports.Clear();
         EXPECT_FALSE(TryRender(row.Source, {Display, row.PictureFit, Qt::black, Caption}));
-        ASSERT_THAT(Reports.ErrorCodes(), ElementsAre("IHP001"));
-        EXPECT_THAT(Reports.Errors()[0].Message.toStdString(), testing::HasSubstr(row.Message));
+        ASSERT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP001"));
+        EXPECT_THAT(m_reports.Errors()[0].Message.toStdString(), testing::HasSubstr(row.Message));
     }
-    const Properties report = Reports.LastError("IHP001");
+    const Properties report = m_reports.LastError("IHP001");
     EXPECT_EQ(report.Get("Source.FileName"), "source.jpg");
     EXPECT_EQ(report.Get("Bounds.Heigt"), "180");
     EXPECT_EQ(report.Get("Bounds.Y"), "30");
     EXPECT_EQ(report.Get("PictureFit"), "Fill");
 
-    Reports.Clear();
+    m_reports.Clear();
     EXPECT_FALSE(TryRender({}, {Display}));
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
-    EXPECT_EQ(Fitted.ReadAll(), "the last wallpaper");
-    EXPECT_THAT(QDir(Fitted.Parent().Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("fitted.jpg"));
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
+    EXPECT_EQ(m_fitted.ReadAll(), "the last wallpaper");
+    EXPECT_THAT(QDir(m_fitted.Parent().Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("fitted.jpg"));
 
     EXPECT_FALSE(WaitFor(CreateThumbnailAsync(Home().Folder("gone"), MakeFile("a.jpg", jpeg), "b.jpg", Display)));
-    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP001"));
+    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP001"));
 }
 
 TEST_F(ImagingHelperTest, KeepsTheStageBeforeAFailedLetterboxOrOverlay)
@@ -328,7 +328,7 @@ TEST_F(ImagingHelperTest, KeepsTheStageBeforeAFailedLetterboxOrOverlay)
         Render(jpeg, {.Size = Display, .TextOverlay = {{.TextToIncrust = "Lake", .FontSize = 0}}});
     EXPECT_EQ(uncaptioned.size(), Display);
     EXPECT_THAT(uncaptioned, HasQuarters());
-    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP003", "IHP004"));
+    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP003", "IHP004"));
 }
 
 TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
@@ -390,14 +390,14 @@ TEST_F(ImagingHelperTest, LoadsAPictureFromTheNetwork)
     EXPECT_TRUE(load("/large", {3840, 2160}).isNull());
     EXPECT_EQ(server.Requests("/large").size(), 1U);
     EXPECT_TRUE(load("/moved", Display).isNull());
-    EXPECT_THAT(Reports.ErrorCodes(), IsEmpty());
+    EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
 
     // A 404 is the server's last word on that picture, and no further attempt asks again.
     EXPECT_TRUE(load("/missing", Display).isNull());
     EXPECT_EQ(server.Requests("/missing").size(), 1U);
     EXPECT_TRUE(load("/broken", Display).isNull());
-    EXPECT_THAT(Reports.ErrorCodes(), ElementsAre("IHP005", "IHP002"));
-    EXPECT_EQ(Reports.LastError("IHP002").Get("Size"), "320x180");
+    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP005", "IHP002"));
+    EXPECT_EQ(m_reports.LastError("IHP002").Get("Size"), "320x180");
 }
 
 TEST_F(ImagingHelperTest, SaysWhetherAnotherSizeMightCome)

@@ -144,32 +144,32 @@ class SystemStoreTest : public ::testing::Test {
 protected:
     void Script(const QString& method, const QString& lines) const
     {
-        service.Call(Path, MockService::MockInterface, "Script", {method, lines});
+        m_service.Call(Path, MockService::MockInterface, "Script", {method, lines});
     }
 
-    QStringList Log() const { return service.Call(Path, MockService::MockInterface, "Log").first().toStringList(); }
+    QStringList Log() const { return m_service.Call(Path, MockService::MockInterface, "Log").first().toStringList(); }
 
     StorePackageUpdateResult Install()
     {
-        return WaitFor(store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}},
-                                                 [this](const auto& status) { reports.push_back(status); }));
+        return WaitFor(m_store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}},
+                                                   [this](const auto& status) { m_reports.push_back(status); }));
     }
 
     QStringList Seen() const
     {
         QStringList seen;
-        for (const auto& report : reports) {
+        for (const auto& report : m_reports) {
             seen.append(Format("{0} {1} {2}/{3}", report.PackageUpdateState, report.TotalDownloadProgress,
                                report.PackageBytesDownloaded, report.PackageDownloadSizeInBytes));
         }
         return seen;
     }
 
-    const PrivateBus bus{QDBusConnection::SystemBus};
-    const MockService service{
+    const PrivateBus m_bus{QDBusConnection::SystemBus};
+    const MockService m_service{
         QDBusConnection::SystemBus, Name, {"--template", MakeFile("packagekit.py", PackageKitTemplate).Path()}};
-    SystemStore store{"solvane"};
-    std::vector<StorePackageUpdateStatus> reports;
+    SystemStore m_store{"solvane"};
+    std::vector<StorePackageUpdateStatus> m_reports;
 };
 
 TEST(SystemStoreAloneTest, HasNoUpdatesOrProductsButItsVariables)
@@ -188,9 +188,9 @@ TEST_F(SystemStoreTest, OffersOnlyItsOwnPackage)
     Script("GetUpdates",
            "package(8, 'bash;6;amd64;stable'); package(5, 'solvane-extras;2;all;stable');"
            "package(9, 'solvane;3;amd64;held'); package(5, 'solvane;1.1.0;amd64;stable'); finish()");
-    ASSERT_TRUE(store.CanUpdate());
+    ASSERT_TRUE(m_store.CanUpdate());
 
-    const auto updates = WaitFor(store.GetUpdatesAsync(Store::Catalogue::Known));
+    const auto updates = WaitFor(m_store.GetUpdatesAsync(Store::Catalogue::Known));
 
     ASSERT_EQ(updates.size(), 1);
     EXPECT_EQ(updates[0].PackageId, "solvane;1.1.0;amd64;stable");
@@ -205,7 +205,7 @@ TEST_F(SystemStoreTest, FindsASecurityUpdateThoughASourceCannotBeRefreshed)
     Script("RefreshCache", "fail(64)");
     Script("GetUpdates", "package(8, 'solvane;1.0.1;amd64;security'); finish()");
 
-    const auto updates = WaitFor(store.GetUpdatesAsync(Store::Catalogue::Refreshed));
+    const auto updates = WaitFor(m_store.GetUpdatesAsync(Store::Catalogue::Refreshed));
 
     ASSERT_EQ(updates.size(), 1);
     EXPECT_TRUE(updates[0].Mandatory);
@@ -228,7 +228,7 @@ TEST_F(SystemStoreTest, TellsEverydayFailuresFromFaults)
         {"fail(2)", true}, {"fail(26)", true}, {"fail(4)", false}, {"raise ValueError()", false}};
     for (const auto& [script, isExpected] : rows) {
         Script("GetUpdates", script);
-        EXPECT_THAT([&] { WaitFor(store.GetUpdatesAsync(Store::Catalogue::Known)); },
+        EXPECT_THAT([&] { WaitFor(m_store.GetUpdatesAsync(Store::Catalogue::Known)); },
                     ::testing::Throws<StoreException>(::testing::Property(&StoreException::IsExpected, isExpected)))
             << script;
     }
@@ -255,8 +255,8 @@ TEST_F(SystemStoreTest, DownloadsOnlyWhatIsTrustedOverTheWholeBar)
            "change(Status=8, DownloadSizeRemaining=4000); change(Percentage=75, DownloadSizeRemaining=1000);"
            "change(Status=18, Percentage=100); finish()");
 
-    const auto result = WaitFor(store.DownloadUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}},
-                                                           [this](const auto& status) { reports.push_back(status); }));
+    const auto result = WaitFor(m_store.DownloadUpdatesAsync(
+        {{"solvane", "solvane;1.1.0;amd64;stable"}}, [this](const auto& status) { m_reports.push_back(status); }));
 
     EXPECT_EQ(result.OverallState, State::Completed);
     EXPECT_THAT(Seen(),
@@ -280,7 +280,7 @@ TEST_F(SystemStoreTest, EndsAnInstallationThatDoesNotSucceed)
         const StorePackageUpdateResult result = Install();
         EXPECT_EQ(result.OverallState, state) << script;
         EXPECT_EQ(result.StorePackageUpdateStatuses.at(0).PackageFamilyName, "solvane");
-        EXPECT_EQ(reports.back().PackageUpdateState, state) << script;
+        EXPECT_EQ(m_reports.back().PackageUpdateState, state) << script;
     }
 }
 
@@ -295,14 +295,14 @@ protected:
     StorePackageUpdateResult Run(bool isDownloadOnly)
     {
         const StorePackageUpdates updates{{"solvane", "solvane;1.1.0;amd64;stable"}};
-        const auto onProgress = [this](const auto& status) { reports.push_back(status.PackageUpdateState); };
-        return WaitFor(isDownloadOnly ? store.DownloadUpdatesAsync(updates, onProgress)
-                                      : store.InstallUpdatesAsync(updates, onProgress));
+        const auto onProgress = [this](const auto& status) { m_reports.push_back(status.PackageUpdateState); };
+        return WaitFor(isDownloadOnly ? m_store.DownloadUpdatesAsync(updates, onProgress)
+                                      : m_store.InstallUpdatesAsync(updates, onProgress));
     }
 
-    const PrivateBus bus{QDBusConnection::SystemBus};
-    SystemStore store{"solvane"};
-    std::vector<State> reports;
+    const PrivateBus m_bus{QDBusConnection::SystemBus};
+    SystemStore m_store{"solvane"};
+    std::vector<State> m_reports;
 };
 
 TEST_F(SystemStoreServiceTest, AsksTheUserOnlyWhereThePolicyWillNotAnswerAlone)
@@ -323,11 +323,11 @@ TEST_F(SystemStoreServiceTest, AsksTheUserOnlyWhereThePolicyWillNotAnswerAlone)
     };
     for (const auto& row : rows) {
         service.Answer(row.Answer);
-        reports.clear();
+        m_reports.clear();
         EXPECT_EQ(Run(/*isDownloadOnly*/ false).OverallState, row.Ending) << row.Answer;
         EXPECT_THAT(service.Checks(), ::testing::ElementsAreArray(row.Checks)) << row.Answer;
-        EXPECT_EQ(reports.front(), State::Pending);
-        EXPECT_EQ(reports.back(), row.Ending) << row.Answer;
+        EXPECT_EQ(m_reports.front(), State::Pending);
+        EXPECT_EQ(m_reports.back(), row.Ending) << row.Answer;
     }
 }
 
@@ -347,15 +347,15 @@ TEST_F(SystemStoreServiceTest, ReportsEachStageAsItGoes)
     const PackageKitDaemon service("dummy");
     std::vector<double> progress;
     const auto onProgress = [&](const StorePackageUpdateStatus& status) {
-        if (reports.empty() || reports.back() != status.PackageUpdateState)
-            reports.push_back(status.PackageUpdateState);
+        if (m_reports.empty() || m_reports.back() != status.PackageUpdateState)
+            m_reports.push_back(status.PackageUpdateState);
         progress.push_back(status.TotalDownloadProgress);
     };
 
-    const auto result = WaitFor(store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}}, onProgress));
+    const auto result = WaitFor(m_store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}}, onProgress));
 
     EXPECT_EQ(result.OverallState, State::Completed);
-    EXPECT_THAT(reports, ElementsAre(State::Pending, State::Downloading, State::Deploying, State::Completed));
+    EXPECT_THAT(m_reports, ElementsAre(State::Pending, State::Downloading, State::Deploying, State::Completed));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_GT(std::ranges::count_if(progress, [](double value) { return value > 0 && value < 1; }), 10);
 }

@@ -182,6 +182,7 @@ int open64(const char* path, int flags, ...)
     return Next<int (*)(const char*, int, mode_t)>("open64")(path, flags, mode);
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the C library's own name, which this replaces.
 int __open_2(const char* path, int flags) noexcept
 {
     if (IsWriting(flags) && Fails(IsBelow(path), false))
@@ -189,6 +190,7 @@ int __open_2(const char* path, int flags) noexcept
     return Next<int (*)(const char*, int)>("__open_2")(path, flags);
 }
 
+// NOLINTNEXTLINE(readability-identifier-naming): the C library's own name, which this replaces.
 int __open64_2(const char* path, int flags) noexcept
 {
     if (IsWriting(flags) && Fails(IsBelow(path), false))
