@@ -10,7 +10,7 @@ namespace Orvinel::SolvaneApp::App {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(App)
 // Several enumerations share a value name such as `None`, so layouts name each value with its enumeration, as in
-// `App.ContentDialogButton.Close`.
+// `App.DialogButton.Close`.
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// The names are those of the page views in reports, and with "/Title" the keys of the pages' titles.
@@ -39,8 +39,8 @@ enum class NavigationLevel {
 Q_ENUM_NS(NavigationLevel)
 
 /// Whether a page is opened, or returned to.
-enum class NavigationMode { New, Back };
-Q_ENUM_NS(NavigationMode)
+enum class PageArrival { New, Back };
+Q_ENUM_NS(PageArrival)
 
 /// The kind of picture that a preview of the screen shows. `CustomPhoto` is the user's own picture or slideshow.
 enum class SystemPreviewMode { CustomPhoto, Bing, WindowsSpotlight, None };
@@ -49,12 +49,12 @@ Q_ENUM_NS(SystemPreviewMode)
 /// What the viewer lets the user do: look at one picture, browse a source, or browse and choose one for a target.
 enum class PicturePreviewViewType { Preview, Browsable, BrowsableAndChoose };
 
-enum class ContentDialogButton { None, Primary, Secondary, Close };
-Q_ENUM_NS(ContentDialogButton)
+enum class DialogButton { None, Primary, Secondary, Close };
+Q_ENUM_NS(DialogButton)
 
 /// `None` stands for the close button, for Escape and for a dialog that was never shown.
-enum class ContentDialogResult { None, Primary, Secondary };
-Q_ENUM_NS(ContentDialogResult)
+enum class DialogResult { None, Primary, Secondary };
+Q_ENUM_NS(DialogResult)
 
 enum class AppUpdateState {
     UpToDate,

@@ -1,6 +1,6 @@
 #include "app/ForegroundApp.h"
 
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Guarded.h"
 #include "app/helpers/UIHelper.h"
 #include "app/infrastructure/NavigationService.h"
@@ -104,7 +104,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
     Core::Telemetry::SetIsPreLaunched(false);
     Core::UserMessages::ShowMessageAction = ShowMessageAsync;
-    ContentDialogEx::SetIsClosed(false);
+    DialogPresenter::SetIsClosed(false);
 
     m_theme = std::make_unique<ThemeService>();
     m_navigation =
@@ -231,7 +231,7 @@ QCoro::Task<> ForegroundApp::FinishAsync()
 {
     Close(EXIT_SUCCESS);
     m_firstChecks.stop();
-    ContentDialogEx::SetIsClosed(true);
+    DialogPresenter::SetIsClosed(true);
     Guarded([this] { m_navigation->Close(); });
 
     // A picture that the user has just chosen may still be on its way to the desktop.

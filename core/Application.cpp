@@ -2,7 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Package.h"
 
 namespace Orvinel::SolvaneApp::Core {
@@ -46,7 +46,7 @@ bool Application::IsStable()
 QCoro::Task<bool> Application::IsFromStoreAsync()
 {
     try {
-        co_return KnownFolders::Local().Folder("_WinStoreSDK_Receipt_Cache").Exists();
+        co_return XdgFolders::Local().FolderNamed("_WinStoreSDK_Receipt_Cache").Exists();
     } catch (const std::exception&) {
         co_return false;
     }

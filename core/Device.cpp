@@ -61,7 +61,7 @@ QLocale CurrentCulture()
     return Globalization::FormattingLocale();
 }
 
-QLocale CurrentUICulture()
+QLocale UserLocale()
 {
     return QLocale(Globalization::Languages().constFirst());
 }
@@ -71,9 +71,9 @@ QString CurrentCultureName()
     return Globalization::TagOf(CurrentCulture());
 }
 
-QString CurrentUICultureName()
+QString UserLocaleName()
 {
-    return Globalization::TagOf(CurrentUICulture());
+    return Globalization::TagOf(UserLocale());
 }
 
 QString CountryCode()

@@ -40,9 +40,9 @@ bool HasSoftwareNavigationBar();
 
 /// The cultures of formats and of texts, and their names, as in "fr-FR".
 QLocale CurrentCulture();
-QLocale CurrentUICulture();
+QLocale UserLocale();
 QString CurrentCultureName();
-QString CurrentUICultureName();
+QString UserLocaleName();
 
 /// The home region, as in "FR".
 QString CountryCode();
@@ -54,7 +54,7 @@ bool IsInChina();
 QString LongDatePattern();
 QString ShortTimePattern();
 
-std::optional<Platform::ConnectionProfile> GetInternetConnectionProfile();
+std::optional<Platform::InternetConnection> CurrentInternetConnection();
 bool HasWwanConnection();
 bool HasWlanConnection();
 Platform::NetworkConnectivityLevel NetworkConnectivityLevel();

@@ -5,22 +5,21 @@
 namespace Orvinel::SolvaneApp::Core::Device {
 namespace {
 
-using Platform::ConnectionProfile;
-using Platform::NetworkCostType;
+using Platform::InternetConnection;
+using Platform::Metering;
 using Level = Platform::NetworkConnectivityLevel;
 
 Event<NetworkLimits> networkStateChanged;
 std::optional<NetworkLimits> lastRaised;
 
-bool IsLimitedByCost(const ConnectionProfile& profile)
+bool IsLimitedByCost(const InternetConnection& profile)
 {
     const Platform::ConnectionCost& cost = profile.Cost;
     return profile.Level != Level::None && !IsMeteredConnectionAllowed()
-        && (cost.Roaming || cost.OverDataLimit || cost.Type == NetworkCostType::Fixed
-            || cost.Type == NetworkCostType::Variable);
+        && (cost.Roaming || cost.OverDataLimit || cost.Type == Metering::Fixed || cost.Type == Metering::Variable);
 }
 
-bool IsLimitedCellular(const ConnectionProfile& profile)
+bool IsLimitedCellular(const InternetConnection& profile)
 {
     return profile.Level != Level::None && !IsCellularConnectionAllowed() && profile.IsWwan;
 }
@@ -37,7 +36,7 @@ void OnNetworkStatusChanged()
 
 } // namespace
 
-std::optional<ConnectionProfile> GetInternetConnectionProfile()
+std::optional<InternetConnection> CurrentInternetConnection()
 {
     return Platform::Network::InternetProfile();
 }
@@ -54,13 +53,13 @@ bool HasWlanConnection()
 
 Level NetworkConnectivityLevel()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     return profile ? profile->Level : Level::None;
 }
 
 QString NetworkConnectionCost()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     if (!profile)
         return "Unknown";
     const Platform::ConnectionCost& cost = profile->Cost;
@@ -70,13 +69,13 @@ QString NetworkConnectionCost()
 
 QStringList NetworkNames()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     return profile ? profile->Names : QStringList();
 }
 
 std::optional<int> NetworkSignalBars()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     return profile ? profile->SignalBars : std::nullopt;
 }
 
@@ -92,19 +91,19 @@ bool IsMeteredConnectionAllowed()
 
 bool HasLimitedNetwork()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     return profile && IsLimitedByCost(*profile);
 }
 
 bool HasLimitedCellularNetwork()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     return profile && IsLimitedCellular(*profile);
 }
 
 bool IsNetworkAvailable(NetworkConstraint constraint)
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     if (!profile)
         return false;
     switch (constraint) {
@@ -131,7 +130,7 @@ Event<NetworkLimits>& NetworkStateChanged()
 
 void RefreshNetworkState()
 {
-    const auto profile = GetInternetConnectionProfile();
+    const auto profile = CurrentInternetConnection();
     if (!profile)
         return;
     // The hooks may come back here, so the last pair is looked at only after them.

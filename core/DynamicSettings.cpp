@@ -74,7 +74,7 @@ bool DynamicSettings::ReadIsDonationFromStoreEnabled(const QByteArray& body)
 {
     const Json reply = Json::parse(body.cbegin(), body.cend());
     if (!reply.is_object())
-        throw FormatException("The web service's settings are not a JSON object.");
+        throw FormatError("The web service's settings are not a JSON object.");
     // Compared in place, since a copy would recurse as deep as the member nests, which a reply can make deeper than
     // the stack.
     const auto member = reply.find(DonationFromStoreKey);

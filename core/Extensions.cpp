@@ -50,7 +50,7 @@ QString Extensions::ToPageId(PageKey page)
         if (key == page)
             return id;
     }
-    throw NotSupportedException(ToText(page));
+    throw Unsupported(ToText(page));
 }
 
 void Extensions::AddOrUpdate(Properties& map, const QString& key, const QString& value, AddOptions options)
@@ -58,7 +58,7 @@ void Extensions::AddOrUpdate(Properties& map, const QString& key, const QString&
     SetOrRemove(map, key, value, options);
 }
 
-void Extensions::AddOrUpdate(CompositeValue& map, const QString& key, const SettingValue& value, AddOptions options)
+void Extensions::AddOrUpdate(SettingRecord& map, const QString& key, const SettingValue& value, AddOptions options)
 {
     SetOrRemove(map, key, value, options);
 }

@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::Core::Extensions {
 
 bool IsSuccess(Platform::HttpStatusCode status);
 
-/// As in "m_about". Throws `NotSupportedException` for what is no page.
+/// As in "m_about". Throws `Unsupported` for what is no page.
 QString ToPageId(PageKey page);
 
 struct AddOptions {
@@ -18,7 +18,7 @@ struct AddOptions {
 
 /// Stores the value; a null one or an empty text removes the key instead.
 void AddOrUpdate(Properties& map, const QString& key, const QString& value, AddOptions options = {});
-void AddOrUpdate(Platform::CompositeValue& map, const QString& key, const Platform::SettingValue& value,
+void AddOrUpdate(Platform::SettingRecord& map, const QString& key, const Platform::SettingValue& value,
                  AddOptions options = {});
 void AddOrUpdate(const Platform::SettingsContainer& container, const QString& key, const Platform::SettingValue& value,
                  AddOptions options = {});

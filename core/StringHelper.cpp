@@ -20,9 +20,9 @@ StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64
 {
     static const QStringList units{"bytes", "KB", "MB", "GB", "TB", "PB", "EB", "ZB", "YB"};
     if (!unit.isEmpty() && !units.contains(unit))
-        throw ArgumentException("unit");
+        throw InvalidArgument("unit");
     if (maxDecimalPlaces < 0)
-        throw ArgumentException("maxDecimalPlaces");
+        throw InvalidArgument("maxDecimalPlaces");
     if (value == 0)
         return {"0", unit.isEmpty() ? units.first() : unit};
 

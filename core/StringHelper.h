@@ -16,7 +16,7 @@ struct DisplaySizeValue {
 };
 
 /// A count of bytes in the given unit or a fitting one; in the next unit when it would round to 1000 or more.
-/// Throws `ArgumentException` for an unknown unit or negative places.
+/// Throws `InvalidArgument` for an unknown unit or negative places.
 DisplaySizeValue GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces, const QString& unit = {});
 
 } // namespace Orvinel::SolvaneApp::Core::StringHelper

@@ -55,7 +55,7 @@ double ParseMargin(QString text)
     bool isNumber = false;
     const double margin = text.replace(',', '.').toDouble(&isNumber);
     if (!isNumber || !std::isfinite(margin))
-        throw FormatException(Format("'{0}' is not a margin.", text));
+        throw FormatError(Format("'{0}' is not a margin.", text));
     return margin;
 }
 
@@ -69,7 +69,7 @@ QColor StoredForms::GetColorFromHexString(const QString& text, bool withAlpha)
 
     QColor color = QColor::fromString('#' + digits);
     if (!color.isValid())
-        throw FormatException(Format("'{0}' is not a colour.", text));
+        throw FormatError(Format("'{0}' is not a colour.", text));
     if (!withAlpha)
         color.setAlpha(255);
     return color;

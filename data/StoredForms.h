@@ -10,13 +10,13 @@
 namespace Orvinel::SolvaneApp::Data::StoredForms {
 
 /// Reads "#AARRGGBB" or "#RRGGBB". A text of another shape gives transparent, or black without `withAlpha`.
-/// Throws `FormatException` when the shape fits but the digits are not hexadecimal.
+/// Throws `FormatError` when the shape fits but the digits are not hexadecimal.
 QColor GetColorFromHexString(const QString& text, bool withAlpha);
 /// "#AARRGGBB".
 QString ToStringValue(const QColor& color);
 
 /// Reads "left|top|right|bottom", with either decimal mark. Another number of pieces gives no margins.
-/// Throws `FormatException` for a piece that is no number.
+/// Throws `FormatError` for a piece that is no number.
 QMarginsF GetThicknessFromString(const QString& text);
 QString ToStringValue(const QMarginsF& thickness);
 

@@ -34,7 +34,7 @@ QCoro::Task<bool> IsFittedToAnotherDisplayAsync(PersonalizationTarget target, QS
     const auto file = picture ? co_await GetFittedFileAsync(target, *picture) : std::nullopt;
     try {
         co_return file.has_value() && (co_await ImagingHelper::CheckPictureAsync(*file)).Size != displaySize;
-    } catch (const FormatException&) {
+    } catch (const FormatError&) {
         co_return true;
     }
 }
@@ -56,7 +56,7 @@ QCoro::Task<> RefitDailyPicturesAsync(QSize displaySize)
 }
 
 /// Tells whether there was a picture.
-QCoro::Task<bool> RefreshAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture)
+QCoro::Task<bool> RefreshAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture)
 {
     if (!picture)
         co_return false;

@@ -19,21 +19,21 @@ namespace {
 
 constexpr CacheRefresh Announced{.throwByDisplaySizeChange = true};
 
-QCoro::Task<bool> SetFittedFileAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture)
+QCoro::Task<bool> SetFittedFileAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture)
 {
     const auto file = co_await GetFittedFileAsync(target, *picture);
     co_return file.has_value() && co_await SetFromFileAsync(target, *file);
 }
 
-Properties Describe(PersonalizationTarget target, const IPicture& picture)
+Properties Describe(PersonalizationTarget target, const Picture& picture)
 {
     return {{"Target", ToText(target)},
             {"Picture.Type", ToText(picture.PictureType())},
             {"Picture.FileName", picture.FileName()},
-            {"Picture.PictureUri", picture.PictureUri().toString()}};
+            {"Picture.PictureUri", picture.PictureUrl().toString()}};
 }
 
-Properties Describe(PersonalizationTarget target, const IPicture& picture, CacheRefresh refresh)
+Properties Describe(PersonalizationTarget target, const Picture& picture, CacheRefresh refresh)
 {
     Properties properties = Describe(target, picture);
     properties.Set("ThrowByOverlayChange", ToText(refresh.throwByOverlayChange));
@@ -42,7 +42,7 @@ Properties Describe(PersonalizationTarget target, const IPicture& picture, Cache
     return properties;
 }
 
-void ReportMissingFile(PersonalizationTarget target, const IPicture& picture, const QString& name, CacheRefresh refresh)
+void ReportMissingFile(PersonalizationTarget target, const Picture& picture, const QString& name, CacheRefresh refresh)
 {
     const auto* bing = dynamic_cast<const BingPicture*>(&picture);
     if (picture.PictureType() == PictureType::Local || (bing && bing->IsExpiredAndNotAvailable()))
@@ -56,8 +56,8 @@ void ReportMissingFile(PersonalizationTarget target, const IPicture& picture, co
 }
 
 /// The picture that is due when the newest one has to wait for the target's change time.
-QCoro::Task<std::shared_ptr<IPicture>> GetDuePictureAsync(PersonalizationTarget target,
-                                                          std::shared_ptr<IPictureProvider> provider, bool force)
+QCoro::Task<std::shared_ptr<Picture>> GetDuePictureAsync(PersonalizationTarget target,
+                                                         std::shared_ptr<PictureProvider> provider, bool force)
 {
     const auto newest = co_await provider->GetCurrentPictureAsync(force);
     const TargetSettingsContainer& settings = Settings::For(target);
@@ -83,15 +83,15 @@ QCoro::Task<std::shared_ptr<IPicture>> GetDuePictureAsync(PersonalizationTarget 
 
 } // namespace
 
-QCoro::Task<bool> SetFromFileAsync(PersonalizationTarget target, StorageFile file)
+QCoro::Task<bool> SetFromFileAsync(PersonalizationTarget target, File file)
 {
     if (target == PersonalizationTarget::None || !Desktop::IsSupported())
         co_return false;
-    co_return co_await (target == PersonalizationTarget::Background ? Desktop::TrySetWallpaperImageAsync(file)
-                                                                    : Desktop::TrySetLockScreenImageAsync(file));
+    co_return co_await (target == PersonalizationTarget::Background ? Desktop::TrySetBackgroundAsync(file)
+                                                                    : Desktop::TrySetLockScreenAsync(file));
 }
 
-QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture,
+QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture,
                                     CacheRefresh refresh)
 {
     if (!picture || target == PersonalizationTarget::None)
@@ -111,7 +111,7 @@ QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_pt
             // Without a name the target uses another source, or another run has given it another picture meanwhile.
             // That run shows what the target is now meant to show, so this change has nothing left to do.
             const QString name = target == PersonalizationTarget::Background ? picture->BackgroundFileName()
-                                                                             : picture->LockscreenFileName();
+                                                                             : picture->LockScreenFileName();
             if (name.isEmpty()) {
                 const auto current = CurrentPictureOf(target, type);
                 const bool isOvertaken = isStored && current && current->FileName() != picture->FileName();
@@ -134,10 +134,10 @@ QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_pt
     }
 }
 
-QCoro::Task<bool> UseImageAsAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture, bool updateSettings)
+QCoro::Task<bool> UseImageAsAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture, bool updateSettings)
 {
     if (!picture)
-        throw ArgumentException("picture");
+        throw InvalidArgument("picture");
     try {
         co_return Desktop::IsSupported() && OpenCacheFolder(picture->PictureType())
             && co_await UsePictureAsAsync(target, picture, Announced);

@@ -14,7 +14,7 @@ namespace {
 DailySourceSettingsContainer& SettingsOf(PictureType pictureType)
 {
     if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight)
-        throw ArgumentException("pictureType");
+        throw InvalidArgument("pictureType");
     return Settings::For(pictureType);
 }
 
@@ -26,26 +26,26 @@ QString GetSourcePageId(PictureType pictureType)
     return Core::Extensions::ToPageId(isBing ? Core::PageKey::BingImage : Core::PageKey::WinSpotlightImage);
 }
 
-std::shared_ptr<IPicture> CurrentImage(PictureType pictureType)
+std::shared_ptr<Picture> CurrentImage(PictureType pictureType)
 {
     return SettingsOf(pictureType).CurrentImage();
 }
 
-QCoro::Task<std::optional<Platform::StorageFolder>> GetAutoSaveImagesDirectoryAsync(PictureType pictureType)
+QCoro::Task<std::optional<Platform::Folder>> GetAutoSaveImagesDirectoryAsync(PictureType pictureType)
 {
-    co_return co_await SettingsOf(pictureType).InitializeAutosaveDirectoryIfEmptyAsync(false);
+    co_return co_await SettingsOf(pictureType).InitializeAutoSaveDirectoryIfEmptyAsync(false);
 }
 
-QCoro::Task<std::optional<Platform::StorageFolder>> FindAutoSaveImagesDirectoryAsync(PictureType pictureType)
+QCoro::Task<std::optional<Platform::Folder>> FindAutoSaveImagesDirectoryAsync(PictureType pictureType)
 {
-    co_return co_await SettingsOf(pictureType).FindAutosaveDirectoryAsync();
+    co_return co_await SettingsOf(pictureType).FindAutoSaveDirectoryAsync();
 }
 
-bool IsNewPictureAnnounced(const IPicture& picture)
+bool IsNewPictureAnnounced(const Picture& picture)
 {
     // Reports carry this message byte for byte, misspelling included.
     if (picture.PictureType() == PictureType::Local)
-        throw ArgumentException("picture", Format("Unknow picture type {0}!", picture.PictureType()));
+        throw InvalidArgument("picture", Format("Unknow picture type {0}!", picture.PictureType()));
     const DailySourceSettingsContainer& settings = Settings::For(picture.PictureType());
     const auto current = settings.CurrentImage();
     return current && current->FileName() == picture.FileName() && settings.IsNewPictureAnnounced();
@@ -65,7 +65,7 @@ PictureFormat GetBingFormatFromKey(const QString& key, std::optional<QSize> disp
     const auto formats = BingPictureProvider::Formats();
     const auto largest = std::find_if(formats.rbegin(), formats.rend(), isMeant);
     if (largest == formats.rend())
-        throw InvalidOperationException(Format("'{0}' is no picture quality.", key));
+        throw InvalidState(Format("'{0}' is no picture quality.", key));
     return *largest;
 }
 

@@ -9,8 +9,8 @@ Q_NAMESPACE
 enum class NetworkConnectivityLevel { None, LocalAccess, ConstrainedInternetAccess, InternetAccess };
 Q_ENUM_NS(NetworkConnectivityLevel)
 
-enum class NetworkCostType { Unknown, Unrestricted, Fixed, Variable };
-Q_ENUM_NS(NetworkCostType)
+enum class Metering { Unknown, Unrestricted, Fixed, Variable };
+Q_ENUM_NS(Metering)
 
 enum class BatteryStatus { NotPresent, Discharging, Idle, Charging };
 Q_ENUM_NS(BatteryStatus)
@@ -46,7 +46,7 @@ enum class HttpStatusCode {
     LengthRequired = 411,
     PreconditionFailed = 412,
     RequestEntityTooLarge = 413,
-    RequestUriTooLong = 414,
+    RequestUrlTooLong = 414,
     UnsupportedMediaType = 415,
     UnprocessableEntity = 422,
     TooManyRequests = 429,

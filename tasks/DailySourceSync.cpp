@@ -2,7 +2,7 @@
 
 #include "core/Device.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/notifications/NotificationHelper.h"
@@ -19,12 +19,12 @@ using namespace Core;
 using namespace Data;
 using namespace Imaging;
 
-Properties Describe(const IPicture& picture)
+Properties Describe(const Picture& picture)
 {
     return {{"Image.PictureType", ToText(picture.PictureType())}};
 }
 
-bool AnnounceIfWanted(const std::shared_ptr<IPicture>& picture)
+bool AnnounceIfWanted(const std::shared_ptr<Picture>& picture)
 {
     try {
         if (!PictureProviderSettingsHelper::IsNewPictureAnnounced(*picture)
@@ -47,7 +47,7 @@ bool AnnounceIfWanted(const std::shared_ptr<IPicture>& picture)
 }
 
 /// Such a picture waits for the next change time. Until then the target shows the one before it.
-bool HasAppearedAfterChangeTime(const TargetSettingsContainer& settings, const IPicture& picture)
+bool HasAppearedAfterChangeTime(const TargetSettingsContainer& settings, const Picture& picture)
 {
     if (settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
         return false;
@@ -56,13 +56,13 @@ bool HasAppearedAfterChangeTime(const TargetSettingsContainer& settings, const I
     return now >= changeTime && picture.CreateDate() > changeTime;
 }
 
-QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<IPictureProvider> provider, std::shared_ptr<IPicture> picture,
+QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider, std::shared_ptr<Picture> picture,
                                        bool force)
 {
     const PictureUpdateScheduler scheduler(picture->PictureType());
     try {
         bool areEarlierChangesFinished = true;
-        std::shared_ptr<IPicture> previous;
+        std::shared_ptr<Picture> previous;
         for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen}) {
             if (!scheduler.IsUsedBy(target))
                 continue;
@@ -86,13 +86,13 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<IPictureProvider> provide
         properties.Set("BackgroundSettings.SelectedOption",
                        ToText(Settings::BackgroundSettingsContainer().SelectedOption()));
         properties.Set("LockscreenSettings.SelectedOption",
-                       ToText(Settings::LockscreenSettingsContainer().SelectedOption()));
+                       ToText(Settings::LockScreenSettingsContainer().SelectedOption()));
         Telemetry::TrackException(error, ExceptionCode::BBT003, properties);
         co_return false;
     }
 }
 
-QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(std::shared_ptr<IPicture> picture)
+QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(std::shared_ptr<Picture> picture)
 {
     const DailySourceSettingsContainer& source = Settings::For(picture->PictureType());
     try {
@@ -119,8 +119,8 @@ QCoro::Task<ActionExecutionStatus> ExecutePictureSyncAsync(PictureType pictureTy
                  && Device::IsNetworkAvailable(NetworkConstraint::Default)))
             co_return Succeeded;
 
-        const std::shared_ptr<IPictureProvider> provider = Imaging::PictureLoader::GetProvider(pictureType);
-        const std::shared_ptr<IPicture> picture = co_await provider->GetCurrentPictureAsync(force);
+        const std::shared_ptr<PictureProvider> provider = Imaging::PictureLoader::GetProvider(pictureType);
+        const std::shared_ptr<Picture> picture = co_await provider->GetCurrentPictureAsync(force);
         if (!picture)
             co_return Failed;
 

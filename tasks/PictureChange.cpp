@@ -21,7 +21,7 @@ void PictureChange::Begin(PersonalizationTarget target)
     Marks().Set(ToText(target), true);
 }
 
-QCoro::Task<bool> PictureChange::ApplyAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture, bool force)
+QCoro::Task<bool> PictureChange::ApplyAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture, bool force)
 {
     if (!picture)
         co_return false;
@@ -33,7 +33,7 @@ QCoro::Task<bool> PictureChange::ApplyAsync(PersonalizationTarget target, std::s
     co_return isApplied;
 }
 
-QCoro::Task<bool> PictureChange::FinishAsync(PersonalizationTarget target, std::shared_ptr<IPicture> current)
+QCoro::Task<bool> PictureChange::FinishAsync(PersonalizationTarget target, std::shared_ptr<Picture> current)
 {
     if (!current || !Marks().Contains(ToText(target)))
         co_return true;

@@ -78,7 +78,7 @@ QCoro::Task<TaskExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync()
 QCoro::Task<ActionExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync(PictureType pictureType)
 {
     if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight) {
-        Telemetry::TrackException(ArgumentException("pictureType"), ExceptionCode::BBT007,
+        Telemetry::TrackException(InvalidArgument("pictureType"), ExceptionCode::BBT007,
                                   {{"PictureType", ToText(pictureType)}});
         co_return ActionExecutionStatus::Failed;
     }

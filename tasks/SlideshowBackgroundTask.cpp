@@ -1,7 +1,7 @@
 #include "tasks/SlideshowBackgroundTask.h"
 
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Async.h"
@@ -34,9 +34,9 @@ QCoro::Task<bool> SyncAsync(PersonalizationTarget target, ChangeReason reason)
             co_return co_await PictureChange::FinishAsync(target, Settings::For(target).CurrentLocalImage());
 
         PictureChange::Begin(target);
-        const std::shared_ptr<IPictureProvider> provider =
+        const std::shared_ptr<PictureProvider> provider =
             Imaging::PictureLoader::GetProvider(PictureType::Local, target);
-        const std::shared_ptr<IPicture> picture =
+        const std::shared_ptr<Picture> picture =
             co_await provider->GetPictureAsync(PictureProviderDirection::Next, false, NetworkConstraint::Default);
         if (!picture)
             co_return false;
@@ -56,8 +56,8 @@ QCoro::Task<TaskExecutionStatus> SyncBothAsync(ChangeReason reason)
         if (!SlideshowUpdateScheduler::IsSyncRequired())
             co_return TaskExecutionStatus::Succeeded;
         const bool background = co_await SyncAsync(Background, reason);
-        const bool lockscreen = co_await SyncAsync(Lockscreen, reason);
-        const bool haveBothSucceeded = background && lockscreen;
+        const bool lockScreen = co_await SyncAsync(Lockscreen, reason);
+        const bool haveBothSucceeded = background && lockScreen;
         co_return haveBothSucceeded ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SBT001);
@@ -115,7 +115,7 @@ QCoro::Task<bool> SlideshowBackgroundTask::ExecuteAsync(PersonalizationTarget ta
     if (target == Background || target == Lockscreen)
         hasSucceeded = co_await SyncAsync(target, {.force = force});
     else
-        Telemetry::TrackException(ArgumentException("target"), ExceptionCode::SBT003);
+        Telemetry::TrackException(InvalidArgument("target"), ExceptionCode::SBT003);
     co_await Instance().InitializeAsync();
     co_return hasSucceeded;
 }

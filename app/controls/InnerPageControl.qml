@@ -52,7 +52,7 @@ ScrollArea {
 
                     text: modelData.HyperlinkTitle
                     iconName: modelData.Icon
-                    address: modelData.HyperlinkUri
+                    address: modelData.HyperlinkUrl
                     visible: text.trim() !== ""
                     onClicked: Shell.TrackHyperlinkClick(modelData.HyperlinkTag)
                 }

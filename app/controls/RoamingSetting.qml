@@ -13,7 +13,7 @@ SettingControl {
     header: qsTrId("RoamingSetting/Header")
     description: qsTrId("RoamingSetting/Description")
 
-    ToggleSwitch {
+    Switch {
         objectName: "IsRoamingEnabled"
         checked: card.isEnabled
         onToggled: card.switched(checked)

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Solvane
 
-// A choice among `ComboBoxItem`s. It is as wide as its names need, so choosing never resizes it.
+// A choice among `Choice`s. It is as wide as its names need, so choosing never resizes it.
 T.ComboBox {
     id: box
 

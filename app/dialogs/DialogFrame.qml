@@ -7,7 +7,7 @@ import Solvane
 T.Popup {
     id: dialog
 
-    required property ContentDialog model
+    required property Dialog model
     readonly property int inset: parent.width < 560 ? 18 : 24
     // A layout whose rows grow while it is open says `keepsButtonsInPlace`: the dialog then grows upwards from where its
     // buttons first stood, so that they do not move under the pointer.
@@ -15,7 +15,7 @@ T.Popup {
     property real buttonsBottom: -1
 
     component DialogButton: Button {
-        required property ContentDialog model
+        required property Dialog model
         required property int role
 
         highlighted: model.DefaultButton === role
@@ -67,7 +67,7 @@ T.Popup {
         AccessibleDetails.name: dialog.model.Title
         AccessibleDetails.isModal: true
 
-        Keys.onEscapePressed: dialog.model.Press(App.ContentDialogButton.Close)
+        Keys.onEscapePressed: dialog.model.Press(App.DialogButton.Close)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                 Array.from(buttons.children).find(button => button.highlighted && button.enabled)?.clicked()
@@ -131,7 +131,7 @@ T.Popup {
                 DialogButton {
                     objectName: "PrimaryButton"
                     model: dialog.model
-                    role: App.ContentDialogButton.Primary
+                    role: App.DialogButton.Primary
                     text: model.PrimaryButtonText
                     enabled: model.IsPrimaryButtonEnabled
                 }
@@ -139,7 +139,7 @@ T.Popup {
                 DialogButton {
                     objectName: "SecondaryButton"
                     model: dialog.model
-                    role: App.ContentDialogButton.Secondary
+                    role: App.DialogButton.Secondary
                     text: model.SecondaryButtonText
                     enabled: model.IsSecondaryButtonEnabled
                 }
@@ -147,7 +147,7 @@ T.Popup {
                 DialogButton {
                     objectName: "CloseButton"
                     model: dialog.model
-                    role: App.ContentDialogButton.Close
+                    role: App.DialogButton.Close
                     text: model.CloseButtonText
                 }
             }

@@ -52,11 +52,11 @@ ColumnLayout {
             }
         }
 
-        InfoBar {
+        InlineMessage {
             objectName: "SendError"
             title: qsTrId("FeedbackDialog/ErrorTitle")
             message: qsTrId("FeedbackDialog/ErrorMessage")
-            severity: InfoBar.Error
+            severity: InlineMessage.Error
             isClosable: false
             visible: dialog.model.HasSendError
         }
@@ -151,14 +151,14 @@ ColumnLayout {
             objectName: "TicketLink"
             text: qsTrId("FeedbackDialog/TicketLink")
             iconName: "external"
-            visible: String(dialog.model.TicketUri) !== ""
+            visible: String(dialog.model.TicketUrl) !== ""
             Layout.alignment: Qt.AlignHCenter
             onClicked: dialog.model.OpenTicketLink()
         }
         Label {
             objectName: "NoTicketLink"
             text: qsTrId("FeedbackDialog/NoTicketLink")
-            visible: String(dialog.model.TicketUri) === ""
+            visible: String(dialog.model.TicketUrl) === ""
             isSecondary: true
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true

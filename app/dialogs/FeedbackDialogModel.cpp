@@ -1,8 +1,8 @@
 #include "app/dialogs/FeedbackDialogModel.h"
 
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/support/Feedback.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/shell/Browser.h"
@@ -13,7 +13,7 @@ using namespace Core;
 
 void FeedbackDialogModel::ShowOrRetarget(const std::optional<TicketItem>& ticket)
 {
-    auto dialog = std::dynamic_pointer_cast<FeedbackDialogModel>(ContentDialogEx::CurrentDialog());
+    auto dialog = std::dynamic_pointer_cast<FeedbackDialogModel>(DialogPresenter::CurrentDialog());
     const bool isNew = !dialog;
     if (isNew) {
         dialog = MakeModel<FeedbackDialogModel>();
@@ -22,11 +22,11 @@ void FeedbackDialogModel::ShowOrRetarget(const std::optional<TicketItem>& ticket
     if (ticket)
         dialog->Run(dialog->LoadExistingTicketAsync(*ticket));
     if (isNew)
-        RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(dialog));
+        RunDetached(DialogPresenter::EnqueueAndShowIfAsync(dialog));
 }
 
 FeedbackDialogModel::FeedbackDialogModel()
-    : ContentDialog("FeedbackDialog", {}, {})
+    : Dialog("FeedbackDialog", {}, {})
 {
     Enter(Stage::Composing);
 }
@@ -50,12 +50,12 @@ bool FeedbackDialogModel::IsFormValid() const
 void FeedbackDialogModel::OpenTicketLink() const
 {
     Telemetry::TrackAction("Feedback", "OpenTicketLink");
-    Links::Open(m_ticketUri);
+    Links::Open(m_ticketUrl);
 }
 
-bool FeedbackDialogModel::OnButtonClick(ContentDialogButton button)
+bool FeedbackDialogModel::OnButtonClick(DialogButton button)
 {
-    if (button != ContentDialogButton::Primary)
+    if (button != DialogButton::Primary)
         return !IsSendingData();
     if (IsFormValid())
         Run(SendFeedbackAsync());
@@ -65,11 +65,11 @@ bool FeedbackDialogModel::OnButtonClick(ContentDialogButton button)
 void FeedbackDialogModel::Enter(Stage stage)
 {
     SetProperty(m_stage, stage);
-    SetTitle(IsCompose() ? LocalizedStrings::Get("FeedbackDialog/Title") : QString());
+    SetTitle(IsCompose() ? Texts::Get("FeedbackDialog/Title") : QString());
     if (IsCompose())
-        SetButtons({LocalizedStrings::Get("FeedbackDialog/Send"), LocalizedStrings::Get("FeedbackDialog/Cancel")});
+        SetButtons({Texts::Get("FeedbackDialog/Send"), Texts::Get("FeedbackDialog/Cancel")});
     else
-        SetButtons({.Secondary = IsSent() ? LocalizedStrings::Get("DialogCloseButtonLabel") : QString()});
+        SetButtons({.Secondary = IsSent() ? Texts::Get("DialogCloseButtonLabel") : QString()});
 }
 
 QCoro::Task<> FeedbackDialogModel::LoadExistingTicketAsync(TicketItem ticket)
@@ -104,7 +104,7 @@ QCoro::Task<> FeedbackDialogModel::SendFeedbackAsync()
             {.Subject = m_subject, .AuthorName = m_authorName, .AuthorEmail = m_authorEmail, .Content = m_content});
     }
     if (receipt && Platform::Browser::IsWebAddress(receipt->Link))
-        m_ticketUri = receipt->Link;
+        m_ticketUrl = receipt->Link;
 }
 
 } // namespace Orvinel::SolvaneApp::App

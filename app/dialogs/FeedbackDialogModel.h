@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/dialogs/ContentDialog.h"
+#include "app/dialogs/Dialog.h"
 #include "app/models/TicketItem.h"
 #include "core/support/Tickets.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 /// The contact form: opens a support ticket, or adds a message to one.
-class FeedbackDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
+class FeedbackDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
@@ -26,7 +26,7 @@ class FeedbackDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
     Q_PROPERTY(bool IsSendingData READ IsSendingData NOTIFY isSendingDataChanged)
     Q_PROPERTY(bool IsSent READ IsSent NOTIFY isSentChanged)
     Q_PROPERTY(bool HasSendError READ HasSendError NOTIFY hasSendErrorChanged)
-    Q_PROPERTY(QUrl TicketUri READ TicketUri NOTIFY ticketUriChanged)
+    Q_PROPERTY(QUrl TicketUrl READ TicketUrl NOTIFY ticketUrlChanged)
 
 public:
     /// Shows a new dialog, unless one is open: that one turns to the ticket, if there is one.
@@ -56,7 +56,7 @@ public:
     bool IsSent() const { return m_stage == Stage::Sent; }
     bool HasSendError() const { return m_stage == Stage::Failed; }
     /// Empty unless the service has named a web address.
-    QUrl TicketUri() const { return m_ticketUri; }
+    QUrl TicketUrl() const { return m_ticketUrl; }
 
     bool IsPrimaryButtonEnabled() const override { return IsFormValid(); }
     bool IsSecondaryButtonEnabled() const override { return !IsSendingData(); }
@@ -76,12 +76,12 @@ Q_SIGNALS:
     void isSendingDataChanged();
     void isSentChanged();
     void hasSendErrorChanged();
-    void ticketUriChanged();
+    void ticketUrlChanged();
 
 private:
     enum class Stage { Composing, Sending, Sent, Failed };
 
-    bool OnButtonClick(ContentDialogButton button) override;
+    bool OnButtonClick(DialogButton button) override;
     void Enter(Stage stage);
     QCoro::Task<> LoadExistingTicketAsync(TicketItem ticket);
     QCoro::Task<> SendFeedbackAsync();
@@ -92,7 +92,7 @@ private:
     QString m_content;
     Stage m_stage = Stage::Composing;
     std::optional<Core::GetTicketResponseModel> m_ticket;
-    QUrl m_ticketUri;
+    QUrl m_ticketUrl;
     bool m_isInitialized = true;
     bool m_isLookingUp = false;
     int m_lookups = 0;

@@ -2,7 +2,7 @@
 
 #include "app/helpers/Links.h"
 #include "core/Device.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -14,7 +14,7 @@ namespace {
 template <typename... Names>
 QString TextOf(const QString& keyPattern, Names... names)
 {
-    return LocalizedStrings::Get(Format(keyPattern, names...));
+    return Texts::Get(Format(keyPattern, names...));
 }
 
 bool HasUsableConnection()
@@ -72,7 +72,7 @@ QVariantList HealthRuleItem::SubStates() const
 {
     QVariantList items;
     for (const auto& [key, state] : m_subStates)
-        items.append(QVariant::fromValue(HealthRuleSubItem{LocalizedStrings::Get(key), ToText(state)}));
+        items.append(QVariant::fromValue(HealthRuleSubItem{Texts::Get(key), ToText(state)}));
     return items;
 }
 
@@ -100,7 +100,7 @@ QVariantList HealthRuleItem::Links() const
     if (m_state == HealthState::Bad || m_state == HealthState::Warning)
         add(FixLink());
     if (m_state == HealthState::Bad && (m_rule == NetworkConnection || m_rule == BackgroundTasks))
-        add(HelpLink(LocalizedStrings::Get("FrequentlyAskedQuestionsHyperlink_Title")));
+        add(HelpLink(Texts::Get("FrequentlyAskedQuestionsHyperlink_Title")));
     return links;
 }
 

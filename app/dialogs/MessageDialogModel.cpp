@@ -1,6 +1,6 @@
 #include "app/dialogs/MessageDialogModel.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -9,14 +9,14 @@ namespace {
 DialogButtons WithSecondary(DialogButtons buttons)
 {
     if (IsBlank(buttons.Secondary))
-        buttons.Secondary = Core::LocalizedStrings::Get("DialogCloseButtonLabel");
+        buttons.Secondary = Core::Texts::Get("DialogCloseButtonLabel");
     return buttons;
 }
 
 } // namespace
 
 MessageDialogModel::MessageDialogModel(QString title, QString message, DialogButtons buttons, ExtraContent content)
-    : ContentDialog("MessageDialog", std::move(title), WithSecondary(std::move(buttons)))
+    : Dialog("MessageDialog", std::move(title), WithSecondary(std::move(buttons)))
     , m_message(std::move(message))
     , m_extraLayout(std::move(content.Layout))
     , m_extraValues(std::move(content.Values))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/ContentDialog.h"
+#include "app/dialogs/Dialog.h"
 
 #include <QVariantMap>
 
@@ -13,7 +13,7 @@ struct ExtraContent {
 };
 
 /// For `UIHelper::ShowMessageAsync`. It always has a secondary button.
-class MessageDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
+class MessageDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")

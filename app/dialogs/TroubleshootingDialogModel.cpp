@@ -1,9 +1,9 @@
 #include "app/dialogs/TroubleshootingDialogModel.h"
 
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
 #include "app/infrastructure/NavigationService.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -19,17 +19,17 @@ std::shared_ptr<TroubleshootingDialogModel> TroubleshootingDialogModel::Create()
 
 void TroubleshootingDialogModel::ShowOrRerun()
 {
-    if (auto* open = qobject_cast<TroubleshootingDialogModel*>(ContentDialogEx::CurrentDialog().get()))
+    if (auto* open = qobject_cast<TroubleshootingDialogModel*>(DialogPresenter::CurrentDialog().get()))
         open->Run(open->RunTroubleshootingAsync(true));
     else
-        RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(Create()));
+        RunDetached(DialogPresenter::EnqueueAndShowIfAsync(Create()));
 }
 
 TroubleshootingDialogModel::TroubleshootingDialogModel()
-    : ContentDialog("TroubleshootingDialog", LocalizedStrings::Get("TroubleshootingDialog/Title"),
-                    {.Primary = LocalizedStrings::Get("TroubleshootingDialog/CheckAgain"),
-                     .Secondary = LocalizedStrings::Get("DialogCloseButtonLabel"),
-                     .Default = ContentDialogButton::Secondary})
+    : Dialog("TroubleshootingDialog", Texts::Get("TroubleshootingDialog/Title"),
+             {.Primary = Texts::Get("TroubleshootingDialog/CheckAgain"),
+              .Secondary = Texts::Get("DialogCloseButtonLabel"),
+              .Default = DialogButton::Secondary})
 {
     using enum HealthRule;
     for (const HealthRule rule : {NetworkConnection, BackgroundTasks, BatterySaver, FileSystemAccess})
@@ -43,9 +43,9 @@ TroubleshootingDialogModel::TroubleshootingDialogModel()
     });
 }
 
-bool TroubleshootingDialogModel::OnButtonClick(ContentDialogButton button)
+bool TroubleshootingDialogModel::OnButtonClick(DialogButton button)
 {
-    if (button != ContentDialogButton::Primary)
+    if (button != DialogButton::Primary)
         return true;
     Telemetry::TrackAction("Troubleshooting", "Check");
     Run(RunTroubleshootingAsync(true));

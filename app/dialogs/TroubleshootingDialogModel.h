@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/dialogs/ContentDialog.h"
+#include "app/dialogs/Dialog.h"
 #include "app/dialogs/HealthRuleItem.h"
 #include "app/models/ReadOnlyList.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 /// Shows the health rules while they are checked.
-class TroubleshootingDialogModel : public Orvinel::SolvaneApp::App::ContentDialog {
+class TroubleshootingDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void FollowLink(const QString& address, const QString& tag);
 
 private:
-    bool OnButtonClick(ContentDialogButton button) override;
+    bool OnButtonClick(DialogButton button) override;
     QCoro::Task<> RunTroubleshootingAsync(bool force);
 
     QList<HealthRuleItem*> m_rules;

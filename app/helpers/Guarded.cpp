@@ -1,14 +1,14 @@
 #include "app/helpers/Guarded.h"
 
 #include "app/helpers/UIHelper.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 void ShowFailure(const std::exception& error)
 {
     PrintFailure(error);
-    RunDetached(UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("ErrorOccurred"), MessageOf(error)));
+    RunDetached(UIHelper::ShowMessageAsync(Core::Texts::GetError("ErrorOccurred"), MessageOf(error)));
 }
 
 void Guarded(const std::function<void()>& action)

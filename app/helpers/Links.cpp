@@ -2,7 +2,7 @@
 
 #include "app/helpers/UIHelper.h"
 #include "core/Application.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "platform/base/Async.h"
 #include "platform/shell/Browser.h"
 #include "platform/system/Configuration.h"
@@ -10,7 +10,7 @@
 namespace Orvinel::SolvaneApp::App::Links {
 
 using namespace Platform;
-namespace LocalizedStrings = Core::LocalizedStrings;
+namespace Texts = Core::Texts;
 
 namespace {
 
@@ -48,14 +48,14 @@ QUrl PreviewProgramme()
 void Open(const QUrl& address)
 {
     if (Browser::IsWebAddress(address) && !Browser::Open(address))
-        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoBrowser", address.toDisplayString())));
+        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoBrowser", address.toDisplayString())));
 }
 
 bool Open(SystemSettings::Page page)
 {
     const bool isOpened = SystemSettings::Open(page);
     if (!isOpened)
-        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoSettingsProgram")));
+        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoSettingsProgram")));
     return isOpened;
 }
 

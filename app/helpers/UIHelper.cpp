@@ -1,7 +1,7 @@
 #include "app/helpers/UIHelper.h"
 
 #include "app/ForegroundApp.h"
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "platform/base/Text.h"
 
 #include <QQuickWindow>
@@ -16,14 +16,14 @@ namespace {
 void Require(const QString& text, const char* parameter)
 {
     if (IsBlank(text))
-        throw ArgumentException(parameter);
+        throw InvalidArgument(parameter);
 }
 
-QCoro::Task<ContentDialogResult> ShowAsync(QString title, QString message, DialogButtons buttons, ExtraContent content)
+QCoro::Task<DialogResult> ShowAsync(QString title, QString message, DialogButtons buttons, ExtraContent content)
 {
     // Texts may spell their line breaks out.
     message.replace("\\r\\n", "\n");
-    co_return co_await ContentDialogEx::EnqueueAndShowIfAsync(
+    co_return co_await DialogPresenter::EnqueueAndShowIfAsync(
         MakeModel<MessageDialogModel>(title, message, buttons, content));
 }
 
@@ -39,27 +39,26 @@ QSize GetDisplaySize()
     return screen->size() * (scale / 2) * 2;
 }
 
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString message)
+QCoro::Task<DialogResult> ShowMessageAsync(QString message)
 {
     return ShowMessageAsync({}, std::move(message));
 }
 
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, ExtraContent content)
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, ExtraContent content)
 {
     Require(message, "message");
     co_return co_await ShowAsync(title, message, {}, content);
 }
 
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
-                                                  ExtraContent content)
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
+                                           ExtraContent content)
 {
     Require(message, "message");
     Require(secondaryButtonText, "secondaryButtonText");
     co_return co_await ShowAsync(title, message, {.Secondary = secondaryButtonText}, content);
 }
 
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons,
-                                                  ExtraContent content)
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons, ExtraContent content)
 {
     Require(message, "message");
     Require(buttons.Primary, "primaryButtonText");

@@ -10,13 +10,13 @@ namespace Orvinel::SolvaneApp::App::UIHelper {
 /// The size in pixels of the screen that the window is on.
 QSize GetDisplaySize();
 
-// The one way to show a message. A blank message or button text fails the task with `ArgumentException`.
+// The one way to show a message. A blank message or button text fails the task with `InvalidArgument`.
 
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString message);
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, ExtraContent content = {});
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
-                                                  ExtraContent content = {});
-QCoro::Task<ContentDialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons,
-                                                  ExtraContent content = {});
+QCoro::Task<DialogResult> ShowMessageAsync(QString message);
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, ExtraContent content = {});
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
+                                           ExtraContent content = {});
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons,
+                                           ExtraContent content = {});
 
 } // namespace Orvinel::SolvaneApp::App::UIHelper

@@ -4,11 +4,11 @@
 #include "app/helpers/Guarded.h"
 #include "app/helpers/UIHelper.h"
 #include "app/shell/NavigationControl.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/telemetry/ErrorLine.h"
 #include "data/migration/DataMigrationEngine.h"
 #include "data/migration/MigrationExceptions.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/CacheHelper.h"
@@ -41,7 +41,7 @@ QCoro::Task<std::optional<QString>> TryMigrateAsync()
         PrintError(Format("{0}: {1}", TypeNameOf(error), Core::ReadableMessageOf(error)));
         // The step that failed has given its reason on standard error, in terms that only a terminal can make use of.
         if (dynamic_cast<const FatalDataMigrationException*>(&error))
-            co_return Core::LocalizedStrings::GetError("MigrationFailed");
+            co_return Core::Texts::GetError("MigrationFailed");
         co_return Core::ReadableMessageOf(error);
     }
 }
@@ -102,8 +102,8 @@ QCoro::Task<> LauncherService::InitializeAppAsync()
         Guarded([&] { general.SetDisplaySize(displaySize); });
 
     if (const auto failure = co_await TryMigrateAsync()) {
-        co_await UIHelper::ShowMessageAsync(Core::LocalizedStrings::GetError("CannotStart_Title"),
-                                            Core::LocalizedStrings::GetError("CannotStart_Message", *failure));
+        co_await UIHelper::ShowMessageAsync(Core::Texts::GetError("CannotStart_Title"),
+                                            Core::Texts::GetError("CannotStart_Message", *failure));
         ForegroundApp::Instance().Close(EXIT_FAILURE);
         co_return;
     }

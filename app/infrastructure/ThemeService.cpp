@@ -54,7 +54,7 @@ void ThemeService::Update()
         HighContrastChanged.Raise(IsHighContrast());
 }
 
-QUrl ThemeService::GetBitmapImage(const QString& key) const
+QUrl ThemeService::PictureUrl(const QString& key) const
 {
     const QString file = Format(":/icons/contrast-{0}/{1}.svg", m_contrast, key);
     if (!QFileInfo::exists(file))

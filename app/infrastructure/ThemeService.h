@@ -43,8 +43,8 @@ public:
     QString Contrast() const { return m_contrast; }
     /// A packaged picture such as "Logo" or "SplashScreen" in the current contrast's variant. Throws for one that
     /// Solvane does not ship.
-    QUrl GetBitmapImage(const QString& key) const;
-    QUrl AppLogo() const { return GetBitmapImage("Logo"); }
+    QUrl PictureUrl(const QString& key) const;
+    QUrl AppLogo() const { return PictureUrl("Logo"); }
 
     /// High contrast has been turned on or off, or has gone from light to dark or back. Only a change is told.
     Event<bool> HighContrastChanged;

@@ -19,17 +19,16 @@ QString NameOf(QSize size)
 QString NameOf(const Data::PictureFormat& format)
 {
     if (format.Key == "best" && format.Size.isEmpty())
-        return LocalizedStrings::Get("PictureQuality_Best");
+        return Texts::Get("PictureQuality_Best");
     if (format.Key == "best_nowatermark")
-        return LocalizedStrings::Get("PictureQuality_Best_NoWatermark");
+        return Texts::Get("PictureQuality_Best_NoWatermark");
     if (format.Key == "UHD")
-        return LocalizedStrings::Get("PictureQuality_UHD");
+        return Texts::Get("PictureQuality_UHD");
     if (format.Size.isValid())
         return NameOf(format.Size);
 
     const QSize size = Imaging::PictureProviderSettingsHelper::GetBingFormatFromKey(format.Key).Size;
-    return Format("{0} ({1})", LocalizedStrings::Get("PictureQuality_Auto"),
-                  size == QSize(3840, 2160) ? "UHD" : NameOf(size));
+    return Format("{0} ({1})", Texts::Get("PictureQuality_Auto"), size == QSize(3840, 2160) ? "UHD" : NameOf(size));
 }
 
 } // namespace
@@ -37,7 +36,7 @@ QString NameOf(const Data::PictureFormat& format)
 QVariant ChoiceItems::AppLanguage(const QString& tag)
 {
     if (IsBlank(tag))
-        return Item(tag, LocalizedStrings::Get("DefaultSystemValue"));
+        return Item(tag, Texts::Get("DefaultSystemValue"));
     // Qt gives a bare "en" a region, and so calls it American.
     return Item(tag, tag == "en" ? "English" : QLocale(tag).nativeLanguageName());
 }

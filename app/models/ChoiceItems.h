@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 #include <QObject>
 #include <QVariant>
@@ -12,7 +12,7 @@ struct PictureFormat;
 namespace Orvinel::SolvaneApp::App {
 
 /// One choice of a `StableComboBox`. An enumeration's member is kept as its number, which is what QML compares.
-struct ComboBoxItem {
+struct Choice {
     Q_GADGET
     Q_PROPERTY(QVariant Key MEMBER Key CONSTANT)
     Q_PROPERTY(QString Name MEMBER Name CONSTANT)
@@ -21,11 +21,11 @@ public:
     QVariant Key;
     QString Name;
 
-    bool operator==(const ComboBoxItem&) const = default;
+    bool operator==(const Choice&) const = default;
 };
 
-/// `ComboBoxItem`s, in the form that QML reads as an array.
-using ComboBoxItems = QVariantList;
+/// `Choice`s, in the form that QML reads as an array.
+using Choices = QVariantList;
 
 namespace ChoiceItems {
 
@@ -35,17 +35,17 @@ QVariant Item(const Key& key, const QString& name)
     if constexpr (std::is_enum_v<Key>)
         return Item(static_cast<int>(key), name);
     else
-        return QVariant::fromValue(ComboBoxItem{key, name});
+        return QVariant::fromValue(Choice{key, name});
 }
 
 /// Names each value by the text whose key is the pattern filled with it: "FontStyle_{0}", "FontWeight_{0}",
 /// "TextAlignment_{0}".
 template <typename Key>
-ComboBoxItems Named(const QString& keyPattern, std::initializer_list<Key> keys)
+Choices Named(const QString& keyPattern, std::initializer_list<Key> keys)
 {
-    ComboBoxItems items;
+    Choices items;
     for (const Key& key : keys)
-        items.append(Item(key, Core::LocalizedStrings::Get(Format(keyPattern, key))));
+        items.append(Item(key, Core::Texts::Get(Format(keyPattern, key))));
     return items;
 }
 

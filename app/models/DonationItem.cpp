@@ -3,15 +3,15 @@
 #include "app/helpers/Guarded.h"
 #include "app/helpers/UIHelper.h"
 #include "app/infrastructure/NavigationService.h"
-#include "core/LocalizedStrings.h"
 #include "core/Purchases.h"
+#include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
-using LocalizedStrings::GetError;
+using Texts::GetError;
 
 namespace {
 
@@ -36,8 +36,8 @@ DonationItem::DonationItem(QString identifier, QString icon, int iconSize, const
     : m_identifier(std::move(identifier))
     , m_icon(std::move(icon))
     , m_iconSize(iconSize)
-    , m_name(LocalizedStrings::Get(nameKey))
-    , m_price(LocalizedStrings::Get(IsStoreProduct() ? "DonationItem_NotAvailable" : "DonationItem_PayPal_Price"))
+    , m_name(Texts::Get(nameKey))
+    , m_price(Texts::Get(IsStoreProduct() ? "DonationItem_NotAvailable" : "DonationItem_PayPal_Price"))
     , m_isAvailable(!IsStoreProduct())
     , m_isLoading(IsStoreProduct())
 {
@@ -81,8 +81,8 @@ QCoro::Task<> DonationItem::BuyAsync()
     const PurchaseOutcome status = co_await Purchases::BuyConsumableProductAsync(m_identifier);
     if (status == PurchaseOutcome::Succeeded) {
         const ExtraContent choice{"HideDonationMenuChoice", {{"item", QVariant::fromValue(this)}}};
-        co_await UIHelper::ShowMessageAsync(LocalizedStrings::Get("ThankYouTitleLabel/Text"),
-                                            LocalizedStrings::Get("ThankYouDonationExplain"), choice);
+        co_await UIHelper::ShowMessageAsync(Texts::Get("ThankYouTitleLabel/Text"),
+                                            Texts::Get("ThankYouDonationExplain"), choice);
     } else if (status == PurchaseOutcome::NotPurchased) {
         co_await UIHelper::ShowMessageAsync(GetError("PurchaseCancelled"), GetError("PurchaseCancelledContent"));
     } else if (status == PurchaseOutcome::NetworkUnavailable) {

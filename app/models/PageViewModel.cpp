@@ -2,7 +2,7 @@
 
 #include "app/helpers/Links.h"
 #include "app/models/RightPaneItem.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -11,7 +11,7 @@ QVariantList PageViewModel::RightPaneItems() const
     const QUrl address = Links::FrequentlyAskedQuestions();
     if (address.isEmpty())
         return {};
-    const QString title = Core::LocalizedStrings::Get("FrequentlyAskedQuestionsHyperlink_Title");
+    const QString title = Core::Texts::Get("FrequentlyAskedQuestionsHyperlink_Title");
     return {QVariant::fromValue(RightPaneItem{"help", title, address, HelpLinkTag()})};
 }
 

@@ -16,7 +16,7 @@ class PageViewModel : public Orvinel::SolvaneApp::App::BindableBase {
 
 public:
     /// Comes before the layout is made, and is the place to start work with `Run`.
-    virtual void OnNavigatedTo(const QVariant& /*parameter*/, NavigationMode) {}
+    virtual void Shown(const QVariant& /*parameter*/, PageArrival) {}
 
     /// The page is asked for while it is shown. False has it made anew.
     virtual bool UpdateView(const QVariant& /*parameter*/) { return true; }

@@ -10,13 +10,13 @@ struct RightPaneItem {
     Q_GADGET
     Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
     Q_PROPERTY(QString HyperlinkTitle MEMBER HyperlinkTitle CONSTANT)
-    Q_PROPERTY(QUrl HyperlinkUri MEMBER HyperlinkUri CONSTANT)
+    Q_PROPERTY(QUrl HyperlinkUrl MEMBER HyperlinkUrl CONSTANT)
     Q_PROPERTY(QString HyperlinkTag MEMBER HyperlinkTag CONSTANT)
 
 public:
     QString Icon;
     QString HyperlinkTitle;
-    QUrl HyperlinkUri;
+    QUrl HyperlinkUrl;
     /// What a click is reported as.
     QString HyperlinkTag;
 

@@ -2,7 +2,7 @@
 
 #include "app/helpers/Guarded.h"
 #include "core/Device.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
 
@@ -31,7 +31,7 @@ void NavigationControl::RefreshHighContrastTheme()
 {
     // Once gone, the splash screen never comes back, and its picture is not loaded again for nothing.
     if (IsSplashVisible())
-        SetProperty(m_splashScreenImage, m_theme.GetBitmapImage("SplashScreen"));
+        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"));
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
     // The desktop's title bar and task switcher show the logo that the window shows.
     QGuiApplication::setWindowIcon(QIcon(':' + m_theme.AppLogo().path()));
@@ -80,7 +80,7 @@ void NavigationControl::Navigate(PageType type, const QVariant& parameter, Navig
     if (level == NavigationLevel::Root) {
         // The update page may find, as it opens, that it has no reason to hold the user.
         m_isBackNavigationEnabled = type != PageType::AppUpdatePage;
-        m_overlay.Show(*page, parameter, NavigationMode::New);
+        m_overlay.Show(*page, parameter, PageArrival::New);
     } else {
         Visit visit{{}, parameter};
         Side side = InPlace;
@@ -90,7 +90,7 @@ void NavigationControl::Navigate(PageType type, const QVariant& parameter, Navig
             side = path.contains(type) ? FromLeft : FromRight;
         }
         visit.Path.append(type);
-        Show(visit, NavigationMode::New, side);
+        Show(visit, PageArrival::New, side);
         m_history.push_back(visit);
     }
     Announce();
@@ -116,7 +116,7 @@ QStringList NavigationControl::PermanentBreadcrumbBarItems() const
 {
     QStringList titles;
     for (const PageType type : m_history.empty() ? QList<PageType>() : m_history.back().Path)
-        titles.append(LocalizedStrings::Get(ToText(type) + "/Title"));
+        titles.append(Texts::Get(ToText(type) + "/Title"));
     return titles;
 }
 
@@ -135,7 +135,7 @@ bool NavigationControl::GoBack()
             RefreshCurrentView();
         } else {
             const bool leavesSubPage = m_history.back().Path.size() > 1;
-            Show(m_history[m_history.size() - 2], NavigationMode::Back, leavesSubPage ? FromLeft : InPlace);
+            Show(m_history[m_history.size() - 2], PageArrival::Back, leavesSubPage ? FromLeft : InPlace);
             m_history.pop_back();
             Announce();
         }
@@ -151,7 +151,7 @@ void NavigationControl::Reload()
 {
     m_menu.RefreshUI();
     if (m_content.Model())
-        Show(m_history.back(), NavigationMode::Back, InPlace);
+        Show(m_history.back(), PageArrival::Back, InPlace);
     Announce();
 }
 
@@ -180,7 +180,7 @@ void NavigationControl::Close()
     m_content.Clear();
 }
 
-void NavigationControl::Show(const Visit& visit, NavigationMode mode, int side)
+void NavigationControl::Show(const Visit& visit, PageArrival mode, int side)
 {
     m_content.Show(*Pages::Find(visit.Path.last()), visit.Parameter, mode, side);
 }

@@ -78,7 +78,7 @@ private:
         QVariant Parameter;
     };
 
-    void Show(const Visit& visit, NavigationMode mode, int side);
+    void Show(const Visit& visit, PageArrival mode, int side);
     void CloseOverlay();
     void Announce();
 

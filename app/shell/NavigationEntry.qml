@@ -38,7 +38,7 @@ ButtonBase {
 
         Icon {
             objectName: "MenuPicture" + entry.modelData.KeyName
-            name: String(entry.modelData.IconUri)
+            name: String(entry.modelData.IconUrl)
             color: entry.modelData.IsSelected ? Theme.accent : entry.modelData.Icon === "warning" ? Theme.warning : Theme.text
         }
         Label { text: entry.text; Layout.fillWidth: true; Accessible.ignored: true }

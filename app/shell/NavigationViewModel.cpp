@@ -1,6 +1,6 @@
 #include "app/shell/NavigationViewModel.h"
 
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/NavigationService.h"
@@ -36,7 +36,7 @@ QString PictureOf(PageKey key)
 {
     const auto* picture = std::ranges::find(Pictures, key, &std::pair<PageKey, const char*>::first);
     if (picture == std::end(Pictures))
-        throw ArgumentException(Format("No entry of the menu stands for {0}.", key));
+        throw InvalidArgument(Format("No entry of the menu stands for {0}.", key));
     return picture->second;
 }
 
@@ -86,11 +86,11 @@ void NavigationViewModel::RefreshHighContrastTheme(bool isHighContrast)
     // High contrast has gone from light to dark or back, and the same address is to be drawn in the other ink.
     if (folder.compare(m_contrastFolder, Qt::CaseInsensitive) == 0 && folder == "ContrastHigh") {
         for (ShellMenuItem* item : items)
-            item->SetIconUri({});
+            item->SetIconUrl({});
     }
     m_contrastFolder = folder;
     for (ShellMenuItem* item : items)
-        item->SetIconUri(QUrl(Format("{0}/{1}.svg", folder, PictureOf(item->Key))));
+        item->SetIconUrl(QUrl(Format("{0}/{1}.svg", folder, PictureOf(item->Key))));
 }
 
 void NavigationViewModel::RefreshDonationItem()
@@ -130,7 +130,7 @@ void NavigationViewModel::Invoke(ShellMenuItem* item)
             NavigationService::Navigate(*item->TargetViewType);
         } else if (item == m_healthItem) {
             Telemetry::TrackAction("Troubleshooting", "OpenWizardFromShellMenu");
-            RunDetached(ContentDialogEx::EnqueueAndShowIfAsync(TroubleshootingDialogModel::Create()));
+            RunDetached(DialogPresenter::EnqueueAndShowIfAsync(TroubleshootingDialogModel::Create()));
         } else {
             Telemetry::TrackAction("AppUpdateManagement", "OpenFromShellMenu");
             AppUpdateManagement::CheckUpdatesAvailability({.force = true});

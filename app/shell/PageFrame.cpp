@@ -4,12 +4,12 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-void PageFrame::Show(const Page& page, const QVariant& parameter, NavigationMode mode, int side)
+void PageFrame::Show(const Page& page, const QVariant& parameter, PageArrival mode, int side)
 {
     std::shared_ptr<PageViewModel> model;
     try {
         model = page.Create(parameter);
-        model->OnNavigatedTo(parameter, mode);
+        model->Shown(parameter, mode);
     } catch (const std::exception& error) {
         throw Exception(Format("Failed to load Page {0}: {1}", page.Type, MessageOf(error)), std::current_exception());
     }

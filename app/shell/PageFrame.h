@@ -21,7 +21,7 @@ public:
     bool Shows(PageType type) const { return m_model && m_type == type; }
 
     /// Closes the present page and shows the other. When that cannot be made, the present one stays.
-    void Show(const Page& page, const QVariant& parameter, NavigationMode mode, int side = 0);
+    void Show(const Page& page, const QVariant& parameter, PageArrival mode, int side = 0);
     void Clear();
 
 Q_SIGNALS:

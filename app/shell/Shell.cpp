@@ -1,7 +1,7 @@
 #include "app/shell/Shell.h"
 
 #include "app/ForegroundApp.h"
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
 #include "app/infrastructure/NavigationService.h"
 #include "app/shell/FirstWindowSize.h"
@@ -13,7 +13,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 Shell::Shell()
-    : m_dialogChanged(ContentDialogEx::CurrentDialogChanged.Subscribe([this] { Q_EMIT dialogChanged(); }))
+    : m_dialogChanged(DialogPresenter::CurrentDialogChanged.Subscribe([this] { Q_EMIT dialogChanged(); }))
 {
 }
 
@@ -27,9 +27,9 @@ NavigationControl* Shell::Navigation() const
     return &ForegroundApp::Instance().Navigation();
 }
 
-ContentDialog* Shell::CurrentDialog() const
+Dialog* Shell::CurrentDialog() const
 {
-    return ContentDialogEx::CurrentDialog().get();
+    return DialogPresenter::CurrentDialog().get();
 }
 
 QSize Shell::OpeningSize(QWindow* window) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/ContentDialog.h"
+#include "app/dialogs/Dialog.h"
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/NavigationControl.h"
 
@@ -15,14 +15,14 @@ class Shell : public QObject {
     QML_SINGLETON
     Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* Theme READ Theme CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationControl* Navigation READ Navigation CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::ContentDialog* CurrentDialog READ CurrentDialog NOTIFY dialogChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::Dialog* CurrentDialog READ CurrentDialog NOTIFY dialogChanged)
 
 public:
     Shell();
 
     ThemeService* Theme() const;
     NavigationControl* Navigation() const;
-    ContentDialog* CurrentDialog() const;
+    Dialog* CurrentDialog() const;
 
     /// Only http and https addresses are opened.
     Q_INVOKABLE void OpenLink(const QUrl& address) const;

@@ -1,6 +1,6 @@
 #include "app/shell/ShellMenuItem.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -24,8 +24,8 @@ QString ShellMenuItem::KeyName() const
 void ShellMenuItem::RefreshName()
 {
     SetProperty(m_name,
-                Key == PageKey::AppUpdate ? LocalizedStrings::Get("AppUpdateManagement_UpdateAvailableTitle")
-                                          : LocalizedStrings::Get("SettingsItem_" + KeyName()));
+                Key == PageKey::AppUpdate ? Texts::Get("AppUpdateManagement_UpdateAvailableTitle")
+                                          : Texts::Get("SettingsItem_" + KeyName()));
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -16,7 +16,7 @@ class ShellMenuItem : public Orvinel::SolvaneApp::App::BindableBase {
     QML_ELEMENT
     QML_UNCREATABLE("The menu makes its entries.")
     Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
-    Q_PROPERTY(QUrl IconUri READ IconUri NOTIFY iconUriChanged)
+    Q_PROPERTY(QUrl IconUrl READ IconUrl NOTIFY iconUrlChanged)
     Q_PROPERTY(QString KeyName READ KeyName CONSTANT)
     Q_PROPERTY(bool IsNavigationMenu READ IsNavigationMenu CONSTANT)
     Q_PROPERTY(QString Name READ Name NOTIFY nameChanged)
@@ -35,8 +35,8 @@ public:
     bool IsNavigationMenu() const { return TargetViewType.has_value(); }
 
     /// The entry's picture in the current contrast, within the icon folder, as in "ContrastHigh/Warning.svg".
-    QUrl IconUri() const { return m_iconUri; }
-    void SetIconUri(const QUrl& value) { SetProperty(m_iconUri, value); }
+    QUrl IconUrl() const { return m_iconUrl; }
+    void SetIconUrl(const QUrl& value) { SetProperty(m_iconUrl, value); }
 
     QString Name() const { return m_name; }
     void RefreshName();
@@ -52,14 +52,14 @@ public:
     void SetIsVisible(bool value) { SetProperty(m_isVisible, value); }
 
 Q_SIGNALS:
-    void iconUriChanged();
+    void iconUrlChanged();
     void nameChanged();
     void isPinChanged();
     void isSelectedChanged();
     void isVisibleChanged();
 
 private:
-    QUrl m_iconUri;
+    QUrl m_iconUrl;
     QString m_name;
     bool m_isPin = false;
     bool m_isSelected = false;

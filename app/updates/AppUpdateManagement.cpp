@@ -102,7 +102,7 @@ QCoro::Task<int> InternalApplyPendingUpdatesAsync(UpdateOptions options)
         const auto updates = co_await UpdatesContext::GetAppUpdatesAsync(catalogue);
         // The context has reported why; the run still counts as failed, and says so in its own words.
         if (!updates)
-            throw InvalidOperationException("The store handed out no list of updates.");
+            throw InvalidState("The store handed out no list of updates.");
         ending = co_await ApplyUpdatesAsync(*updates, options);
         hasPendingUpdates = ending->PendingCount > 0;
     } catch (const std::exception& error) {

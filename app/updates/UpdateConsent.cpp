@@ -1,10 +1,10 @@
 #include "app/updates/UpdateConsent.h"
 
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
 #include "app/helpers/StoreServicesHelper.h"
 #include "app/helpers/UIHelper.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
 #include "core/updates/UpdatesHelper.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 QString TextOf(const QString& key)
 {
-    return LocalizedStrings::Get("AppUpdateManagement_" + key);
+    return Texts::Get("AppUpdateManagement_" + key);
 }
 
 ExtraContent ChangelogLink()
@@ -32,7 +32,7 @@ ExtraContent ChangelogLink()
         {{"text", TextOf("ChangelogHyperlink_Title")}, {"address", address}, {"tag", "AppUpdateManagement_Changelog"}}};
 }
 
-QCoro::Task<ContentDialogResult> AskAsync(const QString& word, bool isMandatory)
+QCoro::Task<DialogResult> AskAsync(const QString& word, bool isMandatory)
 {
     const QString subject = (isMandatory ? "Mandatory" : "") + word;
     const QString title = TextOf(subject + "AvailableTitle");
@@ -44,11 +44,11 @@ QCoro::Task<ContentDialogResult> AskAsync(const QString& word, bool isMandatory)
     return UIHelper::ShowMessageAsync(title, message, buttons, ChangelogLink());
 }
 
-AppUpdateConsentResult ConvertToConsentResult(ContentDialogResult result)
+AppUpdateConsentResult ConvertToConsentResult(DialogResult result)
 {
-    if (result == ContentDialogResult::Primary)
+    if (result == DialogResult::Primary)
         return AppUpdateConsentResult::Yes;
-    return result == ContentDialogResult::Secondary ? AppUpdateConsentResult::No : AppUpdateConsentResult::Later;
+    return result == DialogResult::Secondary ? AppUpdateConsentResult::No : AppUpdateConsentResult::Later;
 }
 
 } // namespace
@@ -64,7 +64,7 @@ QCoro::Task<std::optional<AppUpdateConsentResult>> RequestUserConsentAsync(Store
     const bool isMandatory = advice.IsMandatory && std::ranges::any_of(updates, &StorePackageUpdate::Mandatory);
     const QString word = updates.size() > 1 ? "Updates" : "Update";
     const AppUpdateConsentResult consent = ConvertToConsentResult(co_await AskAsync(word, isMandatory));
-    if (ContentDialogEx::IsClosed())
+    if (DialogPresenter::IsClosed())
         co_return std::nullopt;
 
     Telemetry::TrackAction("AppUpdateManagement",

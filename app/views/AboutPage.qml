@@ -69,9 +69,9 @@ InnerPageControl {
             }
         }
 
-        LinkCard { objectName: "Changelog"; headerIcon: "history"; header: qsTrId("AboutPage/Changelog"); address: page.model.ChangelogUri }
-        LinkCard { objectName: "Preview"; headerIcon: "star"; header: qsTrId("AboutPage/Preview"); address: page.model.PreviewUri }
-        LinkCard { objectName: "TermsOfUse"; headerIcon: "document"; header: qsTrId("AboutPage/TermsOfUse"); address: page.model.TermsOfUseUri }
+        LinkCard { objectName: "Changelog"; headerIcon: "history"; header: qsTrId("AboutPage/Changelog"); address: page.model.ChangelogUrl }
+        LinkCard { objectName: "Preview"; headerIcon: "star"; header: qsTrId("AboutPage/Preview"); address: page.model.PreviewUrl }
+        LinkCard { objectName: "TermsOfUse"; headerIcon: "document"; header: qsTrId("AboutPage/TermsOfUse"); address: page.model.TermsOfUseUrl }
     }
 
     SettingsGroup {
@@ -175,7 +175,7 @@ InnerPageControl {
             headerIcon: "menu"
             header: qsTrId("AboutPage/DonationMenu")
 
-            ToggleSwitch {
+            Switch {
                 objectName: "IsDonationMenuActivated"
                 checked: page.model.IsDonationMenuActivated
                 onToggled: page.model.IsDonationMenuActivated = checked

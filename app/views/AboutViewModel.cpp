@@ -70,17 +70,17 @@ bool AboutViewModel::CanDonate()
     return Purchases::CanDonate();
 }
 
-QUrl AboutViewModel::ChangelogUri()
+QUrl AboutViewModel::ChangelogUrl()
 {
     return Links::Changelog();
 }
 
-QUrl AboutViewModel::TermsOfUseUri()
+QUrl AboutViewModel::TermsOfUseUrl()
 {
     return Links::TermsOfUse();
 }
 
-QUrl AboutViewModel::PreviewUri()
+QUrl AboutViewModel::PreviewUrl()
 {
     return Links::PreviewProgramme();
 }
@@ -89,25 +89,24 @@ QString AboutViewModel::UpdateStatus() const
 {
     switch (m_updates.State) {
     case AppUpdateState::Checking:
-        return LocalizedStrings::Get("AboutPage/Checking");
+        return Texts::Get("AboutPage/Checking");
     case AppUpdateState::Updating:
-        return LocalizedStrings::Get("AppUpdatesWizard_DeployingState");
+        return Texts::Get("AppUpdatesWizard_DeployingState");
     case AppUpdateState::Updated:
-        return LocalizedStrings::Get("AppUpdatesWizard_CompletedState");
+        return Texts::Get("AppUpdatesWizard_CompletedState");
     case AppUpdateState::Error:
-        return LocalizedStrings::Get("AboutPage/UpdateFailed");
+        return Texts::Get("AboutPage/UpdateFailed");
     default:
         break;
     }
     if (IsAppUpdatesAvailable())
-        return LocalizedStrings::Get("AppUpdateManagement_UpdateAvailableText");
+        return Texts::Get("AppUpdateManagement_UpdateAvailableText");
     if (!m_hasAskedForUpdates)
         return {};
-    return LocalizedStrings::Get(AppUpdateManagement::HasCheckFailed() ? "AboutPage/CheckFailed"
-                                                                       : "AboutPage/NoUpdate");
+    return Texts::Get(AppUpdateManagement::HasCheckFailed() ? "AboutPage/CheckFailed" : "AboutPage/NoUpdate");
 }
 
-ComboBoxItems AboutViewModel::PrivacyModeItems()
+Choices AboutViewModel::PrivacyModeItems()
 {
     return ChoiceItems::Named("PrivacyMode_{0}", {PrivacyMode::Disabled, PrivacyMode::Basic, PrivacyMode::Full});
 }
@@ -122,13 +121,13 @@ void AboutViewModel::SetSelectedPrivacyMode(int mode)
     });
 }
 
-ComboBoxItems AboutViewModel::AppLanguageItems()
+Choices AboutViewModel::AppLanguageItems()
 {
-    ComboBoxItems items;
+    Choices items;
     for (const QString& tag : Platform::TextCatalogue::Languages())
         items << ChoiceItems::AppLanguage(tag);
     std::sort(items.begin(), items.end(), [](const QVariant& left, const QVariant& right) {
-        return left.value<ComboBoxItem>().Name.localeAwareCompare(right.value<ComboBoxItem>().Name) < 0;
+        return left.value<Choice>().Name.localeAwareCompare(right.value<Choice>().Name) < 0;
     });
     items.prepend(ChoiceItems::AppLanguage(""));
     return items;
@@ -142,11 +141,10 @@ void AboutViewModel::SetSelectedAppLanguage(const QString& tag)
     });
 }
 
-ComboBoxItems AboutViewModel::AppThemeItems()
+Choices AboutViewModel::AppThemeItems()
 {
-    return {ChoiceItems::Item(0, LocalizedStrings::Get("AppTheme_Light")),
-            ChoiceItems::Item(1, LocalizedStrings::Get("AppTheme_Dark")),
-            ChoiceItems::Item(SystemThemeOption, LocalizedStrings::Get("DefaultSystemValue"))};
+    return {ChoiceItems::Item(0, Texts::Get("AppTheme_Light")), ChoiceItems::Item(1, Texts::Get("AppTheme_Dark")),
+            ChoiceItems::Item(SystemThemeOption, Texts::Get("DefaultSystemValue"))};
 }
 
 void AboutViewModel::SetSelectedAppThemeOption(int option)
@@ -202,10 +200,10 @@ void AboutViewModel::ContactSupport(const std::optional<TicketItem>& ticket)
 {
     Telemetry::TrackAction("Feedback", "ContactUs");
     if (!IsSupportAvailable()) {
-        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("NoSupportService")));
+        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoSupportService")));
     } else if (Device::NetworkConnectivityLevel() != Platform::NetworkConnectivityLevel::InternetAccess) {
-        RunDetached(UIHelper::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
-                                               LocalizedStrings::GetError("UnavailableInternetConnection")));
+        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("ErrorOccurred"),
+                                               Texts::GetError("UnavailableInternetConnection")));
     } else {
         FeedbackDialogModel::ShowOrRetarget(ticket);
     }
@@ -220,10 +218,10 @@ void AboutViewModel::ShowUpdateState(AppUpdateState state)
     SetProperty(m_updates, {AppUpdateManagement::IsAvailable(), state, areAvailable});
 }
 
-void AboutViewModel::OnNavigatedTo(const QVariant& parameter, NavigationMode mode)
+void AboutViewModel::Shown(const QVariant& parameter, PageArrival mode)
 {
     Refresh();
-    if (mode == NavigationMode::New)
+    if (mode == PageArrival::New)
         UpdateView(parameter);
 }
 

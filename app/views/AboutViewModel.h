@@ -20,9 +20,9 @@ class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(bool IsSupportAvailable READ IsSupportAvailable CONSTANT)
     Q_PROPERTY(bool HasAnalyticsService READ HasAnalyticsService CONSTANT)
     Q_PROPERTY(bool CanDonate READ CanDonate CONSTANT)
-    Q_PROPERTY(QUrl ChangelogUri READ ChangelogUri CONSTANT)
-    Q_PROPERTY(QUrl TermsOfUseUri READ TermsOfUseUri CONSTANT)
-    Q_PROPERTY(QUrl PreviewUri READ PreviewUri CONSTANT)
+    Q_PROPERTY(QUrl ChangelogUrl READ ChangelogUrl CONSTANT)
+    Q_PROPERTY(QUrl TermsOfUseUrl READ TermsOfUseUrl CONSTANT)
+    Q_PROPERTY(QUrl PreviewUrl READ PreviewUrl CONSTANT)
     Q_PROPERTY(bool IsAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY
                    isAppUpdateManagementAvailableChanged)
     Q_PROPERTY(bool IsCheckingUpdates READ IsCheckingUpdates NOTIFY isCheckingUpdatesChanged)
@@ -51,9 +51,9 @@ public:
     static bool IsSupportAvailable();
     static bool HasAnalyticsService();
     static bool CanDonate();
-    static QUrl ChangelogUri();
-    static QUrl TermsOfUseUri();
-    static QUrl PreviewUri();
+    static QUrl ChangelogUrl();
+    static QUrl TermsOfUseUrl();
+    static QUrl PreviewUrl();
 
     bool IsAppUpdateManagementAvailable() const { return m_updates.HasStore; }
     bool IsCheckingUpdates() const { return m_updates.State == AppUpdateState::Checking; }
@@ -61,16 +61,16 @@ public:
     bool IsAppUpdatesAvailable() const { return m_updates.AreAvailable; }
     QString UpdateStatus() const;
 
-    static ComboBoxItems PrivacyModeItems();
+    static Choices PrivacyModeItems();
     int SelectedPrivacyMode() const { return static_cast<int>(m_privacyMode); }
     void SetSelectedPrivacyMode(int mode);
 
-    static ComboBoxItems AppLanguageItems();
+    static Choices AppLanguageItems();
     QString SelectedAppLanguage() const { return m_language; }
     void SetSelectedAppLanguage(const QString& tag);
 
     /// 0 is light, 1 dark, and 2 follows the system.
-    static ComboBoxItems AppThemeItems();
+    static Choices AppThemeItems();
     int SelectedAppThemeOption() const { return m_themeOption; }
     void SetSelectedAppThemeOption(int option);
 
@@ -85,7 +85,7 @@ public:
     Q_INVOKABLE void Troubleshoot();
     Q_INVOKABLE void MakeDonation();
 
-    void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
+    void Shown(const QVariant& parameter, PageArrival mode) override;
     bool UpdateView(const QVariant& parameter) override;
     void Refresh() override;
     void SendTelemetryData() override;

@@ -72,7 +72,7 @@ ScrollArea {
         HyperlinkButton {
             objectName: "UpdateChangelog"
             text: qsTrId("AppUpdateManagement_ChangelogHyperlink_Title")
-            address: page.model.ChangelogUri
+            address: page.model.ChangelogUrl
             tag: "AppUpdatesWizardChangelog"
             visible: String(address) !== ""
             Layout.fillWidth: false

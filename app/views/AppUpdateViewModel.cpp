@@ -2,8 +2,8 @@
 
 #include "app/infrastructure/NavigationService.h"
 #include "app/updates/AppUpdateManagement.h"
-#include "core/LocalizedStrings.h"
 #include "core/StringHelper.h"
+#include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -16,7 +16,7 @@ namespace {
 template <typename... Arguments>
 QString TextOf(const QString& key, const Arguments&... arguments)
 {
-    return LocalizedStrings::Get("AppUpdatesWizard_" + key, arguments...);
+    return Texts::Get("AppUpdatesWizard_" + key, arguments...);
 }
 
 QString DescribeDownload(const StorePackageUpdateStatus& status)
@@ -25,7 +25,7 @@ QString DescribeDownload(const StorePackageUpdateStatus& status)
         return TextOf("DownloadingUnknownSizeState");
     const auto total = StringHelper::GetFriendlyDisplaySizeValue(status.PackageDownloadSizeInBytes, 2);
     const auto done = StringHelper::GetFriendlyDisplaySizeValue(status.PackageBytesDownloaded, 2, total.Unit);
-    return TextOf("DownloadingState", done.Number, total.Number, LocalizedStrings::Get("UnitSize_" + total.Unit));
+    return TextOf("DownloadingState", done.Number, total.Number, Texts::Get("UnitSize_" + total.Unit));
 }
 
 QString Describe(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)

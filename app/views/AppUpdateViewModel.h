@@ -18,7 +18,7 @@ class AppUpdateViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(bool IsAborted READ IsAborted NOTIFY isAbortedChanged)
     Q_PROPERTY(bool IsFinished READ IsFinished NOTIFY isFinishedChanged)
     Q_PROPERTY(bool HasMandatoryUpdates READ HasMandatoryUpdates NOTIFY hasMandatoryUpdatesChanged)
-    Q_PROPERTY(QUrl ChangelogUri READ ChangelogUri CONSTANT)
+    Q_PROPERTY(QUrl ChangelogUrl READ ChangelogUrl CONSTANT)
 
 public:
     AppUpdateViewModel();
@@ -31,13 +31,13 @@ public:
     bool IsFinished() const { return m_stage == Stage::Updated || m_stage == Stage::NoStore; }
     /// One of them has failed.
     bool HasMandatoryUpdates() const { return m_hasMandatoryUpdates; }
-    QUrl ChangelogUri() const { return Links::Changelog(); }
+    QUrl ChangelogUrl() const { return Links::Changelog(); }
 
     Q_INVOKABLE void Retry();
     Q_INVOKABLE void Cancel();
     Q_INVOKABLE void Leave();
 
-    void OnNavigatedTo(const QVariant&, NavigationMode) override { ShowIfNoStore(); }
+    void Shown(const QVariant&, PageArrival) override { ShowIfNoStore(); }
     void Closing() override { m_subscriptions.clear(); }
 
 Q_SIGNALS:

@@ -12,7 +12,7 @@ InnerPageControl {
 
     rightPaneItems: model.RightPaneItems
 
-    InfoBar {
+    InlineMessage {
         objectName: "DonationsNotSetUp"
         message: qsTrId("DonationPage/NotSetUp")
         isClosable: false
@@ -53,7 +53,7 @@ InnerPageControl {
         description: qsTrId("NoDonationMenuExplanation/Text")
         visible: page.canDonate
 
-        ToggleSwitch {
+        Switch {
             objectName: "IsMenuActivated"
             checked: page.model.IsMenuActivated
             onToggled: page.model.IsMenuActivated = checked

@@ -22,7 +22,7 @@ public:
     bool IsMenuActivated() const { return m_isMenuActivated; }
     void SetIsMenuActivated(bool value);
 
-    void OnNavigatedTo(const QVariant&, NavigationMode) override { Refresh(); }
+    void Shown(const QVariant&, PageArrival) override { Refresh(); }
     void Refresh() override;
     void SendTelemetryData() override;
 

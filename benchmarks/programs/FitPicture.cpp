@@ -18,7 +18,7 @@ int main(int argc, char** argv)
     Imaging::PictureOptimizeOptions options{.Size = {1920, 1080}};
     if (arguments.size() > 3)
         options.TextOverlay = {.TextToIncrust = arguments[3]};
-    const Platform::StorageFile source(QFileInfo(arguments[1]).absoluteFilePath());
-    const Platform::StorageFile destination(QFileInfo(arguments[2]).absoluteFilePath());
+    const Platform::File source(QFileInfo(arguments[1]).absoluteFilePath());
+    const Platform::File destination(QFileInfo(arguments[2]).absoluteFilePath());
     return WaitFor(Imaging::ImagingHelper::CopyLocalAndOptimizePictureSizeAsync(source, destination, options)) ? 0 : 1;
 }

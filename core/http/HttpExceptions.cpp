@@ -30,14 +30,14 @@ HttpDownloadException::HttpDownloadException(const HttpRequestException& failure
 {
     m_attempts = attempts;
     m_status = status;
-    m_downloadUri = address;
+    m_downloadUrl = address;
 }
 
 HttpDownloadException::HttpDownloadException(const HttpRequestException& failure,
                                              const Platform::HttpResponse& response, int attempts)
     : HttpDownloadException(failure, response.Address, attempts, response.Status)
 {
-    m_redirectUri = response.Location();
+    m_redirectUrl = response.Location();
 }
 
 Properties HttpDownloadException::Data() const
@@ -47,8 +47,8 @@ Properties HttpDownloadException::Data() const
         Extensions::AddOrUpdate(data, key, value);
     Extensions::AddOrUpdate(data, "Attempts", ToText(m_attempts));
     Extensions::AddOrUpdate(data, "StatusCode", m_status ? ToText(*m_status) : QString());
-    Extensions::AddOrUpdate(data, "DownloadUri", m_downloadUri.toString());
-    Extensions::AddOrUpdate(data, "RedirectUri", m_redirectUri.toString());
+    Extensions::AddOrUpdate(data, "DownloadUri", m_downloadUrl.toString());
+    Extensions::AddOrUpdate(data, "RedirectUri", m_redirectUrl.toString());
     return data;
 }
 

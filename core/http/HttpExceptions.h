@@ -28,8 +28,8 @@ public:
     /// -1 when it stems from no request.
     int Attempts() const { return m_attempts; }
     std::optional<Platform::HttpStatusCode> StatusCode() const { return m_status; }
-    const QUrl& DownloadUri() const { return m_downloadUri; }
-    const QUrl& RedirectUri() const { return m_redirectUri; }
+    const QUrl& DownloadUrl() const { return m_downloadUrl; }
+    const QUrl& RedirectUrl() const { return m_redirectUrl; }
 
     Properties Data() const override;
 
@@ -38,8 +38,8 @@ private:
     Properties m_snapshot;
     int m_attempts = -1;
     std::optional<Platform::HttpStatusCode> m_status;
-    QUrl m_downloadUri;
-    QUrl m_redirectUri;
+    QUrl m_downloadUrl;
+    QUrl m_redirectUrl;
 };
 
 } // namespace Orvinel::SolvaneApp::Core

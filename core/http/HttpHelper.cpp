@@ -142,7 +142,7 @@ QCoro::Task<QByteArray> HttpHelper::GetPictureStreamAsync(QUrl address, RequestO
     co_return (co_await RunAttemptsAsync({.Address = address}, Content::Picture, options)).Content();
 }
 
-QCoro::Task<> HttpHelper::DownloadPictureAsync(QUrl address, StorageFile destination, RequestOptions options)
+QCoro::Task<> HttpHelper::DownloadPictureAsync(QUrl address, File destination, RequestOptions options)
 {
     if (!Device::IsNetworkAvailable(options.constraint))
         throw HttpDownloadException(HttpRequestException(NoAttemptLeft), address, 1);
@@ -183,12 +183,12 @@ Properties HttpHelper::QueryDictionary(const QUrl& address)
 {
     try {
         if (address.isRelative())
-            throw ArgumentException("uri");
+            throw InvalidArgument("uri");
         Properties items;
         for (const QString& item : address.query(QUrl::FullyEncoded).split('&')) {
             const QString name = QUrl::fromPercentEncoding(item.section('=', 0, 0).toUtf8());
             if (items.Contains(name))
-                throw ArgumentException("uri", Format("The query names '{0}' twice.", name));
+                throw InvalidArgument("uri", Format("The query names '{0}' twice.", name));
             if (!name.isEmpty())
                 items.Set(name, QUrl::fromPercentEncoding(item.section('=', 1, 1).toUtf8()));
         }

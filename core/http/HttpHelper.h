@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "core/http/HttpExceptions.h"
 #include "platform/http/HttpClient.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -38,7 +38,7 @@ QCoro::Task<QByteArray> GetPictureStreamAsync(QUrl address, RequestOptions optio
 
 /// Creates or replaces the file as a whole, and leaves it alone on failure. Fails at once without the network.
 /// A failure to write is a `FileSystemException`.
-QCoro::Task<> DownloadPictureAsync(QUrl address, Platform::StorageFile destination, RequestOptions options = {});
+QCoro::Task<> DownloadPictureAsync(QUrl address, Platform::File destination, RequestOptions options = {});
 
 /// These send JSON, and accept "not modified" as well as a success. They send their request once at most, since what
 /// it asks for may have been done whatever came back; only a wait for the network counts as a further attempt.

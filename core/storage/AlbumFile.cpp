@@ -22,7 +22,7 @@ bool IsOutOfReach(const FileSystemException& error)
     return error.IsNotFound() || std::ranges::count(RemoteFailures, error.Code()) > 0;
 }
 
-QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, CollisionOption option)
+QCoro::Task<bool> CopyFileAsync(File source, File target, CollisionOption option)
 {
     try {
         co_await RunOnPool([&] { CopyAtomically(source, target, option); });
@@ -43,8 +43,8 @@ QCoro::Task<bool> CopyFileAsync(StorageFile source, StorageFile target, Collisio
 
 } // namespace
 
-AlbumFile::AlbumFile(StorageFile file, std::optional<StorageFolder> parentFolder)
-    : StorageFile(std::move(file))
+AlbumFile::AlbumFile(File file, std::optional<Folder> parentFolder)
+    : File(std::move(file))
     , m_parentFolder(std::move(parentFolder))
 {
 }
@@ -55,11 +55,11 @@ bool AlbumFile::IsLocallyIncomplete() const
     return stat(QFile::encodeName(Path()), &status) == 0 && status.st_size > 0 && status.st_blocks == 0;
 }
 
-QCoro::Task<bool> AlbumFile::CopyAsync(StorageFolder destination, QString desiredFileName, CollisionOption option) const
+QCoro::Task<bool> AlbumFile::CopyAsync(Folder destination, QString desiredFileName, CollisionOption option) const
 {
     if (desiredFileName.isEmpty())
-        throw ArgumentException("desiredFileName");
-    co_return co_await CopyFileAsync(*this, destination.File(desiredFileName), option);
+        throw InvalidArgument("desiredFileName");
+    co_return co_await CopyFileAsync(*this, destination.FileNamed(desiredFileName), option);
 }
 
 } // namespace Orvinel::SolvaneApp::Core

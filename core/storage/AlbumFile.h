@@ -2,7 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -10,7 +10,7 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-using Platform::StorageFolder;
+using Platform::Folder;
 
 /// A file's content could not be fetched: it has gone, or the remote file system behind it does not answer.
 class UnreachableFileException : public Exception {
@@ -18,22 +18,21 @@ class UnreachableFileException : public Exception {
 };
 
 /// A picture of an album, with the folder in which an ordered walk found it.
-class AlbumFile : public Platform::StorageFile {
+class AlbumFile : public Platform::File {
 public:
-    explicit AlbumFile(Platform::StorageFile file, std::optional<StorageFolder> parentFolder = {});
+    explicit AlbumFile(Platform::File file, std::optional<Folder> parentFolder = {});
 
-    const std::optional<StorageFolder>& ParentFolder() const { return m_parentFolder; }
+    const std::optional<Folder>& ParentFolder() const { return m_parentFolder; }
 
     /// Whether the file is a placeholder: it has a size, but none of its content is on this machine.
     bool IsLocallyIncomplete() const;
 
     /// Copies under a temporary name and renames. False when the disk is full; throws `UnreachableFileException` when
     /// the content is out of reach, and any other failure as it is.
-    QCoro::Task<bool> CopyAsync(StorageFolder destination, QString desiredFileName,
-                                Platform::CollisionOption option) const;
+    QCoro::Task<bool> CopyAsync(Folder destination, QString desiredFileName, Platform::CollisionOption option) const;
 
 private:
-    std::optional<StorageFolder> m_parentFolder;
+    std::optional<Folder> m_parentFolder;
 };
 
 } // namespace Orvinel::SolvaneApp::Core

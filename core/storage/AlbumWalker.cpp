@@ -11,9 +11,9 @@
 namespace Orvinel::SolvaneApp::Core {
 namespace {
 
-using Folders = std::vector<StorageFolder>;
+using Folders = std::vector<Folder>;
 
-QCoro::Task<std::optional<StorageFolder>> ResolveAsync(QString token, std::optional<QString> path)
+QCoro::Task<std::optional<Folder>> ResolveAsync(QString token, std::optional<QString> path)
 {
     if (!path && !token.startsWith(PlainPathTokenPrefix))
         co_return co_await StorageHelper::GetFolderFromTokenAsync(token);
@@ -36,10 +36,10 @@ QCoro::Task<Folders> ResolveAllAsync(AlbumFolders albums)
     co_return resolved;
 }
 
-StorageFolder TakeRandom(Folders& folders)
+Folder TakeRandom(Folders& folders)
 {
     std::swap(folders[RandomNumberGeneratorUtils::GetInt32(0, static_cast<int>(folders.size()))], folders.back());
-    StorageFolder taken = std::move(folders.back());
+    Folder taken = std::move(folders.back());
     folders.pop_back();
     return taken;
 }
@@ -49,7 +49,7 @@ std::optional<AlbumFile> PickRandom(Folders albums, bool includesSubFolders, con
 {
     std::optional<AlbumFile> current;
     while (!albums.empty()) {
-        const StorageFolder album = TakeRandom(albums);
+        const Folder album = TakeRandom(albums);
         Folders folders = includesSubFolders ? album.Descendants() : Folders();
         folders.push_back(album);
         while (!folders.empty()) {
@@ -69,14 +69,14 @@ Folders WalkOrder(const Folders& albums, bool includesSubFolders)
     const QCollator collator = UserCollator();
     Folders order;
     QSet<QString> seen;
-    for (const StorageFolder& album : albums) {
+    for (const Folder& album : albums) {
         Folders folders = includesSubFolders ? album.Descendants() : Folders();
-        std::ranges::sort(folders, [&](const StorageFolder& left, const StorageFolder& right) {
+        std::ranges::sort(folders, [&](const Folder& left, const Folder& right) {
             const int byName = collator.compare(left.Name(), right.Name());
             return byName != 0 ? byName < 0 : left.Path() < right.Path();
         });
         folders.insert(folders.begin(), album);
-        for (StorageFolder& folder : folders) {
+        for (Folder& folder : folders) {
             if (!seen.contains(folder.Path())) {
                 seen.insert(folder.Path());
                 order.push_back(std::move(folder));
@@ -89,14 +89,14 @@ Folders WalkOrder(const Folders& albums, bool includesSubFolders)
 /// The place of that folder, else of its only namesake, else the first.
 size_t StartOfWalk(const Folders& folders, const QString& folderId)
 {
-    const auto same = std::ranges::find_if(folders, [&](const StorageFolder& folder) {
+    const auto same = std::ranges::find_if(folders, [&](const Folder& folder) {
         return folderId.endsWith(folder.Name()) && folder.PlaceId() == folderId;
     });
     if (same != folders.end())
         return same - folders.begin();
 
     const QString name = folderId.section('\\', -1);
-    const auto isNamesake = [&](const StorageFolder& folder) { return EqualsIgnoringCase(folder.Name(), name); };
+    const auto isNamesake = [&](const Folder& folder) { return EqualsIgnoringCase(folder.Name(), name); };
     return std::ranges::count_if(folders, isNamesake) == 1 ? std::ranges::find_if(folders, isNamesake) - folders.begin()
                                                            : 0;
 }

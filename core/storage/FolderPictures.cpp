@@ -13,7 +13,7 @@ QString LastPart(const QString& pictureId)
 
 } // namespace
 
-FolderPictures::FolderPictures(StorageFolder folder, const PictureFilter& filter)
+FolderPictures::FolderPictures(Folder folder, const PictureFilter& filter)
     : m_folder(std::move(folder))
     , m_skipsIncompleteFiles(filter.SkipsIncompleteFiles)
 {
@@ -30,13 +30,13 @@ FolderPictures::FolderPictures(StorageFolder folder, const PictureFilter& filter
 
 bool FolderPictures::IsEligible(const QString& name) const
 {
-    return !m_skipsIncompleteFiles || !AlbumFile(m_folder.File(name)).IsLocallyIncomplete();
+    return !m_skipsIncompleteFiles || !AlbumFile(m_folder.FileNamed(name)).IsLocallyIncomplete();
 }
 
 QString FolderPictures::OwnName(const QString& pictureId) const
 {
     const QString name = pictureId.section('\\', 1);
-    return Platform::IsPlainName(name) && m_folder.File(name).PlaceId() == pictureId ? name : QString();
+    return Platform::IsPlainName(name) && m_folder.FileNamed(name).PlaceId() == pictureId ? name : QString();
 }
 
 QString FolderPictures::PresentName(const QString& pictureId) const
@@ -66,7 +66,7 @@ std::optional<AlbumFile> FolderPictures::FirstAfter(const QString& name) const
         if (isEarlier && m_comparer.Compare(candidate, name) > 0 && IsEligible(candidate))
             first = &candidate;
     }
-    return first ? std::optional(AlbumFile(m_folder.File(*first), m_folder)) : std::nullopt;
+    return first ? std::optional(AlbumFile(m_folder.FileNamed(*first), m_folder)) : std::nullopt;
 }
 
 std::optional<AlbumFile> FolderPictures::After(const QString& pictureId) const
@@ -93,7 +93,7 @@ std::optional<AlbumFile> FolderPictures::RandomExcept(const QString& pictureId) 
     while (!names.isEmpty()) {
         const QString name = names.takeAt(RandomNumberGeneratorUtils::GetInt32(0, static_cast<int>(names.size())));
         if (IsEligible(name))
-            return AlbumFile(m_folder.File(name));
+            return AlbumFile(m_folder.FileNamed(name));
     }
     return std::nullopt;
 }
@@ -101,7 +101,8 @@ std::optional<AlbumFile> FolderPictures::RandomExcept(const QString& pictureId) 
 std::optional<AlbumFile> FolderPictures::Find(const QString& pictureId) const
 {
     const QString name = OwnName(pictureId);
-    return m_names.contains(name) && IsEligible(name) ? std::optional(AlbumFile(m_folder.File(name))) : std::nullopt;
+    return m_names.contains(name) && IsEligible(name) ? std::optional(AlbumFile(m_folder.FileNamed(name)))
+                                                      : std::nullopt;
 }
 
 } // namespace Orvinel::SolvaneApp::Core

@@ -19,7 +19,7 @@ struct PictureFilter {
 /// `PlaceId`. The names are never sorted: one pass finds the next, which matters in a folder of 50,000.
 class FolderPictures {
 public:
-    FolderPictures(StorageFolder folder, const PictureFilter& filter);
+    FolderPictures(Folder folder, const PictureFilter& filter);
 
     std::optional<AlbumFile> First() const;
     /// The one that follows the picture in natural order, or follows where it was if it has gone.
@@ -37,7 +37,7 @@ private:
     QString PresentName(const QString& pictureId) const;
     std::optional<AlbumFile> FirstAfter(const QString& name) const;
 
-    StorageFolder m_folder;
+    Folder m_folder;
     bool m_skipsIncompleteFiles;
     QStringList m_names;
     NaturalStringComparer m_comparer;

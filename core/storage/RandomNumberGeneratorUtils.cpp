@@ -12,7 +12,7 @@ namespace Orvinel::SolvaneApp::Core {
 int RandomNumberGeneratorUtils::GetInt32(int fromInclusive, int toExclusive)
 {
     if (fromInclusive >= toExclusive) {
-        throw ArgumentException(
+        throw InvalidArgument(
             "toExclusive",
             Format("Invalid random range! (from inclusive: {0}, to exclusive: {1})", fromInclusive, toExclusive));
     }

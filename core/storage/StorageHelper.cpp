@@ -4,8 +4,8 @@
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/shell/FileManager.h"
-#include "platform/storage/KnownFolders.h"
 #include "platform/storage/TokenTable.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
 
 #include <cerrno>
@@ -25,9 +25,9 @@ QCoro::Task<std::optional<Item>> IfExistsAsync(Item item)
 }
 
 /// The folder if it can be opened. One that is missing or barred is no surprise; any other failure is reported.
-QCoro::Task<std::optional<StorageFolder>> TryOpenFolderAsync(QString path, ExceptionCode code, Properties properties)
+QCoro::Task<std::optional<Folder>> TryOpenFolderAsync(QString path, ExceptionCode code, Properties properties)
 {
-    const StorageFolder folder(path);
+    const Folder folder(path);
     try {
         co_await RunOnPool([&] { folder.CheckReadable(); });
         co_return folder;
@@ -38,7 +38,7 @@ QCoro::Task<std::optional<StorageFolder>> TryOpenFolderAsync(QString path, Excep
     }
 }
 
-Properties DescribeCreation(const QString& parentKey, const std::optional<StorageFolder>& parent, const QString& name)
+Properties DescribeCreation(const QString& parentKey, const std::optional<Folder>& parent, const QString& name)
 {
     return {{parentKey, parent ? parent->Path() : QString()}, {"DesiredName", name}};
 }
@@ -69,10 +69,10 @@ QCoro::Task<std::optional<QByteArray>> WriteImageMetadataAsync(QByteArray pictur
 
     try {
         co_return co_await RunOnPool([&] { return WithPictureMetadata(picture, usable); });
-    } catch (const FormatException&) {
+    } catch (const FormatError&) {
         throw;
     } catch (const std::exception& error) {
-        const bool isUnsupported = dynamic_cast<const NotSupportedException*>(&error) != nullptr;
+        const bool isUnsupported = dynamic_cast<const Unsupported*>(&error) != nullptr;
         Telemetry::TrackException(error, isUnsupported ? ExceptionCode::SRH013 : ExceptionCode::SRH014,
                                   Describe(metadata, {{"Encoder.FileExtensions", fileType}}));
         co_return std::nullopt;
@@ -81,84 +81,82 @@ QCoro::Task<std::optional<QByteArray>> WriteImageMetadataAsync(QByteArray pictur
 
 } // namespace
 
-QCoro::Task<std::optional<StorageFolder>> StorageHelper::TryGetFolderAsync(std::optional<StorageFolder> folder,
-                                                                           QString name)
+QCoro::Task<std::optional<Folder>> StorageHelper::TryGetFolderAsync(std::optional<Folder> folder, QString name)
 {
     if (!folder || IsBlank(name) || !IsPlainName(name))
         co_return std::nullopt;
-    co_return co_await IfExistsAsync(folder->Folder(name));
+    co_return co_await IfExistsAsync(folder->FolderNamed(name));
 }
 
-QCoro::Task<std::optional<StorageFile>> StorageHelper::TryGetFileAsync(std::optional<StorageFolder> folder,
-                                                                       QString name)
+QCoro::Task<std::optional<File>> StorageHelper::TryGetFileAsync(std::optional<Folder> folder, QString name)
 {
     if (!folder || IsBlank(name) || !IsPlainName(name))
         co_return std::nullopt;
-    co_return co_await IfExistsAsync(folder->File(name));
+    co_return co_await IfExistsAsync(folder->FileNamed(name));
 }
 
-QCoro::Task<std::vector<StorageFile>> StorageHelper::TryGetFilesAsync(std::optional<StorageFolder> folder)
+QCoro::Task<std::vector<File>> StorageHelper::TryGetFilesAsync(std::optional<Folder> folder)
 {
     try {
-        co_return co_await RunOnPool([&] { return folder ? folder->Files() : std::vector<StorageFile>(); });
+        co_return co_await RunOnPool([&] { return folder ? folder->Files() : std::vector<File>(); });
     } catch (const FileSystemException&) {
         co_return {};
     }
 }
 
-QCoro::Task<std::optional<StorageFolder>> StorageHelper::TryGetFolderFromPathAsync(QString path)
+QCoro::Task<std::optional<Folder>> StorageHelper::TryGetFolderFromPathAsync(QString path)
 {
     if (IsBlank(path))
         co_return std::nullopt;
     co_return co_await TryOpenFolderAsync(path, ExceptionCode::SRH010, {{"Path", path}});
 }
 
-QCoro::Task<std::optional<StorageFile>> StorageHelper::TryGetFileFromPathAsync(QString path)
+QCoro::Task<std::optional<File>> StorageHelper::TryGetFileFromPathAsync(QString path)
 {
     if (IsBlank(path))
         co_return std::nullopt;
-    auto file = co_await IfExistsAsync(StorageFile(path));
+    auto file = co_await IfExistsAsync(File(path));
     if (!file)
         Telemetry::TrackException(FileSystemException("find", path, ENOENT), ExceptionCode::SRH022, {{"Path", path}});
     co_return file;
 }
 
-std::optional<StorageFolder> StorageHelper::TryGetPicturesLibrary()
+std::optional<Folder> StorageHelper::TryGetPicturesLibrary()
 {
-    return KnownFolders::PicturesLibrary();
+    return XdgFolders::PicturesLibrary();
 }
 
-QCoro::Task<std::optional<StorageFolder>> StorageHelper::TryCreateFolderAsync(std::optional<StorageFolder> parent,
-                                                                              QString desiredName)
+QCoro::Task<std::optional<Folder>> StorageHelper::TryCreateFolderAsync(std::optional<Folder> parent,
+                                                                       QString desiredName)
 {
     const Properties properties = DescribeCreation("Parent", parent, desiredName);
     if (!parent || desiredName.isEmpty()) {
-        Telemetry::TrackException(ArgumentException(parent ? "desiredName" : "parent"), ExceptionCode::SRH007,
+        Telemetry::TrackException(InvalidArgument(parent ? "desiredName" : "parent"), ExceptionCode::SRH007,
                                   properties);
         co_return std::nullopt;
     }
 
     try {
-        co_return co_await RunOnPool([&] { return parent->Folder(desiredName).Create(); });
+        co_return co_await RunOnPool([&] { return parent->FolderNamed(desiredName).Create(); });
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SRH008, properties);
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<std::unique_ptr<AtomicFile>> StorageHelper::TryCreateFileAsync(std::optional<StorageFolder> folder,
+QCoro::Task<std::unique_ptr<AtomicFile>> StorageHelper::TryCreateFileAsync(std::optional<Folder> folder,
                                                                            QString desiredName)
 {
     const Properties properties = DescribeCreation("Folder", folder, desiredName);
     if (!folder || desiredName.isEmpty()) {
-        Telemetry::TrackException(ArgumentException(folder ? "desiredName" : "folder"), ExceptionCode::SRH004,
+        Telemetry::TrackException(InvalidArgument(folder ? "desiredName" : "folder"), ExceptionCode::SRH004,
                                   properties);
         co_return {};
     }
 
     for (int attempt = 1;; ++attempt) {
         try {
-            co_return co_await RunOnPool([&] { return std::make_unique<AtomicFile>(folder->File(desiredName)); });
+            co_return co_await RunOnPool([&] { return std::make_unique<AtomicFile>(folder->FileNamed(desiredName)); });
         } catch (const std::exception& error) {
             if (attempt >= (IsBusy(error) ? 10 : 3)) {
                 Telemetry::TrackException(error, ExceptionCode::SRH005, properties);
@@ -169,11 +167,11 @@ QCoro::Task<std::unique_ptr<AtomicFile>> StorageHelper::TryCreateFileAsync(std::
     }
 }
 
-QCoro::Task<> StorageHelper::TryDeleteItemAsync(std::optional<StorageItem> item, DeleteOptions options)
+QCoro::Task<> StorageHelper::TryDeleteItemAsync(std::optional<FileSystemEntry> item, DeleteOptions options)
 {
     if (!item) {
         if (options.isTelemetryEnabled)
-            Telemetry::TrackException(ArgumentException("item"), ExceptionCode::SRH006, {{"Item", {}}});
+            Telemetry::TrackException(InvalidArgument("item"), ExceptionCode::SRH006, {{"Item", {}}});
         co_return;
     }
 
@@ -185,7 +183,7 @@ QCoro::Task<> StorageHelper::TryDeleteItemAsync(std::optional<StorageItem> item,
     }
 }
 
-QString StorageHelper::AddFolderToken(const StorageItem& item)
+QString StorageHelper::AddFolderToken(const FileSystemEntry& item)
 {
     try {
         return TokenTable::Add(item.Path());
@@ -195,11 +193,11 @@ QString StorageHelper::AddFolderToken(const StorageItem& item)
     }
 }
 
-QCoro::Task<std::optional<StorageFolder>> StorageHelper::GetFolderFromTokenAsync(QString token)
+QCoro::Task<std::optional<Folder>> StorageHelper::GetFolderFromTokenAsync(QString token)
 {
     try {
         if (const auto path = TokenTable::Find(token)) {
-            const StorageFolder folder(*path);
+            const Folder folder(*path);
             co_await RunOnPool([&] { folder.CheckReadable(); });
             co_return folder;
         }
@@ -242,10 +240,10 @@ QCoro::Task<bool> StorageHelper::CheckingUserRightsAsync(QString key, QString pa
     }
 }
 
-QCoro::Task<std::optional<StorageFile>> StorageHelper::OpenFileAsync(QStringList filterTypeChoices)
+QCoro::Task<std::optional<File>> StorageHelper::OpenFileAsync(QStringList filterTypeChoices)
 {
     if (filterTypeChoices.isEmpty())
-        throw ArgumentException("filterTypeChoices", "There is no filter type choices configured!");
+        throw InvalidArgument("filterTypeChoices", "There is no filter type choices configured!");
     try {
         co_return co_await Pickers::Current().PickFileAsync(filterTypeChoices);
     } catch (const std::exception& error) {
@@ -254,11 +252,10 @@ QCoro::Task<std::optional<StorageFile>> StorageHelper::OpenFileAsync(QStringList
     }
 }
 
-QCoro::Task<std::optional<StorageFile>> StorageHelper::ChooseFileAsync(FileTypeChoices fileTypeChoices,
-                                                                       QString fileName)
+QCoro::Task<std::optional<File>> StorageHelper::ChooseFileAsync(FileTypeChoices fileTypeChoices, QString fileName)
 {
     if (fileTypeChoices.IsEmpty())
-        throw ArgumentException("fileTypeChoices", "There is no filte type choices configured!");
+        throw InvalidArgument("fileTypeChoices", "There is no filte type choices configured!");
     try {
         co_return co_await Pickers::Current().PickSaveFileAsync(fileTypeChoices, fileName);
     } catch (const std::exception& error) {
@@ -271,12 +268,12 @@ QCoro::Task<std::optional<StorageFile>> StorageHelper::ChooseFileAsync(FileTypeC
     }
 }
 
-QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(StorageFolder folder)
+QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(Folder folder)
 {
     return FileManager::ShowFolderAsync(std::move(folder));
 }
 
-QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(StorageFile file)
+QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(File file)
 {
     if (!IsBlank(file.Parent().Path()))
         co_return co_await FileManager::ShowFileAsync(file);
@@ -285,12 +282,12 @@ QCoro::Task<bool> StorageHelper::ShowInFileManagerAsync(StorageFile file)
     co_return false;
 }
 
-QCoro::Task<Properties> StorageHelper::GetImageMetadataAsync(StorageFile file, QStringList properties)
+QCoro::Task<Properties> StorageHelper::GetImageMetadataAsync(File file, QStringList properties)
 {
     co_return co_await RunOnPool([&] { return ReadPictureMetadata(file, properties); });
 }
 
-QCoro::Task<> StorageHelper::AddImageMetadataAsync(StorageFile file, PictureMetadata metadata)
+QCoro::Task<> StorageHelper::AddImageMetadataAsync(File file, PictureMetadata metadata)
 {
     if (metadata.IsEmpty())
         co_return;

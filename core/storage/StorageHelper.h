@@ -3,7 +3,7 @@
 #include "platform/media/PictureMetadata.h"
 #include "platform/shell/Pickers.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -30,36 +30,35 @@ struct DeleteOptions {
 /// and gives none or false. A name that is not plain ("..", "a/b") is a failure like any other.
 namespace StorageHelper {
 
-using Platform::StorageFile;
-using Platform::StorageFolder;
+using Platform::File;
+using Platform::Folder;
 
 inline GetUsedStorageItemTokens UsedStorageItemTokens;
 
 // Lookups give only what exists.
-QCoro::Task<std::optional<StorageFolder>> TryGetFolderAsync(std::optional<StorageFolder> folder, QString name);
-QCoro::Task<std::optional<StorageFile>> TryGetFileAsync(std::optional<StorageFolder> folder, QString name);
-QCoro::Task<std::vector<StorageFile>> TryGetFilesAsync(std::optional<StorageFolder> folder);
-QCoro::Task<std::optional<StorageFolder>> TryGetFolderFromPathAsync(QString path);
+QCoro::Task<std::optional<Folder>> TryGetFolderAsync(std::optional<Folder> folder, QString name);
+QCoro::Task<std::optional<File>> TryGetFileAsync(std::optional<Folder> folder, QString name);
+QCoro::Task<std::vector<File>> TryGetFilesAsync(std::optional<Folder> folder);
+QCoro::Task<std::optional<Folder>> TryGetFolderFromPathAsync(QString path);
 /// Unlike the other lookups, this reports a file that is not there.
-QCoro::Task<std::optional<StorageFile>> TryGetFileFromPathAsync(QString path);
+QCoro::Task<std::optional<File>> TryGetFileFromPathAsync(QString path);
 
 /// Only says where the library is: a new account may not have the folder yet.
-std::optional<StorageFolder> TryGetPicturesLibrary();
+std::optional<Folder> TryGetPicturesLibrary();
 
 /// Creates the folder and those above it, or gives the one that is there.
-QCoro::Task<std::optional<StorageFolder>> TryCreateFolderAsync(std::optional<StorageFolder> parent,
-                                                               QString desiredName);
+QCoro::Task<std::optional<Folder>> TryCreateFolderAsync(std::optional<Folder> parent, QString desiredName);
 
 /// Begins a file, trying again after a failure. A file of that name stays as it is until the result is committed.
-QCoro::Task<std::unique_ptr<Platform::AtomicFile>> TryCreateFileAsync(std::optional<StorageFolder> folder,
+QCoro::Task<std::unique_ptr<Platform::AtomicFile>> TryCreateFileAsync(std::optional<Folder> folder,
                                                                       QString desiredName);
 
-QCoro::Task<> TryDeleteItemAsync(std::optional<Platform::StorageItem> item, DeleteOptions options = {});
+QCoro::Task<> TryDeleteItemAsync(std::optional<Platform::FileSystemEntry> item, DeleteOptions options = {});
 
 /// The item's token, or an empty text. An item that is already in the list keeps its token.
-QString AddFolderToken(const Platform::StorageItem& item);
+QString AddFolderToken(const Platform::FileSystemEntry& item);
 /// The token's folder; none for an unknown token, a folder that is gone, or a file.
-QCoro::Task<std::optional<StorageFolder>> GetFolderFromTokenAsync(QString token);
+QCoro::Task<std::optional<Folder>> GetFolderFromTokenAsync(QString token);
 /// Removes the token unless settings refer to it more than `maxReferences` times.
 void RemoveFolderToken(const QString& token, int maxReferences);
 
@@ -68,16 +67,16 @@ QCoro::Task<bool> CheckingUserRightsAsync(QString folderPath);
 QCoro::Task<bool> CheckingUserRightsAsync(QString key, QString path);
 
 // The pickers report a failure and throw it again.
-QCoro::Task<std::optional<StorageFile>> OpenFileAsync(QStringList filterTypeChoices);
-QCoro::Task<std::optional<StorageFile>> ChooseFileAsync(Platform::FileTypeChoices fileTypeChoices, QString fileName);
+QCoro::Task<std::optional<File>> OpenFileAsync(QStringList filterTypeChoices);
+QCoro::Task<std::optional<File>> ChooseFileAsync(Platform::FileTypeChoices fileTypeChoices, QString fileName);
 
-QCoro::Task<bool> ShowInFileManagerAsync(StorageFolder folder);
-QCoro::Task<bool> ShowInFileManagerAsync(StorageFile file);
+QCoro::Task<bool> ShowInFileManagerAsync(Folder folder);
+QCoro::Task<bool> ShowInFileManagerAsync(File file);
 
 /// Those of the properties that the picture has. Throws when the file cannot be read.
-QCoro::Task<Properties> GetImageMetadataAsync(StorageFile file, QStringList properties);
+QCoro::Task<Properties> GetImageMetadataAsync(File file, QStringList properties);
 /// Replaces the file by one with the metadata; after a failure it is as it was. Blank keys and null values are skipped.
-QCoro::Task<> AddImageMetadataAsync(StorageFile file, Platform::PictureMetadata metadata);
+QCoro::Task<> AddImageMetadataAsync(File file, Platform::PictureMetadata metadata);
 
 } // namespace StorageHelper
 } // namespace Orvinel::SolvaneApp::Core

@@ -1,7 +1,7 @@
 #include "core/support/DeviceState.h"
 
 #include "core/Device.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/notifications/NotificationService.h"
 #include "core/notifications/TileUpdaterService.h"
 #include "platform/background/BackgroundAccess.h"
@@ -52,7 +52,7 @@ QString RegistrationNames()
 
 DiagnosticSection GetDeviceState()
 {
-    const auto profile = Device::GetInternetConnectionProfile();
+    const auto profile = Device::CurrentInternetConnection();
     const auto cost = profile ? std::optional(profile->Cost) : std::nullopt;
     const auto signalBars = Device::NetworkSignalBars();
     const Power::BatteryState battery = Power::Battery();
@@ -69,10 +69,10 @@ DiagnosticSection GetDeviceState()
         {"Operating System Version ", Device::OSVersion()},
         {"Is In China ", ToText(Device::IsInChina())},
         {"Country Code ", Device::CountryCode()},
-        {"Resource Culture Key ", LocalizedStrings::Get("ResourceCultureKey")},
+        {"Resource Culture Key ", Texts::Get("ResourceCultureKey")},
         {"Content Culture ", Device::ContentCulture()},
         {"Operating System Culture ", Device::CurrentCultureName()},
-        {"Operating System UI Culture ", Device::CurrentUICultureName()},
+        {"Operating System UI Culture ", Device::UserLocaleName()},
         {"Operating System Date Pattern ", Device::LongDatePattern()},
         {"Operating System Time Pattern ", Device::ShortTimePattern()},
         {"Application Languages ", TextCatalogue::Language()},

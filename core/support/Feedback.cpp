@@ -88,7 +88,7 @@ Reply ParseReply(const QString& text)
     // The parser's own errors quote the reply, whose link may hold the ticket's key.
     Reply reply = IsBlank(text) ? Reply() : Reply::parse(text.toStdString(), nullptr, false);
     if (!reply.is_object() && !reply.is_null())
-        throw FormatException("The support service's reply is not a JSON object.");
+        throw FormatError("The support service's reply is not a JSON object.");
     return reply;
 }
 
@@ -99,7 +99,7 @@ QString MemberOf(const Reply& reply, const char* name)
     if (member == reply.end() || member->is_null())
         return {};
     if (!member->is_string())
-        throw FormatException(
+        throw FormatError(
             Format("The support service's reply has {0} as \"{1}\", not a text.", member->type_name(), name));
     return QString::fromStdString(member->get_ref<const std::string&>());
 }

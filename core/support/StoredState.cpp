@@ -3,7 +3,7 @@
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,7 @@ void Merge(DiagnosticSection& state, const DiagnosticSection& entries)
 {
     for (const auto& [key, value] : entries) {
         if (state.Contains(key) && state.Get(key) != value)
-            throw ArgumentException("key", Format("'{0}' occurs with two different values.", key));
+            throw InvalidArgument("key", Format("'{0}' occurs with two different values.", key));
     }
     for (const auto& [key, value] : entries)
         state.Set(key, value);
@@ -36,7 +36,7 @@ Json JsonOf(const SettingValue& value)
 {
     if (value.IsNull())
         return nullptr;
-    const auto composite = value.TryAs<CompositeValue>();
+    const auto composite = value.TryAs<SettingRecord>();
     if (!composite)
         return ScalarOf<bool, int32_t, uint32_t, int64_t, float, double>(value).value_or(
             value.ToString().toStdString());
@@ -51,7 +51,7 @@ std::optional<QString> TextOf(const SettingValue& value)
 {
     if (value.IsNull())
         return std::nullopt;
-    return value.TryAs<CompositeValue>() ? QString::fromStdString(JsonOf(value).dump()) : value.ToString();
+    return value.TryAs<SettingRecord>() ? QString::fromStdString(JsonOf(value).dump()) : value.ToString();
 }
 
 DiagnosticSection GetContainerState(const SettingsContainer& container, const QString& name)
@@ -64,15 +64,15 @@ DiagnosticSection GetContainerState(const SettingsContainer& container, const QS
     return state;
 }
 
-QString FileNamesOf(const StorageFolder& folder)
+QString FileNamesOf(const Folder& folder)
 {
     Json names = Json::array();
-    for (const StorageFile& file : folder.Files())
+    for (const File& file : folder.Files())
         names.push_back(file.Name().toStdString());
     return QString::fromStdString(names.dump());
 }
 
-QCoro::Task<DiagnosticSection> GetFolderStateAsync(StorageFolder folder)
+QCoro::Task<DiagnosticSection> GetFolderStateAsync(Folder folder)
 {
     DiagnosticSection state;
     try {
@@ -84,7 +84,7 @@ QCoro::Task<DiagnosticSection> GetFolderStateAsync(StorageFolder folder)
         QStringList children = co_await RunOnPool([&] { return folder.List().FolderNames; });
         children.sort();
         for (const QString& child : std::as_const(children))
-            Merge(state, co_await GetFolderStateAsync(folder.Folder(child)));
+            Merge(state, co_await GetFolderStateAsync(folder.FolderNamed(child)));
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::DBG003);
     }
@@ -101,7 +101,7 @@ DiagnosticSection GetSettingsContainerState(const SettingsContainer& container)
 QCoro::Task<DiagnosticSection> GetStorageStateAsync()
 {
     DiagnosticSection state;
-    for (const auto folder : {KnownFolders::LocalCache, KnownFolders::Local, KnownFolders::Roaming})
+    for (const auto folder : {XdgFolders::LocalCache, XdgFolders::Local, XdgFolders::Roaming})
         Merge(state, co_await GetFolderStateAsync(folder()));
     co_return state;
 }

@@ -4,7 +4,7 @@
 #include "platform/settings/SettingsStore.h"
 
 // Both of these flatten a tree, keeping only the innermost name. Equal entries that meet under one key become one;
-// different ones are an `ArgumentException`.
+// different ones are an `InvalidArgument`.
 
 namespace Orvinel::SolvaneApp::Core {
 

@@ -39,9 +39,9 @@ QString Describe(const std::exception& error)
     if (const auto* transport = download ? TransportFailureOf(*download) : nullptr;
         transport && text == "The server address or name could not be resolved")
         text = ReadableMessageOf(*transport);
-    if (download && !download->DownloadUri().isEmpty()) {
+    if (download && !download->DownloadUrl().isEmpty()) {
         const auto status = download->StatusCode();
-        text += Format(" ({0} from {1})", status ? ToText(*status) : "no answer", download->DownloadUri().host());
+        text += Format(" ({0} from {1})", status ? ToText(*status) : "no answer", download->DownloadUrl().host());
     }
     if (const auto* own = dynamic_cast<const Exception*>(&error)) {
         Inspect(own->InnerException(), [&](const std::exception& inner) {

@@ -22,7 +22,7 @@ struct {
     QString SourceName;
     bool IsPreLaunched = false;
     std::shared_ptr<AnalyticsChannel> Channel;
-    std::shared_ptr<ITelemetryTransmitter> Transmitter;
+    std::shared_ptr<TelemetryTransmitter> Transmitter;
     QStringList HeldBack;
 } state;
 
@@ -37,7 +37,7 @@ bool AllowsUsage()
 }
 
 /// Null when no analytics service is set up.
-std::shared_ptr<ITelemetryTransmitter> CreateTransmitter()
+std::shared_ptr<TelemetryTransmitter> CreateTransmitter()
 {
     const Services services = Configuration::Services();
     if (services.AnalyticsHost.isEmpty() || services.AnalyticsSecret.isEmpty())
@@ -67,7 +67,7 @@ void TrackUsage(const QString& localName, const QString& name, Properties proper
         for (const auto& [metric, value] : metrics) {
             const QString key = "Metric." + metric;
             if (properties.Contains(key))
-                throw ArgumentException("metrics", Format("The property {0} is there already.", key));
+                throw InvalidArgument("metrics", Format("The property {0} is there already.", key));
             properties.Set(key, ToText(value));
         }
         state.Transmitter->TrackEvent(name, properties);
@@ -201,7 +201,7 @@ void Telemetry::TrackException(const std::exception& error, ExceptionCode code, 
     if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error)) {
         const auto status = download->StatusCode();
         if (isSent)
-            TrackNetworkStatistics(false, status ? ToText(*status) : "Empty", download->DownloadUri().toString());
+            TrackNetworkStatistics(false, status ? ToText(*status) : "Empty", download->DownloadUrl().toString());
         if (!IsWorthReporting(*download)) {
             HoldBack(error, code);
             return;
@@ -242,7 +242,7 @@ QCoro::Task<> Telemetry::FlushAsync()
         co_await transmitter->FlushAsync();
 }
 
-void Telemetry::ReplaceTransmitter(std::shared_ptr<ITelemetryTransmitter> transmitter)
+void Telemetry::ReplaceTransmitter(std::shared_ptr<TelemetryTransmitter> transmitter)
 {
     state.Transmitter = std::move(transmitter);
 }

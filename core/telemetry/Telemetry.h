@@ -11,7 +11,7 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-class ITelemetryTransmitter;
+class TelemetryTransmitter;
 
 using Metrics = OrderedMap<QString, double>;
 
@@ -64,7 +64,7 @@ void PrintHeldBack();
 QCoro::Task<> FlushAsync();
 
 /// Sends the reports there instead of to the analytics service, whether or not one is set up.
-void ReplaceTransmitter(std::shared_ptr<ITelemetryTransmitter> transmitter);
+void ReplaceTransmitter(std::shared_ptr<TelemetryTransmitter> transmitter);
 
 } // namespace Telemetry
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/telemetry/ITelemetryTransmitter.h"
+#include "core/telemetry/TelemetryTransmitter.h"
 #include "platform/analytics/AnalyticsChannel.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
 /// The window's transmitter. It leaves its logs to the stored queue, so there is nothing to wait for.
-class QueuedTransmitter : public ITelemetryTransmitter {
+class QueuedTransmitter : public TelemetryTransmitter {
 public:
     explicit QueuedTransmitter(std::shared_ptr<Platform::AnalyticsChannel> channel);
 

@@ -10,7 +10,7 @@ SafeSemaphore::SafeSemaphore(const QString& name)
     : m_name("ORVINEL-" + name)
 {
     if (IsBlank(name))
-        throw ArgumentException("name");
+        throw InvalidArgument("name");
 }
 
 SafeSemaphore::~SafeSemaphore()

@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::Core {
 /// holds, at the latest when it is destroyed or its process dies.
 class SafeSemaphore {
 public:
-    /// Throws `ArgumentException` for a blank name.
+    /// Throws `InvalidArgument` for a blank name.
     explicit SafeSemaphore(const QString& name);
     SafeSemaphore(const SafeSemaphore&) = delete;
     SafeSemaphore& operator=(const SafeSemaphore&) = delete;

@@ -2,10 +2,10 @@
 
 namespace Orvinel::SolvaneApp::Data {
 
-Properties FlattenCompositeValue(const std::optional<Platform::CompositeValue>& record, const QString& prefix)
+Properties FlattenCompositeValue(const std::optional<Platform::SettingRecord>& record, const QString& prefix)
 {
     Properties entries;
-    for (const auto& [key, value] : record.value_or(Platform::CompositeValue()))
+    for (const auto& [key, value] : record.value_or(Platform::SettingRecord()))
         entries.Set(prefix + '.' + key, value.ToString());
     return entries;
 }

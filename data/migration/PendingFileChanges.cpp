@@ -3,7 +3,7 @@
 #include "core/storage/StorageHelper.h"
 #include "platform/base/Async.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QDir>
 
@@ -21,26 +21,26 @@ SettingsContainer Notes()
 }
 
 /// Name by name, so that a path cannot lead out of the local folder.
-StorageFile Locate(const QString& relativePath)
+File Locate(const QString& relativePath)
 {
     QStringList names = relativePath.split('/');
     const QString fileName = names.takeLast();
-    StorageFolder folder = KnownFolders::Local();
+    Folder folder = XdgFolders::Local();
     for (const QString& name : names)
-        folder = folder.Folder(name);
-    return folder.File(fileName);
+        folder = folder.FolderNamed(name);
+    return folder.FileNamed(fileName);
 }
 
 } // namespace
 
-void PendingFileChanges::Delete(const StorageFile& file)
+void PendingFileChanges::Delete(const File& file)
 {
     Rename(file, {});
 }
 
-void PendingFileChanges::Rename(const StorageFile& file, const QString& newName)
+void PendingFileChanges::Rename(const File& file, const QString& newName)
 {
-    Notes().Set(QDir(KnownFolders::Local().Path()).relativeFilePath(file.Path()), newName);
+    Notes().Set(QDir(XdgFolders::Local().Path()).relativeFilePath(file.Path()), newName);
 }
 
 bool PendingFileChanges::Any()
@@ -52,11 +52,11 @@ QCoro::Task<> PendingFileChanges::ApplyAsync()
 {
     for (const auto& [path, note] : Notes().Values()) {
         try {
-            const StorageFile file = Locate(path);
+            const File file = Locate(path);
             if (const QString newName = note.As<QString>(); newName.isEmpty())
                 co_await StorageHelper::TryDeleteItemAsync(file);
             else if (file.Exists())
-                MoveFile(file, file.Parent().File(newName), CollisionOption::FailIfExists);
+                MoveFile(file, file.Parent().FileNamed(newName), CollisionOption::FailIfExists);
         } catch (const std::exception& error) {
             PrintFailure(error);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -9,8 +9,8 @@
 /// and outlive a process that dies before it has acted on them. The files lie in or below the local folder.
 namespace Orvinel::SolvaneApp::Data::PendingFileChanges {
 
-void Delete(const Platform::StorageFile& file);
-void Rename(const Platform::StorageFile& file, const QString& newName);
+void Delete(const Platform::File& file);
+void Rename(const Platform::File& file, const QString& newName);
 
 bool Any();
 /// Makes the changes and forgets them. A file that cannot be changed stays as it is.

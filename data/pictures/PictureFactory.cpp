@@ -9,7 +9,7 @@ template <typename Hook>
 const Hook& Installed(const Hook& hook)
 {
     if (!hook)
-        throw NotSupportedException("Pictures cannot be loaded before the imaging layer has started.");
+        throw Unsupported("Pictures cannot be loaded before the imaging layer has started.");
     return hook;
 }
 
@@ -20,18 +20,18 @@ PictureFormat PictureFactory::GetFormat(const QString& qualityKey)
     return Installed(GetFormatAction)(qualityKey);
 }
 
-std::shared_ptr<IPicture> PictureFactory::Load(const Platform::CompositeValue& record)
+std::shared_ptr<Picture> PictureFactory::Load(const Platform::SettingRecord& record)
 {
     return Installed(LoadPictureAction)(record);
 }
 
-std::shared_ptr<IPicture> PictureFactory::Load(const Platform::CompositeValue& record, PictureType type)
+std::shared_ptr<Picture> PictureFactory::Load(const Platform::SettingRecord& record, PictureType type)
 {
     return Installed(LoadTypedPictureAction)(record, type);
 }
 
-std::shared_ptr<IPicture> PictureFactory::CreateLocalPicture(const Platform::StorageFile& file, QSize displaySize,
-                                                             PersonalizationTarget target)
+std::shared_ptr<Picture> PictureFactory::CreateLocalPicture(const Platform::File& file, QSize displaySize,
+                                                            PersonalizationTarget target)
 {
     return Installed(CreateLocalPictureAction)(file, displaySize, target);
 }

@@ -5,7 +5,7 @@
 #include "data/settings/GeneralSettingsContainer.h"
 #include "platform/base/Text.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
@@ -16,18 +16,18 @@ namespace {
 
 constexpr std::chrono::seconds SemaphoreTimeout(20);
 
-StorageFolder Folder()
+Folder Folder()
 {
-    return KnownFolders::Local().Folder(GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
+    return XdgFolders::Local().FolderNamed(GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
 }
 
 /// Does the work on the pool, while other processes keep away from the file.
-QCoro::Task<> WithFileAsync(std::function<void(const StorageFile&)> work)
+QCoro::Task<> WithFileAsync(std::function<void(const File&)> work)
 {
     // A process that hangs with the semaphore must not stop the others, so the work is done without it too.
     SafeSemaphore semaphore("winspotlight-settings");
     co_await semaphore.WaitOneAsync(SemaphoreTimeout);
-    co_await RunOnPool([&] { work(Folder().Create().File(WinSpotlightProviderDataContainer::FileName)); });
+    co_await RunOnPool([&] { work(Folder().Create().FileNamed(WinSpotlightProviderDataContainer::FileName)); });
 }
 
 QStringList Parse(const QByteArray& content)
@@ -68,7 +68,7 @@ QCoro::Task<> WinSpotlightProviderDataContainer::LoadDataContainerAsync()
     const auto finish = qScopeGuard([this] { m_loaded.Complete(); });
     try {
         QByteArray content;
-        co_await WithFileAsync([&](const StorageFile& file) {
+        co_await WithFileAsync([&](const File& file) {
             if (!file.Exists())
                 WriteAtomically(file, {});
             // Nobody looks before the load is complete.
@@ -115,7 +115,7 @@ QCoro::Task<> WinSpotlightProviderDataContainer::AddUsedPicturesAsync(QStringLis
     try {
         // Reads the file again, for what other processes have added since the load.
         co_await WithFileAsync(
-            [&](const StorageFile& file) { WriteAtomically(file, file.Exists() ? file.ReadAll() + added : added); });
+            [&](const File& file) { WriteAtomically(file, file.Exists() ? file.ReadAll() + added : added); });
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::WSDC004);
     }
@@ -128,7 +128,7 @@ QCoro::Task<> WinSpotlightProviderDataContainer::ResetAlreadyUsedPicturesAsync()
 
     m_ids.clear();
     try {
-        co_await WithFileAsync([](const StorageFile& file) { WriteAtomically(file, {}); });
+        co_await WithFileAsync([](const File& file) { WriteAtomically(file, {}); });
         m_hasFile = true;
     } catch (const std::exception& error) {
         ReportFailureToOpen(error);

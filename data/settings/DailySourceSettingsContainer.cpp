@@ -1,6 +1,6 @@
 #include "data/settings/DailySourceSettingsContainer.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/pictures/PictureFactory.h"
@@ -18,13 +18,13 @@ const Preference<bool> TileKey{"IsAppTileUseDailyImage", false};
 const Preference<bool> AlertKey{"IsThrowAlertWhenNewImageAvailableEnabled", false};
 const Preference<TimeAlertOption> AlertTimingKey{"AlertSelectedOption", TimeAlertOption::Automatic};
 const Preference<TimeSpan> AlertTimeKey{"CustomTimeForAlert", std::chrono::hours(7)};
-const Preference<bool> AutosaveKey{"IsAutosaveImage", false};
+const Preference<bool> AutoSaveKey{"IsAutosaveImage", false};
 const Preference<BingRegionalSource> RegionKey{"RegionalDailyImagesSource", BingRegionalSource::Auto};
 const Preference<QString> QualityKey{"PictureQualityLevelKey", "auto"};
 
 constexpr char OptimalSizeKey[] = "OptimalPictureSize";
 constexpr char PictureKey[] = "CurrentImage";
-constexpr char AutosaveFolderKey[] = "AutosaveImagesDirectory";
+constexpr char AutoSaveFolderKey[] = "AutosaveImagesDirectory";
 
 /// Tells a stored token from a stored path.
 constexpr QLatin1String TokenPrefix("$v2-");
@@ -50,23 +50,23 @@ void DailySourceSettingsContainer::SetOptimalPictureSize(QSize size)
                           {{"Width", size.width()}, {"Height", size.height()}});
 }
 
-std::shared_ptr<IPicture> DailySourceSettingsContainer::CurrentImage() const
+std::shared_ptr<Picture> DailySourceSettingsContainer::CurrentImage() const
 {
     const auto record = CurrentImageCompositeValue();
     return record ? PictureFactory::Load(*record, m_source.Type) : nullptr;
 }
 
-void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture)
+void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<Picture>& picture)
 {
     SetPicture(PictureKey, picture, PersonalizationTarget::None);
 }
 
-std::optional<CompositeValue> DailySourceSettingsContainer::CurrentImageCompositeValue() const
+std::optional<SettingRecord> DailySourceSettingsContainer::CurrentImageCompositeValue() const
 {
-    return GetLocal<CompositeValue>(PictureKey);
+    return GetLocal<SettingRecord>(PictureKey);
 }
 
-void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record)
+void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::optional<SettingRecord>& record)
 {
     SetLocal(PictureKey, record);
 }
@@ -113,18 +113,18 @@ void DailySourceSettingsContainer::SetCustomTimeForAlert(TimeSpan time)
 
 bool DailySourceSettingsContainer::IsAutoSaveImage() const
 {
-    return Get(AutosaveKey);
+    return Get(AutoSaveKey);
 }
 
 void DailySourceSettingsContainer::SetIsAutoSaveImage(bool value)
 {
-    Set(AutosaveKey, value);
+    Set(AutoSaveKey, value);
 }
 
 FolderReference DailySourceSettingsContainer::AutoSaveImagesDirectory() const
 {
     // Older data has the token prefix before what is no token.
-    const QString stored = GetLocalText(AutosaveFolderKey).replace("$v2-$v1", "$v1");
+    const QString stored = GetLocalText(AutoSaveFolderKey).replace("$v2-$v1", "$v1");
     if (IsBlank(stored) || stored == DefaultFolderToken)
         return {DefaultFolderToken};
     if (stored.startsWith(TokenPrefix))
@@ -135,37 +135,37 @@ FolderReference DailySourceSettingsContainer::AutoSaveImagesDirectory() const
 void DailySourceSettingsContainer::SetAutoSaveImagesDirectory(const FolderReference& folder)
 {
     if (folder.Path)
-        SetLocal(AutosaveFolderKey, *folder.Path);
+        SetLocal(AutoSaveFolderKey, *folder.Path);
     else
-        SetLocal(AutosaveFolderKey, folder.Token.contains("$v1") ? QString() : TokenPrefix + folder.Token);
+        SetLocal(AutoSaveFolderKey, folder.Token.contains("$v1") ? QString() : TokenPrefix + folder.Token);
 }
 
-QCoro::Task<std::optional<StorageFolder>>
-DailySourceSettingsContainer::InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault)
+QCoro::Task<std::optional<Folder>>
+DailySourceSettingsContainer::InitializeAutoSaveDirectoryIfEmptyAsync(bool fallBackToDefault)
 {
-    return OpenAutosaveDirectoryAsync(fallBackToDefault, true);
+    return OpenAutoSaveDirectoryAsync(fallBackToDefault, true);
 }
 
-QCoro::Task<std::optional<StorageFolder>> DailySourceSettingsContainer::FindAutosaveDirectoryAsync()
+QCoro::Task<std::optional<Folder>> DailySourceSettingsContainer::FindAutoSaveDirectoryAsync()
 {
-    return OpenAutosaveDirectoryAsync(false, false);
+    return OpenAutoSaveDirectoryAsync(false, false);
 }
 
-QCoro::Task<std::optional<StorageFolder>>
-DailySourceSettingsContainer::OpenAutosaveDirectoryAsync(bool fallBackToDefault, bool mayCreate)
+QCoro::Task<std::optional<Folder>> DailySourceSettingsContainer::OpenAutoSaveDirectoryAsync(bool fallBackToDefault,
+                                                                                            bool mayCreate)
 {
     try {
         const QString name = m_source.Type == Data::PictureType::Bing
-            ? LocalizedStrings::Get("AutosaveBingImagesFolderName")
-            : LocalizedStrings::Get("AutosaveWinSpotlightImagesFolderName");
+            ? Texts::Get("AutoSaveBingImagesFolderName")
+            : Texts::Get("AutoSaveWinSpotlightImagesFolderName");
         const auto library = StorageHelper::TryGetPicturesLibrary();
 
         const FolderReference chosen = AutoSaveImagesDirectory();
-        std::optional<StorageFolder> folder;
+        std::optional<Folder> folder;
         if (chosen.IsHeldByToken()) {
             folder = co_await StorageHelper::GetFolderFromTokenAsync(chosen.Token);
             // Once made, the default folder is kept under a token too.
-            const bool isDefault = library && TokenTable::Find(chosen.Token) == library->Folder(name).Path();
+            const bool isDefault = library && TokenTable::Find(chosen.Token) == library->FolderNamed(name).Path();
             if (!folder && !isDefault && !fallBackToDefault)
                 co_return std::nullopt;
         } else if (chosen.Path) {
@@ -176,7 +176,7 @@ DailySourceSettingsContainer::OpenAutosaveDirectoryAsync(bool fallBackToDefault,
         if (!mayCreate) {
             if (!library)
                 co_return std::nullopt;
-            co_return co_await StorageHelper::TryGetFolderFromPathAsync(library->Folder(name).Path());
+            co_return co_await StorageHelper::TryGetFolderFromPathAsync(library->FolderNamed(name).Path());
         }
 
         folder = co_await StorageHelper::TryCreateFolderAsync(library, name);
@@ -184,7 +184,7 @@ DailySourceSettingsContainer::OpenAutosaveDirectoryAsync(bool fallBackToDefault,
             SetAutoSaveImagesDirectory({token});
         co_return folder;
     } catch (const std::exception& error) {
-        Telemetry::TrackException(error, m_source.AutosaveFailure);
+        Telemetry::TrackException(error, m_source.AutoSaveFailure);
         co_return std::nullopt;
     }
 }
@@ -235,9 +235,9 @@ void BingSettingsContainer::SetPictureQualityLevelKey(const QString& key)
     Set(QualityKey, key);
 }
 
-void BingSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+void BingSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
-    Switch(isRoamingEnabled, TileKey, AlertKey, AutosaveKey, AlertTimingKey, AlertTimeKey, RegionKey);
+    Switch(isRoamingEnabled, TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey, RegionKey);
 }
 
 QSize BingSettingsContainer::DefaultOptimalPictureSize() const
@@ -257,9 +257,9 @@ WinSpotlightSettingsContainer::WinSpotlightSettingsContainer()
 {
 }
 
-void WinSpotlightSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+void WinSpotlightSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
-    Switch(isRoamingEnabled, TileKey, AlertKey, AutosaveKey, AlertTimingKey, AlertTimeKey);
+    Switch(isRoamingEnabled, TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey);
 }
 
 QSize WinSpotlightSettingsContainer::DefaultOptimalPictureSize() const

@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/SettingsContainerBase.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -19,11 +19,11 @@ public:
     void SetOptimalPictureSize(QSize size);
 
     /// The source's picture of the day, or null. Setting it raises `SettingsEvents::PictureChanging` for no target.
-    std::shared_ptr<IPicture> CurrentImage() const;
-    void SetCurrentImage(const std::shared_ptr<IPicture>& picture);
+    std::shared_ptr<Picture> CurrentImage() const;
+    void SetCurrentImage(const std::shared_ptr<Picture>& picture);
     /// Its stored form. Setting that announces nothing.
-    std::optional<Platform::CompositeValue> CurrentImageCompositeValue() const;
-    void SetCurrentImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
+    std::optional<Platform::SettingRecord> CurrentImageCompositeValue() const;
+    void SetCurrentImageCompositeValue(const std::optional<Platform::SettingRecord>& record);
 
     /// Whether the picture goes on the live tile, as stored data may say. No desktop here draws tiles, so only the
     /// report, the roaming switch and the data migration read it.
@@ -46,20 +46,20 @@ public:
     /// The auto-save folder. Where none is set or its path leads nowhere, the default one is made in the Pictures
     /// library and stored; for the token of another folder that is gone, only with `fallBackToDefault`. A failure is
     /// reported and gives none.
-    QCoro::Task<std::optional<Platform::StorageFolder>> InitializeAutosaveDirectoryIfEmptyAsync(bool fallBackToDefault);
+    QCoro::Task<std::optional<Platform::Folder>> InitializeAutoSaveDirectoryIfEmptyAsync(bool fallBackToDefault);
     /// The auto-save folder where it is there already, the default one included. It makes and stores nothing, for a
     /// look for a saved copy, which is no reason to make a folder that the user has not asked for.
-    QCoro::Task<std::optional<Platform::StorageFolder>> FindAutosaveDirectoryAsync();
+    QCoro::Task<std::optional<Platform::Folder>> FindAutoSaveDirectoryAsync();
 
     /// Moves the preferences to the other copy, except for Bing's quality key.
-    virtual void SwitchContextualDataContainer(bool isRoamingEnabled) = 0;
+    virtual void SelectStore(bool isRoamingEnabled) = 0;
 
 protected:
     struct Source {
         Data::PictureType Type;
         /// As it stands in the names of the container, of the reports and of the default folder's text.
         QString Name;
-        Core::ExceptionCode AutosaveFailure;
+        Core::ExceptionCode AutoSaveFailure;
     };
 
     explicit DailySourceSettingsContainer(Source source);
@@ -69,8 +69,7 @@ protected:
 
 private:
     void Report() const override;
-    QCoro::Task<std::optional<Platform::StorageFolder>> OpenAutosaveDirectoryAsync(bool fallBackToDefault,
-                                                                                   bool mayCreate);
+    QCoro::Task<std::optional<Platform::Folder>> OpenAutoSaveDirectoryAsync(bool fallBackToDefault, bool mayCreate);
 
     Source m_source;
 };
@@ -86,7 +85,7 @@ public:
     QString PictureQualityLevelKey() const;
     void SetPictureQualityLevelKey(const QString& key);
 
-    void SwitchContextualDataContainer(bool isRoamingEnabled) override;
+    void SelectStore(bool isRoamingEnabled) override;
 
 private:
     QSize DefaultOptimalPictureSize() const override;
@@ -97,7 +96,7 @@ class WinSpotlightSettingsContainer : public DailySourceSettingsContainer {
 public:
     WinSpotlightSettingsContainer();
 
-    void SwitchContextualDataContainer(bool isRoamingEnabled) override;
+    void SelectStore(bool isRoamingEnabled) override;
 
 private:
     QSize DefaultOptimalPictureSize() const override;

@@ -41,7 +41,7 @@ QString GeneralSettingsContainer::RootDirectoryPath(PictureType type)
     case PictureType::Local:
         return LocalPicturesRootDirectoryPath();
     }
-    throw ArgumentException("type");
+    throw InvalidArgument("type");
 }
 
 QSize GeneralSettingsContainer::DisplaySize() const

@@ -40,7 +40,7 @@ void NetworkSettingsContainer::SetDoNotUseMeteredConnection(bool value)
     SetRule(MeteredKey, value);
 }
 
-void NetworkSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+void NetworkSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
     if (Switch(isRoamingEnabled, CellularKey))
         Device::RefreshNetworkState();

@@ -15,7 +15,7 @@ public:
     void SetDoNotUseMeteredConnection(bool value);
 
     /// Moves the cellular rule to the other copy. The metered one stays behind.
-    void SwitchContextualDataContainer(bool isRoamingEnabled);
+    void SelectStore(bool isRoamingEnabled);
 
 private:
     bool GetRule(const Preference<bool>& rule) const;

@@ -36,7 +36,7 @@ template <typename Value>
 Preference<Value> Of(PersonalizationTarget target, const Preference<Value>& preference)
 {
     if (target != Background && target != Lockscreen)
-        throw ArgumentException("target");
+        throw InvalidArgument("target");
     return {ToText(target) + preference.Key, preference.Default};
 }
 
@@ -189,7 +189,7 @@ void PictureOverlaySettingsContainer::SyncSettings(PersonalizationTarget target)
     transaction.Commit();
 }
 
-void PictureOverlaySettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+void PictureOverlaySettingsContainer::SelectStore(bool isRoamingEnabled)
 {
     std::apply([&](const auto&... keys) { Switch(isRoamingEnabled, Of(Background, keys)..., Of(Lockscreen, keys)...); },
                TargetKeys);

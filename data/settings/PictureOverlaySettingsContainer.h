@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::Data {
 
 /// How a picture's description is drawn on it. Each of the two targets has values of its own; None has none, and
-/// throws `ArgumentException`.
+/// throws `InvalidArgument`.
 class PictureOverlaySettingsContainer : public SettingsContainerBase {
 public:
     PictureOverlaySettingsContainer();
@@ -42,7 +42,7 @@ public:
     void SyncSettings(PersonalizationTarget target);
 
     /// Moves the values of both targets to the other copy. `IsSyncSettingsEnabled` stays behind.
-    void SwitchContextualDataContainer(bool isRoamingEnabled);
+    void SelectStore(bool isRoamingEnabled);
 
 private:
     void Report() const override;

@@ -22,7 +22,7 @@ struct Preference {
     KeptIn Copy = KeptIn::ChosenCopy;
 };
 
-/// How a preference of that type is stored. Decoding throws `InvalidCastException` for a value of another type.
+/// How a preference of that type is stored. Decoding throws `WrongType` for a value of another type.
 template <typename Value>
 struct Codec {
     using Stored = std::conditional_t<std::is_enum_v<Value>, int32_t, Value>;

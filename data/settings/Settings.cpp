@@ -34,7 +34,7 @@ TargetSettingsContainer& Settings::BackgroundSettingsContainer()
     return Instance<TargetSettingsContainer, PersonalizationTarget::Background>();
 }
 
-TargetSettingsContainer& Settings::LockscreenSettingsContainer()
+TargetSettingsContainer& Settings::LockScreenSettingsContainer()
 {
     return Instance<TargetSettingsContainer, PersonalizationTarget::Lockscreen>();
 }
@@ -64,8 +64,8 @@ TargetSettingsContainer& Settings::For(PersonalizationTarget target)
     if (target == PersonalizationTarget::Background)
         return BackgroundSettingsContainer();
     if (target == PersonalizationTarget::Lockscreen)
-        return LockscreenSettingsContainer();
-    throw ArgumentException("target");
+        return LockScreenSettingsContainer();
+    throw InvalidArgument("target");
 }
 
 DailySourceSettingsContainer& Settings::For(PictureType source)
@@ -74,7 +74,7 @@ DailySourceSettingsContainer& Settings::For(PictureType source)
         return BingSettingsContainer();
     if (source == PictureType::WindowsSpotlight)
         return WinSpotlightSettingsContainer();
-    throw ArgumentException("source");
+    throw InvalidArgument("source");
 }
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -15,15 +15,15 @@ Data::PageStateSettingsContainer& PageStateSettingsContainer();
 Data::GeneralSettingsContainer& GeneralSettingsContainer();
 Data::NetworkSettingsContainer& NetworkSettingsContainer();
 TargetSettingsContainer& BackgroundSettingsContainer();
-TargetSettingsContainer& LockscreenSettingsContainer();
+TargetSettingsContainer& LockScreenSettingsContainer();
 Data::BingSettingsContainer& BingSettingsContainer();
 Data::WinSpotlightSettingsContainer& WinSpotlightSettingsContainer();
 Data::TasksSettingsContainer& TasksSettingsContainer();
 Data::PictureOverlaySettingsContainer& PictureOverlaySettingsContainer();
 
-/// The background's or the lock screen's group. Throws `ArgumentException` for None.
+/// The background's or the lock screen's group. Throws `InvalidArgument` for None.
 TargetSettingsContainer& For(PersonalizationTarget target);
-/// Bing's or Windows Spotlight's group. Throws `ArgumentException` for Local.
+/// Bing's or Windows Spotlight's group. Throws `InvalidArgument` for Local.
 DailySourceSettingsContainer& For(PictureType source);
 
 } // namespace Orvinel::SolvaneApp::Data::Settings

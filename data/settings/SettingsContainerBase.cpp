@@ -1,7 +1,7 @@
 #include "data/settings/SettingsContainerBase.h"
 
 #include "core/Extensions.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/settings/Database.h"
 
@@ -53,7 +53,7 @@ SettingsContainer SettingsContainerBase::RoamingContainer() const
 SettingsContainer SettingsContainerBase::ContainerOf(SettingsCopy copy) const
 {
     if (copy != Local && copy != Roaming)
-        throw ArgumentException("copy");
+        throw InvalidArgument("copy");
     return copy == Local ? LocalContainer() : RoamingContainer();
 }
 
@@ -83,7 +83,7 @@ void SettingsContainerBase::SetLocal(const QString& key, const SettingValue& val
     SetValue(Local, key, value);
 }
 
-void SettingsContainerBase::SetPicture(const QString& key, const std::shared_ptr<IPicture>& picture,
+void SettingsContainerBase::SetPicture(const QString& key, const std::shared_ptr<Picture>& picture,
                                        PersonalizationTarget target) const
 {
     SetLocal(key, picture ? picture->Save() : SettingValue());
@@ -98,7 +98,7 @@ void SettingsContainerBase::SendTelemetryData()
     m_isDirty = false;
 }
 
-bool SettingsContainerBase::SwitchCopy(bool isRoamingEnabled, const std::function<CompositeValue()>& readMoved)
+bool SettingsContainerBase::SwitchCopy(bool isRoamingEnabled, const std::function<SettingRecord()>& readMoved)
 {
     Transaction transaction;
     const SettingsCopy from = ChosenCopy();

@@ -7,10 +7,10 @@
 
 namespace Orvinel::SolvaneApp::Data {
 
-class IPicture;
+class Picture;
 
 /// A settings group: one named container in the local store, and one in the roaming store. Nothing is cached, so a
-/// read sees what any process wrote last. Reading a preference throws `InvalidCastException` when a value of another
+/// read sees what any process wrote last. Reading a preference throws `WrongType` when a value of another
 /// type is stored; the values that have no stored default then count as absent.
 class SettingsContainerBase {
 public:
@@ -72,7 +72,7 @@ protected:
     void SetLocal(const QString& key, const Platform::SettingValue& value) const;
 
     /// Stores the picture, or removes it for null, and announces that.
-    void SetPicture(const QString& key, const std::shared_ptr<IPicture>& picture, PersonalizationTarget target) const;
+    void SetPicture(const QString& key, const std::shared_ptr<Picture>& picture, PersonalizationTarget target) const;
 
     /// Changes the roaming choice and takes these preferences along, as one change, then reports the group.
     /// Tells whether the choice was another before.
@@ -80,12 +80,12 @@ protected:
     bool Switch(bool isRoamingEnabled, const Preference<Values>&... moved)
     {
         return SwitchCopy(isRoamingEnabled,
-                          [&] { return Platform::CompositeValue{{moved.Key, Codec<Values>::Encode(Get(moved))}...}; });
+                          [&] { return Platform::SettingRecord{{moved.Key, Codec<Values>::Encode(Get(moved))}...}; });
     }
 
 private:
     SettingsCopy CopyOf(KeptIn copy) const;
-    bool SwitchCopy(bool isRoamingEnabled, const std::function<Platform::CompositeValue()>& readMoved);
+    bool SwitchCopy(bool isRoamingEnabled, const std::function<Platform::SettingRecord()>& readMoved);
 
     QString m_name;
     /// A read that stores its default is a write too.

@@ -61,44 +61,44 @@ void TargetSettingsContainer::SetSelectedOption(PictureSourceOption option)
     Set(SourceKey, option);
 }
 
-std::shared_ptr<IPicture> TargetSettingsContainer::CurrentImage() const
+std::shared_ptr<Picture> TargetSettingsContainer::CurrentImage() const
 {
     const auto record = CurrentImageCompositeValue();
     return record ? PictureFactory::Load(*record) : nullptr;
 }
 
-void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<IPicture>& picture)
+void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<Picture>& picture)
 {
     SetPicture(PictureKey, picture, m_target);
 }
 
-std::shared_ptr<IPicture> TargetSettingsContainer::CurrentLocalImage() const
+std::shared_ptr<Picture> TargetSettingsContainer::CurrentLocalImage() const
 {
     const auto record = CurrentLocalImageCompositeValue();
     return record ? PictureFactory::Load(*record, PictureType::Local) : nullptr;
 }
 
-void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture)
+void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<Picture>& picture)
 {
     SetPicture(LocalPictureKey, picture, m_target);
 }
 
-std::optional<CompositeValue> TargetSettingsContainer::CurrentImageCompositeValue() const
+std::optional<SettingRecord> TargetSettingsContainer::CurrentImageCompositeValue() const
 {
-    return GetLocal<CompositeValue>(PictureKey);
+    return GetLocal<SettingRecord>(PictureKey);
 }
 
-void TargetSettingsContainer::SetCurrentImageCompositeValue(const std::optional<CompositeValue>& record)
+void TargetSettingsContainer::SetCurrentImageCompositeValue(const std::optional<SettingRecord>& record)
 {
     SetLocal(PictureKey, record);
 }
 
-std::optional<CompositeValue> TargetSettingsContainer::CurrentLocalImageCompositeValue() const
+std::optional<SettingRecord> TargetSettingsContainer::CurrentLocalImageCompositeValue() const
 {
-    return GetLocal<CompositeValue>(LocalPictureKey);
+    return GetLocal<SettingRecord>(LocalPictureKey);
 }
 
-void TargetSettingsContainer::SetCurrentLocalImageCompositeValue(const std::optional<CompositeValue>& record)
+void TargetSettingsContainer::SetCurrentLocalImageCompositeValue(const std::optional<SettingRecord>& record)
 {
     SetLocal(LocalPictureKey, record);
 }
@@ -279,7 +279,7 @@ void TargetSettingsContainer::SetDelayUpdateExpireDate(const std::optional<QDate
     MarkDirty();
 }
 
-void TargetSettingsContainer::SwitchContextualDataContainer(bool isRoamingEnabled)
+void TargetSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
     Switch(isRoamingEnabled, SourceKey, TimingKey, RandomKey, RecursiveKey, FitKey, OverlayKey, FillColorKey);
 }

@@ -17,17 +17,17 @@ public:
     void SetSelectedOption(PictureSourceOption option);
 
     /// The picture that the target shows, or null. Setting it raises `SettingsEvents::PictureChanging`.
-    std::shared_ptr<IPicture> CurrentImage() const;
-    void SetCurrentImage(const std::shared_ptr<IPicture>& picture);
+    std::shared_ptr<Picture> CurrentImage() const;
+    void SetCurrentImage(const std::shared_ptr<Picture>& picture);
     /// The same for the album picture that was chosen last.
-    std::shared_ptr<IPicture> CurrentLocalImage() const;
-    void SetCurrentLocalImage(const std::shared_ptr<IPicture>& picture);
+    std::shared_ptr<Picture> CurrentLocalImage() const;
+    void SetCurrentLocalImage(const std::shared_ptr<Picture>& picture);
 
     // The stored forms of the two. Setting them announces nothing.
-    std::optional<Platform::CompositeValue> CurrentImageCompositeValue() const;
-    void SetCurrentImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
-    std::optional<Platform::CompositeValue> CurrentLocalImageCompositeValue() const;
-    void SetCurrentLocalImageCompositeValue(const std::optional<Platform::CompositeValue>& record);
+    std::optional<Platform::SettingRecord> CurrentImageCompositeValue() const;
+    void SetCurrentImageCompositeValue(const std::optional<Platform::SettingRecord>& record);
+    std::optional<Platform::SettingRecord> CurrentLocalImageCompositeValue() const;
+    void SetCurrentLocalImageCompositeValue(const std::optional<Platform::SettingRecord>& record);
 
     Data::SlideshowTimingOption SlideshowTimingOption() const;
     void SetSlideshowTimingOption(Data::SlideshowTimingOption option);
@@ -69,7 +69,7 @@ public:
     void SetDelayUpdateExpireDate(const std::optional<QDateTime>& end);
 
     /// Moves the preferences to the other copy, except for the change time.
-    void SwitchContextualDataContainer(bool isRoamingEnabled);
+    void SelectStore(bool isRoamingEnabled);
 
 private:
     void Report() const override;

@@ -20,14 +20,14 @@ public:
     {
     }
 
-    /// Throws `InvalidCastException` when something other than a record is stored.
-    std::optional<Platform::CompositeValue> RunRecord(const QString& key) const
+    /// Throws `WrongType` when something other than a record is stored.
+    std::optional<Platform::SettingRecord> RunRecord(const QString& key) const
     {
         const Platform::SettingValue stored = LocalContainer().Get(key);
-        return stored.IsNull() ? std::nullopt : std::optional(stored.As<Platform::CompositeValue>());
+        return stored.IsNull() ? std::nullopt : std::optional(stored.As<Platform::SettingRecord>());
     }
 
-    void SetRunRecord(const QString& key, const std::optional<Platform::CompositeValue>& record)
+    void SetRunRecord(const QString& key, const std::optional<Platform::SettingRecord>& record)
     {
         SetLocal(key, record);
     }

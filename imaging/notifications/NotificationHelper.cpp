@@ -53,7 +53,7 @@ const Source& SourceOf(PictureType pictureType)
 {
     const auto* source = std::ranges::find(Sources, pictureType, &Source::Type);
     if (source == std::end(Sources))
-        throw ArgumentException("pictureType");
+        throw InvalidArgument("pictureType");
     return *source;
 }
 
@@ -74,13 +74,13 @@ NotificationPayload Post(const QString& launchArgument, const QString& visual, c
 
 } // namespace
 
-std::optional<NotificationPayload> AnnouncePicture(const std::shared_ptr<Data::IPicture>& picture)
+std::optional<NotificationPayload> AnnouncePicture(const std::shared_ptr<Data::Picture>& picture)
 {
     if (!picture)
         return std::nullopt;
     const Source& source = SourceOf(picture->PictureType());
     const QString visual = Format(PicturePattern, picture->NotificationTitleIdentifierName(),
-                                  PayloadText(picture->Description()), PayloadText(picture->NotificationPreviewUri()));
+                                  PayloadText(picture->Description()), PayloadText(picture->NotificationPreviewUrl()));
     return Post(source.LaunchArgument, visual, ButtonsOf(source));
 }
 
@@ -109,7 +109,7 @@ QCoro::Task<bool> ExecuteButtonAsync(QString argument)
             co_return co_await PictureLoader::CopyDailyPictureInLocalStorageAsync(source.Type);
     }
     if (argument != UpdateLaterArgument)
-        throw NotSupportedException(Format("Background task action: '{0}'", argument));
+        throw Unsupported(Format("Background task action: '{0}'", argument));
 
     Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now() + UpdatePostponement);
     co_return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "platform/notifications/NotificationPayload.h"
 
 /// Solvane's notifications, and what their background buttons do. A notification that cannot be shown is no failure.
@@ -13,8 +13,8 @@ inline constexpr char AppUpdatesArgument[] = "app-updates";
 inline constexpr char AppIssuesArgument[] = "app-issues";
 
 /// Announces a daily picture, and gives the notification even when nothing could show it. None without a picture.
-/// Throws `ArgumentException` for a local picture.
-std::optional<Platform::NotificationPayload> AnnouncePicture(const std::shared_ptr<Data::IPicture>& picture);
+/// Throws `InvalidArgument` for a local picture.
+std::optional<Platform::NotificationPayload> AnnouncePicture(const std::shared_ptr<Data::Picture>& picture);
 
 void AnnounceUpdates(bool mandatory);
 
@@ -22,7 +22,7 @@ void AnnounceUpdates(bool mandatory);
 void AnnounceIssues();
 void AnnounceLimitedConnection();
 
-/// Whether the button's work succeeded. Throws `NotSupportedException` unless the argument is a background button's.
+/// Whether the button's work succeeded. Throws `Unsupported` unless the argument is a background button's.
 QCoro::Task<bool> ExecuteButtonAsync(QString argument);
 
 } // namespace Orvinel::SolvaneApp::Imaging::NotificationHelper

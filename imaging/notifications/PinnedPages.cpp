@@ -11,7 +11,7 @@ namespace {
 QString CheckedId(const QString& pageId)
 {
     if (IsBlank(pageId))
-        throw ArgumentException("pageId");
+        throw InvalidArgument("pageId");
     return pageId.trimmed();
 }
 

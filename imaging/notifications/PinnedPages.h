@@ -6,7 +6,7 @@
 /// The pinning of pages. No desktop here draws live tiles, so a pinned page is a launcher and shows no picture.
 namespace Orvinel::SolvaneApp::Imaging::PinnedPages {
 
-/// Whether the page was pinned, or removed. A blank id throws `ArgumentException`; a launcher that cannot be written or
+/// Whether the page was pinned, or removed. A blank id throws `InvalidArgument`; a launcher that cannot be written or
 /// removed gives false, with the reason on standard error.
 QCoro::Task<bool> PinAsync(QString pageId, QString displayName);
 QCoro::Task<bool> UnpinAsync(QString pageId);

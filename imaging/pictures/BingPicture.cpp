@@ -48,7 +48,7 @@ QDateTime ParseUniversalTime(const QString& text)
     QDateTime moment(QDate::fromString(text.left(8), "yyyyMMdd"), {}, Qt::UTC);
     const QTime time = QTime::fromString(text.mid(8), "HHmm");
     if (text.size() != 12 || !moment.isValid() || !time.isValid())
-        throw FormatException(Format("'{0}' is not a date and time.", text));
+        throw FormatError(Format("'{0}' is not a date and time.", text));
     moment.setTime(time);
     return moment;
 }
@@ -62,7 +62,7 @@ BingPicture::BingPicture(const nlohmann::json& entry, QSize optimalSize, QString
     const QString host = "https://" + BingPictureProvider::Host();
     const QString url = TextOf(entry, "url");
     const bool isRelative = !url.startsWith("http", Qt::CaseInsensitive);
-    m_defaultPictureUri = AbsoluteUri(isRelative ? host + url : url);
+    m_defaultPictureUrl = AbsoluteUrl(isRelative ? host + url : url);
     CheckedIdentifier(BingPicture::FileName());
 
     m_title = TextOf(entry, "title");
@@ -74,7 +74,7 @@ BingPicture::BingPicture(const nlohmann::json& entry, QSize optimalSize, QString
     m_expireDate = ParseUniversalTime(TextOf(entry, "enddate") + m_createDate.time().toString("HHmm"));
 }
 
-BingPicture::BingPicture(const CompositeValue& data)
+BingPicture::BingPicture(const SettingRecord& data)
     : DailyPicture(BingPictureProvider::Formats(), data)
     , m_market(data.Get("Market").TryAs<QString>().value_or(""))
 {
@@ -82,26 +82,26 @@ BingPicture::BingPicture(const CompositeValue& data)
     CheckedIdentifier(BingPicture::FileName());
 }
 
-std::shared_ptr<IPicture> BingPicture::Clone() const
+std::shared_ptr<Picture> BingPicture::Clone() const
 {
     return std::make_shared<BingPicture>(*this);
 }
 
-CompositeValue BingPicture::Save() const
+SettingRecord BingPicture::Save() const
 {
-    CompositeValue data = DailyPicture::Save();
+    SettingRecord data = DailyPicture::Save();
     data.Set("Market", m_market);
     return data;
 }
 
-QUrl BingPicture::UriWithKey(const QString& key) const
+QUrl BingPicture::UrlWithKey(const QString& key) const
 {
-    return QUrl(m_defaultPictureUri.toString(QUrl::FullyEncoded).replace(ResolutionPart(), '_' + key + '.'));
+    return QUrl(m_defaultPictureUrl.toString(QUrl::FullyEncoded).replace(ResolutionPart(), '_' + key + '.'));
 }
 
 QString BingPicture::FileName() const
 {
-    return GetBingFileName(UriWithKey(m_format.Key));
+    return GetBingFileName(UrlWithKey(m_format.Key));
 }
 
 QString BingPicture::DerivedFileName(const QString& marker) const
@@ -127,7 +127,7 @@ DailyPicture::FailureCodes BingPicture::CacheFailureCodes() const
     return {.Download = ExceptionCode::BPI003, .Other = ExceptionCode::BPI002};
 }
 
-QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh refresh)
+QCoro::Task<bool> BingPicture::FillCacheAsync(Folder folder, CacheRefresh refresh)
 {
     const bool isAvailable = !IsExpiredAndNotAvailable();
     if (isAvailable) {
@@ -153,7 +153,7 @@ QCoro::Task<bool> BingPicture::FillCacheAsync(StorageFolder folder, CacheRefresh
         co_return false;
 
     if (isAvailable) {
-        co_await MakeThumbnailsAsync(folder, WantedNotificationPreview(), UriWithKey("800x480"),
+        co_await MakeThumbnailsAsync(folder, WantedNotificationPreview(), UrlWithKey("800x480"),
                                      {.Download = ExceptionCode::BPI007, .Other = ExceptionCode::BPI006});
     }
     co_return true;
@@ -174,7 +174,7 @@ void BingPicture::ChangeFormat(const PictureFormat& format)
     });
 }
 
-QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, CacheRefresh refresh)
+QCoro::Task<> BingPicture::ObtainFileAsync(Folder folder, CacheRefresh refresh)
 {
     // Forced, only a copy that is not whole is fetched again: the archive would send the same picture.
     bool isWanted = refresh.refetch || (refresh.force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName()));
@@ -192,14 +192,14 @@ QCoro::Task<> BingPicture::ObtainFileAsync(StorageFolder folder, CacheRefresh re
     }
 }
 
-QCoro::Task<> BingPicture::DownloadFileAsync(StorageFolder folder) const
+QCoro::Task<> BingPicture::DownloadFileAsync(Folder folder) const
 {
-    AtomicFile file(folder.File(FileName()));
+    AtomicFile file(folder.FileNamed(FileName()));
     try {
         const QSize size = co_await DownloadAsync(file.Draft(), 2);
         if (m_format.Key == "UHD" && std::min(size.width(), size.height()) <= FullHdLength)
             throw HttpDownloadException("The archive does not have the picture in UHD.");
-    } catch (const FormatException&) {
+    } catch (const FormatError&) {
         if (IsFormatUncertain())
             throw HttpDownloadException("The archive sent a broken picture.", std::current_exception());
         throw;
@@ -209,10 +209,10 @@ QCoro::Task<> BingPicture::DownloadFileAsync(StorageFolder folder) const
 
 QCoro::Task<QImage> BingPicture::LoadImageAsync(NetworkConstraint constraint)
 {
-    const QUrl firstAddress = PictureUri();
+    const QUrl firstAddress = PictureUrl();
     for (QSize size = OptimalPictureSize();;) {
         auto [bitmap, isSizeMissing] =
-            co_await ImagingHelper::LoadImageOfSizeAsync(PictureUri(), size, false, constraint);
+            co_await ImagingHelper::LoadImageOfSizeAsync(PictureUrl(), size, false, constraint);
         if (!bitmap.isNull() && (!ExceedsFullHd(size) || ExceedsFullHd(bitmap.size())))
             co_return bitmap;
         // A smaller size mends only a missing one. After a refusal, a time-out, a server error or a body that is no

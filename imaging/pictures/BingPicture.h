@@ -7,36 +7,36 @@
 namespace Orvinel::SolvaneApp::Imaging {
 
 /// A picture of the Bing image archive. Its address holds a resolution part, which any format's key can replace.
-class BingPicture : public DailyPicture, public Data::IBingPicture {
+class BingPicture : public DailyPicture, public Data::MarketPicture {
 public:
     /// From an entry of the archive's reply. Throws for one that is incomplete or malformed.
     BingPicture(const nlohmann::json& entry, QSize optimalSize, QString market);
-    explicit BingPicture(const Platform::CompositeValue& data);
+    explicit BingPicture(const Platform::SettingRecord& data);
 
     Data::PictureType PictureType() const override { return Data::PictureType::Bing; }
-    std::shared_ptr<IPicture> Clone() const override;
-    Platform::CompositeValue Save() const override;
+    std::shared_ptr<Picture> Clone() const override;
+    Platform::SettingRecord Save() const override;
 
     /// The market that was asked for, whichever one answered.
     QString Market() const override { return m_market; }
-    QUrl PictureUri() const override { return UriWithKey(m_format.Key); }
+    QUrl PictureUrl() const override { return UrlWithKey(m_format.Key); }
     QString FileName() const override;
 
     /// Whether the archive, which keeps eight days, has dropped the picture.
     bool IsExpiredAndNotAvailable() const;
 
 private:
-    QUrl UriWithKey(const QString& key) const;
+    QUrl UrlWithKey(const QString& key) const;
     QString DerivedFileName(const QString& marker) const override;
     bool IsFormatUncertain() const override;
 
-    QCoro::Task<bool> FillCacheAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh) override;
+    QCoro::Task<bool> FillCacheAsync(Platform::Folder folder, Data::CacheRefresh refresh) override;
     FailureCodes CacheFailureCodes() const override;
     QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
 
     /// Gets the main file in the present format or in the next lower one that can be had, and leaves `m_format` there.
-    QCoro::Task<> ObtainFileAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh);
-    QCoro::Task<> DownloadFileAsync(Platform::StorageFolder folder) const;
+    QCoro::Task<> ObtainFileAsync(Platform::Folder folder, Data::CacheRefresh refresh);
+    QCoro::Task<> DownloadFileAsync(Platform::Folder folder) const;
     /// Also in the stored records of this picture.
     void ChangeFormat(const Data::PictureFormat& format);
 

@@ -40,19 +40,19 @@ DailyPicture::DailyPicture(std::span<const PictureFormat> formats, QSize optimal
     DailyPicture::SetOptimalPictureSize(optimalSize);
 }
 
-DailyPicture::DailyPicture(std::span<const PictureFormat> formats, const CompositeValue& data)
+DailyPicture::DailyPicture(std::span<const PictureFormat> formats, const SettingRecord& data)
     : PictureBase(data)
-    , m_defaultPictureUri(AbsoluteUri(data.Get("DefaultPictureUri").As<QString>()))
+    , m_defaultPictureUrl(AbsoluteUrl(data.Get("DefaultPictureUri").As<QString>()))
     , m_format(PictureProviderBase::GetFormat(formats, data.Get("PictureSize").As<QSize>()))
     , m_formats(formats)
 {
 }
 
-CompositeValue DailyPicture::Save() const
+SettingRecord DailyPicture::Save() const
 {
-    CompositeValue data = PictureBase::Save();
+    SettingRecord data = PictureBase::Save();
     data.Set("PictureSize", m_format.Size);
-    data.Set("DefaultPictureUri", m_defaultPictureUri.toString(QUrl::FullyEncoded));
+    data.Set("DefaultPictureUri", m_defaultPictureUrl.toString(QUrl::FullyEncoded));
     return data;
 }
 
@@ -65,18 +65,18 @@ void DailyPicture::SetOptimalPictureSize(QSize size)
 QString DailyPicture::CheckedIdentifier(QString identifier)
 {
     if (!IsPlainName(identifier) || identifier.startsWith('.') || identifier.contains(';'))
-        throw FormatException(SolvaneApp::Format("'{0}' is not fit to name a picture.", identifier));
+        throw FormatError(SolvaneApp::Format("'{0}' is not fit to name a picture.", identifier));
     return identifier;
 }
 
-QCoro::Task<std::optional<StorageFile>> DailyPicture::InitializeLocalCacheAsync(CacheRefresh refresh)
+QCoro::Task<std::optional<File>> DailyPicture::InitializeLocalCacheAsync(CacheRefresh refresh)
 {
     const auto self = shared_from_this();
     try {
         const auto folder = OpenCacheFolder(PictureType());
         if (!folder)
             co_return std::nullopt;
-        const QString path = folder->File(FileName()).Path();
+        const QString path = folder->FileNamed(FileName()).Path();
         for (auto fill = FillsUnderWay().find(path); fill != FillsUnderWay().end(); fill = FillsUnderWay().find(path)) {
             const Completion<> earlier = fill->second;
             co_await earlier.WaitAsync();
@@ -147,8 +147,8 @@ std::vector<DailyPicture::Thumbnail> DailyPicture::ToBeMade(std::vector<Thumbnai
     return thumbnails;
 }
 
-QCoro::Task<> DailyPicture::MakeThumbnailsAsync(StorageFolder folder, std::vector<Thumbnail> thumbnails,
-                                                std::variant<StorageFile, QUrl> source, FailureCodes codes) const
+QCoro::Task<> DailyPicture::MakeThumbnailsAsync(Folder folder, std::vector<Thumbnail> thumbnails,
+                                                std::variant<File, QUrl> source, FailureCodes codes) const
 {
     if (thumbnails.empty())
         co_return;
@@ -156,12 +156,12 @@ QCoro::Task<> DailyPicture::MakeThumbnailsAsync(StorageFolder folder, std::vecto
         // A draft that is never committed: its name is no other file's, and it goes on every path.
         std::optional<AtomicFile> download;
         if (const auto* address = std::get_if<QUrl>(&source)) {
-            download.emplace(folder.File(thumbnails.front().Name));
+            download.emplace(folder.FileNamed(thumbnails.front().Name));
             co_await HttpHelper::DownloadPictureAsync(*address, download->Draft());
             source = download->Draft();
         }
         for (const Thumbnail& thumbnail : thumbnails) {
-            co_await ImagingHelper::CreateThumbnailAsync(folder, std::get<StorageFile>(source), thumbnail.Name,
+            co_await ImagingHelper::CreateThumbnailAsync(folder, std::get<File>(source), thumbnail.Name,
                                                          thumbnail.Size);
         }
     } catch (const std::exception& error) {
@@ -181,14 +181,14 @@ void DailyPicture::Report(const std::exception& error, FailureCodes codes) const
     const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
     const char* linkName = PictureType() == PictureType::Bing ? "CopyrightLink" : "DescriptionLink";
     Properties properties{{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
-                          {"DefaultPictureUri", m_defaultPictureUri.toString()},
+                          {"DefaultPictureUri", m_defaultPictureUrl.toString()},
                           {"Description", m_description},
                           {linkName, m_descriptionLink.toString()},
                           {"StartDate", m_createDate.toString(Qt::ISODate)},
                           {"ExpireDate", m_expireDate.toString(Qt::ISODate)},
                           {"HasNotificationHint", ToText(HasNotificationHint())}};
     if (codes.NamesFile && !isDownload)
-        properties.Set("AssociatedFile", CacheUri(FileName()).toLocalFile());
+        properties.Set("AssociatedFile", CacheUrl(FileName()).toLocalFile());
     Telemetry::TrackException(error, isDownload ? codes.Download : codes.Other, properties);
 }
 

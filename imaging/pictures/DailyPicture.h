@@ -11,7 +11,7 @@ namespace Orvinel::SolvaneApp::Imaging {
 /// A picture that a service delivers: it has an address, a download format and a small version for notifications.
 class DailyPicture : public PictureBase {
 public:
-    Platform::CompositeValue Save() const override;
+    Platform::SettingRecord Save() const override;
 
     std::optional<Data::PictureFormat> Format() const override { return m_format; }
     /// Also chooses the format of that size.
@@ -19,7 +19,7 @@ public:
 
     QString NotificationPreviewFileName() const override { return DerivedFileName("toast"); }
 
-    QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
+    QCoro::Task<std::optional<Platform::File>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) override;
     QCoro::Task<QImage> GetImageAsync(Core::NetworkConstraint constraint) override;
 
 protected:
@@ -37,14 +37,14 @@ protected:
     };
 
     DailyPicture(std::span<const Data::PictureFormat> formats, QSize optimalSize);
-    DailyPicture(std::span<const Data::PictureFormat> formats, const Platform::CompositeValue& data);
+    DailyPicture(std::span<const Data::PictureFormat> formats, const Platform::SettingRecord& data);
 
-    /// For a text from the service that goes into file names and stored lists. Throws `FormatException` unless it is
+    /// For a text from the service that goes into file names and stored lists. Throws `FormatError` unless it is
     /// one plain name, not hidden and without ";".
     static QString CheckedIdentifier(QString identifier);
 
     /// Does the work of `InitializeLocalCacheAsync`, and tells whether the files are there now.
-    virtual QCoro::Task<bool> FillCacheAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh) = 0;
+    virtual QCoro::Task<bool> FillCacheAsync(Platform::Folder folder, Data::CacheRefresh refresh) = 0;
     virtual FailureCodes CacheFailureCodes() const = 0;
     /// The pixels straight from the service, leaving the cache alone.
     virtual QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) = 0;
@@ -57,15 +57,15 @@ protected:
     /// fit, the display or the overlay, so a forced refresh leaves it.
     std::vector<Thumbnail> WantedNotificationPreview() const;
     /// Makes them from a file, or from a download that is not kept. Never fails.
-    QCoro::Task<> MakeThumbnailsAsync(Platform::StorageFolder folder, std::vector<Thumbnail> thumbnails,
-                                      std::variant<Platform::StorageFile, QUrl> source, FailureCodes codes) const;
+    QCoro::Task<> MakeThumbnailsAsync(Platform::Folder folder, std::vector<Thumbnail> thumbnails,
+                                      std::variant<Platform::File, QUrl> source, FailureCodes codes) const;
 
     /// Says why a file that was just put in the cache is not there: a run that cleaned the cache meanwhile found it in
     /// use by no stored picture.
     void ReportRemovedMeanwhile() const;
 
     /// The address as the service gave it.
-    QUrl m_defaultPictureUri;
+    QUrl m_defaultPictureUrl;
     Data::PictureFormat m_format;
 
 private:

@@ -13,7 +13,7 @@ using namespace Core;
 using namespace Data;
 using namespace Platform;
 
-LocalPicture::LocalPicture(const StorageFile& file, QSize displaySize, PersonalizationTarget target)
+LocalPicture::LocalPicture(const File& file, QSize displaySize, PersonalizationTarget target)
     : m_fileName(SolvaneApp::Format("{0}_{1}{2}", file.ParentId(), static_cast<int>(target), file.FileType()))
 {
     PictureBase::SetOptimalPictureSize(displaySize);
@@ -23,28 +23,28 @@ LocalPicture::LocalPicture(const StorageFile& file, QSize displaySize, Personali
     m_expireDate = QDate(1970, 1, 1).startOfDay();
 }
 
-LocalPicture::LocalPicture(const CompositeValue& data)
+LocalPicture::LocalPicture(const SettingRecord& data)
     : PictureBase(data)
     , m_fileName(data.Get("FileName").TryAs<QString>().value_or(""))
 {
     // The copy is written under this name in the cache folder, and a record edited by hand must not lead out of it.
     if (!m_fileName.isEmpty() && !IsPlainName(m_fileName))
-        throw FormatException(SolvaneApp::Format("'{0}' is not fit to name a picture.", m_fileName));
+        throw FormatError(SolvaneApp::Format("'{0}' is not fit to name a picture.", m_fileName));
 }
 
-std::shared_ptr<IPicture> LocalPicture::Clone() const
+std::shared_ptr<Picture> LocalPicture::Clone() const
 {
     return std::make_shared<LocalPicture>(*this);
 }
 
-CompositeValue LocalPicture::Save() const
+SettingRecord LocalPicture::Save() const
 {
-    CompositeValue data = PictureBase::Save();
+    SettingRecord data = PictureBase::Save();
     data.Set("FileName", m_fileName);
     return data;
 }
 
-QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(AlbumFile file)
+QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFile file)
 {
     const auto self = shared_from_this();
     const auto folder = OpenCacheFolder(PictureType());
@@ -52,7 +52,7 @@ QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(
         co_return std::nullopt;
 
     // The name may be the current picture's, so the copy takes it only once it has proved sound.
-    AtomicFile copy(folder->File(m_fileName));
+    AtomicFile copy(folder->FileNamed(m_fileName));
     if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), CollisionOption::ReplaceExisting))
         co_return std::nullopt;
     co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize());
@@ -62,7 +62,7 @@ QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(
     co_return co_await InitializeLocalCacheAsync(CacheRefresh{.force = true});
 }
 
-QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(CacheRefresh refresh)
+QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(CacheRefresh refresh)
 {
     const auto self = shared_from_this();
     try {
@@ -78,7 +78,7 @@ QCoro::Task<std::optional<StorageFile>> LocalPicture::InitializeLocalCacheAsync(
     co_return std::nullopt;
 }
 
-QCoro::Task<> LocalPicture::InitializeMetadataAsync(StorageFile file)
+QCoro::Task<> LocalPicture::InitializeMetadataAsync(File file)
 {
     const Properties metadata =
         co_await StorageHelper::GetImageMetadataAsync(file, {"System.Copyright", "System.Title", "System.Subject"});

@@ -1,6 +1,6 @@
 #include "imaging/pictures/PictureBase.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "data/settings/Settings.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Exceptions.h"
@@ -58,13 +58,13 @@ bool IsShownBy(PictureType type, PictureSourceOption option)
     return false;
 }
 
-std::shared_ptr<IPicture> CurrentPictureOf(PersonalizationTarget target, PictureType type)
+std::shared_ptr<Picture> CurrentPictureOf(PersonalizationTarget target, PictureType type)
 {
     const TargetSettingsContainer& settings = Settings::For(target);
     return type == PictureType::Local ? settings.CurrentLocalImage() : settings.CurrentImage();
 }
 
-void SetCurrentPictureOf(PersonalizationTarget target, PictureType type, const std::shared_ptr<IPicture>& picture)
+void SetCurrentPictureOf(PersonalizationTarget target, PictureType type, const std::shared_ptr<Picture>& picture)
 {
     if (type == PictureType::Local)
         Settings::For(target).SetCurrentLocalImage(picture);
@@ -72,7 +72,7 @@ void SetCurrentPictureOf(PersonalizationTarget target, PictureType type, const s
         Settings::For(target).SetCurrentImage(picture);
 }
 
-PictureBase::PictureBase(const CompositeValue& data)
+PictureBase::PictureBase(const SettingRecord& data)
     : m_title(data.Get("Title").TryAs<QString>().value_or(""))
     , m_description(data.Get("Description").TryAs<QString>().value_or(""))
     , m_createDate(data.Get("StartDate").As<QDateTime>())
@@ -83,10 +83,10 @@ PictureBase::PictureBase(const CompositeValue& data)
     if (const auto link = data.Get("DescriptionLink").TryAs<QString>())
         m_descriptionLink = WebLink(*link);
     if (const auto path = data.Get("LocalFilePath").TryAs<QString>())
-        m_localFilePath = AbsoluteUri(*path);
+        m_localFilePath = AbsoluteUrl(*path);
 }
 
-CompositeValue PictureBase::Save() const
+SettingRecord PictureBase::Save() const
 {
     return {
         {"OptimalPictureSize", m_optimalPictureSize},
@@ -101,7 +101,7 @@ CompositeValue PictureBase::Save() const
     };
 }
 
-std::shared_ptr<IPictureProvider> PictureBase::Provider() const
+std::shared_ptr<PictureProvider> PictureBase::Provider() const
 {
     return PictureLoader::GetProvider(PictureType(), PersonalizationTarget::None);
 }
@@ -123,7 +123,7 @@ QString PictureBase::FormattedDescription() const
 
 QString PictureBase::SharingTitle() const
 {
-    return Core::LocalizedStrings::Get(TextIdsOf(PictureType()).Sharing);
+    return Core::Texts::Get(TextIdsOf(PictureType()).Sharing);
 }
 
 QString PictureBase::NotificationTitleIdentifierName() const
@@ -154,11 +154,11 @@ QString PictureBase::FormattedResolution() const
     return Resolution();
 }
 
-QUrl PictureBase::AbsoluteUri(const QString& text)
+QUrl PictureBase::AbsoluteUrl(const QString& text)
 {
     QUrl address(text);
     if (!address.isValid() || address.isRelative())
-        throw FormatException(SolvaneApp::Format("'{0}' is not an absolute address.", text));
+        throw FormatError(SolvaneApp::Format("'{0}' is not an absolute address.", text));
     return address;
 }
 
@@ -172,7 +172,7 @@ QUrl PictureBase::WebLink(const QString& text)
 
 void PictureBase::UpdateStoredRecords(const std::function<bool(PictureBase&)>& change) const
 {
-    const auto isChanged = [&](const std::shared_ptr<IPicture>& stored) {
+    const auto isChanged = [&](const std::shared_ptr<Picture>& stored) {
         return stored && stored->PictureType() == PictureType() && change(dynamic_cast<PictureBase&>(*stored));
     };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "platform/media/PictureMetadata.h"
 
 #include <array>
@@ -14,24 +14,24 @@ inline constexpr std::array BothTargets{Data::PersonalizationTarget::Background,
 bool IsShownBy(Data::PictureType type, Data::PictureSourceOption option);
 
 /// A target keeps two current pictures, a local one and a daily one. These reach the one of the type's kind.
-std::shared_ptr<Data::IPicture> CurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type);
+std::shared_ptr<Data::Picture> CurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type);
 void SetCurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type,
-                         const std::shared_ptr<Data::IPicture>& picture);
+                         const std::shared_ptr<Data::Picture>& picture);
 
 /// The source's cache folder, made if need be. A failure is reported and gives none.
-std::optional<Platform::StorageFolder> OpenCacheFolder(Data::PictureType type);
+std::optional<Platform::Folder> OpenCacheFolder(Data::PictureType type);
 
 /// The picture as it is rendered for the target. None while that file is missing.
-QCoro::Task<std::optional<Platform::StorageFile>> GetFittedFileAsync(Data::PersonalizationTarget target,
-                                                                     Data::IPicture& picture);
+QCoro::Task<std::optional<Platform::File>> GetFittedFileAsync(Data::PersonalizationTarget target,
+                                                              Data::Picture& picture);
 
 /// What all pictures share: the record (PictureBase.cpp), its files in the cache (PictureCache.cpp) and its copy
 /// outside (PictureExport.cpp). A picture lives in a `std::shared_ptr`, which its coroutines hold while they wait.
 /// The addresses of cached files are "file" addresses.
-class PictureBase : public virtual Data::IPicture, public std::enable_shared_from_this<PictureBase> {
+class PictureBase : public virtual Data::Picture, public std::enable_shared_from_this<PictureBase> {
 public:
-    std::shared_ptr<Data::IPictureProvider> Provider() const override;
-    Platform::CompositeValue Save() const override;
+    std::shared_ptr<Data::PictureProvider> Provider() const override;
+    Platform::SettingRecord Save() const override;
 
     QDateTime CreateDate() const override { return m_createDate; }
     QDateTime ExpireDate() const override { return m_expireDate; }
@@ -57,21 +57,21 @@ public:
 
     QString RootDirectoryPath() const override;
     QString BackgroundFileName() const override;
-    QString LockscreenFileName() const override;
+    QString LockScreenFileName() const override;
     QString PreviewFileName() const override { return DerivedFileName("preview"); }
     QString PreviewBackgroundFileName() const override;
-    QString PreviewLockscreenFileName() const override;
+    QString PreviewLockScreenFileName() const override;
 
-    QUrl PreviewUri() const override { return CacheUri(PreviewFileName()); }
-    QUrl BackgroundPreviewUri() const override { return CacheUri(PreviewBackgroundFileName()); }
-    QUrl LockscreenPreviewUri() const override { return CacheUri(PreviewLockscreenFileName()); }
-    QUrl NotificationPreviewUri() const override { return CacheUri(NotificationPreviewFileName()); }
+    QUrl PreviewUrl() const override { return CacheUrl(PreviewFileName()); }
+    QUrl BackgroundPreviewUrl() const override { return CacheUrl(PreviewBackgroundFileName()); }
+    QUrl LockScreenPreviewUrl() const override { return CacheUrl(PreviewLockScreenFileName()); }
+    QUrl NotificationPreviewUrl() const override { return CacheUrl(NotificationPreviewFileName()); }
 
-    QCoro::Task<std::optional<Platform::StorageFile>> GetBackgroundFileAsync() override;
-    QCoro::Task<std::optional<Platform::StorageFile>> GetLockscreenFileAsync() override;
+    QCoro::Task<std::optional<Platform::File>> GetBackgroundFileAsync() override;
+    QCoro::Task<std::optional<Platform::File>> GetLockScreenFileAsync() override;
 
     /// Brings the cache up to date and gives the picture's main file; none after a failure, which is reported.
-    virtual QCoro::Task<std::optional<Platform::StorageFile>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) = 0;
+    virtual QCoro::Task<std::optional<Platform::File>> InitializeLocalCacheAsync(Data::CacheRefresh refresh) = 0;
     QCoro::Task<> UpdateCacheIfNeededAsync(Data::CacheRefresh refresh = {}) override;
     void UpdateCacheIfNeeded() override;
 
@@ -80,14 +80,14 @@ public:
     QString LocalFileName() const override { return m_localFilePath.fileName(); }
     QCoro::Task<bool> FindLocalFileCopyAsync() override;
     void ClearExportInSettings() override;
-    QCoro::Task<bool> ExportAsync(std::optional<Platform::StorageFile> file = {}) override;
+    QCoro::Task<bool> ExportAsync(std::optional<Platform::File> file = {}) override;
 
 protected:
     PictureBase() = default;
-    explicit PictureBase(const Platform::CompositeValue& data);
+    explicit PictureBase(const Platform::SettingRecord& data);
 
-    /// Throws `FormatException` unless the text is an absolute address.
-    static QUrl AbsoluteUri(const QString& text);
+    /// Throws `FormatError` unless the text is an absolute address.
+    static QUrl AbsoluteUrl(const QString& text);
     /// The address when it is one of the web, else none. A description link is only ever opened in a browser, shared
     /// or saved with a picture, and the picture does without it.
     static QUrl WebLink(const QString& text);
@@ -97,21 +97,20 @@ protected:
     /// The name of a file that is made from the main one, such as the "preview".
     virtual QString DerivedFileName(const QString& marker) const = 0;
     /// Empty for an empty name.
-    QUrl CacheUri(const QString& name) const;
+    QUrl CacheUrl(const QString& name) const;
     /// None while the file is missing or empty.
-    std::optional<Platform::StorageFile> CachedFile(const QString& name) const;
+    std::optional<Platform::File> CachedFile(const QString& name) const;
 
     /// Makes the fitted files for the targets that show this picture and then, if that succeeded, the previews.
-    QCoro::Task<bool> RenderAsync(Platform::StorageFolder folder, Platform::StorageFile source,
-                                  Data::CacheRefresh refresh);
+    QCoro::Task<bool> RenderAsync(Platform::Folder folder, Platform::File source, Data::CacheRefresh refresh);
 
     /// The pixels of the main file. A failure is reported and gives a null image; a file at fault is deleted.
-    QCoro::Task<QImage> ReadBitmapAsync(Platform::StorageFile file) const;
+    QCoro::Task<QImage> ReadBitmapAsync(Platform::File file) const;
 
     Platform::PictureMetadata GetExifMetadata() const;
-    /// Fills the draft with the picture at `PictureUri` and its metadata, and makes sure that it is whole.
+    /// Fills the draft with the picture at `PictureUrl` and its metadata, and makes sure that it is whole.
     /// Gives its size in pixels.
-    QCoro::Task<QSize> DownloadAsync(Platform::StorageFile draft, int attempts) const;
+    QCoro::Task<QSize> DownloadAsync(Platform::File draft, int attempts) const;
     /// Whether the service may well lack the picture in its present format, so that asking twice is pointless.
     virtual bool IsFormatUncertain() const { return false; }
 
@@ -128,13 +127,13 @@ private:
     /// Empty unless the target shows this picture.
     QString FittedFileName(Data::PersonalizationTarget target, const QString& name) const;
     /// Tells whether a preview was written.
-    QCoro::Task<bool> MakePreviewsAsync(Platform::StorageFolder folder, Platform::StorageFile source, bool force,
+    QCoro::Task<bool> MakePreviewsAsync(Platform::Folder folder, Platform::File source, bool force,
                                         QStringList newFittedNames);
 
     /// The copy in that folder, or else a free place for one.
-    Platform::StorageFile FindExportFile(const Platform::StorageFolder& folder) const;
-    QCoro::Task<bool> ExportCopyAsync(Platform::StorageFile cached, Platform::StorageFile target, bool isPicked);
-    QCoro::Task<bool> ExportDownloadAsync(Platform::StorageFile target);
+    Platform::File FindExportFile(const Platform::Folder& folder) const;
+    QCoro::Task<bool> ExportCopyAsync(Platform::File cached, Platform::File target, bool isPicked);
+    QCoro::Task<bool> ExportDownloadAsync(Platform::File target);
     void SaveExportInSettings(const QUrl& copy);
     void TrackExportStatus(const QString& status) const;
 

@@ -9,7 +9,7 @@
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
@@ -35,9 +35,9 @@ const CacheCodes& CodesOf(PictureType type)
     return Table[static_cast<int>(type)];
 }
 
-StorageFolder CacheFolder(PictureType type)
+Folder CacheFolder(PictureType type)
 {
-    return KnownFolders::Local().Folder(GeneralSettingsContainer::RootDirectoryPath(type));
+    return XdgFolders::Local().FolderNamed(GeneralSettingsContainer::RootDirectoryPath(type));
 }
 
 /// A paused target keeps its daily picture, also when it is switched to the other service.
@@ -61,7 +61,7 @@ PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QStr
 }
 
 /// A target's preview has the display's size, as the fitted file does, so there is nothing to render.
-QCoro::Task<bool> CopyPreviewAsync(StorageFile fitted, StorageFile preview)
+QCoro::Task<bool> CopyPreviewAsync(File fitted, File preview)
 {
     try {
         co_await RunOnPool([&] { CopyAtomically(fitted, preview); });
@@ -79,7 +79,7 @@ QCoro::Task<bool> CopyPreviewAsync(StorageFile fitted, StorageFile preview)
 
 } // namespace
 
-std::optional<StorageFolder> OpenCacheFolder(PictureType type)
+std::optional<Folder> OpenCacheFolder(PictureType type)
 {
     try {
         return CacheFolder(type).Create();
@@ -89,10 +89,10 @@ std::optional<StorageFolder> OpenCacheFolder(PictureType type)
     }
 }
 
-QCoro::Task<std::optional<StorageFile>> GetFittedFileAsync(PersonalizationTarget target, IPicture& picture)
+QCoro::Task<std::optional<File>> GetFittedFileAsync(PersonalizationTarget target, Picture& picture)
 {
     return target == PersonalizationTarget::Background ? picture.GetBackgroundFileAsync()
-                                                       : picture.GetLockscreenFileAsync();
+                                                       : picture.GetLockScreenFileAsync();
 }
 
 QString PictureBase::RootDirectoryPath() const
@@ -129,7 +129,7 @@ QString PictureBase::BackgroundFileName() const
     return FittedFileName(PersonalizationTarget::Background, FileName());
 }
 
-QString PictureBase::LockscreenFileName() const
+QString PictureBase::LockScreenFileName() const
 {
     return FittedFileName(PersonalizationTarget::Lockscreen, FileName());
 }
@@ -139,32 +139,32 @@ QString PictureBase::PreviewBackgroundFileName() const
     return FittedFileName(PersonalizationTarget::Background, PreviewFileName());
 }
 
-QString PictureBase::PreviewLockscreenFileName() const
+QString PictureBase::PreviewLockScreenFileName() const
 {
     return FittedFileName(PersonalizationTarget::Lockscreen, PreviewFileName());
 }
 
-QUrl PictureBase::CacheUri(const QString& name) const
+QUrl PictureBase::CacheUrl(const QString& name) const
 {
-    return IsPlainName(name) ? CacheFolder(PictureType()).File(name).Url() : QUrl();
+    return IsPlainName(name) ? CacheFolder(PictureType()).FileNamed(name).Url() : QUrl();
 }
 
-std::optional<StorageFile> PictureBase::CachedFile(const QString& name) const
+std::optional<File> PictureBase::CachedFile(const QString& name) const
 {
     if (!IsPlainName(name))
         return {};
-    const StorageFile file = CacheFolder(PictureType()).File(name);
+    const File file = CacheFolder(PictureType()).FileNamed(name);
     return file.Size() > 0 ? std::optional(file) : std::nullopt;
 }
 
-QCoro::Task<std::optional<StorageFile>> PictureBase::GetBackgroundFileAsync()
+QCoro::Task<std::optional<File>> PictureBase::GetBackgroundFileAsync()
 {
     co_return CachedFile(BackgroundFileName());
 }
 
-QCoro::Task<std::optional<StorageFile>> PictureBase::GetLockscreenFileAsync()
+QCoro::Task<std::optional<File>> PictureBase::GetLockScreenFileAsync()
 {
-    co_return CachedFile(LockscreenFileName());
+    co_return CachedFile(LockScreenFileName());
 }
 
 QCoro::Task<> PictureBase::UpdateCacheIfNeededAsync(CacheRefresh refresh)
@@ -177,7 +177,7 @@ void PictureBase::UpdateCacheIfNeeded()
     RunDetached(InitializeLocalCacheAsync({}));
 }
 
-QCoro::Task<bool> PictureBase::RenderAsync(StorageFolder folder, StorageFile source, CacheRefresh refresh)
+QCoro::Task<bool> PictureBase::RenderAsync(Folder folder, File source, CacheRefresh refresh)
 {
     const bool force = refresh.force || refresh.throwByOverlayChange;
 
@@ -202,8 +202,7 @@ QCoro::Task<bool> PictureBase::RenderAsync(StorageFolder folder, StorageFile sou
     co_return true;
 }
 
-QCoro::Task<bool> PictureBase::MakePreviewsAsync(StorageFolder folder, StorageFile source, bool force,
-                                                 QStringList newFittedNames)
+QCoro::Task<bool> PictureBase::MakePreviewsAsync(Folder folder, File source, bool force, QStringList newFittedNames)
 {
     bool hasNewPreview = false;
     if (PictureType() != PictureType::Local && (force || !CachedFile(PreviewFileName()))) {
@@ -215,14 +214,14 @@ QCoro::Task<bool> PictureBase::MakePreviewsAsync(StorageFolder folder, StorageFi
         const auto fitted = CachedFile(FittedFileName(target, FileName()));
         const QString name = FittedFileName(target, PreviewFileName());
         if (fitted && (newFittedNames.removeOne(fitted->Name()) || !CachedFile(name)))
-            hasNewPreview |= co_await CopyPreviewAsync(*fitted, folder.File(name));
+            hasNewPreview |= co_await CopyPreviewAsync(*fitted, folder.FileNamed(name));
     }
     co_return hasNewPreview;
 }
 
-QCoro::Task<QSize> PictureBase::DownloadAsync(StorageFile draft, int attempts) const
+QCoro::Task<QSize> PictureBase::DownloadAsync(File draft, int attempts) const
 {
-    co_await HttpHelper::DownloadPictureAsync(PictureUri(), draft,
+    co_await HttpHelper::DownloadPictureAsync(PictureUrl(), draft,
                                               {.attempts = attempts, .failAtFirstFailure = IsFormatUncertain()});
     co_await StorageHelper::AddImageMetadataAsync(draft, GetExifMetadata());
     // After the metadata, since the renderings find this check's decode by the file's content.
@@ -230,7 +229,7 @@ QCoro::Task<QSize> PictureBase::DownloadAsync(StorageFile draft, int attempts) c
     co_return (co_await ImagingHelper::CheckPictureAsync(draft, displaySize)).Size;
 }
 
-QCoro::Task<QImage> PictureBase::ReadBitmapAsync(StorageFile file) const
+QCoro::Task<QImage> PictureBase::ReadBitmapAsync(File file) const
 {
     bool isFileAtFault = false;
     try {

@@ -1,4 +1,4 @@
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
@@ -28,7 +28,7 @@ void ReportUnlessDiskFull(const std::exception& error, ExceptionCode code, const
 
 } // namespace
 
-QCoro::Task<bool> PictureBase::ExportAsync(std::optional<StorageFile> file)
+QCoro::Task<bool> PictureBase::ExportAsync(std::optional<File> file)
 {
     const auto self = shared_from_this();
     const bool isPicked = file.has_value();
@@ -56,7 +56,7 @@ QCoro::Task<bool> PictureBase::ExportAsync(std::optional<StorageFile> file)
     co_return isSaved;
 }
 
-QCoro::Task<bool> PictureBase::ExportCopyAsync(StorageFile cached, StorageFile target, bool isPicked)
+QCoro::Task<bool> PictureBase::ExportCopyAsync(File cached, File target, bool isPicked)
 {
     try {
         co_await RunOnPool([&] { CopyAtomically(cached, target); });
@@ -70,7 +70,7 @@ QCoro::Task<bool> PictureBase::ExportCopyAsync(StorageFile cached, StorageFile t
     }
 }
 
-QCoro::Task<bool> PictureBase::ExportDownloadAsync(StorageFile target)
+QCoro::Task<bool> PictureBase::ExportDownloadAsync(File target)
 {
     try {
         AtomicFile file(target);
@@ -83,15 +83,15 @@ QCoro::Task<bool> PictureBase::ExportDownloadAsync(StorageFile target)
     }
 }
 
-StorageFile PictureBase::FindExportFile(const StorageFolder& folder) const
+File PictureBase::FindExportFile(const Folder& folder) const
 {
     // An empty file is no copy, whoever left it.
     for (int number = 0; number < MaximumMisses; ++number) {
-        StorageFile candidate = folder.File(number == 0 ? FileName() : WithMarker(FileName(), ToText(number)));
+        File candidate = folder.FileNamed(number == 0 ? FileName() : WithMarker(FileName(), ToText(number)));
         if (candidate.Size() > 0)
             return candidate;
     }
-    return folder.File(FileName());
+    return folder.FileNamed(FileName());
 }
 
 QCoro::Task<bool> PictureBase::FindLocalFileCopyAsync()
@@ -103,7 +103,7 @@ QCoro::Task<bool> PictureBase::FindLocalFileCopyAsync()
     const auto folder = co_await PictureProviderSettingsHelper::FindAutoSaveImagesDirectoryAsync(PictureType());
     if (!folder)
         co_return false;
-    const StorageFile copy = FindExportFile(*folder);
+    const File copy = FindExportFile(*folder);
     if (copy.Size() == 0)
         co_return false;
     SaveExportInSettings(copy.Url());
@@ -122,7 +122,7 @@ void PictureBase::SaveExportInSettings(const QUrl& copy)
     m_localFilePath = copy;
     UpdateStoredRecords([&](PictureBase& stored) {
         stored.m_localFilePath = copy;
-        return stored.PictureUri() == PictureUri() && stored.FileName() == FileName();
+        return stored.PictureUrl() == PictureUrl() && stored.FileName() == FileName();
     });
 }
 
@@ -137,7 +137,7 @@ PictureMetadata PictureBase::GetExifMetadata() const
     const QString credit = match.captured(2).remove(u'©').trimmed();
 
     const Properties texts{
-        {"System.ApplicationName", LocalizedStrings::Get("ExportedByTheApp", LocalizedStrings::Get("AppStoreName"))},
+        {"System.ApplicationName", Texts::Get("ExportedByTheApp", Texts::Get("AppStoreName"))},
         {"System.Title", caption},
         {"System.Subject", m_title.isEmpty() ? caption : m_title},
         {"System.Copyright", credit},

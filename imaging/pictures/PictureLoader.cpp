@@ -19,14 +19,14 @@ using namespace Platform;
 
 namespace {
 
-PictureType TypeOf(const CompositeValue& data)
+PictureType TypeOf(const SettingRecord& data)
 {
     if (!data.Contains("PictureType"))
-        throw ArgumentException("data", "The record does not name its picture's type.");
+        throw InvalidArgument("data", "The record does not name its picture's type.");
     return static_cast<PictureType>(data.Get("PictureType").As<int32_t>());
 }
 
-bool IsUnreadable(const std::optional<CompositeValue>& record)
+bool IsUnreadable(const std::optional<SettingRecord>& record)
 {
     try {
         if (record)
@@ -40,7 +40,7 @@ bool IsUnreadable(const std::optional<CompositeValue>& record)
 
 } // namespace
 
-std::shared_ptr<IPictureProvider> GetProvider(PictureType pictureType, std::optional<PersonalizationTarget> target)
+std::shared_ptr<PictureProvider> GetProvider(PictureType pictureType, std::optional<PersonalizationTarget> target)
 {
     switch (pictureType) {
     case PictureType::Bing:
@@ -49,20 +49,20 @@ std::shared_ptr<IPictureProvider> GetProvider(PictureType pictureType, std::opti
         return std::make_shared<WinSpotlightPictureProvider>();
     case PictureType::Local:
         if (!target)
-            throw NotSupportedException("The provider of local pictures needs a target.");
+            throw Unsupported("The provider of local pictures needs a target.");
         return std::make_shared<LocalPictureProvider>(*target);
     }
-    throw ArgumentException("pictureType");
+    throw InvalidArgument("pictureType");
 }
 
-std::shared_ptr<IPicture> CreateLocalPicture(const StorageFile& file, QSize displaySize, PersonalizationTarget target)
+std::shared_ptr<Picture> CreateLocalPicture(const File& file, QSize displaySize, PersonalizationTarget target)
 {
     if (displaySize.isNull())
-        throw ArgumentException("displaySize");
+        throw InvalidArgument("displaySize");
     return std::make_shared<LocalPicture>(file, displaySize, target);
 }
 
-std::shared_ptr<IPicture> LoadPicture(const CompositeValue& data)
+std::shared_ptr<Picture> LoadPicture(const SettingRecord& data)
 {
     switch (TypeOf(data)) {
     case PictureType::Bing:
@@ -72,10 +72,10 @@ std::shared_ptr<IPicture> LoadPicture(const CompositeValue& data)
     case PictureType::Local:
         return std::make_shared<LocalPicture>(data);
     }
-    throw ArgumentException("data", "The record's picture is of no known type.");
+    throw InvalidArgument("data", "The record's picture is of no known type.");
 }
 
-std::shared_ptr<IPicture> Load(const CompositeValue& data, PictureType pictureType)
+std::shared_ptr<Picture> Load(const SettingRecord& data, PictureType pictureType)
 {
     return TypeOf(data) == pictureType ? LoadPicture(data) : nullptr;
 }

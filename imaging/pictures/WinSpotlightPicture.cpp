@@ -1,7 +1,7 @@
 #include "imaging/pictures/WinSpotlightPicture.h"
 
 #include "core/Extensions.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "imaging/pictures/ReplyJson.h"
@@ -34,7 +34,7 @@ int NumberOf(const nlohmann::json& object, const char* name)
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     if (!isNumber)
-        throw FormatException(Format("'{0}' is not a whole number.", text));
+        throw FormatError(Format("'{0}' is not a whole number.", text));
     return number;
 }
 
@@ -43,13 +43,13 @@ QString DescriptionOf(const nlohmann::json& ad)
     QString text = ad.contains("title_text") ? TextOf(MemberOf(ad, "title_text"), "tx") : QString();
     if (ad.contains("copyright_text"))
         text += Format(" ({0})", TextOf(MemberOf(ad, "copyright_text"), "tx"));
-    return IsBlank(text) ? LocalizedStrings::Get("NoAvailablePictureDescription") : text;
+    return IsBlank(text) ? Texts::Get("NoAvailablePictureDescription") : text;
 }
 
-class IncorrectUriException : public FormatException {
+class IncorrectUrlException : public FormatError {
 public:
-    explicit IncorrectUriException(const QUrl& address)
-        : FormatException("Incorrect Windows Spotlight URI")
+    explicit IncorrectUrlException(const QUrl& address)
+        : FormatError("Incorrect Windows Spotlight URI")
         , m_address(address)
     {
     }
@@ -69,19 +69,19 @@ WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize opti
     const nlohmann::json& ad = MemberOf(item, "ad");
     const nlohmann::json& landscape = MemberOf(ad, "image_fullscreen_001_landscape");
 
-    m_defaultLandscapePictureUri = AbsoluteUri(TextOf(landscape, "u"));
-    m_defaultPictureUri = m_defaultLandscapePictureUri;
-    QUrl otherUri = AbsoluteUri(TextOf(MemberOf(ad, "image_fullscreen_001_portrait"), "u"));
+    m_defaultLandscapePictureUrl = AbsoluteUrl(TextOf(landscape, "u"));
+    m_defaultPictureUrl = m_defaultLandscapePictureUrl;
+    QUrl otherUrl = AbsoluteUrl(TextOf(MemberOf(ad, "image_fullscreen_001_portrait"), "u"));
     if (optimalSize.width() <= optimalSize.height())
-        std::swap(m_defaultPictureUri, otherUri);
-    m_pictureIds = QStringList{GetPictureIdentifier(m_defaultPictureUri), GetPictureIdentifier(otherUri)};
+        std::swap(m_defaultPictureUrl, otherUrl);
+    m_pictureIds = QStringList{GetPictureIdentifier(m_defaultPictureUrl), GetPictureIdentifier(otherUrl)};
     CheckedIdentifier(WinSpotlightPicture::FileName());
     m_nativePictureSize = {NumberOf(landscape, "w"), NumberOf(landscape, "h")};
 
     m_description = DescriptionOf(ad);
     if (ad.contains("title_destination_url")) {
         QString link = TextOf(MemberOf(ad, "title_destination_url"), "u");
-        const QUrl address = AbsoluteUri(link.remove("microsoft-edge:", Qt::CaseInsensitive));
+        const QUrl address = AbsoluteUrl(link.remove("microsoft-edge:", Qt::CaseInsensitive));
         // As the stored record reads it again: a link that opens no web page is no link.
         m_descriptionLink = WebLink(address.toString(QUrl::FullyEncoded));
     }
@@ -91,29 +91,29 @@ WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize opti
         Extensions::SafeAddSeconds(m_createDate, NumberMemberOf(MemberOf(item, "prm"), "rotationPeriod") - 1);
 }
 
-WinSpotlightPicture::WinSpotlightPicture(const CompositeValue& data)
+WinSpotlightPicture::WinSpotlightPicture(const SettingRecord& data)
     : DailyPicture(WinSpotlightPictureProvider::Formats(), data)
     , m_nativePictureSize(data.Get("NativePictureSize").As<QSize>())
 {
     const QString ids = data.Get("PictureIds").ToString();
     m_pictureIds = (ids.isEmpty() ? "1" : ids).split(';');
     const auto landscape = data.Get("DefaultLandscapePictureUri").TryAs<QString>();
-    m_defaultLandscapePictureUri = landscape ? AbsoluteUri(*landscape) : m_defaultPictureUri;
+    m_defaultLandscapePictureUrl = landscape ? AbsoluteUrl(*landscape) : m_defaultPictureUrl;
     // As a reply's picture is, since the cache's files are named after it.
     CheckedIdentifier(WinSpotlightPicture::FileName());
 }
 
-std::shared_ptr<Data::IPicture> WinSpotlightPicture::Clone() const
+std::shared_ptr<Data::Picture> WinSpotlightPicture::Clone() const
 {
     return std::make_shared<WinSpotlightPicture>(*this);
 }
 
-CompositeValue WinSpotlightPicture::Save() const
+SettingRecord WinSpotlightPicture::Save() const
 {
-    CompositeValue data = DailyPicture::Save();
+    SettingRecord data = DailyPicture::Save();
     data.Set("PictureIds", m_pictureIds.join(';'));
     data.Set("NativePictureSize", m_nativePictureSize);
-    data.Set("DefaultLandscapePictureUri", m_defaultLandscapePictureUri.toString(QUrl::FullyEncoded));
+    data.Set("DefaultLandscapePictureUri", m_defaultLandscapePictureUrl.toString(QUrl::FullyEncoded));
     return data;
 }
 
@@ -122,8 +122,8 @@ QString WinSpotlightPicture::GetPictureIdentifier(const QUrl& address)
     static const QRegularExpression Folders("https://.[^/]*/(.*)/.*");
     const QRegularExpressionMatch match = Folders.match(address.toString());
     if (!match.hasMatch()) {
-        Telemetry::TrackException(IncorrectUriException(address), ExceptionCode::WPI006);
-        throw IncorrectUriException(address);
+        Telemetry::TrackException(IncorrectUrlException(address), ExceptionCode::WPI006);
+        throw IncorrectUrlException(address);
     }
     // A single folder is named after its picture, unless it is the shared one.
     const QString folders = match.captured(1);
@@ -133,7 +133,7 @@ QString WinSpotlightPicture::GetPictureIdentifier(const QUrl& address)
 
 QString WinSpotlightPicture::Extension() const
 {
-    const QString extension = StorageFile(m_defaultPictureUri.fileName()).FileType();
+    const QString extension = File(m_defaultPictureUrl.fileName()).FileType();
     return extension.size() > 1 ? extension : ".jpg";
 }
 
@@ -152,13 +152,13 @@ DailyPicture::FailureCodes WinSpotlightPicture::CacheFailureCodes() const
     return {.Download = ExceptionCode::WPI003, .Other = ExceptionCode::WPI002, .NamesFile = true};
 }
 
-QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data::CacheRefresh refresh)
+QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(Folder folder, Data::CacheRefresh refresh)
 {
-    const StorageFile file = folder.File(FileName());
+    const File file = folder.FileNamed(FileName());
     const bool isNative = m_nativePictureSize == m_format.Size;
 
     // The derived files are made from the full-size download, which lives no longer than that takes.
-    StorageFile source = file;
+    File source = file;
     std::optional<AtomicFile> download;
     // Forced, only a copy that is not whole is fetched again: the service would send the same picture.
     if (refresh.refetch || (refresh.force ? !co_await IsKeptWholeAsync() : !CachedFile(FileName()))) {
@@ -176,7 +176,7 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
         co_return false;
 
     const std::vector<Thumbnail> thumbnails = WantedNotificationPreview();
-    std::variant<StorageFile, QUrl> landscape = m_defaultLandscapePictureUri;
+    std::variant<File, QUrl> landscape = m_defaultLandscapePictureUrl;
     if (isNative && m_format.Size.width() >= m_format.Size.height())
         landscape = source;
     co_await MakeThumbnailsAsync(folder, thumbnails, landscape,
@@ -184,7 +184,7 @@ QCoro::Task<bool> WinSpotlightPicture::FillCacheAsync(StorageFolder folder, Data
     co_return true;
 }
 
-QCoro::Task<bool> WinSpotlightPicture::ReduceAsync(StorageFile source, StorageFile destination) const
+QCoro::Task<bool> WinSpotlightPicture::ReduceAsync(File source, File destination) const
 {
     AtomicFile reduced(destination);
     if (!co_await ImagingHelper::CopyLocalAndOptimizePictureSizeAsync(source, reduced.Draft(), {.Size = m_format.Size}))
@@ -197,7 +197,7 @@ QCoro::Task<bool> WinSpotlightPicture::ReduceAsync(StorageFile source, StorageFi
 
 QCoro::Task<QImage> WinSpotlightPicture::LoadImageAsync(NetworkConstraint constraint)
 {
-    return ImagingHelper::LoadImageAsync(m_defaultPictureUri, OptimalPictureSize(), true, constraint);
+    return ImagingHelper::LoadImageAsync(m_defaultPictureUrl, OptimalPictureSize(), true, constraint);
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging

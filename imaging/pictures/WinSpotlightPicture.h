@@ -12,15 +12,15 @@ class WinSpotlightPicture : public DailyPicture {
 public:
     /// From an entry of the service's reply; it is valid from now on. Throws for one that is incomplete or malformed.
     WinSpotlightPicture(const nlohmann::json& entry, QSize optimalSize);
-    explicit WinSpotlightPicture(const Platform::CompositeValue& data);
+    explicit WinSpotlightPicture(const Platform::SettingRecord& data);
 
     Data::PictureType PictureType() const override { return Data::PictureType::WindowsSpotlight; }
-    std::shared_ptr<IPicture> Clone() const override;
-    Platform::CompositeValue Save() const override;
+    std::shared_ptr<Picture> Clone() const override;
+    Platform::SettingRecord Save() const override;
 
     /// The identifiers of its versions, the one that fits the display first. Never empty.
     const QStringList& PictureIds() const { return m_pictureIds; }
-    QUrl PictureUri() const override { return m_defaultPictureUri; }
+    QUrl PictureUrl() const override { return m_defaultPictureUrl; }
     QString FileName() const override;
 
 private:
@@ -28,15 +28,15 @@ private:
     QString Extension() const;
     QString DerivedFileName(const QString& marker) const override;
 
-    QCoro::Task<bool> FillCacheAsync(Platform::StorageFolder folder, Data::CacheRefresh refresh) override;
+    QCoro::Task<bool> FillCacheAsync(Platform::Folder folder, Data::CacheRefresh refresh) override;
     FailureCodes CacheFailureCodes() const override;
     QCoro::Task<QImage> LoadImageAsync(Core::NetworkConstraint constraint) override;
 
     /// Writes the download in the size of the format.
-    QCoro::Task<bool> ReduceAsync(Platform::StorageFile source, Platform::StorageFile destination) const;
+    QCoro::Task<bool> ReduceAsync(Platform::File source, Platform::File destination) const;
 
     QStringList m_pictureIds;
-    QUrl m_defaultLandscapePictureUri;
+    QUrl m_defaultLandscapePictureUrl;
     /// What the service says of the landscape version.
     QSize m_nativePictureSize;
 };

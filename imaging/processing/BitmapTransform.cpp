@@ -56,9 +56,9 @@ Framing Frame(QSize source, QSize target, PictureFitOption fit)
     }
     case PictureFitOption::Tile:
     case PictureFitOption::Span:
-        throw NotSupportedException(Format("FitOption = {0}", fit));
+        throw Unsupported(Format("FitOption = {0}", fit));
     default:
-        throw ArgumentException("pictureFit");
+        throw InvalidArgument("pictureFit");
     }
     return source == target ? unchanged : framing;
 }
@@ -81,11 +81,10 @@ constexpr Correction Corrections[] = {
 
 } // namespace
 
-BitmapTransform SetBitmapTransformFromImageProperties(const ImageProperties& properties, QSize target,
-                                                      PictureFitOption fit, bool isThumbnail)
+BitmapTransform TransformFor(const ImageProperties& properties, QSize target, PictureFitOption fit, bool isThumbnail)
 {
     if (properties.Size.isEmpty()) {
-        throw ArgumentException(
+        throw InvalidArgument(
             "sourcePictureProperties",
             Format("Bad source picture properties (W={0}, H={1}).", properties.Size.width(), properties.Size.height()));
     }

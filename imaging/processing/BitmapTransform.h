@@ -22,8 +22,8 @@ struct BitmapTransform {
 };
 
 /// The transform that fits the picture to the target, which may be empty for the picture's own size. A thumbnail is not
-/// turned upright. Throws `NotSupportedException` for Tile and Span.
-BitmapTransform SetBitmapTransformFromImageProperties(const Platform::ImageProperties& properties, QSize target,
-                                                      Data::PictureFitOption fit, bool isThumbnail);
+/// turned upright. Throws `Unsupported` for Tile and Span.
+BitmapTransform TransformFor(const Platform::ImageProperties& properties, QSize target, Data::PictureFitOption fit,
+                             bool isThumbnail);
 
 } // namespace Orvinel::SolvaneApp::Imaging

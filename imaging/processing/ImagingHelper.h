@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "imaging/processing/PictureOptimizeOptions.h"
 #include "platform/graphics/ImageProperties.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -22,30 +22,29 @@ struct RenderingFlags {
 
 /// Makes sure that the file is a whole picture that can be rendered. Given the size that it is about to be fitted to,
 /// the check is that rendering's decode, and so costs nothing more. Reports nothing.
-/// Throws `FormatException` (empty, cut short, damaged, no picture), `NotSupportedException` (another codec),
+/// Throws `FormatError` (empty, cut short, damaged, no picture), `Unsupported` (another codec),
 /// `PictureTooLargeException` or `FileSystemException`.
-QCoro::Task<Platform::ImageProperties> CheckPictureAsync(Platform::StorageFile file, QSize displaySize = {});
+QCoro::Task<Platform::ImageProperties> CheckPictureAsync(Platform::File file, QSize displaySize = {});
 
 /// Renders the source into the destination, which may be the same file. False means that the destination is as it
 /// was; the failure has been reported, unless the source is empty. A failed letterbox or overlay is reported and left
 /// out, and the result is true.
-QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(Platform::StorageFile source, Platform::StorageFile destination,
+QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(Platform::File source, Platform::File destination,
                                                        PictureOptimizeOptions options, RenderingFlags flags = {});
 
 /// The same, into the folder's file of that name.
-QCoro::Task<bool> CreateThumbnailAsync(Platform::StorageFolder folder, Platform::StorageFile file, QString name,
+QCoro::Task<bool> CreateThumbnailAsync(Platform::Folder folder, Platform::File file, QString name,
                                        PictureOptimizeOptions options, RenderingFlags flags);
 
 /// A thumbnail that fills the size.
-QCoro::Task<bool> CreateThumbnailAsync(Platform::StorageFolder folder, Platform::StorageFile file, QString name,
-                                       QSize size);
+QCoro::Task<bool> CreateThumbnailAsync(Platform::Folder folder, Platform::File file, QString name, QSize size);
 
 /// The whole picture, upright. Throws as `CheckPictureAsync` does.
-QCoro::Task<QImage> ReadImageAsync(Platform::StorageFile file);
+QCoro::Task<QImage> ReadImageAsync(Platform::File file);
 
 /// Downloads a picture, and with `resize` stretches it to the size. Null when the network does not meet the constraint
 /// or after a failure, which is reported unless the picture may simply not exist in that size.
-QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, Core::NetworkConstraint networkConstraint);
+QCoro::Task<QImage> LoadImageAsync(QUrl url, QSize size, bool resize, Core::NetworkConstraint networkConstraint);
 
 struct LoadedImage {
     /// Null when nothing usable came.
@@ -57,10 +56,10 @@ struct LoadedImage {
 
 /// As `LoadImageAsync`, and says whether another size is worth asking for. A missing size is left to the caller to
 /// report, once no size is there.
-QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize,
+QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl url, QSize size, bool resize,
                                               Core::NetworkConstraint networkConstraint);
 
-/// The bitmap as a JPEG of the best quality, for sharing. Throws `ArgumentException` for a null one.
+/// The bitmap as a JPEG of the best quality, for sharing. Throws `InvalidArgument` for a null one.
 QCoro::Task<QByteArray> EncodeFullSizeAsync(QImage image);
 
 /// The same, stretched to 100 x 100 pixels.

@@ -26,15 +26,14 @@ bool IsLargeFormat(QSize size)
 /// Stretched to the size, unless that is empty.
 QImage DecodeUpright(const QByteArray& content, QSize size = {})
 {
-    const auto transform = SetBitmapTransformFromImageProperties(ReadImageProperties(content), size,
-                                                                 Data::PictureFitOption::Stretch, false);
+    const auto transform = TransformFor(ReadImageProperties(content), size, Data::PictureFitOption::Stretch, false);
     return transform.Apply(DecodeImage(content, transform.ScaledSize));
 }
 
 QCoro::Task<QByteArray> EncodeForSharingAsync(QImage image, QSize size)
 {
     if (image.isNull())
-        throw ArgumentException("image");
+        throw InvalidArgument("image");
     co_return co_await RunOnPool([&] {
         constexpr int BestQuality = 100;
         QImage bitmap = BitmapTransform{size}.Apply(ToBitmap(image));
@@ -45,7 +44,7 @@ QCoro::Task<QByteArray> EncodeForSharingAsync(QImage image, QSize size)
 
 } // namespace
 
-QCoro::Task<QImage> ReadImageAsync(StorageFile file)
+QCoro::Task<QImage> ReadImageAsync(File file)
 {
     co_return co_await RunOnPool([&] { return DecodeUpright(ReadPictureFile(file)); });
 }
@@ -53,21 +52,21 @@ QCoro::Task<QImage> ReadImageAsync(StorageFile file)
 namespace {
 
 /// With `isSizeWalk`, the caller asks for smaller sizes when this one is missing, and reports only when none is there.
-QCoro::Task<LoadedImage> LoadAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint,
+QCoro::Task<LoadedImage> LoadAsync(QUrl url, QSize size, bool resize, NetworkConstraint networkConstraint,
                                    bool isSizeWalk)
 {
     if (!Device::IsNetworkAvailable(networkConstraint))
         co_return LoadedImage{};
 
     const bool isLarge = IsLargeFormat(size);
-    const Properties properties{{"ImageUri", uri.toString()},
+    const Properties properties{{"ImageUri", url.toString()},
                                 {"Size", Format("{0}x{1}", size.width(), size.height())},
                                 {"Resize", ToText(resize)}};
     try {
         // The viewer waits on it, and a silent server stays silent for the next attempt too.
         const RequestOptions options{
             .attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge, .failAtFirstTimeout = true};
-        const QByteArray content = co_await HttpHelper::GetPictureStreamAsync(uri, options);
+        const QByteArray content = co_await HttpHelper::GetPictureStreamAsync(url, options);
         co_return LoadedImage{co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); })};
     } catch (const HttpDownloadException& error) {
         const auto status = error.StatusCode();
@@ -83,14 +82,14 @@ QCoro::Task<LoadedImage> LoadAsync(QUrl uri, QSize size, bool resize, NetworkCon
 
 } // namespace
 
-QCoro::Task<QImage> LoadImageAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+QCoro::Task<QImage> LoadImageAsync(QUrl url, QSize size, bool resize, NetworkConstraint networkConstraint)
 {
-    co_return (co_await LoadAsync(uri, size, resize, networkConstraint, false)).Image;
+    co_return (co_await LoadAsync(url, size, resize, networkConstraint, false)).Image;
 }
 
-QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl uri, QSize size, bool resize, NetworkConstraint networkConstraint)
+QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl url, QSize size, bool resize, NetworkConstraint networkConstraint)
 {
-    return LoadAsync(std::move(uri), size, resize, networkConstraint, true);
+    return LoadAsync(std::move(url), size, resize, networkConstraint, true);
 }
 
 QCoro::Task<QByteArray> EncodeFullSizeAsync(QImage image)

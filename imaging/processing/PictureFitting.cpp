@@ -45,12 +45,11 @@ void AddBounds(Properties& properties, QRect bounds)
     properties.Set("Bounds.Y", ToText(bounds.y()));
 }
 
-void Fit(Rendering& rendering, const StorageFile& source, const PictureOptimizeOptions& options, RenderingFlags flags)
+void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags)
 {
     QByteArray content = ReadPictureFile(source);
     const ImageProperties properties = ReadImageProperties(content);
-    const auto transform =
-        SetBitmapTransformFromImageProperties(properties, options.Size, options.Fit, flags.isThumbnail);
+    const auto transform = TransformFor(properties, options.Size, options.Fit, flags.isThumbnail);
     rendering.Codec = properties.Codec;
     rendering.Bounds = transform.Bounds;
 
@@ -120,21 +119,19 @@ void AddText(Rendering& rendering, const QImage& layer, QSize size)
 
 } // namespace
 
-QCoro::Task<ImageProperties> CheckPictureAsync(StorageFile file, QSize displaySize)
+QCoro::Task<ImageProperties> CheckPictureAsync(File file, QSize displaySize)
 {
     co_return co_await RunOnPool([&] {
         const QByteArray content = ReadPictureFile(file);
         const ImageProperties properties = ReadImageProperties(content);
         const QSize covered = displaySize.expandedTo({1, 1});
-        DecodeShared(
-            content,
-            SetBitmapTransformFromImageProperties(properties, covered, Data::PictureFitOption::Fill, false).ScaledSize);
+        DecodeShared(content, TransformFor(properties, covered, Data::PictureFitOption::Fill, false).ScaledSize);
         return properties;
     });
 }
 
-QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(StorageFile source, StorageFile destination,
-                                                       PictureOptimizeOptions options, RenderingFlags flags)
+QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destination, PictureOptimizeOptions options,
+                                                       RenderingFlags flags)
 {
     if (source.Exists() && source.Size() == 0)
         co_return false;
@@ -166,15 +163,15 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(StorageFile source, Stora
     }
 }
 
-QCoro::Task<bool> CreateThumbnailAsync(StorageFolder folder, StorageFile file, QString name,
-                                       PictureOptimizeOptions options, RenderingFlags flags)
+QCoro::Task<bool> CreateThumbnailAsync(Folder folder, File file, QString name, PictureOptimizeOptions options,
+                                       RenderingFlags flags)
 {
     if (!IsPlainName(name))
         co_return false;
-    co_return co_await CopyLocalAndOptimizePictureSizeAsync(file, folder.File(name), options, flags);
+    co_return co_await CopyLocalAndOptimizePictureSizeAsync(file, folder.FileNamed(name), options, flags);
 }
 
-QCoro::Task<bool> CreateThumbnailAsync(StorageFolder folder, StorageFile file, QString name, QSize size)
+QCoro::Task<bool> CreateThumbnailAsync(Folder folder, File file, QString name, QSize size)
 {
     return CreateThumbnailAsync(folder, file, name, {size}, {.isThumbnail = true});
 }

@@ -56,9 +56,9 @@ QFont FontOf(const PictureTextOverlayOptions& options)
 {
     // Qt would end the process.
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        throw InvalidOperationException("This program has no fonts.");
+        throw InvalidState("This program has no fonts.");
     if (!(options.FontSize > 0 && options.FontSize <= LargestFontSize))
-        throw ArgumentException("FontSize");
+        throw InvalidArgument("FontSize");
 
     QFont font(QFontDatabase::hasFamily(options.FontFamily) ? options.FontFamily
                                                             : PictureTextOverlayOptions().FontFamily);
@@ -83,7 +83,7 @@ bool TextLayout::HasAnythingToDraw(const PictureTextOverlayOptions& options)
 TextLayout::TextLayout(QSize pictureSize, const PictureTextOverlayOptions& options)
 {
     if (pictureSize.isEmpty())
-        throw ArgumentException("size");
+        throw InvalidArgument("size");
     const Qt::Alignment alignment = AlignmentOf(options.TextAlignment).value();
 
     m_layout.setFont(FontOf(options));

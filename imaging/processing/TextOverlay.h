@@ -15,7 +15,7 @@ QImage RenderTextLayer(const TextLayout& layout, QSize pictureSize, const Pictur
 void DrawTextLayer(QImage& picture, const QImage& layer);
 
 /// Draws the overlay exactly as a fitted picture of this size gets it; the picture may be transparent. Does nothing
-/// for a blank text or the place None. Throws `ArgumentException` for a font size that cannot be drawn.
+/// for a blank text or the place None. Throws `InvalidArgument` for a font size that cannot be drawn.
 void DrawText(QImage& picture, const PictureTextOverlayOptions& options);
 
 } // namespace Orvinel::SolvaneApp::Imaging

@@ -40,7 +40,7 @@ void TrackUnsupportedMarket(const QString& requested, const QString& served)
                            {"ResponseMarket", served},
                            {"RedirectMarket", requested + '_' + served},
                            {"CurrentCulture.Name", Device::CurrentCultureName()},
-                           {"CurrentUICulture.Name", Device::CurrentUICultureName()}});
+                           {"CurrentUICulture.Name", Device::UserLocaleName()}});
 }
 
 /// The "mkt" text of the reply's "market" object, or empty.
@@ -75,7 +75,7 @@ std::shared_ptr<BingPicture> BingPictureProvider::ParseReply(const QString& text
             newest = std::move(picture);
     }
     if (!newest)
-        throw FormatException("The archive's reply holds no picture.");
+        throw FormatError("The archive's reply holds no picture.");
     return newest;
 }
 
@@ -116,7 +116,7 @@ QCoro::Task<std::shared_ptr<DailyPicture>> BingPictureProvider::FetchAsync(Reque
             // The archive keeps a picture's files for eight days, after which only the cache has them.
             const bool isCached = request->Stored && request->Stored->FileName() == picture->FileName();
             if (request->IsForCurrent && picture->IsExpiredAndNotAvailable() && !isCached)
-                throw FormatException(
+                throw FormatError(
                     Format("The archive's newest picture appeared on {0}, more than eight days ago, and is no longer "
                            "offered.",
                            picture->CreateDate().toString(Qt::ISODate)));
@@ -140,7 +140,7 @@ void BingPictureProvider::Report(const std::exception& error, const Request& req
     properties.Set("RequestMarket", ChosenMarket());
     properties.Set("RequestUri", request.Address.toString());
     properties.Set("CurrentCulture.Name", Device::CurrentCultureName());
-    properties.Set("CurrentUICulture.Name", Device::CurrentUICultureName());
+    properties.Set("CurrentUICulture.Name", Device::UserLocaleName());
     properties.Set("NetworkConnectivityLevel", ToText(Device::NetworkConnectivityLevel()));
     Telemetry::TrackException(error, ExceptionCode::BPR001, properties);
 }

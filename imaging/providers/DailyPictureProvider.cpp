@@ -44,14 +44,14 @@ QString DailyPictureProvider::ChooseCulture(const QStringList& codes)
     return codes.front();
 }
 
-std::shared_ptr<DailyPicture> DailyPictureProvider::Own(const std::shared_ptr<IPicture>& picture) const
+std::shared_ptr<DailyPicture> DailyPictureProvider::Own(const std::shared_ptr<Picture>& picture) const
 {
     return picture && picture->PictureType() == PictureType() ? std::dynamic_pointer_cast<DailyPicture>(picture)
                                                               : nullptr;
 }
 
-QCoro::Task<std::shared_ptr<IPicture>> DailyPictureProvider::GetPictureAsync(PictureProviderDirection direction,
-                                                                             bool force, NetworkConstraint constraint)
+QCoro::Task<std::shared_ptr<Picture>> DailyPictureProvider::GetPictureAsync(PictureProviderDirection direction,
+                                                                            bool force, NetworkConstraint constraint)
 {
     const auto self = shared_from_this();
     SafeSemaphore semaphore(m_semaphoreName);

@@ -15,8 +15,8 @@ public:
 
     /// A failure of the service is reported and gives null. Offline, the current picture is the stored one, valid or
     /// not.
-    QCoro::Task<std::shared_ptr<Data::IPicture>> GetPictureAsync(Data::PictureProviderDirection direction, bool force,
-                                                                 Core::NetworkConstraint constraint) override;
+    QCoro::Task<std::shared_ptr<Data::Picture>> GetPictureAsync(Data::PictureProviderDirection direction, bool force,
+                                                                Core::NetworkConstraint constraint) override;
 
     /// Fetches the pictures in use in a new optimal size, and applies them again.
     QCoro::Task<> UpdateLocalCacheAsync(QSize size);
@@ -78,7 +78,7 @@ protected:
 
 private:
     /// Null for a picture of another source.
-    std::shared_ptr<DailyPicture> Own(const std::shared_ptr<Data::IPicture>& picture) const;
+    std::shared_ptr<DailyPicture> Own(const std::shared_ptr<Data::Picture>& picture) const;
     QCoro::Task<std::shared_ptr<DailyPicture>> KeepStoredAsync(Request request);
     /// Null when its files cannot be made; the stored picture then stays.
     QCoro::Task<std::shared_ptr<DailyPicture>> MakeCurrentAsync(std::shared_ptr<DailyPicture> picture,

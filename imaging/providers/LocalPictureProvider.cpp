@@ -1,6 +1,6 @@
 #include "imaging/providers/LocalPictureProvider.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
@@ -153,12 +153,12 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTa
 
 QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromUserAsync(PersonalizationTarget target)
 {
-    std::optional<Platform::StorageFile> file;
+    std::optional<Platform::File> file;
     QString problem;
     try {
         file = co_await StorageHelper::OpenFileAsync(AcceptedExtensions());
     } catch (const std::exception&) {
-        problem = LocalizedStrings::GetError("ErrorOccurred");
+        problem = Texts::GetError("ErrorOccurred");
     }
 
     try {
@@ -167,10 +167,10 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromUserAsync(PersonalizationTarg
             if (fill.Picture)
                 co_return fill.Picture;
             fill.Report();
-            problem = LocalizedStrings::GetError("UnusablePhoto");
+            problem = Texts::GetError("UnusablePhoto");
         }
     } catch (const UnreachableFileException&) {
-        problem = LocalizedStrings::GetError("CloudFileProviderDisabled");
+        problem = Texts::GetError("CloudFileProviderDisabled");
     }
     if (!problem.isEmpty())
         co_await UserMessages::ShowMessageAsync({}, problem);
@@ -184,18 +184,18 @@ LocalPictureProvider::LocalPictureProvider(PersonalizationTarget target)
 {
 }
 
-QCoro::Task<std::shared_ptr<IPicture>> LocalPictureProvider::GetPictureAsync(PictureProviderDirection direction,
-                                                                             bool force, NetworkConstraint)
+QCoro::Task<std::shared_ptr<Picture>> LocalPictureProvider::GetPictureAsync(PictureProviderDirection direction,
+                                                                            bool force, NetworkConstraint)
 {
     if (m_target == PersonalizationTarget::None)
-        throw NotSupportedException(Format("Unsupported target {0}", m_target));
+        throw Unsupported(Format("Unsupported target {0}", m_target));
 
     const auto self = shared_from_this();
     SafeSemaphore semaphore("img-local-provider");
     co_await semaphore.WaitOneAsync(LongestWait);
     try {
         if (direction == PictureProviderDirection::Previous)
-            throw NotSupportedException(Format("Direction [{0}] is not supported!", direction));
+            throw Unsupported(Format("Direction [{0}] is not supported!", direction));
         const auto picture = co_await (direction == PictureProviderDirection::Next ? TakeFromAlbumsAsync(m_target)
                                                                                    : TakeFromUserAsync(m_target));
         if (!picture)
@@ -228,7 +228,7 @@ QCoro::Task<> LocalPictureProvider::UpdateLocalCacheAsync(QSize displaySize)
 
 QCoro::Task<bool> LocalPictureProvider::CheckAvailabilityAsync()
 {
-    throw NotSupportedException("Not supported for the local picture provider.");
+    throw Unsupported("Not supported for the local picture provider.");
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging

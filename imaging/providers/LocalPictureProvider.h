@@ -17,11 +17,11 @@ public:
     bool IsNextPictureAvailable() const override { return false; }
 
     /// Next takes the albums' next picture, and Current lets the user pick a file. It becomes the target's current
-    /// local picture. Throws `NotSupportedException` for the target None; other failures are reported and give null.
-    QCoro::Task<std::shared_ptr<Data::IPicture>> GetPictureAsync(Data::PictureProviderDirection direction, bool force,
-                                                                 Core::NetworkConstraint constraint) override;
+    /// local picture. Throws `Unsupported` for the target None; other failures are reported and give null.
+    QCoro::Task<std::shared_ptr<Data::Picture>> GetPictureAsync(Data::PictureProviderDirection direction, bool force,
+                                                                Core::NetworkConstraint constraint) override;
 
-    /// Throws `NotSupportedException`.
+    /// Throws `Unsupported`.
     QCoro::Task<bool> CheckAvailabilityAsync() override;
 
 private:

@@ -6,7 +6,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/PictureBase.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
 
@@ -18,7 +18,7 @@ namespace {
 
 QStringList NamesInUse(PictureType type)
 {
-    std::vector<std::shared_ptr<IPicture>> pictures;
+    std::vector<std::shared_ptr<Picture>> pictures;
     for (const PersonalizationTarget target : BothTargets)
         pictures.push_back(CurrentPictureOf(target, type));
     if (type != PictureType::Local)
@@ -31,7 +31,7 @@ QStringList NamesInUse(PictureType type)
         if (picture && picture->PictureType() == type) {
             names << picture->FileName() << picture->PreviewFileName() << picture->NotificationPreviewFileName()
                   << picture->BackgroundFileName() << picture->PreviewBackgroundFileName()
-                  << picture->LockscreenFileName() << picture->PreviewLockscreenFileName();
+                  << picture->LockScreenFileName() << picture->PreviewLockScreenFileName();
         }
     }
     return names;
@@ -69,7 +69,7 @@ bool PictureProviderBase::HaveSameOrientation(QSize one, QSize other)
     return (one.width() <=> one.height()) == (other.width() <=> other.height());
 }
 
-QCoro::Task<std::shared_ptr<IPicture>> PictureProviderBase::GetCurrentPictureAsync(bool force)
+QCoro::Task<std::shared_ptr<Picture>> PictureProviderBase::GetCurrentPictureAsync(bool force)
 {
     return GetPictureAsync(PictureProviderDirection::Current, force, NetworkConstraint::Default);
 }
@@ -78,13 +78,13 @@ QCoro::Task<> PictureProviderBase::CleanCacheAsync(Data::PictureType pictureType
 {
     try {
         const auto folder = co_await StorageHelper::TryGetFolderAsync(
-            KnownFolders::Local(), GeneralSettingsContainer::RootDirectoryPath(pictureType));
+            XdgFolders::Local(), GeneralSettingsContainer::RootDirectoryPath(pictureType));
         if (!folder)
             co_return;
         // Listed before the settings are read, so that a picture which is stored meanwhile keeps its files.
-        const std::vector<StorageFile> files = co_await StorageHelper::TryGetFilesAsync(folder);
+        const std::vector<File> files = co_await StorageHelper::TryGetFilesAsync(folder);
         const QStringList namesInUse = NamesInUse(pictureType);
-        for (const StorageFile& file : files) {
+        for (const File& file : files) {
             if (!namesInUse.contains(file.Name()))
                 co_await StorageHelper::TryDeleteItemAsync(file, {.isTelemetryEnabled = false});
         }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/PictureProvider.h"
 
 #include <span>
 
 namespace Orvinel::SolvaneApp::Imaging {
 
 /// What the three sources share. A provider lives in a `std::shared_ptr`, which its coroutines hold while they wait.
-class PictureProviderBase : public Data::IPictureProvider, public std::enable_shared_from_this<PictureProviderBase> {
+class PictureProviderBase : public Data::PictureProvider, public std::enable_shared_from_this<PictureProviderBase> {
 public:
     /// A source's download formats, ordered by width. Never empty.
     using FormatTable = std::span<const Data::PictureFormat>;
@@ -19,7 +19,7 @@ public:
     /// Whether both are landscape, both portrait or both square.
     static bool HaveSameOrientation(QSize one, QSize other);
 
-    QCoro::Task<std::shared_ptr<Data::IPicture>> GetCurrentPictureAsync(bool force = false) override;
+    QCoro::Task<std::shared_ptr<Data::Picture>> GetCurrentPictureAsync(bool force = false) override;
     QCoro::Task<> CleanCacheAsync(Data::PictureType pictureType) override;
     QCoro::Task<> UsePictureAsAsync(Data::PersonalizationTarget target, Data::PictureType pictureType) override;
 };

@@ -174,7 +174,7 @@ QCoro::Task<int> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* reques
 bool WinSpotlightPictureProvider::AddToHistory(const std::shared_ptr<WinSpotlightPicture>& picture,
                                                const Request& request)
 {
-    if (std::ranges::find(m_history, picture->PictureUri(), &WinSpotlightPicture::PictureUri) != m_history.end())
+    if (std::ranges::find(m_history, picture->PictureUrl(), &WinSpotlightPicture::PictureUrl) != m_history.end())
         return false;
 
     if (!request.IsForCurrent) {

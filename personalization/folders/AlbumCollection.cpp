@@ -1,7 +1,7 @@
 #include "personalization/folders/AlbumCollection.h"
 
 #include "app/helpers/Guarded.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "personalization/folders/FolderPicking.h"
 
 #include <QDir>
@@ -63,8 +63,8 @@ void AlbumCollection::RemoveAt(int row)
 void AlbumCollection::AddFolder(bool isRecursive)
 {
     RunDetached(PickFolderAsync({.Category = "AlbumControl",
-                                 .CommitButtonText = LocalizedStrings::Get("ChooseFolderCommitButtonText_Add"),
-                                 .NoRightsTitle = LocalizedStrings::GetError("ErrorOccurred"),
+                                 .CommitButtonText = Texts::Get("ChooseFolderCommitButtonText_Add"),
+                                 .NoRightsTitle = Texts::GetError("ErrorOccurred"),
                                  .Accept = [self = shared_from_this(), isRecursive](const Item& picked) {
                                      self->Accept(picked, isRecursive);
                                  }}));

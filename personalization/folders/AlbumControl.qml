@@ -42,7 +42,7 @@ ColumnLayout {
             isCompact: true
             onClicked: album.OpenFolder()
 
-            ToggleSwitch {
+            Switch {
                 objectName: "AlbumSwitch" + row.index
                 checked: row.album?.IsEnabled ?? false
                 onToggled: row.album.IsEnabled = checked

@@ -1,6 +1,6 @@
 #include "personalization/folders/FolderChooser.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/storage/StorageHelper.h"
 #include "personalization/folders/FolderPicking.h"
 
@@ -11,7 +11,7 @@ using namespace Core;
 void FolderChooser::ChooseDirectory()
 {
     Run(PickFolderAsync({.Category = "ChooseFolderControl",
-                         .CommitButtonText = LocalizedStrings::Get("ChooseFolderCommitButtonText_Select"),
+                         .CommitButtonText = Texts::Get("ChooseFolderCommitButtonText_Select"),
                          .NoRightsTitle = {},
                          .Accept = [this](const auto& folder) { Accept(folder); }}));
 }

@@ -1,6 +1,6 @@
 #include "personalization/folders/FolderPicking.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
@@ -22,8 +22,8 @@ QCoro::Task<QString> PickAsync(FolderPicking picking)
     const bool hasRights = co_await StorageHelper::CheckingUserRightsAsync(folder->Path());
     const QString token = hasRights ? StorageHelper::AddFolderToken(*folder) : QString();
     if (token.isEmpty()) {
-        co_await Core::UserMessages::ShowMessageAsync(
-            picking.NoRightsTitle, LocalizedStrings::GetError("UserHasNoRightsOnFolder_MessageContent"));
+        co_await Core::UserMessages::ShowMessageAsync(picking.NoRightsTitle,
+                                                      Texts::GetError("UserHasNoRightsOnFolder_MessageContent"));
         co_return "Cancel_HasNoRights";
     }
 
@@ -41,7 +41,7 @@ QCoro::Task<> PickFolderAsync(FolderPicking picking)
     } catch (const std::exception& error) {
         PrintFailure(error);
     }
-    co_await Core::UserMessages::ShowMessageAsync({}, LocalizedStrings::GetError("ErrorOccurred"));
+    co_await Core::UserMessages::ShowMessageAsync({}, Texts::GetError("ErrorOccurred"));
     Telemetry::TrackAction(picking.Category, "Cancel_UnexpectedException");
 }
 

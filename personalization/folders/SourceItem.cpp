@@ -1,16 +1,16 @@
 #include "personalization/folders/SourceItem.h"
 
 #include "app/helpers/Guarded.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
-using Platform::StorageFolder;
+using Platform::Folder;
 
 std::shared_ptr<SourceItem> SourceItem::FromReference(const QString& token, const std::optional<QString>& path,
                                                       bool isEnabled)
@@ -20,7 +20,7 @@ std::shared_ptr<SourceItem> SourceItem::FromReference(const QString& token, cons
     return item;
 }
 
-std::shared_ptr<SourceItem> SourceItem::FromFolder(const QString& token, const StorageFolder& folder)
+std::shared_ptr<SourceItem> SourceItem::FromFolder(const QString& token, const Folder& folder)
 {
     const auto item = MakeModel<SourceItem>(token, folder.Path(), true);
     item->m_label = folder.Name();
@@ -48,7 +48,7 @@ QString SourceItem::DisplayName() const
 
 QString SourceItem::Location() const
 {
-    return IsPicturesLibrary() ? Platform::KnownFolders::PicturesLibrary().Path() : Path();
+    return IsPicturesLibrary() ? Platform::XdgFolders::PicturesLibrary().Path() : Path();
 }
 
 void SourceItem::SetIsEnabled(bool value)
@@ -57,13 +57,13 @@ void SourceItem::SetIsEnabled(bool value)
         Guarded([this] { IsEnabledChanged.Raise(); });
 }
 
-QCoro::Task<std::optional<StorageFolder>> SourceItem::GetStorageFolderAsync() const
+QCoro::Task<std::optional<Folder>> SourceItem::GetStorageFolderAsync() const
 {
     if (!IsBlank(Path()))
         co_return co_await StorageHelper::TryGetFolderFromPathAsync(Path());
     try {
         if (IsPicturesLibrary())
-            co_return Platform::KnownFolders::PicturesLibrary();
+            co_return Platform::XdgFolders::PicturesLibrary();
         co_return co_await StorageHelper::GetFolderFromTokenAsync(m_token);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SIT001);
@@ -81,7 +81,7 @@ QCoro::Task<> SourceItem::InitializeCurrentDirectoryNameAsync()
     const auto folder = co_await GetStorageFolderAsync();
     m_isUnavailable = !folder;
     if (IsPicturesLibrary()) {
-        m_label = LocalizedStrings::Get("PicturesLibraryDisplayName");
+        m_label = Texts::Get("PicturesLibraryDisplayName");
     } else if (folder) {
         m_label = folder->Name();
         m_path = m_path.value_or(folder->Path());
@@ -95,9 +95,8 @@ QCoro::Task<> SourceItem::OpenFolderAsync() const
     const auto folder = co_await GetStorageFolderAsync();
     if (folder && folder->Exists() && co_await StorageHelper::ShowInFileManagerAsync(*folder))
         co_return;
-    QString message = LocalizedStrings::GetError("UnavailableFolder_MessageContent_NoSubstitute", Location());
-    co_await Core::UserMessages::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
-                                                  message.replace(" '' ", " "));
+    QString message = Texts::GetError("UnavailableFolder_MessageContent_NoSubstitute", Location());
+    co_await Core::UserMessages::ShowMessageAsync(Texts::GetError("ErrorOccurred"), message.replace(" '' ", " "));
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -2,7 +2,7 @@
 
 #include "app/models/BindableBase.h"
 #include "platform/base/Event.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<SourceItem> FromReference(const QString& token, const std::optional<QString>& path,
                                                      bool isEnabled = true);
     /// A folder that has just been picked.
-    static std::shared_ptr<SourceItem> FromFolder(const QString& token, const Platform::StorageFolder& folder);
+    static std::shared_ptr<SourceItem> FromFolder(const QString& token, const Platform::Folder& folder);
 
     /// For `MakeModel`; use one of the two above.
     SourceItem(QString token, std::optional<QString> path, bool isEnabled);
@@ -45,7 +45,7 @@ public:
     Event<> IsEnabledChanged;
 
     /// None when it cannot be reached. A path that is not blank wins over the token.
-    QCoro::Task<std::optional<Platform::StorageFolder>> GetStorageFolderAsync() const;
+    QCoro::Task<std::optional<Platform::Folder>> GetStorageFolderAsync() const;
     QCoro::Task<bool> ValidateAsync() const;
 
     /// Shows the folder in the file manager, or tells the user that it is not available.

@@ -74,18 +74,18 @@ InnerPageControl {
         }
     }
 
-    InfoBar {
+    InlineMessage {
         objectName: "DescriptionIsOff"
-        message: page.model.Target === Data.PersonalizationTarget.Lockscreen ? qsTrId("PictureOverlayPage/OffForLockscreen")
+        message: page.model.Target === Data.PersonalizationTarget.Lockscreen ? qsTrId("PictureOverlayPage/OffForLockScreen")
                                                                              : qsTrId("PictureOverlayPage/OffForBackground")
         isClosable: false
         visible: !page.model.HasOverlayDescription
     }
 
-    InfoBar {
+    InlineMessage {
         objectName: "DesktopProblem"
         message: page.model.DesktopProblem
-        severity: InfoBar.Error
+        severity: InlineMessage.Error
         isClosable: false
         visible: message !== ""
     }
@@ -171,7 +171,7 @@ InnerPageControl {
             header: qsTrId("OverlayShadow/Header")
             description: qsTrId("OverlayShadow/Description")
 
-            headerContent: ToggleSwitch {
+            headerContent: Switch {
                 objectName: "HasShadowEffect"
                 checked: page.model.HasShadowEffect
                 onToggled: page.model.HasShadowEffect = checked
@@ -243,7 +243,7 @@ InnerPageControl {
             header: qsTrId("OverlayApplyToAll/Header")
             description: qsTrId("OverlayApplyToAll/Description")
 
-            ToggleSwitch {
+            Switch {
                 objectName: "IsApplySettingsToAllOptions"
                 checked: page.model.IsApplySettingsToAllOptions
                 onToggled: page.model.IsApplySettingsToAllOptions = checked

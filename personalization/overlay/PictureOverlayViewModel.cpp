@@ -35,7 +35,7 @@ PictureOverlaySettingsContainer& Overlay()
 std::shared_ptr<PageViewModel> PictureOverlayViewModel::Create(const QVariant& parameter)
 {
     if (parameter.metaType() != QMetaType::fromType<PersonalizationTarget>())
-        throw ArgumentException("parameter", "Incorrect parameter type!");
+        throw InvalidArgument("parameter", "Incorrect parameter type!");
     return MakeModel<PictureOverlayViewModel>(parameter.value<PersonalizationTarget>());
 }
 
@@ -49,7 +49,7 @@ PictureOverlayViewModel::PictureOverlayViewModel(PersonalizationTarget target)
 
 PictureOverlayViewModel::Values PictureOverlayViewModel::Read() const
 {
-    return {Imaging::StoredTextOverlay(m_target, LocalizedStrings::Get("PictureOverlayPage/SampleText")),
+    return {Imaging::StoredTextOverlay(m_target, Texts::Get("PictureOverlayPage/SampleText")),
             Overlay().IsRoamingEnabled(), Overlay().IsSyncSettingsEnabled(),
             Settings::For(m_target).HasOverlayDescription()};
 }
@@ -60,7 +60,7 @@ void PictureOverlayViewModel::Refresh()
     SetProperty(m_values, Read());
     Run(InitializeFontFamiliesAsync());
     if (Look() != previousLook)
-        Run(UpdateUserBackgroundAndLockscreenAsync());
+        Run(UpdateUserBackgroundAndLockScreenAsync());
 }
 
 void PictureOverlayViewModel::SendTelemetryData()
@@ -74,23 +74,23 @@ void PictureOverlayViewModel::Closing()
     SendTelemetryData();
 }
 
-ComboBoxItems PictureOverlayViewModel::FontFamilyNames() const
+Choices PictureOverlayViewModel::FontFamilyNames() const
 {
     return m_fontFamilyItems;
 }
 
-ComboBoxItems PictureOverlayViewModel::FontStyles()
+Choices PictureOverlayViewModel::FontStyles()
 {
     using enum FontStyle;
     return ChoiceItems::Named("FontStyle_{0}", {Normal, Italic, Oblique});
 }
 
-ComboBoxItems PictureOverlayViewModel::FontWeights()
+Choices PictureOverlayViewModel::FontWeights()
 {
     return ChoiceItems::Named("FontWeight_{0}", {300, 350, 400, 500, 600, 700, 800});
 }
 
-ComboBoxItems PictureOverlayViewModel::TextAlignments()
+Choices PictureOverlayViewModel::TextAlignments()
 {
     using enum TextAlignment;
     return ChoiceItems::Named(
@@ -137,7 +137,7 @@ void PictureOverlayViewModel::Store(const std::function<void()>& write)
         write();
         transaction.Commit();
         SetProperty(m_values, Read());
-        Run(UpdateUserBackgroundAndLockscreenAsync());
+        Run(UpdateUserBackgroundAndLockScreenAsync());
     });
 }
 
@@ -221,7 +221,7 @@ void PictureOverlayViewModel::SetIsApplySettingsToAllOptions(bool value)
 void PictureOverlayViewModel::SetIsRoamingEnabled(bool value)
 {
     Guarded([&] {
-        Overlay().SwitchContextualDataContainer(value);
+        Overlay().SelectStore(value);
         // The group leaves this one behind. Were it to come on by itself, the next edit would overwrite the other
         // target.
         if (Overlay().IsSyncSettingsEnabled() != IsApplySettingsToAllOptions())
@@ -230,7 +230,7 @@ void PictureOverlayViewModel::SetIsRoamingEnabled(bool value)
     });
 }
 
-QCoro::Task<> PictureOverlayViewModel::UpdateUserBackgroundAndLockscreenAsync()
+QCoro::Task<> PictureOverlayViewModel::UpdateUserBackgroundAndLockScreenAsync()
 {
     if (!HasOverlayDescription())
         co_return;

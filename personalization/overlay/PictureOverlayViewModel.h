@@ -61,7 +61,7 @@ class PictureOverlayViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(QImage Sample READ Sample NOTIFY sampleChanged)
 
 public:
-    /// Throws `ArgumentException` unless the parameter is the `Data::PersonalizationTarget` of one of the two targets.
+    /// Throws `InvalidArgument` unless the parameter is the `Data::PersonalizationTarget` of one of the two targets.
     static std::shared_ptr<PageViewModel> Create(const QVariant& parameter);
 
     explicit PictureOverlayViewModel(Data::PersonalizationTarget target);
@@ -73,10 +73,10 @@ public:
     bool IsApplySettingsToAllOptions() const { return m_values.IsSyncSettingsEnabled; }
     void SetIsApplySettingsToAllOptions(bool value);
 
-    ComboBoxItems FontFamilyNames() const;
-    static ComboBoxItems FontStyles();
-    static ComboBoxItems FontWeights();
-    static ComboBoxItems TextAlignments();
+    Choices FontFamilyNames() const;
+    static Choices FontStyles();
+    static Choices FontWeights();
+    static Choices TextAlignments();
 
     /// For a stored family that is not installed, the one that is drawn in its place.
     QString SelectedFontFamilyName() const;
@@ -113,7 +113,7 @@ public:
     void SetSampleSize(QSize size) { SetProperty(m_sampleSize, size); }
     QImage Sample() const;
 
-    void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(InitializeFontFamiliesAsync()); }
+    void Shown(const QVariant&, PageArrival) override { Run(InitializeFontFamiliesAsync()); }
     void Refresh() override;
     void SendTelemetryData() override;
     void Closing() override;
@@ -171,14 +171,14 @@ private:
     void SetMargin(void (QMarginsF::*setSide)(qreal), double margin);
 
     QCoro::Task<> InitializeFontFamiliesAsync();
-    QCoro::Task<> UpdateUserBackgroundAndLockscreenAsync();
+    QCoro::Task<> UpdateUserBackgroundAndLockScreenAsync();
     QCoro::Task<> UpdateActionAsync(Data::PersonalizationTarget target);
 
     Data::PersonalizationTarget m_target;
     SystemPreviewMode m_previewMode;
     Values m_values;
     QStringList m_fontFamilies;
-    ComboBoxItems m_fontFamilyItems;
+    Choices m_fontFamilyItems;
     QString m_substituteFamily;
     bool m_isFontsLoading = true;
     QString m_desktopProblem;

@@ -2,7 +2,7 @@
 
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "platform/shell/Browser.h"
 #include "sources/viewer/PictureViewModel.h"
 
@@ -12,7 +12,7 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 
-QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture)
+QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::Picture> picture)
 {
     if (!picture)
         co_return;
@@ -21,7 +21,7 @@ QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture)
         picture->ClearExportInSettings();
 }
 
-QString ExistingLocalFilePath(const Data::IPicture* picture)
+QString ExistingLocalFilePath(const Data::Picture* picture)
 {
     const QString path = picture ? picture->LocalFilePath().toLocalFile() : QString();
     return QFileInfo::exists(path) ? path : QString();

@@ -7,16 +7,16 @@
 #include <QUrl>
 
 namespace Orvinel::SolvaneApp::Data {
-class IPicture;
+class Picture;
 }
 
 namespace Orvinel::SolvaneApp::App {
 
 /// Shows the picture's own file or saved copy in the file manager. A copy that cannot be shown is forgotten.
-QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::IPicture> picture);
+QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::Picture> picture);
 /// The path of that file, where it is still there: a copy deleted since it was made, alone or with its folder, is not
 /// offered.
-QString ExistingLocalFilePath(const Data::IPicture* picture);
+QString ExistingLocalFilePath(const Data::Picture* picture);
 
 /// What a page says about its picture, and the ways to it in the viewer and the file manager.
 /// PictureDetailsHeader.qml shows it beside the preview.
@@ -40,14 +40,14 @@ public:
     QString LocalFilePath() const;
 
     /// Null shows nothing.
-    void Show(const std::shared_ptr<Data::IPicture>& picture) { SetProperty(m_picture, picture); }
+    void Show(const std::shared_ptr<Data::Picture>& picture) { SetProperty(m_picture, picture); }
 
     Q_INVOKABLE void ShowInFileManager() { Run(ShowInFileManagerAsync()); }
 
     struct ViewerRequest {
         Data::PictureType Type;
         /// Null leaves it to the viewer to load the source's current one.
-        std::shared_ptr<Data::IPicture> Picture;
+        std::shared_ptr<Data::Picture> Picture;
         PicturePreviewViewType ViewType;
         Data::PersonalizationTarget Target;
         /// The user's action, as it is reported.
@@ -72,7 +72,7 @@ private:
     QCoro::Task<> OpenViewerAsync(ViewerRequest request);
     QCoro::Task<> ShowInFileManagerAsync();
 
-    std::shared_ptr<Data::IPicture> m_picture;
+    std::shared_ptr<Data::Picture> m_picture;
     bool m_isViewerLoading = false;
     bool m_isClosed = false;
 };

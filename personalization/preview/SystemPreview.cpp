@@ -1,11 +1,11 @@
 #include "personalization/preview/SystemPreview.h"
 
 #include "app/helpers/Guarded.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/processing/ImagingHelper.h"
-#include "personalization/preview/LockscreenClock.h"
+#include "personalization/preview/LockScreenClock.h"
 #include "platform/system/Clock.h"
 
 #include <QPointer>
@@ -25,8 +25,7 @@ QCoro::Task<QImage> ReadAsync(QUrl address, QSize neededSize)
     if (!address.isLocalFile())
         co_return QImage();
     try {
-        const QImage picture =
-            co_await Imaging::ImagingHelper::ReadImageAsync(Platform::StorageFile(address.toLocalFile()));
+        const QImage picture = co_await Imaging::ImagingHelper::ReadImageAsync(Platform::File(address.toLocalFile()));
         if (picture.width() <= neededSize.width() || picture.height() <= neededSize.height())
             co_return picture;
         co_return co_await RunOnPool(
@@ -105,8 +104,8 @@ void SystemPreview::RefreshSystemLayer()
 void SystemPreview::Tick()
 {
     const QDateTime now = Platform::Clock::Now();
-    SetProperty(m_time, LockscreenClock::ShortTime(now));
-    SetProperty(m_date, LockscreenClock::LongDate(now));
+    SetProperty(m_time, LockScreenClock::ShortTime(now));
+    SetProperty(m_date, LockScreenClock::LongDate(now));
 }
 
 void SystemPreview::Refresh()
@@ -125,7 +124,7 @@ QUrl SystemPreview::ChoosePicture() const
         const PictureType source =
             m_mode == SystemPreviewMode::Bing ? PictureType::Bing : PictureType::WindowsSpotlight;
         const auto picture = isLocal ? nullptr : Settings::For(source).CurrentImage();
-        return picture ? picture->PreviewUri() : QUrl();
+        return picture ? picture->PreviewUrl() : QUrl();
     }
 
     const TargetSettingsContainer& settings = Settings::For(m_target);
@@ -133,9 +132,9 @@ QUrl SystemPreview::ChoosePicture() const
     if (!picture)
         return {};
     if (!m_hasSystemLayer)
-        return isLocal ? picture->PictureUri() : picture->PreviewUri();
-    return m_target == PersonalizationTarget::Background ? picture->BackgroundPreviewUri()
-                                                         : picture->LockscreenPreviewUri();
+        return isLocal ? picture->PictureUrl() : picture->PreviewUrl();
+    return m_target == PersonalizationTarget::Background ? picture->BackgroundPreviewUrl()
+                                                         : picture->LockScreenPreviewUrl();
 }
 
 QCoro::Task<> SystemPreview::LoadAsync()

@@ -24,7 +24,7 @@ Rectangle {
 
     // With "ForwardConnectedAnimation", just before the viewer is opened.
     function prepareToAnimate(key: string) {
-        ConnectedAnimationService.Prepare(key, current, current.picture)
+        FlyingPictures.Prepare(key, current, current.picture)
     }
 
     // With "BackConnectedAnimation", when the user has come back.
@@ -62,7 +62,7 @@ Rectangle {
         onPictureChanged: isFirstOfProcess => control.showPicture(isFirstOfProcess)
     }
 
-    ConnectedAnimation {
+    FlyingPicture {
         id: flight
 
         onFinished: if (control.isChangeDue) control.showPicture(false)
@@ -110,7 +110,7 @@ Rectangle {
             visible: control.isFramed && control.target === Data.PersonalizationTarget.Background
         }
 
-        LockscreenLayer {
+        LockScreenLayer {
             anchors.fill: parent
             radius: screen.radius
             time: preview.CurrentTime

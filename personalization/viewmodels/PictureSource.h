@@ -30,7 +30,7 @@ struct PictureSource {
     }
 
     /// Null while Solvane has put no picture of this source's kind on the target.
-    std::shared_ptr<Data::IPicture> ShownPicture(const Data::TargetSettingsContainer& settings) const
+    std::shared_ptr<Data::Picture> ShownPicture(const Data::TargetSettingsContainer& settings) const
     {
         if (IsLocal())
             return settings.CurrentLocalImage();

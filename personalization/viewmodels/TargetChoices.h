@@ -5,11 +5,11 @@
 /// What the background and lock-screen pages offer, in the order that they offer it.
 namespace Orvinel::SolvaneApp::App::TargetChoices {
 
-ComboBoxItems Sources();
-ComboBoxItems Fits();
-ComboBoxItems SlideshowTimings();
-ComboBoxItems ChangeTimings();
+Choices Sources();
+Choices Fits();
+Choices SlideshowTimings();
+Choices ChangeTimings();
 /// Those that start a pause, then those that end or extend one.
-ComboBoxItems Pauses();
+Choices Pauses();
 
 } // namespace Orvinel::SolvaneApp::App::TargetChoices

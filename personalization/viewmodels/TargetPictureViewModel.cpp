@@ -1,7 +1,7 @@
 #include "personalization/viewmodels/TargetPictureViewModel.h"
 
 #include "app/helpers/Guarded.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "personalization/viewmodels/PictureSource.h"
 #include "platform/base/Text.h"

@@ -1,6 +1,6 @@
 #include "personalization/viewmodels/TargetSchedule.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "data/StoredForms.h"
 #include "data/settings/Settings.h"
 #include "personalization/viewmodels/PictureSource.h"
@@ -15,7 +15,7 @@ namespace Orvinel::SolvaneApp::App::TargetSchedule {
 using namespace Data;
 using namespace Tasks;
 using Platform::Clock;
-namespace LocalizedStrings = Core::LocalizedStrings;
+namespace Texts = Core::Texts;
 
 std::optional<QDateTime> PauseEnd(PersonalizationTarget target)
 {
@@ -40,9 +40,9 @@ QString NextRunLabel(PersonalizationTarget target)
     if (source.IsDaily())
         return DescribeDelay(PictureUpdateScheduler(*source.Service()).DeltaOfNextChange(target));
     if (source.Option != PictureSourceOption::Slideshow)
-        return LocalizedStrings::Get("NextRunLabel_Default");
+        return Texts::Get("NextRunLabel_Default");
     if (SlideshowUpdateScheduler::IsUseUserPresentEvent(target) || SlideshowUpdateScheduler::IsUseStartupEvent(target))
-        return LocalizedStrings::Get("NextRunLabel_WhenEventDetected");
+        return Texts::Get("NextRunLabel_WhenEventDetected");
     return DescribeDelay(SlideshowUpdateScheduler::DeltaOfNextChange(target));
 }
 
@@ -53,12 +53,12 @@ QString DescribeDelay(double minutes)
 
     const double hours = std::nearbyint(minutes / 60);
     if (hours <= 1)
-        return LocalizedStrings::Get("NextRunLabel_Imminent");
+        return Texts::Get("NextRunLabel_Imminent");
     if (hours < 2 * HoursPerDay)
-        return LocalizedStrings::Get("NextRunLabel_InHours", hours);
+        return Texts::Get("NextRunLabel_InHours", hours);
     if (hours < 3 * HoursPerMonth)
-        return LocalizedStrings::Get("NextRunLabel_InDays", std::nearbyint(hours / HoursPerDay));
-    return LocalizedStrings::Get("NextRunLabel_InMonths", std::nearbyint(hours / HoursPerMonth));
+        return Texts::Get("NextRunLabel_InDays", std::nearbyint(hours / HoursPerDay));
+    return Texts::Get("NextRunLabel_InMonths", std::nearbyint(hours / HoursPerMonth));
 }
 
 } // namespace Orvinel::SolvaneApp::App::TargetSchedule

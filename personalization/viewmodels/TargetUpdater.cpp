@@ -1,8 +1,8 @@
 #include "personalization/viewmodels/TargetUpdater.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
@@ -22,7 +22,7 @@ namespace Desktop = Platform::Desktop;
 namespace {
 
 /// Deletes the files of the picture's source that no current picture uses.
-QCoro::Task<> CleanCacheAsync(std::shared_ptr<IPicture> picture)
+QCoro::Task<> CleanCacheAsync(std::shared_ptr<Picture> picture)
 {
     if (!picture)
         co_return;
@@ -30,7 +30,7 @@ QCoro::Task<> CleanCacheAsync(std::shared_ptr<IPicture> picture)
     co_await provider->CleanCacheAsync(picture->PictureType());
 }
 
-QCoro::Task<bool> ApplyAgainAsync(PersonalizationTarget target, std::shared_ptr<IPicture> picture, bool force)
+QCoro::Task<bool> ApplyAgainAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture, bool force)
 {
     return PersonalizationHelper::UsePictureAsAsync(target, std::move(picture),
                                                     {.force = force, .throwByDisplaySizeChange = true});
@@ -104,7 +104,7 @@ QCoro::Task<bool> TargetUpdater::ApplyDailyPictureAsync(bool force)
     const bool isKept = stored && (IsPaused() || (source.IsOnePicture() && stored->PictureType() == *type));
     const bool isApplied = co_await (isKept ? ApplyAgainAsync(m_target, stored, force)
                                             : PersonalizationHelper::UseDailyImageAsAsync(m_target, *type, force));
-    Conclude(source, isApplied, isKept ? QString() : LocalizedStrings::GetError("NoDailyPicture"));
+    Conclude(source, isApplied, isKept ? QString() : Texts::GetError("NoDailyPicture"));
 
     Telemetry::TrackAction(settings.Name(), ToText(*type) + "Update");
     Start(CleanCacheAsync(settings.CurrentLocalImage()));
@@ -125,7 +125,7 @@ QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
         SlideshowBackgroundTask::Initialize();
     } else {
         Conclude(source, co_await SlideshowBackgroundTask::ExecuteAsync(m_target, force),
-                 LocalizedStrings::GetError("NoAlbumPicture"));
+                 Texts::GetError("NoAlbumPicture"));
     }
     Telemetry::TrackAction(settings.Name(), "SlideshowUpdate");
 }

@@ -5,7 +5,7 @@
 #include "personalization/viewmodels/PictureSource.h"
 
 namespace Orvinel::SolvaneApp::Data {
-class IPicture;
+class Picture;
 }
 
 namespace Orvinel::SolvaneApp::App {

@@ -36,9 +36,9 @@ QString LockScreenNoticeKey(Platform::LockScreenPicture picture)
     case Platform::LockScreenPicture::Shown:
         return {};
     case Platform::LockScreenPicture::DimmedBackground:
-        return "LockscreenNotice/DimmedBackground";
+        return "LockScreenNotice/DimmedBackground";
     case Platform::LockScreenPicture::LinkOnly:
-        return "LockscreenNotice/LinkOnly";
+        return "LockScreenNotice/LinkOnly";
     }
     return {};
 }
@@ -53,7 +53,7 @@ TargetViewModel::TargetViewModel(PersonalizationTarget target)
 {
 }
 
-void TargetViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
+void TargetViewModel::Shown(const QVariant&, PageArrival)
 {
     const auto showState = [this](const auto&...) { Guarded([this] { ShowState(); }); };
     connect(m_updater.get(), &TargetUpdater::isUpdatingChanged, this, [=] { showState(); });
@@ -230,12 +230,12 @@ void TargetViewModel::SetHasOverlayDescriptionEnabled(bool value)
 
 void TargetViewModel::SetIsRoamingEnabled(bool value)
 {
-    Store([=](auto& settings) { settings.SwitchContextualDataContainer(value); });
+    Store([=](auto& settings) { settings.SelectStore(value); });
 }
 
 QString TargetViewModel::SourceDescription() const
 {
-    return LocalizedStrings::Get("SourceDescription_" + ToText(m_values.Source.Option));
+    return Texts::Get("SourceDescription_" + ToText(m_values.Source.Option));
 }
 
 bool TargetViewModel::IsTimeForChangeSchedule() const
@@ -261,12 +261,12 @@ QString TargetViewModel::PausedUntil() const
 {
     if (!m_pauseEnd)
         return {};
-    return LocalizedStrings::Get("Pause/Until", Device::CurrentUICulture().toString(m_pauseEnd->toLocalTime().date()));
+    return Texts::Get("Pause/Until", Device::UserLocale().toString(m_pauseEnd->toLocalTime().date()));
 }
 
 QString TargetViewModel::NextRunLabel() const
 {
-    return IsUpdating() ? LocalizedStrings::Get("NextRunLabel_RefreshInProgress") : m_nextRunLabel;
+    return IsUpdating() ? Texts::Get("NextRunLabel_RefreshInProgress") : m_nextRunLabel;
 }
 
 QString TargetViewModel::Problem() const
@@ -274,7 +274,7 @@ QString TargetViewModel::Problem() const
     if (!Platform::Desktop::IsSupported())
         return Platform::Desktop::Problem();
     if (!CanBeRendered(m_values.Fit) && m_values.Source.Option != PictureSourceOption::System)
-        return LocalizedStrings::GetError("UnsupportedFit");
+        return Texts::GetError("UnsupportedFit");
     return m_updater->Problem();
 }
 
@@ -302,7 +302,7 @@ void TargetViewModel::FollowDesktop()
     if (m_target != PersonalizationTarget::Lockscreen)
         return;
     const QString key = LockScreenNoticeKey(Platform::Desktop::LockScreen());
-    SetProperty(m_lockScreenNotice, key.isEmpty() ? QString() : LocalizedStrings::Get(key));
+    SetProperty(m_lockScreenNotice, key.isEmpty() ? QString() : Texts::Get(key));
     SetProperty(m_lockScreenLink, Platform::Desktop::LockScreenLink());
 }
 

@@ -60,11 +60,11 @@ class TargetViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
 public:
     explicit TargetViewModel(Data::PersonalizationTarget target);
 
-    static ComboBoxItems SourceItems() { return TargetChoices::Sources(); }
-    static ComboBoxItems PictureFitItems() { return TargetChoices::Fits(); }
-    static ComboBoxItems TimingItems() { return TargetChoices::SlideshowTimings(); }
-    static ComboBoxItems ChangeTimeItems() { return TargetChoices::ChangeTimings(); }
-    static ComboBoxItems PauseItems() { return TargetChoices::Pauses(); }
+    static Choices SourceItems() { return TargetChoices::Sources(); }
+    static Choices PictureFitItems() { return TargetChoices::Fits(); }
+    static Choices TimingItems() { return TargetChoices::SlideshowTimings(); }
+    static Choices ChangeTimeItems() { return TargetChoices::ChangeTimings(); }
+    static Choices PauseItems() { return TargetChoices::Pauses(); }
     TargetPictureViewModel* Picture() const { return m_picture.get(); }
 
     // A selection is the key of an item.
@@ -120,7 +120,7 @@ public:
     /// Puts the link's whole path on the clipboard, for the settings of a screen locker.
     Q_INVOKABLE void CopyLockScreenLink() const;
 
-    void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
+    void Shown(const QVariant& parameter, PageArrival mode) override;
     void Refresh() override;
     void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;

@@ -45,7 +45,7 @@ SettingsGroup {
         isClickEnabled: true
         onClicked: group.model.OpenOverlayPage()
 
-        ToggleSwitch {
+        Switch {
             objectName: "HasOverlayDescription"
             checked: group.model.HasOverlayDescriptionEnabled
             onToggled: group.model.HasOverlayDescriptionEnabled = checked

@@ -9,8 +9,8 @@ InnerPageControl {
     id: page
 
     required property TargetViewModel model
-    readonly property bool isLockscreen: model.Target === Data.PersonalizationTarget.Lockscreen
-    readonly property bool isWithheld: isLockscreen && Theme.isHighContrast
+    readonly property bool isLockScreen: model.Target === Data.PersonalizationTarget.Lockscreen
+    readonly property bool isWithheld: isLockScreen && Theme.isHighContrast
     readonly property bool hasPicture: model.SelectedSource !== Data.PictureSourceOption.System && !isWithheld
     readonly property bool isSlideshow: model.SelectedSource === Data.PictureSourceOption.Slideshow
 
@@ -19,7 +19,7 @@ InnerPageControl {
     LazyPart {
         isShown: page.isWithheld
 
-        sourceComponent: InfoBar {
+        sourceComponent: InlineMessage {
             objectName: "HighContrastInfo"
             title: qsTrId("HighContrastInfo/Title")
             message: qsTrId("HighContrastInfo/Message")
@@ -44,10 +44,10 @@ InnerPageControl {
     LazyPart {
         isShown: page.model.Problem !== ""
 
-        sourceComponent: InfoBar {
+        sourceComponent: InlineMessage {
             objectName: "Problem"
             message: page.model.Problem
-            severity: InfoBar.Warning
+            severity: InlineMessage.Warning
             isClosable: false
         }
     }
@@ -57,7 +57,7 @@ InnerPageControl {
     LazyPart {
         isShown: page.model.LockScreenNotice !== "" && !page.isWithheld
 
-        sourceComponent: InfoBar {
+        sourceComponent: InlineMessage {
             objectName: "LockscreenNotice"
             message: page.model.LockScreenNotice
             isClosable: false
@@ -75,7 +75,7 @@ InnerPageControl {
 
                 Button {
                     objectName: "CopyLockscreenLink"
-                    text: qsTrId("LockscreenNotice/Copy")
+                    text: qsTrId("LockScreenNotice/Copy")
                     onClicked: page.model.CopyLockScreenLink()
                 }
             }
@@ -98,7 +98,7 @@ InnerPageControl {
                 headerIcon: "subfolders"
                 header: qsTrId("IsRecursiveSlideshow/Header")
 
-                ToggleSwitch {
+                Switch {
                     objectName: "IsRecursiveSlideshow"
                     checked: page.model.IsRecursiveSlideshow
                     onToggled: page.model.IsRecursiveSlideshow = checked
@@ -109,7 +109,7 @@ InnerPageControl {
                 headerIcon: "shuffle"
                 header: qsTrId("IsRandomSlideshow/Header")
 
-                ToggleSwitch {
+                Switch {
                     objectName: "IsRandomSlideshow"
                     checked: page.model.IsRandomSlideshow
                     onToggled: page.model.IsRandomSlideshow = checked
@@ -140,22 +140,22 @@ InnerPageControl {
             objectName: "SystemBackgroundSettings"
             headerIcon: "display"
             header: qsTrId("SystemBackgroundSettings/Header")
-            visible: !page.isLockscreen
+            visible: !page.isLockScreen
         }
 
         SystemSetting {
             objectName: "SystemAccentColorSettings"
             headerIcon: "theme"
             header: qsTrId("SystemAccentColorSettings/Header")
-            visible: !page.isLockscreen
+            visible: !page.isLockScreen
         }
 
         SystemSetting {
             objectName: "SystemLockscreenSettings"
             headerIcon: "lockscreen"
-            header: qsTrId("SystemLockscreenSettings/Header")
-            description: qsTrId("SystemLockscreenSettings/Description")
-            visible: page.isLockscreen
+            header: qsTrId("SystemLockScreenSettings/Header")
+            description: qsTrId("SystemLockScreenSettings/Description")
+            visible: page.isLockScreen
         }
     }
 

@@ -12,7 +12,7 @@ SettingsGroup {
     SettingControl {
         headerIcon: "picture"
         header: group.model.Target === Data.PersonalizationTarget.Lockscreen
-            ? qsTrId("LockscreenSource/Header") : qsTrId("BackgroundSource/Header")
+            ? qsTrId("LockScreenSource/Header") : qsTrId("BackgroundSource/Header")
         description: group.model.SourceDescription
 
         StableComboBox {
@@ -23,7 +23,7 @@ SettingsGroup {
         }
     }
 
-    InfoBar {
+    InlineMessage {
         objectName: "SystemSourceInfo"
         message: qsTrId("SystemSource/Invitation")
         isClosable: false

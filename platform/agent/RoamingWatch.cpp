@@ -32,7 +32,7 @@ RoamingWatch::RoamingWatch()
 void RoamingWatch::Watch()
 {
     try {
-        const QString folder = RoamingCopy::File().Parent().Path();
+        const QString folder = RoamingCopy::Location().Parent().Path();
         // Closing a file written in place, or renaming one into place.
         constexpr uint32_t Events = IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR;
         if (inotify_add_watch(m_inotify.Get(), QFile::encodeName(folder), Events) < 0)

@@ -3,7 +3,7 @@
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/base/Text.h"
 #include "platform/storage/FileLock.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QUuid>
 
@@ -26,7 +26,7 @@ AnalyticsChannel::AnalyticsChannel(const QString& host, const QString& secret, s
     : m_address("https://" + host + "/logs?api-version=1.0.0")
     , m_secret(secret)
     , m_client({.Timeout = postTimeout})
-    , m_database(KnownFolders::State().File("analytics.db"), Schema)
+    , m_database(XdgFolders::State().FileNamed("analytics.db"), Schema)
 {
     m_idle.Complete();
 }

@@ -37,13 +37,13 @@ void Autostart::Ensure(const QString& agentPath)
     if (!entry.IsEmpty() && !hasMoved)
         return;
 
-    const StorageFolder configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const Folder configuration(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     const QString text = DesktopEntry::TextOf({
         .Name = Package::DisplayName,
         .Comment = TextCatalogue::Find("Agent/AutostartComment"),
         .Program = agentPath,
     });
-    WriteAtomically(configuration.Folder("autostart").Create().File(EntryName), text.toUtf8());
+    WriteAtomically(configuration.FolderNamed("autostart").Create().FileNamed(EntryName), text.toUtf8());
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

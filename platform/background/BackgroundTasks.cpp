@@ -48,7 +48,7 @@ void BackgroundTasks::Register(const BackgroundRegistration& registration)
 {
     const BackgroundTrigger& trigger = registration.Trigger;
     if (trigger.Type == BackgroundTrigger::Kind::Time && trigger.Period < 1min)
-        throw ArgumentException("registration", "A time trigger needs a period of at least a minute.");
+        throw InvalidArgument("registration", "A time trigger needs a period of at least a minute.");
 
     Database::Settings().Run(
         "REPLACE INTO registration(name, entry_point, kind, minutes, needs_internet, needs_user, counts_from)"

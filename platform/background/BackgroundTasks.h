@@ -72,7 +72,7 @@ inline constexpr char UpdateTask[] = "UpdatedBackgroundTask";
 std::vector<BackgroundRegistration> All();
 bool IsRegistered(const QString& name);
 
-/// Replaces a registration of the same name. Throws `ArgumentException` for a period of less than a minute.
+/// Replaces a registration of the same name. Throws `InvalidArgument` for a period of less than a minute.
 void Register(const BackgroundRegistration& registration);
 /// Whether there was one.
 bool Unregister(const QString& name);

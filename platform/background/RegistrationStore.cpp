@@ -2,7 +2,7 @@
 
 #include "platform/settings/Database.h"
 #include "platform/storage/FileDescriptor.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Package.h"
 
 #include <QFile>
@@ -11,9 +11,9 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-StorageFile RegistrationStore::ChangeStamp()
+File RegistrationStore::ChangeStamp()
 {
-    return KnownFolders::State().File("registrations.stamp");
+    return XdgFolders::State().FileNamed("registrations.stamp");
 }
 
 void RegistrationStore::AnnounceChange()

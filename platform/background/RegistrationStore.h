@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 /// What the agent and background access need of the stored registrations, beyond `BackgroundTasks`.
 namespace Orvinel::SolvaneApp::Platform::RegistrationStore {
 
 /// A file that is touched with every change, for the agent to watch. Unlike a bus signal, that reaches the agent from
 /// a process outside the session, and from one that exits right afterwards.
-StorageFile ChangeStamp();
+File ChangeStamp();
 void AnnounceChange();
 
 void RemoveAll();

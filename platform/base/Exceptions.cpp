@@ -19,7 +19,7 @@ Exception::Exception(const QString& message, std::exception_ptr inner)
 {
 }
 
-ArgumentException::ArgumentException(const QString& parameter, const QString& message)
+InvalidArgument::InvalidArgument(const QString& parameter, const QString& message)
     : Exception(Format("{0}: {1}", parameter, message))
 {
 }

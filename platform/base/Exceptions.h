@@ -30,27 +30,27 @@ private:
 };
 
 /// An argument is missing, empty or out of range.
-class ArgumentException : public Exception {
+class InvalidArgument : public Exception {
 public:
-    explicit ArgumentException(const QString& parameter, const QString& message = "The value is missing or not valid.");
+    explicit InvalidArgument(const QString& parameter, const QString& message = "The value is missing or not valid.");
 };
 
 /// A text does not have the form that it must have.
-class FormatException : public Exception {
+class FormatError : public Exception {
     using Exception::Exception;
 };
 
 /// A stored value has another type than the one asked for.
-class InvalidCastException : public Exception {
+class WrongType : public Exception {
     using Exception::Exception;
 };
 
 /// The call does not fit the object's present state.
-class InvalidOperationException : public Exception {
+class InvalidState : public Exception {
     using Exception::Exception;
 };
 
-class NotSupportedException : public Exception {
+class Unsupported : public Exception {
     using Exception::Exception;
 };
 

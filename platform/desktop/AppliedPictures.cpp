@@ -5,7 +5,7 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/JpegXr.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/TextCatalogue.h"
 
 #include <QBuffer>
@@ -59,11 +59,11 @@ QByteArray ConvertForDesktops(const QByteArray& bytes)
 } // namespace
 
 AppliedPictures::AppliedPictures(const QString& linkName)
-    : m_link(KnownFolders::Applied().File(linkName))
+    : m_link(XdgFolders::Applied().FileNamed(linkName))
 {
 }
 
-StorageFile AppliedPictures::Add(const StorageFile& picture) const
+File AppliedPictures::Add(const File& picture) const
 {
     QByteArray bytes = picture.Exists() ? picture.ReadAll() : QByteArray();
     if (ExtensionIfUsable(bytes).isEmpty())
@@ -72,33 +72,33 @@ StorageFile AppliedPictures::Add(const StorageFile& picture) const
     if (extension.isEmpty())
         throw DesktopException(Format(TextCatalogue::Find("Desktop/NotAPicture"), picture.Path()));
 
-    const StorageFile copy(m_link.Path() + '-' + QUuid::createUuid().toString(QUuid::Id128) + extension);
+    const File copy(m_link.Path() + '-' + QUuid::createUuid().toString(QUuid::Id128) + extension);
     WriteAtomically(copy, bytes);
     return copy;
 }
 
-void AppliedPictures::MakeCurrent(const StorageFile& copy) const
+void AppliedPictures::MakeCurrent(const File& copy) const
 {
     ReplaceLink(m_link, copy.Name());
 }
 
-void AppliedPictures::RemoveOthers(const StorageFile& copy) const
+void AppliedPictures::RemoveOthers(const File& copy) const
 {
     const QString currentName = QFileInfo(QFile::symLinkTarget(m_link.Path())).fileName();
-    for (const StorageFile& file : m_link.Parent().Files()) {
+    for (const File& file : m_link.Parent().Files()) {
         if (file.Name().startsWith(m_link.Name() + '-') && file != copy && file.Name() != currentName)
             QFile::remove(file.Path());
     }
     RemoveAbandonedDrafts(m_link.Parent());
 }
 
-void ReplaceLink(const StorageItem& link, const QString& target)
+void ReplaceLink(const FileSystemEntry& link, const QString& target)
 {
-    const StorageFile draft = link.Parent().File('.' + link.Name() + ".new");
+    const File draft = link.Parent().FileNamed('.' + link.Name() + ".new");
     QFile::remove(draft.Path());
     if (symlink(QFile::encodeName(target), QFile::encodeName(draft.Path())) != 0)
         throw FileSystemException("write", link.Path(), errno);
-    MoveFile(draft, StorageFile(link.Path()), CollisionOption::ReplaceExisting);
+    MoveFile(draft, File(link.Path()), CollisionOption::ReplaceExisting);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 namespace Orvinel::SolvaneApp::Platform {
 
@@ -12,18 +12,18 @@ public:
 
     /// Makes a copy under a name never used before, as JPEG or PNG, which all desktops read. Throws `DesktopException`
     /// unless the file is a whole picture: several desktops would accept it and then show nothing.
-    StorageFile Add(const StorageFile& picture) const;
+    File Add(const File& picture) const;
 
-    void MakeCurrent(const StorageFile& copy) const;
+    void MakeCurrent(const File& copy) const;
 
     /// Removes every copy but this one and the current one.
-    void RemoveOthers(const StorageFile& copy) const;
+    void RemoveOthers(const File& copy) const;
 
 private:
-    StorageFile m_link;
+    File m_link;
 };
 
 /// Makes or redirects a symbolic link in one step.
-void ReplaceLink(const StorageItem& link, const QString& target);
+void ReplaceLink(const FileSystemEntry& link, const QString& target);
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -5,7 +5,7 @@
 #include "platform/desktop/AppliedPictures.h"
 #include "platform/desktop/DesktopEnvironment.h"
 #include "platform/storage/FileLock.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
 #include "platform/system/TextCatalogue.h"
 
@@ -19,12 +19,12 @@ constexpr auto StartUpPause = 500ms;
 
 struct Surface {
     const char* LinkName;
-    QCoro::Task<> (DesktopEnvironment::*SetAsync)(StorageFile) const;
+    QCoro::Task<> (DesktopEnvironment::*SetAsync)(File) const;
 };
 
 QString latestRefusal;
 
-QCoro::Task<> SetOnceReadyAsync(Surface surface, StorageFile copy)
+QCoro::Task<> SetOnceReadyAsync(Surface surface, File copy)
 {
     const auto environment = DesktopEnvironment::Detect();
     for (auto waited = 0ms;; waited += StartUpPause) {
@@ -38,13 +38,13 @@ QCoro::Task<> SetOnceReadyAsync(Surface surface, StorageFile copy)
     }
 }
 
-QCoro::Task<> ApplyAsync(Surface surface, StorageFile picture)
+QCoro::Task<> ApplyAsync(Surface surface, File picture)
 {
     // Otherwise one process could remove the copy that another has just handed over.
     const auto lock = co_await FileLock::AcquireAsync("desktop");
 
     const AppliedPictures applied(surface.LinkName);
-    const StorageFile copy = co_await RunOnPool([&] { return applied.Add(picture); });
+    const File copy = co_await RunOnPool([&] { return applied.Add(picture); });
     try {
         co_await SetOnceReadyAsync(surface, copy);
     } catch (const DesktopUnconfirmedException&) {
@@ -58,7 +58,7 @@ QCoro::Task<> ApplyAsync(Surface surface, StorageFile picture)
     applied.RemoveOthers(copy);
 }
 
-QCoro::Task<bool> TrySetAsync(Surface surface, StorageFile picture)
+QCoro::Task<bool> TrySetAsync(Surface surface, File picture)
 {
     if (!IsSupported())
         co_return false;
@@ -84,12 +84,12 @@ bool IsSupported()
     return false;
 }
 
-QCoro::Task<bool> TrySetWallpaperImageAsync(StorageFile picture)
+QCoro::Task<bool> TrySetBackgroundAsync(File picture)
 {
     return TrySetAsync({"background", &DesktopEnvironment::SetBackgroundAsync}, std::move(picture));
 }
 
-QCoro::Task<bool> TrySetLockScreenImageAsync(StorageFile picture)
+QCoro::Task<bool> TrySetLockScreenAsync(File picture)
 {
     return TrySetAsync({"lockscreen", &DesktopEnvironment::SetLockScreenAsync}, std::move(picture));
 }
@@ -102,7 +102,7 @@ LockScreenPicture LockScreen()
 
 QString LockScreenLink()
 {
-    return KnownFolders::Applied().File("lockscreen").Path();
+    return XdgFolders::Applied().FileNamed("lockscreen").Path();
 }
 
 QString Problem()

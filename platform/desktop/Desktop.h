@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Enums.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -14,8 +14,8 @@ bool IsSupported();
 /// Hands the desktop a copy of the picture, so the file itself may change or go afterwards. Waits briefly for a desktop
 /// that is still starting. False when the desktop is not supported, the file is no picture or the desktop refuses: the
 /// old picture then stays, and the reason goes to standard error. Throws when the copy cannot be written.
-QCoro::Task<bool> TrySetWallpaperImageAsync(StorageFile picture);
-QCoro::Task<bool> TrySetLockScreenImageAsync(StorageFile picture);
+QCoro::Task<bool> TrySetBackgroundAsync(File picture);
+QCoro::Task<bool> TrySetLockScreenAsync(File picture);
 
 /// What this desktop's lock screen does with the picture that Solvane sets: `LinkOnly` where it is not supported.
 LockScreenPicture LockScreen();

@@ -2,7 +2,7 @@
 
 #include "platform/Enums.h"
 #include "platform/base/Exceptions.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -34,10 +34,10 @@ public:
     /// The one that this process runs in, or null when that is not supported.
     static std::unique_ptr<DesktopEnvironment> Detect();
 
-    virtual QCoro::Task<> SetBackgroundAsync(StorageFile picture) const = 0;
+    virtual QCoro::Task<> SetBackgroundAsync(File picture) const = 0;
 
     /// Most desktops have no such setting. Their lockers are pointed at the link `applied/lockscreen`.
-    virtual QCoro::Task<> SetLockScreenAsync(StorageFile /*picture*/) const { co_return; }
+    virtual QCoro::Task<> SetLockScreenAsync(File /*picture*/) const { co_return; }
 
     virtual LockScreenPicture LockScreen() const { return LockScreenPicture::LinkOnly; }
 };

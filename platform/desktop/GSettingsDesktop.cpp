@@ -28,7 +28,7 @@ QCoro::Task<Keys> ReadAsync(QString schema)
     co_return keys;
 }
 
-QCoro::Task<> SetPictureAsync(QString schema, StorageFile picture)
+QCoro::Task<> SetPictureAsync(QString schema, File picture)
 {
     const QString address = picture.Url().toString(QUrl::FullyEncoded);
     Keys wanted{{"picture-uri", address}, {"picture-uri-dark", address}, {"picture-filename", picture.Path()}};
@@ -57,12 +57,12 @@ QCoro::Task<> SetPictureAsync(QString schema, StorageFile picture)
 
 } // namespace
 
-QCoro::Task<> GSettingsDesktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> GSettingsDesktop::SetBackgroundAsync(File picture) const
 {
     return SetPictureAsync(m_schemas.Background, std::move(picture));
 }
 
-QCoro::Task<> GSettingsDesktop::SetLockScreenAsync(StorageFile picture) const
+QCoro::Task<> GSettingsDesktop::SetLockScreenAsync(File picture) const
 {
     if (m_schemas.LockScreen)
         co_await SetPictureAsync(m_schemas.LockScreen, picture);

@@ -28,8 +28,8 @@ public:
     {
     }
 
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
-    QCoro::Task<> SetLockScreenAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
+    QCoro::Task<> SetLockScreenAsync(File picture) const override;
     LockScreenPicture LockScreen() const override { return m_schemas.Shows; }
 
 private:

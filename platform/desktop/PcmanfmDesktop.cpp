@@ -115,7 +115,7 @@ bool IsListening(const QString& path)
 
 } // namespace
 
-QCoro::Task<> LxqtDesktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> LxqtDesktop::SetBackgroundAsync(File picture) const
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     // Otherwise the command would start a pcmanfm-qt that takes the picture and ends without drawing it.
@@ -126,7 +126,7 @@ QCoro::Task<> LxqtDesktop::SetBackgroundAsync(StorageFile picture) const
     co_await AwaitSavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting);
 }
 
-QCoro::Task<> LxdeDesktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> LxdeDesktop::SetBackgroundAsync(File picture) const
 {
     // A pcmanfm that found nobody listening would become the desktop itself, invisibly and for good.
     if (!IsListening(PcmanfmSocket()))

@@ -8,13 +8,13 @@ namespace Orvinel::SolvaneApp::Platform {
 /// bus. Its settings file tells whether it took the picture.
 class LxqtDesktop : public DesktopEnvironment {
 public:
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
 };
 
 /// LXDE: the same with `pcmanfm --desktop`, which listens on a socket in the runtime folder instead.
 class LxdeDesktop : public DesktopEnvironment {
 public:
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -43,7 +43,7 @@ QCoro::Task<> SetLockerKeyAsync(QStringList groups, QString key, QString value)
 
 } // namespace
 
-QCoro::Task<> PlasmaDesktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> PlasmaDesktop::SetBackgroundAsync(File picture) const
 {
     const auto evaluate =
         QDBusMessage::createMethodCall(ShellName, "/PlasmaShell", "org.kde.PlasmaShell", "evaluateScript");
@@ -55,7 +55,7 @@ QCoro::Task<> PlasmaDesktop::SetBackgroundAsync(StorageFile picture) const
         throw DesktopUnconfirmedException(NotKept("org.kde.image Image"));
 }
 
-QCoro::Task<> PlasmaDesktop::SetLockScreenAsync(StorageFile picture) const
+QCoro::Task<> PlasmaDesktop::SetLockScreenAsync(File picture) const
 {
     co_await SetLockerKeyAsync({"Greeter"}, "WallpaperPlugin", "org.kde.image");
     co_await SetLockerKeyAsync({"Greeter", "Wallpaper", "org.kde.image", "General"}, "Image",

@@ -7,8 +7,8 @@ namespace Orvinel::SolvaneApp::Platform {
 /// KDE Plasma: a script for the shell, and the locker's configuration file.
 class PlasmaDesktop : public DesktopEnvironment {
 public:
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
-    QCoro::Task<> SetLockScreenAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
+    QCoro::Task<> SetLockScreenAsync(File picture) const override;
     LockScreenPicture LockScreen() const override { return LockScreenPicture::Shown; }
 };
 

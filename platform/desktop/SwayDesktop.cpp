@@ -22,7 +22,7 @@ bool IsHarmless(const QString& path)
 
 /// sway reads a path twice, as part of its command and then as a shell word, and no quoting survives both. A path that
 /// would need any is reached through a link in the runtime folder.
-QString HarmlessPathTo(const StorageFile& picture)
+QString HarmlessPathTo(const File& picture)
 {
     if (IsHarmless(picture.Path()))
         return picture.Path();
@@ -30,14 +30,14 @@ QString HarmlessPathTo(const StorageFile& picture)
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!IsHarmless(runtime) || !IsHarmless('/' + picture.Name()))
         throw DesktopException(Format(TextCatalogue::Find("Desktop/UnusablePath"), picture.Path()));
-    const StorageFolder link = StorageFolder(runtime).Folder("solvane-applied");
+    const Folder link = Folder(runtime).FolderNamed("solvane-applied");
     ReplaceLink(link, picture.Parent().Path());
-    return link.File(picture.Name()).Path();
+    return link.FileNamed(picture.Name()).Path();
 }
 
 } // namespace
 
-QCoro::Task<> SwayDesktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> SwayDesktop::SetBackgroundAsync(File picture) const
 {
     const QString command = Format(R"(output * bg "{0}" fill)", HarmlessPathTo(picture));
     const ProgramResult result = co_await TryRunAsync("swaymsg", {command});

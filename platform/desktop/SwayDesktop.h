@@ -7,7 +7,7 @@ namespace Orvinel::SolvaneApp::Platform {
 /// sway: a command over its socket. Reloading its configuration forgets the picture.
 class SwayDesktop : public DesktopEnvironment {
 public:
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

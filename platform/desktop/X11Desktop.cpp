@@ -4,7 +4,7 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-QCoro::Task<> X11Desktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> X11Desktop::SetBackgroundAsync(File picture) const
 {
     co_await DesktopCalls::RunAsync("xwallpaper", {"--zoom", picture.Path()});
 }

@@ -7,7 +7,7 @@ namespace Orvinel::SolvaneApp::Platform {
 /// A window manager that leaves the root window bare.
 class X11Desktop : public DesktopEnvironment {
 public:
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

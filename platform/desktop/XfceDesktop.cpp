@@ -82,7 +82,7 @@ std::set<QString> Backdrops(const QVariantMap& properties, const QStringList& mo
 
 } // namespace
 
-QCoro::Task<> XfceDesktop::SetBackgroundAsync(StorageFile picture) const
+QCoro::Task<> XfceDesktop::SetBackgroundAsync(File picture) const
 {
     QVariantMap properties = co_await ReadAsync();
     const std::set<QString> backdrops = Backdrops(properties, co_await ConnectedMonitorsAsync());

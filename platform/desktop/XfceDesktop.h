@@ -7,7 +7,7 @@ namespace Orvinel::SolvaneApp::Platform {
 /// Xfce: one xfconf property for each monitor and workspace.
 class XfceDesktop : public DesktopEnvironment {
 public:
-    QCoro::Task<> SetBackgroundAsync(StorageFile picture) const override;
+    QCoro::Task<> SetBackgroundAsync(File picture) const override;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

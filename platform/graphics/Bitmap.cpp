@@ -22,7 +22,7 @@ void AskForHugePages(QImage& bitmap)
 QImage CreateBitmap(QSize size, QImage::Format format)
 {
     if (size.isEmpty())
-        throw ArgumentException("size");
+        throw InvalidArgument("size");
     if (qint64(size.width()) * size.height() > PictureMemoryLimit / 4)
         throw PictureTooLargeException();
     QImage bitmap(size, format);

@@ -119,8 +119,8 @@ auto Heard(const Work& work)
     const HeardMessages messages;
     try {
         return work();
-    } catch (const FormatException& error) {
-        throw FormatException(messages.Explain(error.Message()));
+    } catch (const FormatError& error) {
+        throw FormatError(messages.Explain(error.Message()));
     }
 }
 
@@ -140,14 +140,14 @@ public:
     {
         const QByteArray format = m_reader.format();
         if (format.isEmpty())
-            throw FormatException("The file is not a picture.");
+            throw FormatError("The file is not a picture.");
         const auto* codec = std::ranges::find_if(QtCodecs, [&](const QtCodec& row) { return format == row.Reader; });
         if (codec == std::end(QtCodecs))
-            throw NotSupportedException(Format("Unknown Codec ({0})", QString::fromLatin1(format)));
+            throw Unsupported(Format("Unknown Codec ({0})", QString::fromLatin1(format)));
 
         const QSize stored = m_reader.size();
         if (stored.isEmpty() || IsCutShort(m_buffer.data(), codec->Codec))
-            throw FormatException("The picture is damaged or cut short.");
+            throw FormatError("The picture is damaged or cut short.");
         const PhotoOrientation orientation = Orientations[m_reader.transformation().toInt()];
         return {IsTurned(orientation) ? stored.transposed() : stored, orientation, codec->Codec};
     }
@@ -160,7 +160,7 @@ public:
             throw PictureTooLargeException();
         QImage picture = m_reader.read();
         if (picture.isNull())
-            throw FormatException("The picture is damaged or cut short.");
+            throw FormatError("The picture is damaged or cut short.");
         return ToBitmap(std::move(picture));
     }
 
@@ -171,7 +171,7 @@ private:
 
 } // namespace
 
-QByteArray ReadPictureFile(const StorageFile& file)
+QByteArray ReadPictureFile(const File& file)
 {
     if (file.Size() > PictureMemoryLimit)
         throw PictureTooLargeException();

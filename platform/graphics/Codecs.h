@@ -1,17 +1,17 @@
 #pragma once
 
 #include "platform/graphics/ImageProperties.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QImage>
 
-// Codecs are told by content. Reading throws `FormatException` for what is no whole picture, `NotSupportedException`
+// Codecs are told by content. Reading throws `FormatError` for what is no whole picture, `Unsupported`
 // for a codec that `ImageCodec` does not list, and `PictureTooLargeException`.
 
 namespace Orvinel::SolvaneApp::Platform {
 
 /// The content of a file that is not too large to be a picture.
-QByteArray ReadPictureFile(const StorageFile& file);
+QByteArray ReadPictureFile(const File& file);
 
 /// Looks at the header only.
 ImageProperties ReadImageProperties(const QByteArray& content);

@@ -47,7 +47,7 @@ public:
             throw PictureTooLargeException();
         char message[JMSG_LENGTH_MAX];
         format_message(reinterpret_cast<j_common_ptr>(&codec), message);
-        throw FormatException(Format("Bad JPEG picture: {0}", QString::fromLatin1(message)));
+        throw FormatError(Format("Bad JPEG picture: {0}", QString::fromLatin1(message)));
     }
 
     bool NeedsEndMarker = true;

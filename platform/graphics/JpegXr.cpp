@@ -61,7 +61,7 @@ enum class Outcome : char { Opaque, Transparent, UnsupportedFormat, Damaged };
 
 [[noreturn]] void ThrowDamaged()
 {
-    throw FormatException("The JPEG XR picture is damaged or cut short.");
+    throw FormatError("The JPEG XR picture is damaged or cut short.");
 }
 
 struct Container {
@@ -75,7 +75,7 @@ struct Container {
 Container ReadContainer(QByteArrayView content)
 {
     if (!IsJpegXr(content))
-        throw FormatException("The file is not a JPEG XR picture.");
+        throw FormatError("The file is not a JPEG XR picture.");
     const auto read32 = [&](qint64 at) { return qFromLittleEndian<quint32>(content.data() + at); };
     const auto read16 = [&](qint64 at) { return qFromLittleEndian<quint16>(content.data() + at); };
 
@@ -244,7 +244,7 @@ QImage TakePixels(uchar* pixels, QSize size, Outcome outcome, QImageCleanupFunct
     case Outcome::UnsupportedFormat:
         if (cleanup)
             cleanup(cleanupInfo);
-        throw NotSupportedException("The JPEG XR picture's pixel format is not supported.");
+        throw Unsupported("The JPEG XR picture's pixel format is not supported.");
     case Outcome::Damaged:
         break;
     }

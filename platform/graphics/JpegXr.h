@@ -15,8 +15,8 @@ bool IsJpegXr(QByteArrayView content);
 ImageProperties ReadProperties(QByteArrayView content);
 
 /// The whole picture, as stored, decoded in a child process that has 20 seconds of processor time and twice its
-/// pixels' memory to spare. Whatever ends the child early is a `FormatException`, as is a damaged file; a pixel format
-/// that jxrlib cannot turn into eight bits a channel is a `NotSupportedException`.
+/// pixels' memory to spare. Whatever ends the child early is a `FormatError`, as is a damaged file; a pixel format
+/// that jxrlib cannot turn into eight bits a channel is a `Unsupported`.
 QImage Decode(QByteArrayView content);
 
 /// The same work in this process, for the fuzz target that looks for what the child protects against.

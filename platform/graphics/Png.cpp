@@ -17,7 +17,7 @@ constexpr png_uint_32 BitmapLayout = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMA
 
 [[noreturn]] void ThrowDamaged(const png_image& image)
 {
-    throw FormatException(Format("Bad PNG picture: {0}", QString::fromLatin1(image.message)));
+    throw FormatError(Format("Bad PNG picture: {0}", QString::fromLatin1(image.message)));
 }
 
 /// Begins to read, or throws. The caller frees the image.

@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::Platform::Png {
 
 bool IsPng(QByteArrayView content);
 
-/// Reads the chunks up to the pixels, and throws `FormatException` with the library's words when they do not hold.
+/// Reads the chunks up to the pixels, and throws `FormatError` with the library's words when they do not hold.
 void CheckHeader(QByteArrayView content);
 
 /// The pixels as they are stored, converted to 8 bits a channel in sRGB.

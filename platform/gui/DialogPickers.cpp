@@ -2,7 +2,7 @@
 
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/TextCatalogue.h"
 
 #include <QFileDialog>
@@ -22,7 +22,7 @@ QString Filter(const QString& name, const QStringList& extensions)
 
 std::unique_ptr<QFileDialog> CreateDialog(const QString& title, QFileDialog::FileMode mode)
 {
-    const StorageFolder pictures = KnownFolders::PicturesLibrary();
+    const Folder pictures = XdgFolders::PicturesLibrary();
     auto dialog = std::make_unique<QFileDialog>(nullptr, title, pictures.Exists() ? pictures.Path() : QDir::homePath());
     dialog->setFileMode(mode);
     dialog->setSupportedSchemes({"file"});
@@ -55,14 +55,14 @@ QCoro::Task<std::optional<Item>> DialogPickers::ShowAsync(std::unique_ptr<QFileD
     co_return Item(dialog->selectedFiles().constFirst());
 }
 
-QCoro::Task<std::optional<StorageFile>> DialogPickers::PickFileAsync(QStringList extensions)
+QCoro::Task<std::optional<File>> DialogPickers::PickFileAsync(QStringList extensions)
 {
     auto dialog = CreateDialog(TextCatalogue::Find("Pickers/OpenTitle"), QFileDialog::ExistingFile);
     dialog->setNameFilter(Filter(TextCatalogue::Find("Pickers/Pictures"), extensions));
-    return ShowAsync<StorageFile>(std::move(dialog));
+    return ShowAsync<File>(std::move(dialog));
 }
 
-QCoro::Task<std::optional<StorageFile>> DialogPickers::PickSaveFileAsync(FileTypeChoices choices, QString suggestedName)
+QCoro::Task<std::optional<File>> DialogPickers::PickSaveFileAsync(FileTypeChoices choices, QString suggestedName)
 {
     QStringList filters;
     for (const auto& [name, extensions] : choices)
@@ -73,15 +73,15 @@ QCoro::Task<std::optional<StorageFile>> DialogPickers::PickSaveFileAsync(FileTyp
     dialog->setNameFilters(filters);
     dialog->setDefaultSuffix(QFileInfo(suggestedName).suffix());
     dialog->selectFile(suggestedName);
-    return ShowAsync<StorageFile>(std::move(dialog));
+    return ShowAsync<File>(std::move(dialog));
 }
 
-QCoro::Task<std::optional<StorageFolder>> DialogPickers::PickFolderAsync(QString commitButtonText)
+QCoro::Task<std::optional<Folder>> DialogPickers::PickFolderAsync(QString commitButtonText)
 {
     auto dialog = CreateDialog(TextCatalogue::Find("Pickers/FolderTitle"), QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     dialog->setLabelText(QFileDialog::Accept, commitButtonText);
-    return ShowAsync<StorageFolder>(std::move(dialog));
+    return ShowAsync<Folder>(std::move(dialog));
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

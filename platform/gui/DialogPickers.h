@@ -14,9 +14,9 @@ class DialogPickers : public Pickers {
 public:
     explicit DialogPickers(QWindow& owner);
 
-    QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) override;
-    QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override;
-    QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString commitButtonText) override;
+    QCoro::Task<std::optional<File>> PickFileAsync(QStringList extensions) override;
+    QCoro::Task<std::optional<File>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override;
+    QCoro::Task<std::optional<Folder>> PickFolderAsync(QString commitButtonText) override;
 
 private:
     template <typename Item>

@@ -3,7 +3,7 @@
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/gui/WindowHandle.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/TextCatalogue.h"
 
 #include <QCoroDBusPendingCall>
@@ -103,7 +103,7 @@ QByteArray PathBytes(const QString& path)
 /// Version 3 of the chooser starts only a save there; later ones open there too.
 QString StartFolder()
 {
-    const StorageFolder pictures = KnownFolders::PicturesLibrary();
+    const Folder pictures = XdgFolders::PicturesLibrary();
     return pictures.Exists() ? pictures.Path() : QDir::homePath();
 }
 
@@ -249,7 +249,7 @@ QCoro::Task<bool> PortalPickers::UsesPortalAsync()
     co_return usable;
 }
 
-QCoro::Task<std::optional<StorageFile>> PortalPickers::PickFileAsync(QStringList extensions)
+QCoro::Task<std::optional<File>> PortalPickers::PickFileAsync(QStringList extensions)
 {
     if (!co_await UsesPortalAsync())
         co_return co_await m_dialogs.PickFileAsync(extensions);
@@ -263,10 +263,10 @@ QCoro::Task<std::optional<StorageFile>> PortalPickers::PickFileAsync(QStringList
     const auto paths = co_await ChooseAsync("OpenFile", TextCatalogue::Find("Pickers/OpenTitle"), options, m_owner);
     if (!paths)
         co_return std::nullopt;
-    co_return StorageFile(paths->constFirst());
+    co_return File(paths->constFirst());
 }
 
-QCoro::Task<std::optional<StorageFile>> PortalPickers::PickSaveFileAsync(FileTypeChoices choices, QString suggestedName)
+QCoro::Task<std::optional<File>> PortalPickers::PickSaveFileAsync(FileTypeChoices choices, QString suggestedName)
 {
     if (!co_await UsesPortalAsync())
         co_return co_await m_dialogs.PickSaveFileAsync(choices, suggestedName);
@@ -298,10 +298,10 @@ QCoro::Task<std::optional<StorageFile>> PortalPickers::PickSaveFileAsync(FileTyp
     // already has that name is left alone, and the copy keeps the name without one.
     if (QFileInfo(path).suffix().isEmpty() && !suffix.isEmpty() && !QFileInfo::exists(path + '.' + suffix))
         path += '.' + suffix;
-    co_return StorageFile(path);
+    co_return File(path);
 }
 
-QCoro::Task<std::optional<StorageFolder>> PortalPickers::PickFolderAsync(QString commitButtonText)
+QCoro::Task<std::optional<Folder>> PortalPickers::PickFolderAsync(QString commitButtonText)
 {
     if (!co_await UsesPortalAsync())
         co_return co_await m_dialogs.PickFolderAsync(commitButtonText);
@@ -314,7 +314,7 @@ QCoro::Task<std::optional<StorageFolder>> PortalPickers::PickFolderAsync(QString
     const auto paths = co_await ChooseAsync("OpenFile", TextCatalogue::Find("Pickers/FolderTitle"), options, m_owner);
     if (!paths)
         co_return std::nullopt;
-    co_return StorageFolder(paths->constFirst());
+    co_return Folder(paths->constFirst());
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

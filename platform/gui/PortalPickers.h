@@ -17,9 +17,9 @@ class PortalPickers : public Pickers {
 public:
     explicit PortalPickers(QWindow& owner);
 
-    QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) override;
-    QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override;
-    QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString commitButtonText) override;
+    QCoro::Task<std::optional<File>> PickFileAsync(QStringList extensions) override;
+    QCoro::Task<std::optional<File>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override;
+    QCoro::Task<std::optional<Folder>> PickFolderAsync(QString commitButtonText) override;
 
     /// The oldest file chooser that is asked: version 3 brought the choice of a folder.
     static constexpr unsigned MinimumVersion = 3;

@@ -83,7 +83,7 @@ QNetworkRequest Prepare(const HttpRequest& request, const HttpClientOptions& opt
     // Addresses come from replies too, and Qt would as gladly read a file: address.
     const QString scheme = request.Address.scheme();
     if (scheme != "https" && scheme != "http")
-        throw ArgumentException("address", "The address is no web address.");
+        throw InvalidArgument("address", "The address is no web address.");
 
     QNetworkRequest prepared(request.Address);
     prepared.setAttribute(QNetworkRequest::RedirectPolicyAttribute,

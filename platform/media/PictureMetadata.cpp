@@ -37,7 +37,7 @@ const Tags& TagsOf(const QString& property)
     };
     const auto entry = table.find(property);
     if (entry == table.end())
-        throw NotSupportedException(Format("Pictures have no property {0}.", property));
+        throw Unsupported(Format("Pictures have no property {0}.", property));
     return entry->second;
 }
 
@@ -115,7 +115,7 @@ QString ReadProperty(Exiv2::Image& image, const Tags& tags)
 
 } // namespace
 
-Properties ReadPictureMetadata(const StorageFile& file, const QStringList& names)
+Properties ReadPictureMetadata(const File& file, const QStringList& names)
 {
     if (QFile readable(file.Path()); !readable.open(QIODevice::ReadOnly))
         throw FileSystemException("read", file.Path(), errno);
@@ -142,7 +142,7 @@ QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata&
         const auto image =
             Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(picture.data()), picture.size());
         if (image->checkMode(Exiv2::mdExif) != Exiv2::amReadWrite)
-            throw NotSupportedException("The picture's format holds no metadata.");
+            throw Unsupported("The picture's format holds no metadata.");
         image->readMetadata();
         for (const auto& [name, value] : metadata) {
             for (const std::string& tag : TagsOf(name).Own)
@@ -153,7 +153,7 @@ QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata&
         Exiv2::BasicIo& written = image->io();
         return {reinterpret_cast<const char*>(written.mmap()), static_cast<qsizetype>(written.size())};
     } catch (const Exiv2::Error& error) {
-        throw FormatException(MessageOf(error), std::current_exception());
+        throw FormatError(MessageOf(error), std::current_exception());
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/base/OrderedMap.h"
 #include "platform/settings/SettingValue.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -15,10 +15,10 @@ using PictureMetadata = OrderedMap<QString, SettingValue>;
 
 /// Those of the named properties that the picture has, from its XMP, Exif or IPTC data. A format without such data has
 /// none. Throws when the file cannot be read.
-Properties ReadPictureMetadata(const StorageFile& file, const QStringList& names);
+Properties ReadPictureMetadata(const File& file, const QStringList& names);
 
-/// The same picture with the properties added; its pixels are not compressed again. Throws `NotSupportedException` for
-/// an unknown property or a format that holds none, and `FormatException` for what is not a picture.
+/// The same picture with the properties added; its pixels are not compressed again. Throws `Unsupported` for
+/// an unknown property or a format that holds none, and `FormatError` for what is not a picture.
 QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata);
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -115,7 +115,7 @@ private Q_SLOTS:
     }
 
 private:
-    static std::optional<ConnectionProfile> Status()
+    static std::optional<InternetConnection> Status()
     {
         auto profile = Network::InternetProfile();
         if (profile)
@@ -125,30 +125,30 @@ private:
 
     std::function<void()> m_handler;
     QDBusServiceWatcher m_service;
-    std::optional<ConnectionProfile> m_last;
+    std::optional<InternetConnection> m_last;
 };
 
 } // namespace
 
-std::optional<ConnectionProfile> Network::InternetProfile()
+std::optional<InternetConnection> Network::InternetProfile()
 {
     const QVariantMap manager = Read(ManagerPath, Manager);
     if (manager["State"].toUInt() == StateUnknown)
-        return ConnectionProfile{};
+        return InternetConnection{};
 
     const QVariantMap connection = Follow(manager["PrimaryConnection"], ".Connection.Active");
     if (connection.isEmpty())
-        return AnyDevice(manager, IsUnmanagedUplink) ? std::optional(ConnectionProfile{}) : std::nullopt;
+        return AnyDevice(manager, IsUnmanagedUplink) ? std::optional(InternetConnection{}) : std::nullopt;
 
     const QString type = manager["PrimaryConnectionType"].toString();
-    ConnectionProfile profile{
+    InternetConnection profile{
         .Level = LevelOf(manager),
         // A connection over Bluetooth is a telephone's.
         .IsWwan = type == "gsm" || type == "cdma" || type == "bluetooth",
         .Names = {connection["Id"].toString()},
     };
     if (manager["Metered"] == MeteredYes || manager["Metered"] == MeteredGuessYes)
-        profile.Cost.Type = NetworkCostType::Variable;
+        profile.Cost.Type = Metering::Variable;
     profile.Cost.Roaming = profile.IsWwan && AnyDevice(connection, IsRoaming);
     if (type == "802-11-wireless") {
         const QVariant percent = Follow(connection["SpecificObject"], ".AccessPoint").value("Strength");

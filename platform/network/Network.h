@@ -11,7 +11,7 @@ namespace Orvinel::SolvaneApp::Platform {
 
 struct ConnectionCost {
     /// `Variable` for a connection that is metered, by the user's word or by NetworkManager's guess.
-    NetworkCostType Type = NetworkCostType::Unrestricted;
+    Metering Type = Metering::Unrestricted;
     /// Whether the modem is registered with a foreign network.
     bool Roaming = false;
 
@@ -23,7 +23,7 @@ struct ConnectionCost {
     bool operator==(const ConnectionCost&) const = default;
 };
 
-struct ConnectionProfile {
+struct InternetConnection {
     NetworkConnectivityLevel Level = NetworkConnectivityLevel::InternetAccess;
     ConnectionCost Cost;
     bool IsWwan = false;
@@ -31,7 +31,7 @@ struct ConnectionProfile {
     /// From 0 to 5, for a wireless connection.
     std::optional<int> SignalBars;
 
-    bool operator==(const ConnectionProfile&) const = default;
+    bool operator==(const InternetConnection&) const = default;
 };
 
 /// The machine's connections, as NetworkManager knows them. Without it, or on a link that it does not manage, there is
@@ -39,7 +39,7 @@ struct ConnectionProfile {
 namespace Network {
 
 /// The connection that leads to the internet, or none when the machine is offline. Asked anew on every call.
-std::optional<ConnectionProfile> InternetProfile();
+std::optional<InternetConnection> InternetProfile();
 
 /// Whether the machine has a cellular or a wireless device, connected or not.
 bool HasWwanDevice();

@@ -47,14 +47,14 @@ Notification Notification::FromJson(const QByteArray& json)
 {
     const QJsonDocument object = QJsonDocument::fromJson(json);
     if (!object["title"].isString())
-        throw FormatException("This is not a notification.");
+        throw FormatError("This is not a notification.");
 
     Notification notification{object["tag"].toString(), object["title"].toString(), object["body"].toString(),
                               object["image"].toString(), object["launch"].toString()};
     for (const QJsonValue button : object["buttons"].toArray()) {
         const qsizetype kind = KindNames.indexOf(button["activation"].toString());
         if (kind < 0)
-            throw FormatException("A notification's button has an unknown activation.");
+            throw FormatError("A notification's button has an unknown activation.");
         notification.Buttons.push_back({button["label"].toString(), button["argument"].toString(),
                                         static_cast<NotificationAction::Kind>(kind), button["icon"].toString()});
     }

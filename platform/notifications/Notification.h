@@ -45,7 +45,7 @@ struct Notification {
     std::optional<NotificationAction> ActionOf(const QString& key) const;
 
     QByteArray ToJson() const;
-    /// Throws `FormatException`.
+    /// Throws `FormatError`.
     static Notification FromJson(const QByteArray& json);
 
     bool operator==(const Notification&) const = default;

@@ -74,7 +74,7 @@ Notification NotificationPayload::Translate() const
 {
     QXmlStreamReader reader(Content);
     if (!reader.readNextStartElement() || reader.name() != u"toast")
-        throw FormatException("The document is not a toast.");
+        throw FormatError("The document is not a toast.");
 
     Notification notification{.Tag = Tag, .LaunchArgument = reader.attributes().value("launch").toString()};
     QStringList texts;
@@ -89,7 +89,7 @@ Notification NotificationPayload::Translate() const
             notification.Buttons.push_back(ReadAction(reader.attributes()));
     }
     if (reader.hasError())
-        throw FormatException("The toast is not well-formed: " + reader.errorString());
+        throw FormatError("The toast is not well-formed: " + reader.errorString());
 
     notification.Title = texts.value(0);
     notification.Body = texts.mid(1).join('\n');

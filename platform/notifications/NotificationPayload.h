@@ -9,7 +9,7 @@ struct NotificationPayload {
     QString Content;
     QString Tag;
 
-    /// What the desktop is to show. Throws `FormatException` when the content is not a well-formed toast.
+    /// What the desktop is to show. Throws `FormatError` when the content is not a well-formed toast.
     Notification Translate() const;
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QDBusConnectionInterface>
 #include <QJsonDocument>
@@ -11,9 +11,9 @@
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-StorageFolder Folder()
+Folder NotificationsFolder()
 {
-    return KnownFolders::State().Folder("notifications").Create();
+    return XdgFolders::State().FolderNamed("notifications").Create();
 }
 
 /// Unique names start afresh with every login, so they count only together with this.
@@ -28,7 +28,7 @@ QString BusId()
 std::vector<PostedNotification> PostedNotification::At(const QString& server)
 {
     std::vector<PostedNotification> posted;
-    for (const StorageFile& file : Folder().Files()) {
+    for (const File& file : NotificationsFolder().Files()) {
         try {
             const QJsonDocument record = QJsonDocument::fromJson(file.ReadAll());
             if (record["bus"] == BusId() && record["server"] == server) {
@@ -46,7 +46,7 @@ void PostedNotification::Store() const
 {
     const QJsonObject record{
         {"bus", BusId()}, {"server", Server}, {"id", qint64{Id}}, {"content", QString::fromUtf8(Content.ToJson())}};
-    WriteAtomically(Folder().File("tag-" + QUrl::toPercentEncoding(Content.Tag) + ".json"),
+    WriteAtomically(NotificationsFolder().FileNamed("tag-" + QUrl::toPercentEncoding(Content.Tag) + ".json"),
                     QJsonDocument(record).toJson());
 }
 

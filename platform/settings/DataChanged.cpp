@@ -1,7 +1,7 @@
 #include "platform/settings/DataChanged.h"
 
 #include "platform/base/Async.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -19,7 +19,7 @@ constexpr int DeliveryTimeoutMilliseconds = 2000;
 /// Travels with the signal, since a second profile may share the bus.
 QString Profile()
 {
-    return KnownFolders::Configuration().Path();
+    return XdgFolders::Configuration().Path();
 }
 
 class DataChangedListener : public QObject {

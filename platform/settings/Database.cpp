@@ -4,7 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/settings/RoamingCopy.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/ProgramExit.h"
 
 #include <QFile>
@@ -31,15 +31,14 @@ const char SettingsSchema[] = R"(
 
 Database OpenSettings()
 {
-    Database database(KnownFolders::Configuration().File("settings.db"), SettingsSchema);
+    Database database(XdgFolders::Configuration().FileNamed("settings.db"), SettingsSchema);
     database.OnCommitted = RoamingCopy::AfterCommit;
     return database;
 }
 
-void SetAside(const StorageFile& file)
+void SetAside(const File& file)
 {
-    const StorageFile aside =
-        MoveFile(file, StorageFile(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
+    const File aside = MoveFile(file, File(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
     for (const char* companion : {"-wal", "-shm"})
         QFile::rename(file.Path() + companion, aside.Path() + companion);
     PrintError(Format("{0} is damaged or not a database. It is kept as {1}, and Solvane goes on with its defaults.",
@@ -59,7 +58,7 @@ bool DatabaseException::IsDamaged() const
     return m_code == SQLITE_NOTADB || m_code == SQLITE_CORRUPT;
 }
 
-Database::Database(const StorageFile& file, const char* schema)
+Database::Database(const File& file, const char* schema)
     : m_file(file)
     , m_connection(nullptr, &sqlite3_close_v2)
 {

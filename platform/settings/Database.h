@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Exceptions.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QStringList>
 
@@ -32,7 +32,7 @@ class Database {
 public:
     /// Opens or creates the file and runs the schema's statements, which must bear repeating. A file that is no
     /// database is set aside under another name, and a new one takes its place.
-    Database(const StorageFile& file, const char* schema);
+    Database(const File& file, const char* schema);
 
     /// settings.db, opened on first use.
     static Database& Settings();
@@ -54,7 +54,7 @@ private:
     void Open(const char* schema);
     void Check(int result) const;
 
-    StorageFile m_file;
+    File m_file;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
     std::map<QByteArray, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
 };

@@ -9,7 +9,7 @@
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QCryptographicHash>
 
@@ -63,16 +63,15 @@ void ReplaceStore(const std::vector<RoamingRow>& rows)
     }
 }
 
-void SetAside(const StorageFile& file, const QString& problem)
+void SetAside(const File& file, const QString& problem)
 {
-    const StorageFile aside =
-        MoveFile(file, StorageFile(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
+    const File aside = MoveFile(file, File(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
     PrintError(Format("{0} cannot be taken in: {1}. It is kept as {2}, and the settings here stay as they are.",
                       file.Path(), problem, aside.Name()));
 }
 
 /// Whether the store took in new values.
-bool TakeIn(const StorageFile& file, const QByteArray& bytes)
+bool TakeIn(const File& file, const QByteArray& bytes)
 {
     using Kind = RoamingFileContent::Kind;
     const RoamingFileContent content = RoamingFile::Read(bytes);
@@ -104,7 +103,7 @@ bool TakeIn(const StorageFile& file, const QByteArray& bytes)
     return changes;
 }
 
-void WriteOut(const StorageFile& file, const std::optional<QByteArray>& bytes)
+void WriteOut(const File& file, const std::optional<QByteArray>& bytes)
 {
     // Without a data version the store is not set up yet, and would overwrite what roams with its defaults.
     const uint32_t version = StoredData::Version();
@@ -127,7 +126,7 @@ void Exchange(bool followsChangeHere)
     bool hasTakenIn = false;
     {
         Transaction transaction;
-        const StorageFile file = RoamingCopy::File();
+        const File file = RoamingCopy::Location();
         const std::optional<QByteArray> bytes = file.Exists() ? std::optional(file.ReadAll()) : std::nullopt;
         if (bytes && Digest(*bytes) != ExchangedDigest() && !followsChangeHere)
             hasTakenIn = TakeIn(file, *bytes);
@@ -141,9 +140,9 @@ void Exchange(bool followsChangeHere)
 
 } // namespace
 
-StorageFile RoamingCopy::File()
+File RoamingCopy::Location()
 {
-    return KnownFolders::Roaming().File(RoamingFile::Name);
+    return XdgFolders::Roaming().FileNamed(RoamingFile::Name);
 }
 
 void RoamingCopy::Synchronize()

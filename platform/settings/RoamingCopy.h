@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 namespace Orvinel::SolvaneApp::Platform::RoamingCopy {
 
 /// The file through which the roaming store travels: settings.json in the roaming folder, which the user's own sync
 /// service may carry to their other computers. Only the roaming store goes into it; local values and folder tokens
 /// belong to this computer.
-StorageFile File();
+File Location();
 
 /// Takes the file in when somebody else has replaced it since this computer last wrote or read it, and otherwise
 /// writes the roaming store out when it differs from the file. Taking in announces the data as changed, as roaming

@@ -74,7 +74,7 @@ Decoded DecodeComposite(const QString& text)
     };
     try {
         const Json members = Json::parse(text.toStdString(), limitDepth);
-        CompositeValue composite;
+        SettingRecord composite;
         for (const auto& [name, member] : members.get_ref<const Json::object_t&>()) {
             composite.Set(QString::fromStdString(name),
                           SettingValue::Decode(QString::fromStdString(member.at("type").get<std::string>()),
@@ -123,7 +123,7 @@ struct Encoder {
         return moment.toOffsetFromUtc(offset % 60 == 0 ? offset : 0).toString(Qt::ISODateWithMs);
     }
 
-    QString operator()(const std::shared_ptr<const CompositeValue>& composite) const
+    QString operator()(const std::shared_ptr<const SettingRecord>& composite) const
     {
         Json members = Json::object();
         for (const auto& [name, value] : *composite)
@@ -135,8 +135,8 @@ struct Encoder {
 
 } // namespace
 
-SettingValue::SettingValue(CompositeValue value)
-    : m_value(std::make_shared<const CompositeValue>(std::move(value)))
+SettingValue::SettingValue(SettingRecord value)
+    : m_value(std::make_shared<const SettingRecord>(std::move(value)))
 {
 }
 
@@ -166,15 +166,14 @@ SettingValue SettingValue::Decode(const QString& typeName, const QString& encode
 
 bool SettingValue::operator==(const SettingValue& other) const
 {
-    if (const auto composite = TryAs<CompositeValue>())
-        return composite == other.TryAs<CompositeValue>();
+    if (const auto composite = TryAs<SettingRecord>())
+        return composite == other.TryAs<SettingRecord>();
     return m_value == other.m_value;
 }
 
 void SettingValue::ThrowInvalidCast(const SettingValue& wanted) const
 {
-    throw InvalidCastException(
-        Format("A stored value has the type {0} where {1} is needed.", TypeName(), wanted.TypeName()));
+    throw WrongType(Format("A stored value has the type {0} where {1} is needed.", TypeName(), wanted.TypeName()));
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -22,17 +22,17 @@ namespace Platform {
 class SettingValue;
 
 /// Named values that are stored and replaced as a whole. They may be null.
-using CompositeValue = OrderedMap<QString, SettingValue>;
+using SettingRecord = OrderedMap<QString, SettingValue>;
 
 /// A stored value with its type, or null. Types never convert into one another.
 class SettingValue {
-    using Shared = std::shared_ptr<const CompositeValue>;
+    using Shared = std::shared_ptr<const SettingRecord>;
     using Variant = std::variant<std::monostate, bool, int32_t, uint32_t, int64_t, float, double, QString, TimeSpan,
                                  QDateTime, QSize, Shared>;
 
 public:
     SettingValue() = default;
-    SettingValue(CompositeValue value);
+    SettingValue(SettingRecord value);
 
     template <typename Value>
         requires std::constructible_from<Variant, Value>
@@ -53,7 +53,7 @@ public:
     template <typename Value>
     std::optional<Value> TryAs() const
     {
-        if constexpr (std::same_as<Value, CompositeValue>) {
+        if constexpr (std::same_as<Value, SettingRecord>) {
             const auto* composite = std::get_if<Shared>(&m_value);
             return composite ? std::optional<Value>(**composite) : std::nullopt;
         } else {
@@ -62,7 +62,7 @@ public:
         }
     }
 
-    /// The value. Throws `InvalidCastException` when it is null or of another type.
+    /// The value. Throws `WrongType` when it is null or of another type.
     template <typename Value>
     Value As() const
     {

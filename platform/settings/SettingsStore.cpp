@@ -3,7 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/RoamingCopy.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QDir>
 
@@ -14,11 +14,11 @@ namespace {
 const QByteArray InSubtree = " WHERE store = ?1 AND (container = ?2 OR substr(container, 1, length(?3)) = ?3)";
 
 /// Keeps the folder itself, which the user may have made a link to another disk.
-void Empty(const StorageFolder& folder)
+void Empty(const Folder& folder)
 {
     const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
     for (const QString& name : QDir(folder.Path()).entryList(everything))
-        folder.File(name).Delete();
+        folder.FileNamed(name).Delete();
 }
 
 } // namespace
@@ -47,7 +47,7 @@ QString SettingsContainer::Prefix() const
 SettingsContainer SettingsContainer::Container(const QString& name) const
 {
     if (name.isEmpty() || name.contains('/'))
-        throw ArgumentException("name", Format("'{0}' cannot name a container.", name));
+        throw InvalidArgument("name", Format("'{0}' cannot name a container.", name));
     return {m_store, Prefix() + name};
 }
 
@@ -129,7 +129,7 @@ void StoredData::SetVersion(uint32_t version)
 void StoredData::Clear()
 {
     // The version goes last, so a clearing that is cut short is done again at the next start.
-    for (const StorageFolder& folder : {KnownFolders::Local(), KnownFolders::Roaming(), KnownFolders::LocalCache()})
+    for (const Folder& folder : {XdgFolders::Local(), XdgFolders::Roaming(), XdgFolders::LocalCache()})
         Empty(folder);
 
     Transaction transaction;

@@ -9,7 +9,7 @@
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-QCoro::Task<bool> ShowAsync(QString method, QUrl item, StorageFolder folder)
+QCoro::Task<bool> ShowAsync(QString method, QUrl item, Folder folder)
 {
     if (!folder.Exists())
         co_return false;
@@ -24,12 +24,12 @@ QCoro::Task<bool> ShowAsync(QString method, QUrl item, StorageFolder folder)
 
 } // namespace
 
-QCoro::Task<bool> FileManager::ShowFolderAsync(StorageFolder folder)
+QCoro::Task<bool> FileManager::ShowFolderAsync(Folder folder)
 {
     return ShowAsync("ShowFolders", folder.Url(), folder);
 }
 
-QCoro::Task<bool> FileManager::ShowFileAsync(StorageFile file)
+QCoro::Task<bool> FileManager::ShowFileAsync(File file)
 {
     return ShowAsync("ShowItems", file.Url(), file.Parent());
 }

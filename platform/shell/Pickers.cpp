@@ -17,18 +17,18 @@ public:
     {
     }
 
-    QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) override
+    QCoro::Task<std::optional<File>> PickFileAsync(QStringList extensions) override
     {
         return OpenAsync(m_pickers, [=](Pickers& pickers) { return pickers.PickFileAsync(extensions); });
     }
 
-    QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override
+    QCoro::Task<std::optional<File>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) override
     {
         return OpenAsync(m_pickers,
                          [=](Pickers& pickers) { return pickers.PickSaveFileAsync(choices, suggestedName); });
     }
 
-    QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString commitButtonText) override
+    QCoro::Task<std::optional<Folder>> PickFolderAsync(QString commitButtonText) override
     {
         return OpenAsync(m_pickers, [=](Pickers& pickers) { return pickers.PickFolderAsync(commitButtonText); });
     }
@@ -59,7 +59,7 @@ std::shared_ptr<Pickers> installed;
 Pickers& Pickers::Current()
 {
     if (!installed)
-        throw NotSupportedException("This program has no window to choose a file in.");
+        throw Unsupported("This program has no window to choose a file in.");
     return *installed;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/OrderedMap.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 
@@ -21,7 +21,7 @@ public:
     virtual ~Pickers() = default;
 
     /// The installed dialogs, one at a time: while one is open, another request gives none at once, as a cancel would,
-    /// since the user is still choosing in the first. Throws `NotSupportedException` in a program that has no window,
+    /// since the user is still choosing in the first. Throws `Unsupported` in a program that has no window,
     /// and so installed none.
     static Pickers& Current();
     static void Install(std::shared_ptr<Pickers> pickers);
@@ -32,11 +32,10 @@ public:
     /// Raised with `IsOpen()` as a dialog opens and as it closes.
     static inline Event<bool> OpenChanged;
 
-    virtual QCoro::Task<std::optional<StorageFile>> PickFileAsync(QStringList extensions) = 0;
+    virtual QCoro::Task<std::optional<File>> PickFileAsync(QStringList extensions) = 0;
     /// The file is not created. A name without an extension gets that of the suggested one.
-    virtual QCoro::Task<std::optional<StorageFile>> PickSaveFileAsync(FileTypeChoices choices,
-                                                                      QString suggestedName) = 0;
-    virtual QCoro::Task<std::optional<StorageFolder>> PickFolderAsync(QString commitButtonText) = 0;
+    virtual QCoro::Task<std::optional<File>> PickSaveFileAsync(FileTypeChoices choices, QString suggestedName) = 0;
+    virtual QCoro::Task<std::optional<Folder>> PickFolderAsync(QString commitButtonText) = 0;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

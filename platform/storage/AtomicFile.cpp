@@ -20,13 +20,13 @@ namespace {
 // A draft is named .solvane-<process id>-<random>.part: short whatever the target is called, and with its owner in it.
 const char DraftPattern[] = ".solvane-{0}-{1}.part";
 
-QByteArray Native(const StorageItem& item)
+QByteArray Native(const FileSystemEntry& item)
 {
     return QFile::encodeName(item.Path());
 }
 
 /// Renames unless the target exists.
-bool RenameIfFree(const StorageFile& source, const StorageFile& target)
+bool RenameIfFree(const File& source, const File& target)
 {
     if (renameat2(AT_FDCWD, Native(source), AT_FDCWD, Native(target), RENAME_NOREPLACE) == 0)
         return true;
@@ -44,9 +44,9 @@ bool RenameIfFree(const StorageFile& source, const StorageFile& target)
 
 } // namespace
 
-AtomicFile::AtomicFile(StorageFile target)
+AtomicFile::AtomicFile(File target)
     : m_target(std::move(target))
-    , m_draft(m_target.Parent().File(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128))))
+    , m_draft(m_target.Parent().FileNamed(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128))))
     , m_descriptor(open(Native(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
 {
     if (!m_descriptor.IsOpen())
@@ -69,7 +69,7 @@ void AtomicFile::Write(QByteArrayView bytes)
     }
 }
 
-void AtomicFile::CopyFrom(const StorageFile& source)
+void AtomicFile::CopyFrom(const File& source)
 {
     const FileDescriptor input(open(Native(source), O_RDONLY | O_CLOEXEC));
     if (!input.IsOpen())
@@ -84,7 +84,7 @@ void AtomicFile::CopyFrom(const StorageFile& source)
     }
 }
 
-StorageFile AtomicFile::Commit(CollisionOption option)
+File AtomicFile::Commit(CollisionOption option)
 {
     // Opened anew, since a library may have replaced the draft rather than rewritten it.
     const FileDescriptor draft(open(Native(m_draft), O_RDONLY | O_CLOEXEC));
@@ -96,21 +96,21 @@ StorageFile AtomicFile::Commit(CollisionOption option)
     return MoveFile(m_draft, m_target, option);
 }
 
-void WriteAtomically(const StorageFile& target, QByteArrayView content)
+void WriteAtomically(const File& target, QByteArrayView content)
 {
     AtomicFile file(target);
     file.Write(content);
     file.Commit();
 }
 
-StorageFile CopyAtomically(const StorageFile& source, const StorageFile& target, CollisionOption option)
+File CopyAtomically(const File& source, const File& target, CollisionOption option)
 {
     AtomicFile file(target);
     file.CopyFrom(source);
     return file.Commit(option);
 }
 
-StorageFile MoveFile(const StorageFile& source, const StorageFile& target, CollisionOption option)
+File MoveFile(const File& source, const File& target, CollisionOption option)
 {
     if (option == CollisionOption::ReplaceExisting) {
         if (std::rename(Native(source), Native(target)) != 0)
@@ -118,18 +118,18 @@ StorageFile MoveFile(const StorageFile& source, const StorageFile& target, Colli
         return target;
     }
 
-    StorageFile candidate = target;
+    File candidate = target;
     for (int number = 2; !RenameIfFree(source, candidate); ++number) {
         if (option == CollisionOption::OpenIfExists)
             break;
         if (option == CollisionOption::FailIfExists)
             throw FileSystemException("write", target.Path(), EEXIST);
-        candidate = target.Parent().File(Format("{0} ({1}){2}", target.DisplayName(), number, target.FileType()));
+        candidate = target.Parent().FileNamed(Format("{0} ({1}){2}", target.DisplayName(), number, target.FileType()));
     }
     return candidate;
 }
 
-void RemoveAbandonedDrafts(const StorageFolder& folder)
+void RemoveAbandonedDrafts(const Folder& folder)
 {
     const QDir directory(folder.Path());
     for (const QString& name : directory.entryList({Format(DraftPattern, "*", "*")}, QDir::Files | QDir::Hidden)) {

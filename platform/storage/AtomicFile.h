@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/storage/FileDescriptor.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QByteArrayView>
 
@@ -21,34 +21,33 @@ enum class CollisionOption {
 /// is removed if it is never committed.
 class AtomicFile {
 public:
-    explicit AtomicFile(StorageFile target);
+    explicit AtomicFile(File target);
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
     ~AtomicFile();
 
     void Write(QByteArrayView bytes);
-    void CopyFrom(const StorageFile& source);
+    void CopyFrom(const File& source);
 
     /// Where the content lies so far, for checking it or for a library that works on paths.
-    const StorageFile& Draft() const { return m_draft; }
+    const File& Draft() const { return m_draft; }
 
     /// Brings the content to the disk and gives it its name.
-    StorageFile Commit(CollisionOption option = CollisionOption::ReplaceExisting);
+    File Commit(CollisionOption option = CollisionOption::ReplaceExisting);
 
 private:
-    StorageFile m_target;
-    StorageFile m_draft;
+    File m_target;
+    File m_draft;
     FileDescriptor m_descriptor;
 };
 
-void WriteAtomically(const StorageFile& target, QByteArrayView content);
-StorageFile CopyAtomically(const StorageFile& source, const StorageFile& target,
-                           CollisionOption option = CollisionOption::ReplaceExisting);
+void WriteAtomically(const File& target, QByteArrayView content);
+File CopyAtomically(const File& source, const File& target, CollisionOption option = CollisionOption::ReplaceExisting);
 
 /// Renames within one file system.
-StorageFile MoveFile(const StorageFile& source, const StorageFile& target, CollisionOption option);
+File MoveFile(const File& source, const File& target, CollisionOption option);
 
 /// Removes the drafts that killed processes left in the folder. Never fails.
-void RemoveAbandonedDrafts(const StorageFolder& folder);
+void RemoveAbandonedDrafts(const Folder& folder);
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -1,7 +1,7 @@
 #include "platform/storage/FileLock.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ namespace {
 
 std::optional<FileDescriptor> TryLock(const QString& name, int mode)
 {
-    const QString path = KnownFolders::State().Folder("locks").Create().File(name).Path();
+    const QString path = XdgFolders::State().FolderNamed("locks").Create().FileNamed(name).Path();
     FileDescriptor descriptor(open(QFile::encodeName(path), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (!descriptor.IsOpen())
         throw FileSystemException("open the lock", path, errno);

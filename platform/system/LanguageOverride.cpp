@@ -1,7 +1,7 @@
 #include "platform/system/LanguageOverride.h"
 
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/TextCatalogue.h"
 
 namespace Orvinel::SolvaneApp::Platform::LanguageOverride {
@@ -9,16 +9,16 @@ namespace Orvinel::SolvaneApp::Platform::LanguageOverride {
 namespace {
 
 /// A file of its own, so that a message about settings that cannot be read is still in the user's language.
-StorageFile Record()
+File Record()
 {
-    return KnownFolders::State().File("language");
+    return XdgFolders::State().FileNamed("language");
 }
 
 } // namespace
 
 QString Get()
 {
-    const StorageFile record = Record();
+    const File record = Record();
     return record.Exists() ? QString::fromUtf8(record.ReadAll()).trimmed() : QString();
 }
 

@@ -19,10 +19,10 @@ bool IsValid(const QString& pageId)
     return Valid.match(pageId).hasMatch();
 }
 
-StorageFile Launcher(const QString& pageId)
+File Launcher(const QString& pageId)
 {
-    return StorageFolder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
-        .File(Format("{0}.{1}.desktop", Package::ApplicationId, pageId));
+    return Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
+        .FileNamed(Format("{0}.{1}.desktop", Package::ApplicationId, pageId));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ bool Exists(const QString& pageId)
 void Pin(const QString& pageId, const QString& displayName)
 {
     if (!IsValid(pageId))
-        throw ArgumentException("pageId");
+        throw InvalidArgument("pageId");
 
     const QString text = DesktopEntry::TextOf({
         .Name = displayName,
@@ -44,7 +44,7 @@ void Pin(const QString& pageId, const QString& displayName)
         .Arguments = pageId,
         .Extra = "Categories=Settings;DesktopSettings;\n",
     });
-    const StorageFile launcher = Launcher(pageId);
+    const File launcher = Launcher(pageId);
     launcher.Parent().Create();
     WriteAtomically(launcher, text.toUtf8());
 }

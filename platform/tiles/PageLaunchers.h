@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::Platform::PageLaunchers {
 
 bool Exists(const QString& pageId);
 
-/// Throws `ArgumentException` for an id of another form, and `FileSystemException`.
+/// Throws `InvalidArgument` for an id of another form, and `FileSystemException`.
 void Pin(const QString& pageId, const QString& displayName);
 
 /// Removes the launcher and what the page's tile kept. False when it was not pinned.

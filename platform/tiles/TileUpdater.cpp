@@ -1,7 +1,7 @@
 #include "platform/tiles/TileUpdater.h"
 
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,8 +10,8 @@
 namespace Orvinel::SolvaneApp::Platform {
 
 TileUpdater::TileUpdater(const QString& tileId)
-    : m_file(KnownFolders::State().Folder("tiles").Create().File(tileId.isEmpty() ? "main.json"
-                                                                                  : "pinned-" + tileId + ".json"))
+    : m_file(XdgFolders::State().FolderNamed("tiles").Create().FileNamed(
+          tileId.isEmpty() ? "main.json" : "pinned-" + tileId + ".json"))
 {
 }
 

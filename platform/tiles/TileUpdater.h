@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 namespace Orvinel::SolvaneApp::Platform {
 
@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::Platform {
 /// the state folder, which unpinning empties. Calls throw `FileSystemException`.
 class TileUpdater {
 public:
-    /// The empty id is the application's own tile. Throws `ArgumentException` for one that is no plain name.
+    /// The empty id is the application's own tile. Throws `InvalidArgument` for one that is no plain name.
     explicit TileUpdater(const QString& tileId = {});
 
     /// Whether there is a place to keep notifications in.
@@ -18,7 +18,7 @@ public:
     void Clear() const;
 
 private:
-    StorageFile m_file;
+    File m_file;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -7,7 +7,7 @@ namespace Orvinel::SolvaneApp::App {
 using namespace Data;
 using enum PictureProviderDirection;
 
-PictureBrowser::PictureBrowser(std::shared_ptr<IPictureProvider> provider, Picture shown, Picture opening)
+PictureBrowser::PictureBrowser(std::shared_ptr<PictureProvider> provider, SharedPicture shown, SharedPicture opening)
     : m_provider(std::move(provider))
     , m_shown(std::move(shown))
     , m_opening(std::move(opening))
@@ -24,9 +24,9 @@ bool PictureBrowser::HasNext() const
     return m_provider->IsNextPictureAvailable() || IsToOpeningAvailable();
 }
 
-bool PictureBrowser::IsOpeningPicture(const Picture& picture) const
+bool PictureBrowser::IsOpeningPicture(const SharedPicture& picture) const
 {
-    return picture && m_opening && picture->PictureUri() == m_opening->PictureUri();
+    return picture && m_opening && picture->PictureUrl() == m_opening->PictureUrl();
 }
 
 bool PictureBrowser::IsToOpeningAvailable() const
@@ -35,7 +35,7 @@ bool PictureBrowser::IsToOpeningAvailable() const
 }
 
 /// The user asked for it, so any connection will do.
-QCoro::Task<PictureBrowser::Picture> PictureBrowser::AskProviderAsync(PictureProviderDirection direction)
+QCoro::Task<PictureBrowser::SharedPicture> PictureBrowser::AskProviderAsync(PictureProviderDirection direction)
 {
     return m_provider->GetPictureAsync(direction, /*force*/ false, Core::NetworkConstraint::NetworkAvailability);
 }
@@ -47,7 +47,7 @@ QCoro::Task<> PictureBrowser::MoveAsync(PictureProviderDirection direction)
     m_shown = nullptr;
     m_isPreviousBlocked = false;
 
-    Picture picture = isToOpening ? m_opening : co_await AskProviderAsync(isFromOpening ? Current : direction);
+    SharedPicture picture = isToOpening ? m_opening : co_await AskProviderAsync(isFromOpening ? Current : direction);
     if (IsOpeningPicture(picture)) {
         if (direction == Next ? m_provider->IsNextPictureAvailable() : m_provider->IsPreviousPictureAvailable()) {
             picture = co_await AskProviderAsync(direction);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/pictures/IPicture.h"
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/Picture.h"
+#include "data/pictures/PictureProvider.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -9,12 +9,12 @@ namespace Orvinel::SolvaneApp::App {
 /// has, so it counts as one more after the source's newest, and is skipped where the source comes up with it.
 class PictureBrowser {
 public:
-    using Picture = std::shared_ptr<Data::IPicture>;
+    using SharedPicture = std::shared_ptr<Data::Picture>;
 
-    PictureBrowser(std::shared_ptr<Data::IPictureProvider> provider, Picture shown, Picture opening);
+    PictureBrowser(std::shared_ptr<Data::PictureProvider> provider, SharedPicture shown, SharedPicture opening);
 
     /// Null after a step that found none.
-    const Picture& Shown() const { return m_shown; }
+    const SharedPicture& Shown() const { return m_shown; }
 
     bool HasPrevious() const;
     bool HasNext() const;
@@ -22,13 +22,13 @@ public:
     QCoro::Task<> MoveAsync(Data::PictureProviderDirection direction);
 
 private:
-    bool IsOpeningPicture(const Picture& picture) const;
+    bool IsOpeningPicture(const SharedPicture& picture) const;
     bool IsToOpeningAvailable() const;
-    QCoro::Task<Picture> AskProviderAsync(Data::PictureProviderDirection direction);
+    QCoro::Task<SharedPicture> AskProviderAsync(Data::PictureProviderDirection direction);
 
-    std::shared_ptr<Data::IPictureProvider> m_provider;
-    Picture m_shown;
-    Picture m_opening;
+    std::shared_ptr<Data::PictureProvider> m_provider;
+    SharedPicture m_shown;
+    SharedPicture m_opening;
     bool m_isPreviousBlocked = false;
 };
 

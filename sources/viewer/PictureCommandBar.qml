@@ -163,11 +163,11 @@ PopupSurface {
 
                 UseAs {
                     name: "UseAsLockscreen"
-                    text: qsTrId("PicturePage/UseAsLockscreen")
+                    text: qsTrId("PicturePage/UseAsLockScreen")
                     iconName: "lockscreen"
                     hasLabel: bar.hasLabels
                     enabled: bar.model.HasPicture
-                    onClicked: bar.model.UseAsLockscreen()
+                    onClicked: bar.model.UseAsLockScreen()
                 }
 
                 UseAs {

@@ -129,7 +129,7 @@ FocusScope {
         id: menu
 
         MenuItem { text: qsTrId("PicturePage/UseAsBackground"); iconName: "background"; onClicked: page.model.UseAsBackground() }
-        MenuItem { text: qsTrId("PicturePage/UseAsLockscreen"); iconName: "lockscreen"; onClicked: page.model.UseAsLockscreen() }
+        MenuItem { text: qsTrId("PicturePage/UseAsLockScreen"); iconName: "lockscreen"; onClicked: page.model.UseAsLockScreen() }
         MenuSeparator {}
         MenuItem { text: qsTrId("PicturePage/Share"); iconName: "copy"; onClicked: page.model.Share() }
         MenuItem { text: qsTrId("PicturePage/Save"); iconName: "save"; onClicked: page.model.Save() }
@@ -159,7 +159,7 @@ FocusScope {
         onActivated: page.model.ShowInFileManager()
     }
 
-    ConnectedAnimation { id: opening }
+    FlyingPicture { id: opening }
 
     Connections {
         target: page.model
@@ -176,7 +176,7 @@ FocusScope {
 
         function onClosing() {
             if (picture.visible)
-                ConnectedAnimationService.Prepare("BackConnectedAnimation", picture.frame, picture.reduced())
+                FlyingPictures.Prepare("BackConnectedAnimation", picture.frame, picture.reduced())
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/infrastructure/NavigationService.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
 #include "imaging/pictures/PictureLoader.h"
@@ -15,7 +15,7 @@ using namespace Core;
 using namespace Data;
 
 QCoro::Task<std::shared_ptr<PictureViewModel>>
-PictureViewModel::CreatePictureViewModelAsync(PictureType type, std::shared_ptr<IPicture> picture,
+PictureViewModel::CreatePictureViewModelAsync(PictureType type, std::shared_ptr<Data::Picture> picture,
                                               PicturePreviewViewType viewType, PersonalizationTarget target)
 {
     const auto provider = Imaging::PictureLoader::GetProvider(type);
@@ -44,13 +44,13 @@ std::shared_ptr<PageViewModel> PictureViewModel::FromParameter(const QVariant& p
 {
     if (auto model = parameter.value<std::shared_ptr<PageViewModel>>())
         return model;
-    throw ArgumentException("parameter", "Incorrect parameter type!");
+    throw InvalidArgument("parameter", "Incorrect parameter type!");
 }
 
 QString PictureViewModel::Description() const
 {
     if (m_isLoading)
-        return LocalizedStrings::Get("Loading");
+        return Texts::Get("Loading");
     return Picture() ? Picture()->FormattedDescription() : QString();
 }
 

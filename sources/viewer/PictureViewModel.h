@@ -31,7 +31,7 @@ class PictureViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
 public:
     /// Opens on the picture, or without one of that type on the source's current one.
     static QCoro::Task<std::shared_ptr<PictureViewModel>>
-    CreatePictureViewModelAsync(Data::PictureType type, std::shared_ptr<Data::IPicture> picture,
+    CreatePictureViewModelAsync(Data::PictureType type, std::shared_ptr<Data::Picture> picture,
                                 PicturePreviewViewType viewType, Data::PersonalizationTarget target);
     /// Shows the viewer's page with this model.
     void Open();
@@ -64,16 +64,16 @@ public:
 
     // In PictureViewModelActions.cpp.
     Q_INVOKABLE void UseAsBackground() { Run(UseAsAsync(Data::PersonalizationTarget::Background)); }
-    Q_INVOKABLE void UseAsLockscreen() { Run(UseAsAsync(Data::PersonalizationTarget::Lockscreen)); }
+    Q_INVOKABLE void UseAsLockScreen() { Run(UseAsAsync(Data::PersonalizationTarget::Lockscreen)); }
     Q_INVOKABLE void Save() { Run(SaveAsync(Destination::PickedFile)); }
-    Q_INVOKABLE void SaveLocal() { Run(SaveAsync(Destination::AutosaveFolder)); }
+    Q_INVOKABLE void SaveLocal() { Run(SaveAsync(Destination::AutoSaveFolder)); }
     Q_INVOKABLE void Share() { Run(ShareAsync()); }
     Q_INVOKABLE void Choose() { Run(ChooseAsync()); }
     Q_INVOKABLE void Cancel();
     Q_INVOKABLE void ShowInFileManager() { Run(ShowInFileManagerAsync()); }
     Q_INVOKABLE void Troubleshoot();
 
-    void OnNavigatedTo(const QVariant&, NavigationMode) override { Run(FindLocalFileCopyAsync()); }
+    void Shown(const QVariant&, PageArrival) override { Run(FindLocalFileCopyAsync()); }
     /// Every opening brings a model of its own, which takes this one's place.
     bool UpdateView(const QVariant&) override { return false; }
     void Closing() override;
@@ -95,12 +95,12 @@ Q_SIGNALS:
     void closing();
 
 private:
-    enum class Destination { PickedFile, AutosaveFolder };
+    enum class Destination { PickedFile, AutoSaveFolder };
 
     /// Null while another is being loaded.
-    std::shared_ptr<Data::IPicture> Picture() const { return m_isLoading ? nullptr : m_browser.Shown(); }
+    std::shared_ptr<Data::Picture> Picture() const { return m_isLoading ? nullptr : m_browser.Shown(); }
     /// Null also without a bitmap: after a failed download the record may name a size that never came.
-    std::shared_ptr<Data::IPicture> PictureOnScreen() const { return HasPicture() ? Picture() : nullptr; }
+    std::shared_ptr<Data::Picture> PictureOnScreen() const { return HasPicture() ? Picture() : nullptr; }
     void SetImage(const QImage& image);
 
     QCoro::Task<> BrowseAsync(Data::PictureProviderDirection direction);

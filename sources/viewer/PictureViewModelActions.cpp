@@ -1,7 +1,7 @@
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/NavigationService.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
@@ -40,17 +40,15 @@ PictureSourceOption GetPictureSourceFromType(PictureType type)
     case PictureType::Local:
         return PictureSourceOption::Photo;
     }
-    throw NotSupportedException("picture.PictureType");
+    throw Unsupported("picture.PictureType");
 }
 
 QString DescribeOutcome(PersonalizationTarget target, bool isApplied)
 {
     const bool isBackground = target == PersonalizationTarget::Background;
     if (isApplied)
-        return isBackground ? LocalizedStrings::Get("SuccessUseAsBackground")
-                            : LocalizedStrings::Get("SuccessUseAsLockScreen");
-    const QString failure = isBackground ? LocalizedStrings::Get("FailureUseAsBackground")
-                                         : LocalizedStrings::Get("FailureUseAsLockScreen");
+        return isBackground ? Texts::Get("SuccessUseAsBackground") : Texts::Get("SuccessUseAsLockScreen");
+    const QString failure = isBackground ? Texts::Get("FailureUseAsBackground") : Texts::Get("FailureUseAsLockScreen");
     return QString(failure + ' ' + Platform::Desktop::Problem()).trimmed();
 }
 
@@ -74,16 +72,16 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
     if (!picture)
         co_return;
 
-    const QString errorOccurred = LocalizedStrings::GetError("ErrorOccurred");
+    const QString errorOccurred = Texts::GetError("ErrorOccurred");
     std::optional<bool> isSaved;
     try {
         const auto copy = picture->Clone();
-        std::optional<Platform::StorageFile> file;
+        std::optional<Platform::File> file;
         if (destination == Destination::PickedFile) {
-            const Platform::FileTypeChoices choices{{LocalizedStrings::Get("SaveJPGFileTypeLabel"), {".jpg"}}};
+            const Platform::FileTypeChoices choices{{Texts::Get("SaveJPGFileTypeLabel"), {".jpg"}}};
             file = co_await StorageHelper::ChooseFileAsync(choices, copy->FileName());
             if (!file) {
-                Q_EMIT actionDone(LocalizedStrings::Get("CancelPictureSave"));
+                Q_EMIT actionDone(Texts::Get("CancelPictureSave"));
                 co_return;
             }
         }
@@ -93,7 +91,7 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
                 StorageHelper::AddFolderToken(*file);
             picture->SetLocalFilePath(copy->LocalFilePath());
             AnnounceChanges();
-            Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureSave"));
+            Q_EMIT actionDone(Texts::Get("SuccessPictureSave"));
         }
     } catch (const std::exception& error) {
         PrintFailure(error);
@@ -102,8 +100,8 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
     if (!isSaved)
         co_await Core::UserMessages::ShowMessageAsync({}, errorOccurred);
     else if (!*isSaved)
-        co_await Core::UserMessages::ShowMessageAsync(
-            errorOccurred, LocalizedStrings::GetError("UserHasNoRightsOnFolder_MessageContent"));
+        co_await Core::UserMessages::ShowMessageAsync(errorOccurred,
+                                                      Texts::GetError("UserHasNoRightsOnFolder_MessageContent"));
     TrackAction(destination == Destination::PickedFile ? "Save" : "SaveLocal");
 }
 
@@ -112,7 +110,7 @@ QCoro::Task<> PictureViewModel::ShareAsync()
     // The user did ask to share, and is told why nothing came of it.
     if (!Picture() || !HasPicture()) {
         TrackAction("Share");
-        Q_EMIT actionDone(LocalizedStrings::Get("NothingToShare"));
+        Q_EMIT actionDone(Texts::Get("NothingToShare"));
         co_return;
     }
     try {
@@ -120,11 +118,11 @@ QCoro::Task<> PictureViewModel::ShareAsync()
             .Picture = m_image, .Title = Picture()->SharingTitle(), .Text = Description(), .Link = DescriptionLink()};
         content.Jpeg = co_await Imaging::ImagingHelper::EncodeFullSizeAsync(m_image);
         Platform::Clipboard::Set(content);
-        Q_EMIT actionDone(LocalizedStrings::Get("SuccessPictureShare"));
+        Q_EMIT actionDone(Texts::Get("SuccessPictureShare"));
         TrackAction("Share");
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::PVM001);
-        Q_EMIT actionDone(LocalizedStrings::Get("SharingError"));
+        Q_EMIT actionDone(Texts::Get("SharingError"));
     }
 }
 
@@ -140,7 +138,7 @@ QCoro::Task<> PictureViewModel::ChooseAsync()
         m_target == PersonalizationTarget::None || co_await UseImageAsAsync(m_target, copy, /*updateSettings*/ true);
     TrackAction("Choose");
     if (!isApplied)
-        co_await Core::UserMessages::ShowMessageAsync(LocalizedStrings::GetError("ErrorOccurred"),
+        co_await Core::UserMessages::ShowMessageAsync(Texts::GetError("ErrorOccurred"),
                                                       DescribeOutcome(m_target, false));
 }
 

@@ -1,7 +1,7 @@
 #include "sources/viewmodels/BaseNetworkViewModel.h"
 
 #include "app/helpers/Guarded.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -28,10 +28,9 @@ void BaseNetworkViewModel::Refresh()
 void BaseNetworkViewModel::ShowLimits(const NetworkLimits& limits)
 {
     if (limits.HasLimitedCellularNetwork)
-        SetProperty(m_bannerTitle, LocalizedStrings::Get("LimitedCellularConnectionInfo/Title"));
+        SetProperty(m_bannerTitle, Texts::Get("LimitedCellularConnectionInfo/Title"));
     else
-        SetProperty(m_bannerTitle,
-                    limits.HasLimitedNetwork ? LocalizedStrings::Get("LimitedConnectionInfo/Title") : "");
+        SetProperty(m_bannerTitle, limits.HasLimitedNetwork ? Texts::Get("LimitedConnectionInfo/Title") : "");
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -15,10 +15,10 @@ namespace {
 
 QString NameOf(BingRegionalSource market)
 {
-    return Core::LocalizedStrings::Get(Format("BingRegionalSource_{0}", market));
+    return Core::Texts::Get(Format("BingRegionalSource_{0}", market));
 }
 
-ComboBoxItems FormatItems()
+Choices FormatItems()
 {
     const auto table = Imaging::BingPictureProvider::Formats();
     std::vector<PictureFormat> formats(table.begin(), table.end());
@@ -26,7 +26,7 @@ ComboBoxItems FormatItems()
                       [](const PictureFormat& format) { return std::pair(format.Size.width(), format.Size.height()); });
     formats.insert(formats.begin(), {{"auto", {}}, {"best", {0, 0}}, {"best_nowatermark", {1920, 1080}}});
 
-    ComboBoxItems items;
+    Choices items;
     std::ranges::transform(formats, std::back_inserter(items), ChoiceItems::PictureResolution);
     return items;
 }
@@ -41,15 +41,14 @@ BingImageViewModel::BingImageViewModel()
 {
 }
 
-ComboBoxItems BingImageViewModel::RegionalSourcesItems() const
+Choices BingImageViewModel::RegionalSourcesItems() const
 {
     using enum BingRegionalSource;
     std::array markets{EN, USA, UK, AU, CA, FR, DE, ES, NZ, IN, JP, CN, BR};
     std::ranges::sort(markets, Core::UserCollator(), NameOf);
 
-    const QString automatic =
-        Core::LocalizedStrings::Get("BingRegionalSource_Auto", NameOf(GetAutoRegionalBingMarket()));
-    ComboBoxItems items{ChoiceItems::Item(Auto, automatic)};
+    const QString automatic = Core::Texts::Get("BingRegionalSource_Auto", NameOf(GetAutoRegionalBingMarket()));
+    Choices items{ChoiceItems::Item(Auto, automatic)};
     for (const BingRegionalSource market : markets)
         items.append(ChoiceItems::Item(market, NameOf(market)));
     return items;

@@ -24,14 +24,14 @@ public:
     BingImageViewModel();
 
     /// The automatic choice, then the markets by name.
-    ComboBoxItems RegionalSourcesItems() const;
+    Choices RegionalSourcesItems() const;
     int SelectedRegionalSourceItem() const { return static_cast<int>(m_market); }
     void SetSelectedRegionalSourceItem(int market);
     /// Whether the automatic choice found no market of the user's own.
     bool HasAutoMarketDescription() const;
 
     /// The three rules, then the formats from the largest down.
-    ComboBoxItems PictureFormatItems() const { return m_formatItems; }
+    Choices PictureFormatItems() const { return m_formatItems; }
     QString SelectedPictureFormatItem() const { return m_qualityKey; }
     void SetSelectedPictureFormatItem(const QString& key);
 
@@ -50,7 +50,7 @@ private:
     void AdoptOutsideChanges() override;
     QCoro::Task<> UpdateSettingsAsync();
 
-    ComboBoxItems m_formatItems;
+    Choices m_formatItems;
     Data::BingRegionalSource m_market;
     QString m_qualityKey;
     bool m_isMarketUpdating = false;

@@ -1,7 +1,7 @@
 #include "sources/viewmodels/DailySourceViewModel.h"
 
 #include "app/helpers/Guarded.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
@@ -14,10 +14,10 @@ DailySourceViewModel::DailySourceViewModel(PictureType type)
     : m_type(type)
     , m_isRoamingEnabled(Settings::For(type).IsRoamingEnabled())
     , m_uses(ReadUses())
-    , m_autosaveFolder(MakeModel<AutosaveFolder>(type))
+    , m_autosaveFolder(MakeModel<AutoSaveFolder>(type))
 {
     m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(
-        [this](PersonalizationTarget target, const std::shared_ptr<IPicture>& picture) {
+        [this](PersonalizationTarget target, const std::shared_ptr<Data::Picture>& picture) {
             if (target == PersonalizationTarget::None && picture && picture->PictureType() == m_type)
                 m_picture->Show(picture);
         }));
@@ -36,7 +36,7 @@ DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
             settings.CustomTimeForAlert()};
 }
 
-ComboBoxItems DailySourceViewModel::TimeItems() const
+Choices DailySourceViewModel::TimeItems() const
 {
     return ChoiceItems::Named("TimeItem_{0}", {TimeAlertOption::Automatic, TimeAlertOption::SpecificTime});
 }
@@ -48,10 +48,10 @@ int DailySourceViewModel::CustomTimeForAlert() const
 
 void DailySourceViewModel::SetIsRoamingEnabled(bool value)
 {
-    Store([&] { Settings::For(m_type).SwitchContextualDataContainer(value); });
+    Store([&] { Settings::For(m_type).SelectStore(value); });
 }
 
-void DailySourceViewModel::SetIsAutosaveImage(bool value)
+void DailySourceViewModel::SetIsAutoSaveImage(bool value)
 {
     Store([&] { Settings::For(m_type).SetIsAutoSaveImage(value); });
 }
@@ -96,7 +96,7 @@ void DailySourceViewModel::FollowSettings()
     if (const auto picture = needsMoreFiles ? Settings::For(m_type).CurrentImage() : nullptr)
         picture->UpdateCacheIfNeeded();
     Tasks::PicturesSyncBackgroundTask::Initialize();
-    if (m_uses.Autosave && !before.Autosave)
+    if (m_uses.AutoSave && !before.AutoSave)
         m_autosaveFolder->Validate();
 }
 
@@ -112,8 +112,8 @@ void DailySourceViewModel::AdoptOutsideChanges()
         settings.SetAlertSelectedOption(stored.AlertOption);
     if (stored.AlertTime != m_uses.AlertTime)
         settings.SetCustomTimeForAlert(stored.AlertTime);
-    if (stored.Autosave != m_uses.Autosave)
-        settings.SetIsAutoSaveImage(stored.Autosave);
+    if (stored.AutoSave != m_uses.AutoSave)
+        settings.SetIsAutoSaveImage(stored.AutoSave);
 }
 
 void DailySourceViewModel::PicturePreview()
@@ -150,7 +150,7 @@ QCoro::Task<> DailySourceViewModel::FetchAsync()
     co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(m_type);
 }
 
-void DailySourceViewModel::OnNavigatedTo(const QVariant&, NavigationMode)
+void DailySourceViewModel::Shown(const QVariant&, PageArrival)
 {
     Guarded([this] { CheckFolderAndPicture(); });
 }

@@ -4,7 +4,7 @@
 #include "data/Enums.h"
 #include "personalization/preview/PictureDetails.h"
 #include "platform/settings/SettingValue.h"
-#include "sources/viewmodels/AutosaveFolder.h"
+#include "sources/viewmodels/AutoSaveFolder.h"
 #include "sources/viewmodels/BaseNetworkViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -15,11 +15,11 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewMod
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
     Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* Picture READ Picture CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* AutosaveImagesDirectory READ AutosaveImagesDirectory CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* AutoSaveImagesDirectory READ AutoSaveImagesDirectory CONSTANT)
     Q_PROPERTY(QVariantList TimeItems READ TimeItems CONSTANT)
     Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
     Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool IsAutosaveImage READ IsAutosaveImage WRITE SetIsAutosaveImage NOTIFY isAutosaveImageChanged)
+    Q_PROPERTY(bool IsAutoSaveImage READ IsAutoSaveImage WRITE SetIsAutoSaveImage NOTIFY isAutoSaveImageChanged)
     Q_PROPERTY(bool IsNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
                    isNewPictureAnnouncedChanged)
     Q_PROPERTY(int SelectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged)
@@ -31,14 +31,14 @@ public:
     explicit DailySourceViewModel(Data::PictureType type);
 
     PictureDetails* Picture() const { return m_picture.get(); }
-    FolderChooser* AutosaveImagesDirectory() const { return m_autosaveFolder.get(); }
-    ComboBoxItems TimeItems() const;
+    FolderChooser* AutoSaveImagesDirectory() const { return m_autosaveFolder.get(); }
+    Choices TimeItems() const;
 
     bool IsRoamingEnabled() const { return m_isRoamingEnabled; }
     void SetIsRoamingEnabled(bool value);
 
-    bool IsAutosaveImage() const { return m_uses.Autosave; }
-    void SetIsAutosaveImage(bool value);
+    bool IsAutoSaveImage() const { return m_uses.AutoSave; }
+    void SetIsAutoSaveImage(bool value);
 
     bool IsNewPictureAnnounced() const { return m_uses.Alert; }
     void SetIsNewPictureAnnounced(bool value);
@@ -52,7 +52,7 @@ public:
     /// Opens the viewer on today's picture.
     Q_INVOKABLE void PicturePreview();
 
-    void OnNavigatedTo(const QVariant& parameter, NavigationMode mode) override;
+    void Shown(const QVariant& parameter, PageArrival mode) override;
     void Refresh() override;
     void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;
@@ -61,7 +61,7 @@ public:
 Q_SIGNALS:
     void isFetchingChanged();
     void isRoamingEnabledChanged();
-    void isAutosaveImageChanged();
+    void isAutoSaveImageChanged();
     void isNewPictureAnnouncedChanged();
     void selectedTimeItemChanged();
     void isTimeForAlertCustomizedChanged();
@@ -78,7 +78,7 @@ protected:
 private:
     /// What is done with each new picture, apart from showing it on a target.
     struct Uses {
-        bool Autosave;
+        bool AutoSave;
         bool Alert;
         Data::TimeAlertOption AlertOption;
         TimeSpan AlertTime;
@@ -91,14 +91,14 @@ private:
     void CheckFolderAndPicture();
     QCoro::Task<> FetchAsync();
 
-    bool IsNotLimitedConnectionRequired() const override { return m_uses.Alert || m_uses.Autosave; }
+    bool IsNotLimitedConnectionRequired() const override { return m_uses.Alert || m_uses.AutoSave; }
 
     Data::PictureType m_type;
     bool m_isRoamingEnabled;
     Uses m_uses;
     bool m_isFetching = false;
     std::shared_ptr<PictureDetails> m_picture = MakeModel<PictureDetails>();
-    std::shared_ptr<AutosaveFolder> m_autosaveFolder;
+    std::shared_ptr<AutoSaveFolder> m_autosaveFolder;
     std::vector<Subscription> m_subscriptions;
 };
 

@@ -52,7 +52,7 @@ void NetworkViewModel::Store(const std::function<void()>& write)
 
 void NetworkViewModel::SetIsRoamingEnabled(bool value)
 {
-    Store([=] { NetworkSettingsContainer().SwitchContextualDataContainer(value); });
+    Store([=] { NetworkSettingsContainer().SelectStore(value); });
 }
 
 void NetworkViewModel::SetDoNotUseCellularConnection(bool value)

@@ -35,16 +35,16 @@ InnerPageControl {
 
             SettingExpander {
                 headerIcon: "save"
-                header: qsTrId("IsAutosaveImage/Header")
-                description: qsTrId("IsAutosaveImage/Description")
-                isExpanded: page.source.IsAutosaveImage
-                headerContent: ToggleSwitch {
+                header: qsTrId("IsAutoSaveImage/Header")
+                description: qsTrId("IsAutoSaveImage/Description")
+                isExpanded: page.source.IsAutoSaveImage
+                headerContent: Switch {
                     objectName: "IsAutosaveImage"
-                    checked: page.source.IsAutosaveImage
-                    onToggled: page.source.IsAutosaveImage = checked
+                    checked: page.source.IsAutoSaveImage
+                    onToggled: page.source.IsAutoSaveImage = checked
                 }
 
-                ChooseFolderControl { chooser: page.source.AutosaveImagesDirectory }
+                ChooseFolderControl { chooser: page.source.AutoSaveImagesDirectory }
             }
 
             SettingExpander {
@@ -52,7 +52,7 @@ InnerPageControl {
                 header: qsTrId("IsThrowAlertWhenNewImageAvailable/Header")
                 description: qsTrId("IsThrowAlertWhenNewImageAvailable/Description")
                 isExpanded: page.source.IsNewPictureAnnounced
-                headerContent: ToggleSwitch {
+                headerContent: Switch {
                     objectName: "NewPictureAnnouncementSwitch"
                     checked: page.source.IsNewPictureAnnounced
                     onToggled: page.source.IsNewPictureAnnounced = checked

@@ -11,11 +11,11 @@ LazyPart {
 
     isShown: model.HasBanner
 
-    sourceComponent: InfoBar {
+    sourceComponent: InlineMessage {
         objectName: "Banner"
         title: banner.model.BannerTitle
         message: qsTrId("LimitedConnectionInfo/Message")
-        severity: InfoBar.Warning
+        severity: InlineMessage.Warning
         onCloseClicked: banner.model.CloseBanner()
     }
 }

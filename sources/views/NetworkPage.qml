@@ -18,7 +18,7 @@ InnerPageControl {
             header: qsTrId("DoNotUseMeteredConnection/Header")
             description: qsTrId("DoNotUseMeteredConnection/Description")
 
-            ToggleSwitch {
+            Switch {
                 objectName: "DoNotUseMeteredConnection"
                 checked: page.model.DoNotUseMeteredConnection
                 onToggled: page.model.DoNotUseMeteredConnection = checked
@@ -31,7 +31,7 @@ InnerPageControl {
             description: qsTrId("DoNotUseCellularConnection/Description")
             visible: page.model.HasCellularConnectivity
 
-            ToggleSwitch {
+            Switch {
                 objectName: "DoNotUseCellularConnection"
                 checked: page.model.DoNotUseCellularConnection
                 onToggled: page.model.DoNotUseCellularConnection = checked

@@ -2,7 +2,7 @@
 
 #include "core/Device.h"
 #include "core/storage/StorageHelper.h"
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
@@ -48,7 +48,7 @@ QCoro::Task<bool> CheckAutoSaveFolderAsync(PictureType source)
     if (co_await StorageHelper::CheckingUserRightsAsync(folder.Token, folder.Path.value_or(QString())))
         co_return true;
     // This makes the default folder again, and leaves one that the user picked alone.
-    co_return (co_await settings.InitializeAutosaveDirectoryIfEmptyAsync(false)).has_value();
+    co_return (co_await settings.InitializeAutoSaveDirectoryIfEmptyAsync(false)).has_value();
 }
 
 QCoro::Task<bool> CheckAlbumsAsync(AlbumFolders albums)
@@ -117,7 +117,7 @@ QCoro::Task<HealthCheckResult> HealthActions::ValidateNetworkConnectionAsync(boo
     for (const DailySource& source : DailySources) {
         if (!IsInUse(source))
             continue;
-        const std::shared_ptr<IPictureProvider> provider = Imaging::PictureLoader::GetProvider(source.Type);
+        const std::shared_ptr<PictureProvider> provider = Imaging::PictureLoader::GetProvider(source.Type);
         const bool isAvailable = co_await provider->CheckAvailabilityAsync();
         result.SubStates.Set(source.SubStateName, isAvailable ? Good : Bad);
         if (!isAvailable)

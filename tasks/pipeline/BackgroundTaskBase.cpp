@@ -46,7 +46,7 @@ TaskRecord BackgroundTaskBase::TaskSettings() const
         const auto stored = Settings::TasksSettingsContainer().RunRecord(m_policy.SettingsKey);
         const auto record = stored ? TaskRecord::LoadFromLocalSettings(*stored) : std::nullopt;
         return record && record->Name == fresh.Name && record->EntryPoint == fresh.EntryPoint ? *record : fresh;
-    } catch (const InvalidCastException&) {
+    } catch (const WrongType&) {
         return fresh;
     }
 }

@@ -14,7 +14,7 @@ QDateTime TaskRecord::NeverDate()
     return QDate(1970, 1, 1).startOfDay();
 }
 
-std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const CompositeValue& value)
+std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const SettingRecord& value)
 {
     const auto read = [&]<typename Value>(const char* key, Value& field) {
         if (const SettingValue* stored = value.Find(key))
@@ -35,12 +35,12 @@ std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const CompositeValue
         read("LastRunDuration", record.LastRunDuration);
         read("Periodicity", record.Periodicity);
         return record;
-    } catch (const InvalidCastException&) {
+    } catch (const WrongType&) {
         return std::nullopt;
     }
 }
 
-CompositeValue TaskRecord::ToLocalSettings() const
+SettingRecord TaskRecord::ToLocalSettings() const
 {
     return {
         {"Name", Name},

@@ -17,8 +17,8 @@ struct TaskRecord {
     static QDateTime NeverDate();
 
     /// None when the value is not a record: it has no name or entry point, or a flag or a number of the wrong type.
-    static std::optional<TaskRecord> LoadFromLocalSettings(const Platform::CompositeValue& value);
-    Platform::CompositeValue ToLocalSettings() const;
+    static std::optional<TaskRecord> LoadFromLocalSettings(const Platform::SettingRecord& value);
+    Platform::SettingRecord ToLocalSettings() const;
 
     /// Whether the main registration exists.
     bool IsRegistered() const;

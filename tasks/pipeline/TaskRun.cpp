@@ -7,7 +7,7 @@
 #include "platform/base/Text.h"
 #include "platform/settings/SettingsDraft.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
 #include "tasks/pipeline/RunGate.h"
 
@@ -27,7 +27,7 @@ void RemoveAbandonedCacheDrafts()
 {
     for (const Data::PictureType type :
          {Data::PictureType::Bing, Data::PictureType::WindowsSpotlight, Data::PictureType::Local})
-        RemoveAbandonedDrafts(KnownFolders::Local().Folder(Data::GeneralSettingsContainer::RootDirectoryPath(type)));
+        RemoveAbandonedDrafts(XdgFolders::Local().FolderNamed(Data::GeneralSettingsContainer::RootDirectoryPath(type)));
 }
 
 } // namespace

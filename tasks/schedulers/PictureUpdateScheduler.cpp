@@ -1,6 +1,6 @@
 #include "tasks/schedulers/PictureUpdateScheduler.h"
 
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "platform/system/Clock.h"
@@ -13,9 +13,9 @@ using enum PersonalizationTarget;
 using Platform::Clock;
 
 /// Whether a Bing picture no longer matches the size or the region that the user wants.
-bool IsBingPictureNeedUpdate(const IPicture& picture)
+bool IsBingPictureNeedUpdate(const Picture& picture)
 {
-    const auto* bingPicture = dynamic_cast<const IBingPicture*>(&picture);
+    const auto* bingPicture = dynamic_cast<const MarketPicture*>(&picture);
     if (!bingPicture)
         return true;
 
@@ -32,7 +32,7 @@ bool IsBingPictureNeedUpdate(const IPicture& picture)
         != Imaging::BingPictureProvider::GetRegionalCultureName(settings.RegionalDailyImagesSource());
 }
 
-bool IsUnfitFor(PictureType source, const IPicture& picture)
+bool IsUnfitFor(PictureType source, const Picture& picture)
 {
     return picture.PictureType() != source || (source == PictureType::Bing && IsBingPictureNeedUpdate(picture));
 }

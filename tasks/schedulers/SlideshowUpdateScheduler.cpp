@@ -1,7 +1,7 @@
 #include "tasks/schedulers/SlideshowUpdateScheduler.h"
 
 #include "data/StoredForms.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "platform/power/Power.h"
 #include "platform/system/Clock.h"

@@ -23,19 +23,19 @@ const QString Probe = "zProbe";
 
 void WriteToJournal(const QString& line)
 {
-    QFile journal(Home().File("journal").Path());
+    QFile journal(Home().FileNamed("journal").Path());
     if (journal.open(QIODevice::Append))
         journal.write(line.toUtf8() + '\n');
 }
 
 QStringList ReadJournal()
 {
-    return QString(Home().File("journal").ReadAll()).split('\n', Qt::SkipEmptyParts);
+    return QString(Home().FileNamed("journal").ReadAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 Script ScriptOf(const QString& name)
 {
-    const StorageFile file = Home().Folder("scripts").File(name);
+    const File file = Home().FolderNamed("scripts").FileNamed(name);
     return file.Exists() ? static_cast<Script>(file.ReadAll().toInt()) : Script::Succeed;
 }
 
@@ -110,7 +110,7 @@ void AgentFixture::Direct(const QString& name, Script script)
 
 QString AgentFixture::Program(const QString& name)
 {
-    return Home().Folder("bin").File(name).Path();
+    return Home().FolderNamed("bin").FileNamed(name).Path();
 }
 
 void AgentFixture::StartAgent()
@@ -167,7 +167,7 @@ void AgentFixture::AwaitReview()
     RegisterEvery(name, 24h * 365);
     Database::Settings().Run("UPDATE registration SET counts_from = '2000-01-01T00:00:00Z' WHERE name = ?", {name});
     transaction.Commit();
-    EXPECT_TRUE(Eventually([&] { return Home().File(name).Exists(); }));
+    EXPECT_TRUE(Eventually([&] { return Home().FileNamed(name).Exists(); }));
     BackgroundTasks::Unregister(name);
 }
 

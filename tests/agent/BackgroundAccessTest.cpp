@@ -70,7 +70,7 @@ TEST_F(Access, IsDeniedWhenTheUserHasSwitchedTheEntryOff)
 {
     MakeFile(PackageEntry, "[Desktop Entry]\nExec=solvane-agent\n");
     for (const QByteArray line : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
-        const StorageFile entry = MakeFile(UserEntry, "[Desktop Entry]\n" + line);
+        const File entry = MakeFile(UserEntry, "[Desktop Entry]\n" + line);
         EXPECT_EQ(AskAs("window"), "denied");
         EXPECT_FALSE(FileLock::IsHeld(BackgroundAccess::AgentLock));
         EXPECT_TRUE(entry.ReadAll().endsWith(line));
@@ -99,7 +99,7 @@ TEST_F(Access, RemovingItKeepsRegistrationsThatCouldNotBeMadeAgain)
 
 TEST(AutostartEntry, IsWrittenOnlyWhereNoWorkingOneExists)
 {
-    const StorageFile packaged = MakeFile(PackageEntry, "[Desktop Entry]\nExec=solvane-agent\n");
+    const File packaged = MakeFile(PackageEntry, "[Desktop Entry]\nExec=solvane-agent\n");
     Autostart::Ensure("/bin/true");
     EXPECT_EQ(UserCommand(), "");
 

@@ -13,7 +13,7 @@ class Roaming : public AgentFixture {};
 
 TEST_F(Roaming, TheAgentTakesInWhatAnotherComputerWroteAndAnnouncesIt)
 {
-    const StorageFolder shared = MakeFolder("Sync/Solvane");
+    const Folder shared = MakeFolder("Sync/Solvane");
     Configure("Folder", shared.Path(), "Roaming");
     SettingsContainer::Local().Container("PageState").Set("Page", 3);
     StoredData::SetVersion(45);
@@ -26,7 +26,7 @@ TEST_F(Roaming, TheAgentTakesInWhatAnotherComputerWroteAndAnnouncesIt)
 
     // As the other computer's sync service puts it in place.
     const RoamingSettings arriving{.Version = 45, .Rows = {{"BingSettings", "Market", "text", "de-DE"}}};
-    WriteAtomically(shared.File(RoamingFile::Name), RoamingFile::Write(arriving));
+    WriteAtomically(shared.FileNamed(RoamingFile::Name), RoamingFile::Write(arriving));
 
     ASSERT_TRUE(Eventually([&] { return announced > 0; }));
     EXPECT_EQ(SettingsContainer::Roaming().Container("BingSettings").Get("Market"), SettingValue("de-DE"));

@@ -1,5 +1,5 @@
 #include "platform/settings/Database.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/agent/AgentFixture.h"
 #include "tests/support/TestSession.h"
 
@@ -156,7 +156,7 @@ TEST_F(TimeTrigger, FollowsTheNewSettingsWhenTheUserHasDeletedTheOld)
     RegisterEvery("Old", 15min);
     StartAgent();
 
-    KnownFolders::Configuration().Delete();
+    XdgFolders::Configuration().Delete();
     Database::ReopenSettingsIfReplaced();
     RegisterEvery("New", 15min);
     m_clock.Advance(15min);

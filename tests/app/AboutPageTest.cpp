@@ -1,6 +1,6 @@
 #include "app/infrastructure/NavigationService.h"
 #include "app/updates/AppUpdateManagement.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "data/settings/Settings.h"
 #include "platform/system/LanguageOverride.h"
 #include "tests/app/TestWindow.h"
@@ -127,7 +127,7 @@ TEST_F(AboutPage, InstallWaitsForACheckThatRuns)
     // As the update page and the daily check force one.
     const auto search = m_store.Hold(TestStore::Call::GetUpdates);
     App::AppUpdateManagement::CheckUpdatesAvailability({.force = true});
-    EXPECT_TRUE(window.Shows(Core::LocalizedStrings::Get("AboutPage/Checking")));
+    EXPECT_TRUE(window.Shows(Core::Texts::Get("AboutPage/Checking")));
     EXPECT_FALSE(window.Find("ApplyUpdates").isEnabled());
     window.SaveScreenshots("about-checking");
     search.Complete();
@@ -138,7 +138,7 @@ TEST_F(AboutPage, InstallWaitsForACheckThatRuns)
 TEST_F(AboutPage, SaysWhatCameOfACheckAndOfAnInstallation)
 {
     const TestWindow window("m_about");
-    const auto says = [&](const char* key) { return window.Shows(Core::LocalizedStrings::Get(key)); };
+    const auto says = [&](const char* key) { return window.Shows(Core::Texts::Get(key)); };
     EXPECT_EQ(window.Property("Updates", "description"), "");
 
     m_store.Fail(TestStore::Call::GetUpdates, StoreException("Broken"));
@@ -169,7 +169,7 @@ TEST_F(AboutPage, OpensItsLinksAndLeadsToDonationsThatLeftTheMenu)
     const TestWindow window("m_about");
 
     window.Click("TermsOfUse");
-    const StorageFile opened = Home().File("opened");
+    const File opened = Home().FileNamed("opened");
     EXPECT_TRUE(Eventually([&] { return opened.Exists() && opened.ReadAll() == "https://help.example/#terms"; }));
 
     ASSERT_TRUE(window.Shows("MenuDonation"));

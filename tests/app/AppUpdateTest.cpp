@@ -1,6 +1,6 @@
 #include "app/helpers/StoreServicesHelper.h"
 #include "app/updates/AppUpdateManagement.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
@@ -27,7 +27,7 @@ const StoreException EverydayFailure("No network", StoreException::Cause::Circum
 
 QString TextOf(const QString& key)
 {
-    return Core::LocalizedStrings::Get("AppUpdatesWizard_" + key);
+    return Core::Texts::Get("AppUpdatesWizard_" + key);
 }
 
 class AppUpdateTest : public ::testing::Test {

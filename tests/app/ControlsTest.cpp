@@ -35,9 +35,9 @@ TEST_F(Controls, ValuesFromTheModelAreShownAndNeverWrittenBack)
 
     Set("choice", 99);
     EXPECT_EQ(Chosen(), "");
-    Set("choices", ComboBoxItems{ChoiceItems::Item(1, "One"), ChoiceItems::Item(2, "Two")});
+    Set("choices", Choices{ChoiceItems::Item(1, "One"), ChoiceItems::Item(2, "Two")});
     EXPECT_EQ(Chosen(), "");
-    Set("choices", ComboBoxItems{ChoiceItems::Item(1, "One"), ChoiceItems::Item(99, "Many")});
+    Set("choices", Choices{ChoiceItems::Item(1, "One"), ChoiceItems::Item(99, "Many")});
     EXPECT_EQ(Chosen(), "Many");
     Set("minutes", 13 * 60 + 5);
     EXPECT_EQ(m_window.Property("TimeHour", "displayText"), "1 PM");
@@ -147,7 +147,7 @@ TEST(LayoutRepeater, ARowThatGoesCannotBeLaidOutOnceDeleted)
 
 TEST(ChoiceItems, NameResolutionsAndLanguages)
 {
-    const auto nameOf = [](const QVariant& item) { return item.value<ComboBoxItem>().Name; };
+    const auto nameOf = [](const QVariant& item) { return item.value<Choice>().Name; };
     const auto resolution = [&](const char* key, QSize size) {
         return nameOf(ChoiceItems::PictureResolution({key, size}));
     };

@@ -1,4 +1,4 @@
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/UIHelper.h"
 #include "core/UserMessages.h"
 #include "tests/app/ProbePages.h"
@@ -9,9 +9,9 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace App;
-using ContentDialogEx::EnqueueAndShowIfAsync;
+using DialogPresenter::EnqueueAndShowIfAsync;
 using UIHelper::ShowMessageAsync;
-using Result = ContentDialogResult;
+using Result = DialogResult;
 
 const DialogButtons ThreeButtons{"Yes", "No", "Later"};
 
@@ -47,13 +47,13 @@ TEST_F(Dialogs, OpenOneAtATimeInOrderAndEachCallerGetsItsOwnAnswer)
     ASSERT_TRUE(m_window.Shows("Fourth"));
     m_window.Press(Qt::Key_Escape);
     WaitFor(std::move(fourth));
-    EXPECT_FALSE(ContentDialogEx::CurrentDialog());
+    EXPECT_FALSE(DialogPresenter::CurrentDialog());
 }
 
 TEST_F(Dialogs, TheKeyboardStartsOnTheDefaultButtonStaysInsideAndReturnsAfterwards)
 {
     m_window.TabTo("ProbeButton");
-    const auto answer = [&](std::optional<ContentDialogButton> defaultButton, std::initializer_list<Qt::Key> keys) {
+    const auto answer = [&](std::optional<DialogButton> defaultButton, std::initializer_list<Qt::Key> keys) {
         auto result = ShowMessageAsync("Title", "Question", DialogButtons{"Yes", "No", "Later", defaultButton});
         m_window.Reach("Yes");
         for (const Qt::Key key : keys)
@@ -62,14 +62,13 @@ TEST_F(Dialogs, TheKeyboardStartsOnTheDefaultButtonStaysInsideAndReturnsAfterwar
     };
 
     EXPECT_EQ(answer({}, {Qt::Key_Return}), Result::Primary);
-    EXPECT_EQ(answer(ContentDialogButton::Secondary, {Qt::Key_Return}), Result::Secondary);
+    EXPECT_EQ(answer(DialogButton::Secondary, {Qt::Key_Return}), Result::Secondary);
     EXPECT_EQ(answer({}, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}), Result::Secondary);
     EXPECT_EQ(answer({}, {Qt::Key_Escape}), Result::None);
     EXPECT_EQ(m_window.Focused(), "ProbeButton");
 
     // The default button holds the keys itself, so that Space presses it as well as Return.
-    auto focused =
-        ShowMessageAsync("Title", "Question", DialogButtons{"Yes", "No", "Later", ContentDialogButton::Secondary});
+    auto focused = ShowMessageAsync("Title", "Question", DialogButtons{"Yes", "No", "Later", DialogButton::Secondary});
     m_window.Reach("No");
     EXPECT_EQ(m_window.Focused(), "SecondaryButton");
     m_window.Press(Qt::Key_Escape);
@@ -78,13 +77,13 @@ TEST_F(Dialogs, TheKeyboardStartsOnTheDefaultButtonStaysInsideAndReturnsAfterwar
 
 TEST_F(Dialogs, OneThatCannotBeShownFailsItsCallerAndFreesTheQueue)
 {
-    auto broken = EnqueueAndShowIfAsync(MakeModel<ContentDialog>("NoSuchDialog", "", DialogButtons()));
+    auto broken = EnqueueAndShowIfAsync(MakeModel<Dialog>("NoSuchDialog", "", DialogButtons()));
     EXPECT_THROW(WaitFor(std::move(broken)), Exception);
-    EXPECT_FALSE(ContentDialogEx::CurrentDialog());
+    EXPECT_FALSE(DialogPresenter::CurrentDialog());
     EXPECT_THAT(m_window.TakeWarnings(), testing::Not(testing::IsEmpty()));
 
-    EXPECT_THROW(WaitFor(ShowMessageAsync(" ")), ArgumentException);
-    EXPECT_THROW(WaitFor(ShowMessageAsync("Title", "Message", DialogButtons{"Yes", "No", " "})), ArgumentException);
+    EXPECT_THROW(WaitFor(ShowMessageAsync(" ")), InvalidArgument);
+    EXPECT_THROW(WaitFor(ShowMessageAsync("Title", "Message", DialogButtons{"Yes", "No", " "})), InvalidArgument);
 
     RunDetached(ShowMessageAsync("Next"));
     EXPECT_TRUE(m_window.Shows("Next"));
@@ -110,7 +109,7 @@ TEST_F(Dialogs, ALinkOpensOnlyAWebAddress)
         WaitFor(std::move(result));
     }
 
-    const Platform::StorageFile opened = Home().File("opened");
+    const Platform::File opened = Home().FileNamed("opened");
     ASSERT_TRUE(Eventually([&] { return opened.Size() > 0; }));
     EXPECT_EQ(opened.ReadAll(), "https://example.org/a%20b\n");
 }

@@ -1,6 +1,6 @@
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "data/settings/Settings.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestStore.h"
@@ -11,7 +11,7 @@ namespace {
 
 using namespace Platform;
 using Call = TestStore::Call;
-using Core::LocalizedStrings::GetError;
+using Core::Texts::GetError;
 using Data::Settings::GeneralSettingsContainer;
 
 class DonationPageTest : public ::testing::Test {
@@ -28,12 +28,15 @@ protected:
         return store;
     }
 
-    static void AddStoreReceipts() { QDir().mkpath(KnownFolders::Local().Folder("_WinStoreSDK_Receipt_Cache").Path()); }
+    static void AddStoreReceipts()
+    {
+        QDir().mkpath(XdgFolders::Local().FolderNamed("_WinStoreSDK_Receipt_Cache").Path());
+    }
 
     [[nodiscard]] static bool Opens(const QByteArray& address)
     {
         return Eventually([&] {
-            QFile file(Home().File("opened").Path());
+            QFile file(Home().FileNamed("opened").Path());
             return file.open(QIODevice::ReadOnly) && file.readAll().trimmed() == address;
         });
     }

@@ -1,4 +1,4 @@
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "platform/system/LanguageOverride.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
@@ -95,7 +95,7 @@ TEST_F(FeedbackDialog, SendsANewTicketAndLeadsToIt)
         message["Attachment"]["Data"].toObject().keys(),
         IsSupersetOf({"Picture Update Scheduler (Slideshow)", "Picture Provider (Bing)", "User Storage State"}));
     EXPECT_THAT(telemetry.ErrorCodes().filter("DBG"), IsEmpty());
-    const StorageFile opened = Home().File("opened");
+    const File opened = Home().FileNamed("opened");
     EXPECT_TRUE(
         Eventually([&] { return opened.Exists() && opened.ReadAll() == m_service.LinkOf(ticket).toEncoded(); }));
     EXPECT_FALSE(window.Has("PrimaryButton"));
@@ -291,13 +291,13 @@ TEST_F(FeedbackDialog, GivesWayToAMessageWithoutTheInternetOrAService)
     const PrivateBus bus(QDBusConnection::SystemBus);
     const MockNetwork network(Offline);
     const TestWindow window(AddressOf({}));
-    EXPECT_EQ(window.Text("Message"), Core::LocalizedStrings::GetError("UnavailableInternetConnection"));
+    EXPECT_EQ(window.Text("Message"), Core::Texts::GetError("UnavailableInternetConnection"));
     window.Press(Qt::Key_Escape);
     ASSERT_TRUE(window.Hides("MessageDialog"));
 
     Configure("WebServiceHost", "");
     window.Application().Activate(AddressOf({}));
-    EXPECT_TRUE(window.Shows(Core::LocalizedStrings::GetError("NoSupportService")));
+    EXPECT_TRUE(window.Shows(Core::Texts::GetError("NoSupportService")));
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Testing {
 class FolderPicker : public Platform::Pickers {
 public:
     /// Call it after making the window, which installs the real dialogs. Without a folder the user cancels.
-    static void Answer(std::optional<Platform::StorageFolder> folder)
+    static void Answer(std::optional<Platform::Folder> folder)
     {
         const auto picker = std::make_shared<FolderPicker>();
         picker->m_folder = std::move(folder);
@@ -17,16 +17,16 @@ public:
     }
 
 private:
-    using File = std::optional<Platform::StorageFile>;
+    using File = std::optional<Platform::File>;
 
     QCoro::Task<File> PickFileAsync(QStringList) override { co_return File(); }
     QCoro::Task<File> PickSaveFileAsync(Platform::FileTypeChoices, QString) override { co_return File(); }
-    QCoro::Task<std::optional<Platform::StorageFolder>> PickFolderAsync(QString) override
+    QCoro::Task<std::optional<Platform::Folder>> PickFolderAsync(QString) override
     {
         co_return std::as_const(m_folder);
     }
 
-    std::optional<Platform::StorageFolder> m_folder;
+    std::optional<Platform::Folder> m_folder;
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

@@ -58,11 +58,11 @@ TEST_F(Navigation, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
     NavigationViewModel menu;
     auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().front());
     auto* bing = qobject_cast<ShellMenuItem*>(menu.SettingsItems().at(2));
-    EXPECT_EQ(health->IconUri(), QUrl("ContrastStandard/Warning.svg"));
-    EXPECT_EQ(bing->IconUri(), QUrl("ContrastStandard/PictureProvider.svg"));
+    EXPECT_EQ(health->IconUrl(), QUrl("ContrastStandard/Warning.svg"));
+    EXPECT_EQ(bing->IconUrl(), QUrl("ContrastStandard/PictureProvider.svg"));
 
     QStringList seen;
-    QObject::connect(health, &ShellMenuItem::iconUriChanged, [&] { seen << health->IconUri().toString(); });
+    QObject::connect(health, &ShellMenuItem::iconUrlChanged, [&] { seen << health->IconUrl().toString(); });
     menu.RefreshHighContrastTheme(false);
     menu.RefreshHighContrastTheme(true);
     // The scheme may have changed under the same folder, and the picture with it.

@@ -3,7 +3,7 @@
 #include "personalization/folders/AlbumCollection.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/PortalPickers.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/PortalStandIn.h"
@@ -18,8 +18,8 @@ namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
 
+using Platform::Folder;
 using Platform::Pickers;
-using Platform::StorageFolder;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -53,7 +53,7 @@ TEST(Pickers, StartInThePicturesAndGiveWhatWasChosen)
 
     auto saved = Pickers::Current().PickSaveFileAsync({{"JPEG", {".jpg"}}}, "lake.jpg");
     Enter("copy");
-    EXPECT_EQ(WaitFor(std::move(saved)), photo.Parent().Parent().File("copy.jpg"));
+    EXPECT_EQ(WaitFor(std::move(saved)), photo.Parent().Parent().FileNamed("copy.jpg"));
 
     auto abandoned = Pickers::Current().PickFolderAsync("Add");
     window.Application().Close(0);
@@ -65,8 +65,8 @@ class PortalChooser : public testing::Test {
 protected:
     const PortalStandIn::Request& LastRequest() const { return m_portal->Requests().back(); }
 
-    const StorageFolder m_pictures = Platform::KnownFolders::PicturesLibrary().Create();
-    const StorageFolder m_trips = MakeFolder("Pictures/Trips");
+    const Folder m_pictures = Platform::XdgFolders::PicturesLibrary().Create();
+    const Folder m_trips = MakeFolder("Pictures/Trips");
     const PrivateBus m_bus{QDBusConnection::SessionBus};
     std::optional<PortalStandIn> m_portal{std::in_place};
     const ProbePages m_pages;
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(PortalChooser, ChoosesAFolderFromThePicturesUnderTheCommitText)
 {
-    m_portal->Queue({.Uris = {m_trips.Url().toString()}});
+    m_portal->Queue({.Urls = {m_trips.Url().toString()}});
     EXPECT_EQ(WaitFor(Pickers::Current().PickFolderAsync("Add")), m_trips);
 
     const auto& request = LastRequest();
@@ -92,7 +92,7 @@ TEST_F(PortalChooser, ChoosesAFolderFromThePicturesUnderTheCommitText)
 TEST_F(PortalChooser, OpensAPictureOfTheAcceptedTypesInEitherCase)
 {
     const auto photo = MakeFile("Pictures/Trips/lake.JPG");
-    m_portal->Queue({.Uris = {photo.Url().toString()}});
+    m_portal->Queue({.Urls = {photo.Url().toString()}});
     EXPECT_EQ(WaitFor(Pickers::Current().PickFileAsync({".jpg", ".png"})), photo);
 
     const auto& request = LastRequest();
@@ -110,10 +110,10 @@ TEST_F(PortalChooser, SavesUnderTheChosenNameWithTheSuggestedExtensionWhereItHas
     const std::pair<QString, QString> names[]{
         {"copy", "copy.png"}, {"copy.jpg", "copy.jpg"}, {"copy.PNG", "copy.PNG"}, {"kept", "kept"}};
     for (const auto& [chosen, saved] : names) {
-        m_portal->Queue({.Uris = {m_trips.File(chosen).Url().toString()}});
+        m_portal->Queue({.Urls = {m_trips.FileNamed(chosen).Url().toString()}});
         const auto file =
             WaitFor(Pickers::Current().PickSaveFileAsync({{"JPEG", {".jpg", ".jpeg"}}, {"PNG", {".png"}}}, "lake.png"));
-        EXPECT_EQ(file, m_trips.File(saved)) << chosen.toStdString();
+        EXPECT_EQ(file, m_trips.FileNamed(saved)) << chosen.toStdString();
         EXPECT_FALSE(file->Exists());
     }
 
@@ -138,10 +138,10 @@ TEST_F(PortalChooser, GivesNothingForACancelAndSaysWhatFailed)
     const Row rows[]{
         {"Cancelled", {.Response = 1}, std::nullopt},
         {"ChoseNothing", {.Response = 0}, std::nullopt},
-        {"AnsweredBeforeTheReply", {.Uris = {trips}, .IsEarly = true}, m_trips.Path()},
+        {"AnsweredBeforeTheReply", {.Urls = {trips}, .IsEarly = true}, m_trips.Path()},
         {"ClosedAnotherWay", {.Response = 2}, std::nullopt},
         {"ErrorReply", {.Error = "org.freedesktop.DBus.Error.Failed"}, std::nullopt, "cannot be shown"},
-        {"NotOnThisComputer", {.Uris = {"sftp://host/Trips"}}, std::nullopt, "sftp://host/Trips, which is not on"},
+        {"NotOnThisComputer", {.Urls = {"sftp://host/Trips"}}, std::nullopt, "sftp://host/Trips, which is not on"},
     };
     for (const Row& row : rows) {
         m_portal->Queue(row.Answer);
@@ -186,13 +186,13 @@ TEST_F(PortalChooser, AddsTheChosenFolderAsAnAlbumAfterTheUsualChecks)
     m_window.ShowControls("AlbumControl { sources: albums; isRecursive: false }",
                           {{"albums", QVariant::fromValue(albums.get())}});
 
-    m_portal->Queue({.Uris = {m_trips.Url().toString()}});
+    m_portal->Queue({.Urls = {m_trips.Url().toString()}});
     m_window.Click("AddFolder");
     m_window.Settle();
     ASSERT_EQ(albums->rowCount(), 1);
     EXPECT_EQ(albums->Items().front()->Location(), m_trips.Path());
 
-    m_portal->Queue({.Uris = {Home().Folder("Gone").Url().toString()}});
+    m_portal->Queue({.Urls = {Home().FolderNamed("Gone").Url().toString()}});
     m_window.Click("AddFolder");
     EXPECT_THAT(m_window.Text("Message").toStdString(), HasSubstr("not allowed"));
     m_window.Press(Qt::Key_Escape);
@@ -228,7 +228,7 @@ TEST_F(PortalChooser, OpensOneChooserAtATimeAndLeavesThePageAloneMeanwhile)
     // before it.
     m_window.Application().Close(0);
     ASSERT_TRUE(Eventually([] { return !Pickers::IsOpen(); }));
-    m_portal->Queue({.Uris = {m_trips.Url().toString()}});
+    m_portal->Queue({.Urls = {m_trips.Url().toString()}});
     EXPECT_EQ(WaitFor(Pickers::Current().PickFolderAsync("Add")), m_trips);
     EXPECT_EQ(m_portal->Requests().size(), 2U);
 }

@@ -42,7 +42,7 @@ private:
     public:
         explicit Model(App::PageType type) { setObjectName(ToText(type)); }
 
-        void OnNavigatedTo(const QVariant& parameter, App::NavigationMode mode) override
+        void Shown(const QVariant& parameter, App::PageArrival mode) override
         {
             Parameter = parameter;
             Note(ToText(mode));

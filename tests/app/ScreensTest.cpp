@@ -1,6 +1,6 @@
 #include "app/infrastructure/NavigationService.h"
 #include "app/infrastructure/ThemeService.h"
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "platform/system/LanguageOverride.h"
 #include "tests/app/TestWindow.h"
 #include "tests/personalization/TargetPageFixture.h"
@@ -32,7 +32,7 @@ struct Screen {
 
 void UseSource(const TestWindow& window, const char* source)
 {
-    window.Choose("Source", Core::LocalizedStrings::Get(source));
+    window.Choose("Source", Core::Texts::Get(source));
     window.Settle();
 }
 
@@ -55,7 +55,7 @@ void OpenOverlay(const TestWindow& window)
 }
 
 /// The lock-screen page with a daily picture, as it reads where this desktop's locker does what it does.
-std::function<void(const TestWindow&)> LockscreenOn(const char* desktop)
+std::function<void(const TestWindow&)> LockScreenOn(const char* desktop)
 {
     return [desktop](const TestWindow& window) {
         // The picture goes to the test's own desktop first, which takes every one.
@@ -80,9 +80,9 @@ const Screen Walk[] = {
          UseSource(window, "SourceItem_Slideshow");
      }},
     {"Lockscreen", "m_lockscreen"},
-    {"LockscreenPlasma", "m_lockscreen", LockscreenOn("KDE")},
-    {"LockscreenGnome", "m_lockscreen", LockscreenOn("GNOME")},
-    {"LockscreenXfce", "m_lockscreen", LockscreenOn("XFCE")},
+    {"LockscreenPlasma", "m_lockscreen", LockScreenOn("KDE")},
+    {"LockscreenGnome", "m_lockscreen", LockScreenOn("GNOME")},
+    {"LockscreenXfce", "m_lockscreen", LockScreenOn("XFCE")},
     {"Overlay", "m_background", OpenOverlay},
     {"Margins", "m_background",
      [](const TestWindow& window) {

@@ -65,7 +65,7 @@ TEST_F(Start, ADisplaySizeThatCannotBeStoredIsExplainedAndTheWindowOpens)
 TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOnce)
 {
     const Landscape& landscape = Landscape::All().front();
-    ASSERT_TRUE(landscape.Draw({640, 360}).save(MakeFolder("Pictures").File("lake.jpg").Path()));
+    ASSERT_TRUE(landscape.Draw({640, 360}).save(MakeFolder("Pictures").FileNamed("lake.jpg").Path()));
     StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Slideshow);
 
@@ -103,7 +103,7 @@ TEST_F(Start, AFailedMigrationIsExplainedAndEndsTheProgram)
     StoredData::SetVersion(26);
     // One step renames the first key, and a later one fails on the record.
     const StoredValues old{{"local/BackgroundSettings/SlideshowLastPicture", "last"},
-                           {"local/LockscreenSettings/CurrentImage", CompositeValue{{"PictureType", "one"}}}};
+                           {"local/LockscreenSettings/CurrentImage", SettingRecord{{"PictureType", "one"}}}};
     Store(old);
     // Every start stores these before the data is looked at: a pre-release's privacy mode, and the theme it reads.
     Store({{"local/GeneralSettings/PrivacyMode", 2}, {"local/GeneralSettings/ApplicationTheme", 500}});
@@ -139,7 +139,7 @@ TEST_F(Program, OpensItsPageAndSeesToTheAgentsAutostart)
 {
     const ChildProcess first(SOLVANE_WINDOW, {"m_network"});
     EXPECT_TRUE(Selects(Core::PageKey::Network));
-    const StorageFile entry = Home().Folder(".config").Folder("autostart").File(Autostart::EntryName);
+    const File entry = Home().FolderNamed(".config").FolderNamed("autostart").FileNamed(Autostart::EntryName);
     EXPECT_TRUE(Eventually([&] { return entry.Exists(); }));
 
     ChildProcess second(SOLVANE_WINDOW);
@@ -214,7 +214,7 @@ TEST_F(Program, HandsOnTheDesktopsPermissionUnderEitherName)
 TEST(ProgramOnItsOwn, KeepsTheDesktopsPermissionFromTheProgramsThatItStarts)
 {
     // The window starts the agent that it finds beside itself, which here writes down what it was given.
-    const QString window = Home().Folder("bin").File("solvane").Path();
+    const QString window = Home().FolderNamed("bin").FileNamed("solvane").Path();
     InstallFakeProgram("solvane-agent", R"(env > "$HOME/agent-environment")");
     ASSERT_TRUE(QFile::copy(SOLVANE_WINDOW, window));
     qputenv("XDG_ACTIVATION_TOKEN", "wayland-token");
@@ -223,7 +223,7 @@ TEST(ProgramOnItsOwn, KeepsTheDesktopsPermissionFromTheProgramsThatItStarts)
     const ChildProcess started(window);
     qunsetenv("XDG_ACTIVATION_TOKEN");
     qunsetenv("DESKTOP_STARTUP_ID");
-    const StorageFile written = Home().File("agent-environment");
+    const File written = Home().FileNamed("agent-environment");
     ASSERT_TRUE(Eventually([&] { return written.Exists() && written.Size() > 0; }));
     const QString environment = QString::fromUtf8(written.ReadAll());
     EXPECT_TRUE(environment.contains("HOME=")) << environment.toStdString();

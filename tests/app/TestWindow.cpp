@@ -248,7 +248,7 @@ QImage TestWindow::Screenshot(const QString& name) const
         },
         1s));
     if (const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS"); !folder.isEmpty() && !name.isEmpty())
-        EXPECT_TRUE(picture.save(Platform::StorageFolder(folder).Create().File(name + ".png").Path()));
+        EXPECT_TRUE(picture.save(Platform::Folder(folder).Create().FileNamed(name + ".png").Path()));
     return picture;
 }
 

@@ -178,7 +178,7 @@ TEST_P(Contrast, TheWindowStartsWithItsPictures)
 
     App::NavigationViewModel& menu = *window.Application().Navigation().ViewModel();
     for (QObject* object : menu.SettingsItems() + menu.FooterItems()) {
-        const QString picture = qobject_cast<App::ShellMenuItem*>(object)->IconUri().toString();
+        const QString picture = qobject_cast<App::ShellMenuItem*>(object)->IconUrl().toString();
         EXPECT_TRUE(picture.startsWith(QString(row.MenuFolder) + '/')) << picture.toStdString();
         EXPECT_TRUE(QFileInfo::exists(":/icons/" + picture)) << picture.toStdString();
     }
@@ -232,7 +232,7 @@ TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
     // A migration that fails holds the splash screen.
     Platform::StoredData::SetVersion(26);
     Store({{"local/BackgroundSettings/SlideshowLastPicture", "last"},
-           {"local/LockscreenSettings/CurrentImage", Platform::CompositeValue{{"PictureType", "one"}}}});
+           {"local/LockscreenSettings/CurrentImage", Platform::SettingRecord{{"PictureType", "one"}}}});
     const Portal portal("{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}");
     const ProbePages pages;
     const TestWindow window(Platform::Activation{Platform::Activation::Kind::Notification, "daily-bing"});
@@ -252,8 +252,8 @@ TEST(Theme, OnlyPicturesThatSolvaneShipsAreGiven)
 {
     const Portal portal;
     const App::ThemeService theme;
-    EXPECT_EQ(theme.GetBitmapImage("Logo"), QUrl("qrc:/icons/contrast-standard/Logo.svg"));
-    EXPECT_THROW(theme.GetBitmapImage("Square44x44Logo"), Exception);
+    EXPECT_EQ(theme.PictureUrl("Logo"), QUrl("qrc:/icons/contrast-standard/Logo.svg"));
+    EXPECT_THROW(theme.PictureUrl("Square44x44Logo"), Exception);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
 
     static bool Opens(const QByteArray& command)
     {
-        const Platform::StorageFile opened = Home().File("opened");
+        const Platform::File opened = Home().FileNamed("opened");
         return Eventually([&] { return opened.Exists() && opened.ReadAll().trimmed() == command; });
     }
 

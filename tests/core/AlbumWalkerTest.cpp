@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Core;
-using Platform::StorageFile;
+using Platform::File;
 using testing::ElementsAre;
 
 const QStringList Extensions{".jpg", ".png"};
@@ -28,9 +28,9 @@ AlbumFolders Albums(const QString& names)
     return albums;
 }
 
-StorageFile InHome(const QString& path)
+File InHome(const QString& path)
 {
-    return StorageFile(Home().Path() + '/' + path);
+    return File(Home().Path() + '/' + path);
 }
 
 QString Relative(const std::optional<AlbumFile>& file)
@@ -99,7 +99,7 @@ TEST(RandomPick, ReachesEveryPictureButTheCurrentOne)
 {
     MakeFiles("a/1.jpg a/2.jpg a/s/1.jpg a/empty/x.txt b/3.png");
     AlbumFolders albums = Albums("a gone");
-    albums.Set(StorageHelper::AddFolderToken(Home().Folder("b")), std::nullopt);
+    albums.Set(StorageHelper::AddFolderToken(Home().FolderNamed("b")), std::nullopt);
 
     EXPECT_THAT(Draw(AlbumWalker(true), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "a/s/1.jpg", "b/3.png"));
     EXPECT_THAT(Draw(AlbumWalker(false), albums, "a/1.jpg"), ElementsAre("a/2.jpg", "b/3.png"));
@@ -133,13 +133,13 @@ TEST(RandomPick, PassesOverPlaceholdersOnceAsked)
 TEST(AlbumFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
 {
     const AlbumFile source(MakeFile("cache/photo.jpg", "photo"));
-    const StorageFile target = MakeFile("cache/current.jpg", "old");
+    const File target = MakeFile("cache/current.jpg", "old");
     const auto copy = [&](const AlbumFile& file, const QString& name) {
         return WaitFor(file.CopyAsync(target.Parent(), name, Platform::CollisionOption::ReplaceExisting));
     };
 
     EXPECT_THROW(copy(AlbumFile(InHome("gone.jpg")), "current.jpg"), UnreachableFileException);
-    EXPECT_THROW(copy(source, "../escaped.jpg"), ArgumentException);
+    EXPECT_THROW(copy(source, "../escaped.jpg"), InvalidArgument);
     EXPECT_EQ(target.ReadAll(), "old");
 
     EXPECT_TRUE(copy(source, "current.jpg"));

@@ -179,7 +179,7 @@ TEST(Device, CulturesComeFromTheEnvironment)
         qputenv("LANGUAGE", row.Language);
         qputenv("LC_TIME", row.Formats);
         qputenv("LC_ADDRESS", row.Address);
-        EXPECT_EQ(Format("{0} {1} {2} {3} {4}", Device::CurrentCultureName(), Device::CurrentUICultureName(),
+        EXPECT_EQ(Format("{0} {1} {2} {3} {4}", Device::CurrentCultureName(), Device::UserLocaleName(),
                          Device::CountryCode(), Device::ContentCulture(), Device::IsInChina()),
                   row.Facts);
     }

@@ -5,7 +5,7 @@
 #include "platform/background/BackgroundTasks.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -35,9 +35,9 @@ QStringList LinesOf(const DiagnosticSection& section)
     return lines;
 }
 
-void AddFile(const StorageFolder& top, const QString& path)
+void AddFile(const Folder& top, const QString& path)
 {
-    const StorageFile file(top.Path() + '/' + path);
+    const File file(top.Path() + '/' + path);
     file.Parent().Create();
     WriteAtomically(file, "content");
 }
@@ -81,8 +81,8 @@ TEST_F(Snapshot, ASectionThatFailsCostsOnlyItself)
 {
     Feedback::PictureUpdateSchedulersDiagnosticDataAction = {};
     Feedback::PictureProvidersDiagnosticDataAction = {};
-    AddFile(KnownFolders::Local(), "Bing/today.jpg");
-    AddFile(KnownFolders::Roaming(), "Bing/other.jpg");
+    AddFile(XdgFolders::Local(), "Bing/today.jpg");
+    AddFile(XdgFolders::Roaming(), "Bing/other.jpg");
 
     const DiagnosticSnapshot snapshot = Take();
 
@@ -173,7 +173,7 @@ TEST_F(Snapshot, ListsSettingsUnderTheirInnermostContainer)
     const SettingsContainer local = SettingsContainer::Local();
     local.Set("Bare", true);
     local.Container("Group").Set(
-        "Picture", CompositeValue{{"Name", QString("a \"b\"")}, {"Seen", false}, {"Width", 3}, {"Link", {}}});
+        "Picture", SettingRecord{{"Name", QString("a \"b\"")}, {"Seen", false}, {"Width", 3}, {"Link", {}}});
     local.Container("Group").Container("Inner").Set("Size", QSize(4, 3));
     SettingsContainer::Roaming().Container("Group").Set("Count", 7);
 
@@ -188,7 +188,7 @@ TEST_F(Snapshot, ListsSettingsUnderTheirInnermostContainer)
 TEST_F(Snapshot, ListsFoldersUpToOneWhoseNameIsTakenByDifferentFiles)
 {
     for (const char* path : {"b.jpg", "a.jpg", "A/Same/1", "B/Same/1", "C/Same/2", "D/3"})
-        AddFile(KnownFolders::Local(), path);
+        AddFile(XdgFolders::Local(), path);
 
     EXPECT_THAT(
         LinesOf(Take().Get("User Storage State")),

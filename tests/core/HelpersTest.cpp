@@ -1,7 +1,7 @@
 #include "core/Application.h"
 #include "core/Extensions.h"
-#include "core/LocalizedStrings.h"
 #include "core/StringHelper.h"
+#include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "tests/support/Testing.h"
 
@@ -41,9 +41,9 @@ TEST(Extensions, AnEmptyValueRemovesItsKey)
         bool Trim;
         bool IsKept;
     } rows[] = {
-        {{}, false, false},           {QString(""), false, false},    {QString("  "), true, false},
-        {QString("  "), false, true}, {QString(" a "), true, true},   {0, true, true},
-        {false, true, true},          {CompositeValue(), true, true},
+        {{}, false, false},           {QString(""), false, false},   {QString("  "), true, false},
+        {QString("  "), false, true}, {QString(" a "), true, true},  {0, true, true},
+        {false, true, true},          {SettingRecord(), true, true},
     };
     const auto container = SettingsContainer::Local().Container("Group");
     for (const auto& row : rows) {
@@ -67,7 +67,7 @@ TEST(Extensions, AddingSecondsNeverLeavesTheCalendar)
 TEST(Extensions, OnlyPagesHaveTiles)
 {
     EXPECT_EQ(Extensions::ToPageId(PageKey::WinSpotlightImage), "m_winspotlight");
-    EXPECT_THAT([] { Extensions::ToPageId(PageKey::None); }, testing::ThrowsMessage<NotSupportedException>("None"));
+    EXPECT_THAT([] { Extensions::ToPageId(PageKey::None); }, testing::ThrowsMessage<Unsupported>("None"));
 }
 
 TEST(StringHelper, EscapesBareAmpersands)
@@ -93,20 +93,20 @@ TEST(StringHelper, WritesByteCountsInAFittingUnit)
     for (const auto& [value, unit, text] : rows)
         EXPECT_EQ(friendly(value, unit), text);
 
-    EXPECT_THROW(friendly(0, "mb"), ArgumentException);
-    EXPECT_THROW(friendly(0, "", -1), ArgumentException);
+    EXPECT_THROW(friendly(0, "mb"), InvalidArgument);
+    EXPECT_THROW(friendly(0, "", -1), InvalidArgument);
     qputenv("LC_TIME", "de_DE.UTF-8");
     EXPECT_EQ(friendly(1536), "1,50 KB");
 }
 
-TEST(LocalizedStrings, ErrorsAreAMapOfTheirOwnInEachLanguage)
+TEST(Texts, ErrorsAreAMapOfTheirOwnInEachLanguage)
 {
-    const QString english = LocalizedStrings::GetError("ErrorOccurred");
+    const QString english = Texts::GetError("ErrorOccurred");
     EXPECT_FALSE(english.isEmpty());
-    EXPECT_EQ(LocalizedStrings::Get("NoSuchText", 1), "");
+    EXPECT_EQ(Texts::Get("NoSuchText", 1), "");
 
     TextCatalogue::SetLanguage("de");
-    EXPECT_NE(LocalizedStrings::GetError("ErrorOccurred"), english);
+    EXPECT_NE(Texts::GetError("ErrorOccurred"), english);
 }
 
 TEST(UserMessages, WaitsForTheHookAndPassesOnItsFailure)

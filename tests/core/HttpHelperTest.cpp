@@ -77,8 +77,8 @@ TEST_P(HttpFailureTest, EndsWithTheLastResponse)
     EXPECT_EQ(failure.Message(), row.Message);
     EXPECT_EQ(failure.Attempts(), row.Attempts);
     EXPECT_EQ(failure.StatusCode(), static_cast<HttpStatusCode>(row.Response.Status));
-    EXPECT_EQ(failure.DownloadUri(), address);
-    EXPECT_EQ(failure.RedirectUri(), QUrl(row.Response.Headers.Get("Location")));
+    EXPECT_EQ(failure.DownloadUrl(), address);
+    EXPECT_EQ(failure.RedirectUrl(), QUrl(row.Response.Headers.Get("Location")));
     EXPECT_EQ(std::ssize(server.Requests()), row.Attempts);
     EXPECT_EQ(clock.Delays(), std::vector(row.Attempts - 1, 2000ms));
     EXPECT_TRUE(telemetry.Events().empty() && telemetry.Errors().empty());
@@ -168,7 +168,7 @@ TEST_F(HttpHelperTest, WaitsForANetworkThatTheUserAllows)
                   {"Attempts", "3"},
                   {"DownloadUri", address.toString()},
               }));
-    EXPECT_EQ(FailureOf(HttpHelper::DownloadPictureAsync(address, Home().File("a.jpg"))).Attempts(), 1);
+    EXPECT_EQ(FailureOf(HttpHelper::DownloadPictureAsync(address, Home().FileNamed("a.jpg"))).Attempts(), 1);
     EXPECT_EQ(clock.Delays().size(), 3U);
     EXPECT_TRUE(server.Requests().empty());
 
@@ -190,7 +190,7 @@ TEST_F(HttpHelperTest, DownloadReplacesTheWholeFileOrNothing)
 
     WaitFor(HttpHelper::DownloadPictureAsync(address, file));
     EXPECT_EQ(file.ReadAll(), "new");
-    EXPECT_THROW(WaitFor(HttpHelper::DownloadPictureAsync(address, Home().Folder("gone").File("a.jpg"))),
+    EXPECT_THROW(WaitFor(HttpHelper::DownloadPictureAsync(address, Home().FolderNamed("gone").FileNamed("a.jpg"))),
                  FileSystemException);
 }
 
@@ -253,8 +253,8 @@ TEST_F(HttpHelperTest, ReadsAQueryAndReportsABadOne)
               (Properties{{"id", "a b+c&d"}, {"x", ""}, {"ID", "2"}}));
     EXPECT_TRUE(HttpHelper::QueryDictionary(QUrl("https://a/")).IsEmpty());
 
-    EXPECT_THROW(HttpHelper::QueryDictionary(QUrl("/relative?a=1")), ArgumentException);
-    EXPECT_THROW(HttpHelper::QueryDictionary(QUrl("https://a/?a=1&a=2")), ArgumentException);
+    EXPECT_THROW(HttpHelper::QueryDictionary(QUrl("/relative?a=1")), InvalidArgument);
+    EXPECT_THROW(HttpHelper::QueryDictionary(QUrl("https://a/?a=1&a=2")), InvalidArgument);
     EXPECT_EQ(telemetry.ErrorCodes(), (QStringList{"HPH001", "HPH001"}));
     EXPECT_EQ(telemetry.LastError("HPH001").Get("Uri"), "https://a/?a=1&a=2");
 }

@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 class Storage : public testing::Test {
 protected:
-    static StorageFile MakePicture(const QString& name, const char* format)
+    static File MakePicture(const QString& name, const char* format)
     {
         QImage image(64, 48, QImage::Format_RGB32);
         for (int pixel = 0; pixel < 64 * 48; ++pixel)
@@ -32,16 +32,16 @@ protected:
 
 TEST_F(Storage, WhatIsMerelyMissingIsNotReported)
 {
-    const StorageFolder folder = MakeFile("cache/a.jpg").Parent();
+    const Folder folder = MakeFile("cache/a.jpg").Parent();
     MakeFile("secret");
 
-    EXPECT_EQ(WaitFor(TryGetFileAsync(folder, "a.jpg")), folder.File("a.jpg"));
+    EXPECT_EQ(WaitFor(TryGetFileAsync(folder, "a.jpg")), folder.FileNamed("a.jpg"));
     for (const char* name : {"b.jpg", " ", "../secret"})
         EXPECT_FALSE(WaitFor(TryGetFileAsync(folder, name))) << name;
     EXPECT_FALSE(WaitFor(TryGetFolderAsync(folder, "a.jpg")));
-    EXPECT_FALSE(WaitFor(TryGetFolderFromPathAsync(folder.Folder("gone").Path())));
-    EXPECT_THAT(WaitFor(TryGetFilesAsync(folder.Folder("gone"))), IsEmpty());
-    WaitFor(TryDeleteItemAsync(folder.File("gone")));
+    EXPECT_FALSE(WaitFor(TryGetFolderFromPathAsync(folder.FolderNamed("gone").Path())));
+    EXPECT_THAT(WaitFor(TryGetFilesAsync(folder.FolderNamed("gone"))), IsEmpty());
+    WaitFor(TryDeleteItemAsync(folder.FileNamed("gone")));
     WaitFor(TryDeleteItemAsync(std::nullopt, {.isTelemetryEnabled = false}));
 
     EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
@@ -50,20 +50,20 @@ TEST_F(Storage, WhatIsMerelyMissingIsNotReported)
 TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
 {
     const FakeClock& clock = FakeClock::Install();
-    const StorageFolder loop = Home().Folder("loop");
+    const Folder loop = Home().FolderNamed("loop");
     QFile::link("loop", loop.Path());
 
     EXPECT_FALSE(WaitFor(TryGetFolderFromPathAsync(loop.Path())));
     EXPECT_FALSE(WaitFor(CheckingUserRightsAsync(loop.Path())));
-    EXPECT_FALSE(WaitFor(TryGetFileFromPathAsync(Home().File("gone").Path())));
+    EXPECT_FALSE(WaitFor(TryGetFileFromPathAsync(Home().FileNamed("gone").Path())));
     EXPECT_FALSE(WaitFor(TryCreateFolderAsync(Home(), "")));
     EXPECT_FALSE(WaitFor(TryCreateFolderAsync(Home(), "..")));
     EXPECT_FALSE(WaitFor(TryCreateFileAsync(std::nullopt, "a")));
     EXPECT_FALSE(WaitFor(TryCreateFileAsync(loop, "a")));
     WaitFor(TryDeleteItemAsync(std::nullopt));
-    WaitFor(TryDeleteItemAsync(loop.File("a")));
-    EXPECT_FALSE(WaitFor(ShowInFileManagerAsync(StorageFile("bare.jpg"))));
-    EXPECT_THROW(WaitFor(OpenFileAsync({".jpg"})), NotSupportedException);
+    WaitFor(TryDeleteItemAsync(loop.FileNamed("a")));
+    EXPECT_FALSE(WaitFor(ShowInFileManagerAsync(File("bare.jpg"))));
+    EXPECT_THROW(WaitFor(OpenFileAsync({".jpg"})), Unsupported);
 
     EXPECT_THAT(m_reports.ErrorCodes(),
                 ElementsAre("SRH010", "SRH002", "SRH022", "SRH007", "SRH008", "SRH004", "SRH005", "SRH006", "SRH001",
@@ -103,7 +103,7 @@ TEST_F(Storage, MetadataIsAddedWithoutTouchingThePixels)
         metadata.Set(name, text);
 
     for (const char* format : {"jpeg", "png"}) {
-        const StorageFile file = MakePicture("picture", format);
+        const File file = MakePicture("picture", format);
         const QImage before(file.Path());
 
         WaitFor(AddImageMetadataAsync(file, {{"System.Title", "Earlier"}, {"System.Author", "Earlier"}}));
@@ -119,7 +119,7 @@ TEST_F(Storage, MetadataIsAddedWithoutTouchingThePixels)
 
 TEST_F(Storage, AFileThatTakesNoMetadataStaysAsItWas)
 {
-    for (const StorageFile& file : {MakePicture("a.bmp", "bmp"), MakeFile("b.jpg", QByteArray(200, 'x'))}) {
+    for (const File& file : {MakePicture("a.bmp", "bmp"), MakeFile("b.jpg", QByteArray(200, 'x'))}) {
         const QByteArray before = file.ReadAll();
         WaitFor(AddImageMetadataAsync(file, {{"System.Title", "Title"}}));
         EXPECT_EQ(file.ReadAll(), before);
@@ -127,20 +127,20 @@ TEST_F(Storage, AFileThatTakesNoMetadataStaysAsItWas)
     }
     EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("SRH013", "SRH015"));
     EXPECT_EQ(m_reports.LastError("SRH013").Get("System.Title"), "Title");
-    EXPECT_THROW(WaitFor(GetImageMetadataAsync(Home().File("gone.jpg"), {"System.Title"})), FileSystemException);
+    EXPECT_THROW(WaitFor(GetImageMetadataAsync(Home().FileNamed("gone.jpg"), {"System.Title"})), FileSystemException);
 }
 
 TEST_F(Storage, AFileIsShownByTheFileManagerOrElseItsFolderIsOpened)
 {
     const PrivateBus bus(QDBusConnection::SessionBus);
     InstallFakeProgram("xdg-open", "touch \"$1/opened\"");
-    const StorageFile file = MakeFile("my pictures/a.jpg");
+    const File file = MakeFile("my pictures/a.jpg");
     EXPECT_TRUE(WaitFor(ShowInFileManagerAsync(file)));
-    EXPECT_TRUE(Eventually([&] { return file.Parent().File("opened").Exists(); }));
+    EXPECT_TRUE(Eventually([&] { return file.Parent().FileNamed("opened").Exists(); }));
 
     const QString name = "org.freedesktop.FileManager1";
     const QString path = "/org/freedesktop/FileManager1";
-    const StorageFile shown = Home().File("shown");
+    const File shown = Home().FileNamed("shown");
     const MockService manager(QDBusConnection::SessionBus, name, {name, path, name});
     manager.Call(
         path, MockService::MockInterface, "AddMethod",

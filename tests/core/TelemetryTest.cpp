@@ -1,7 +1,7 @@
 #include "core/telemetry/Telemetry.h"
 
 #include "core/http/HttpExceptions.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/Testing.h"
@@ -175,7 +175,7 @@ TEST(Telemetry, WithoutAServiceErrorsStillReachStandardErrorAndNothingIsStored)
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "core-tests: DBG002: one two *** ***: https://***@host/path?*** failed\n");
     }
-    EXPECT_TRUE(Platform::KnownFolders::State().Files().empty());
+    EXPECT_TRUE(Platform::XdgFolders::State().Files().empty());
 }
 
 } // namespace

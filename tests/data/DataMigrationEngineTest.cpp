@@ -4,7 +4,7 @@
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
 #include "tests/data/StoredRows.h"
 #include "tests/support/ChildProcess.h"
@@ -52,7 +52,7 @@ QCoro::Task<> WaitForGoAsync()
 {
     Group().Remove("Old");
     ChildRole::Say("halfway");
-    while (!Home().File("go").Exists())
+    while (!Home().FileNamed("go").Exists())
         co_await Clock::DelayAsync(10ms);
 }
 
@@ -125,10 +125,10 @@ TEST_F(Migration, ANewInstallationNeedsNoStep)
 TEST_F(Migration, DataOfALaterVersionIsClearedAndNothingElse)
 {
     StoredData::SetVersion(46);
-    const StorageFile cached = KnownFolders::Local().File("cached.jpg");
-    const StorageFile applied = KnownFolders::Applied().File("applied.jpg");
-    const StorageFile configuration = KnownFolders::Configuration().File("solvane.conf");
-    for (const StorageFile& file : {cached, applied, configuration})
+    const File cached = XdgFolders::Local().FileNamed("cached.jpg");
+    const File applied = XdgFolders::Applied().FileNamed("applied.jpg");
+    const File configuration = XdgFolders::Configuration().FileNamed("solvane.conf");
+    for (const File& file : {cached, applied, configuration})
         WriteAtomically(file, "content");
 
     WaitFor(MigrateAsync({{30, Failing()}}));
@@ -187,7 +187,7 @@ TEST_F(Migration, AStepErrorCarriesTheLoggingDataOnceHoweverOftenItIsRead)
 {
     AppDataMigrationStep step = Failing();
     step.GetLoggingData = [] {
-        Properties data = FlattenCompositeValue(CompositeValue{{"Name", QString("sea")}, {"Link", {}}}, "B.CI");
+        Properties data = FlattenCompositeValue(SettingRecord{{"Name", QString("sea")}, {"Link", {}}}, "B.CI");
         data.Set("StepName", "again");
         return data;
     };

@@ -5,8 +5,8 @@
 #include "data/pictures/PictureFactory.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
-#include "platform/storage/KnownFolders.h"
 #include "platform/storage/TokenTable.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MockNetwork.h"
@@ -34,7 +34,7 @@ TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
         EXPECT_EQ(target.CurrentImage(), nullptr);
         EXPECT_EQ(target.DelayUpdateExpireDate(), std::nullopt);
         EXPECT_EQ(target.SlideshowActiveDirectories(),
-                  (AlbumFolders{{"$v1-default", KnownFolders::PicturesLibrary().Path()}}));
+                  (AlbumFolders{{"$v1-default", XdgFolders::PicturesLibrary().Path()}}));
         EXPECT_EQ(source.OptimalPictureSize(), QSize(1920, 1080));
         EXPECT_EQ(source.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
         EXPECT_EQ(StoredRows(), before);
@@ -55,7 +55,7 @@ TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
     FakeClock::Install("2026-03-10T12:00:00Z");
     const QDateTime dismissed = Settings::GeneralSettingsContainer().DismissUpdateCheckTo();
     EXPECT_EQ(dismissed, Clock::Now().addSecs(-60));
-    auto& target = Settings::LockscreenSettingsContainer();
+    auto& target = Settings::LockScreenSettingsContainer();
     target.SetDelayUpdateExpireDate(dismissed);
     target.SetLastLocalPicture("picture");
     target.SetLastLocalFolder("folder");
@@ -78,14 +78,14 @@ TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
 TEST(DeviceValues, ARunRecordIsStoredWholeAndMustBeARecord)
 {
     auto& tasks = Settings::TasksSettingsContainer();
-    const CompositeValue record{{"Status", 1}};
+    const SettingRecord record{{"Status", 1}};
     tasks.SetRunRecord("Task", record);
     EXPECT_EQ(tasks.RunRecord("Task"), record);
     tasks.SetRunRecord("Task", std::nullopt);
     EXPECT_EQ(tasks.RunRecord("Task"), std::nullopt);
 
     tasks.LocalContainer().Set("Task", 1);
-    EXPECT_THROW(tasks.RunRecord("Task"), InvalidCastException);
+    EXPECT_THROW(tasks.RunRecord("Task"), WrongType);
 }
 
 TEST(DeviceValues, TheFillColourIsAlwaysOpaque)
@@ -98,7 +98,7 @@ TEST(DeviceValues, TheFillColourIsAlwaysOpaque)
 TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
 {
     auto& bing = Settings::BingSettingsContainer();
-    EXPECT_THROW(bing.OptimalPictureSize(), NotSupportedException);
+    EXPECT_THROW(bing.OptimalPictureSize(), Unsupported);
     PictureFactory::GetFormatAction = [](const QString& key) {
         return PictureFormat{key, key == "UHD" ? QSize(3840, 2160) : QSize(800, 600)};
     };
@@ -114,26 +114,26 @@ TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
 
 TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
 {
-    auto& lockscreen = Settings::LockscreenSettingsContainer();
+    auto& lockScreen = Settings::LockScreenSettingsContainer();
     auto& spotlight = Settings::WinSpotlightSettingsContainer();
     QStringList log;
     const Subscription subscription = SettingsEvents::PictureChanging.Subscribe(
         [&](PersonalizationTarget target, const auto&) { log << "changed " + ToText(target); });
-    lockscreen.SetCurrentImageCompositeValue(CompositeValue{{"Id", 1}});
-    lockscreen.SetCurrentLocalImageCompositeValue(CompositeValue{{"Id", 2}});
-    spotlight.SetCurrentImageCompositeValue(CompositeValue{{"Id", 3}});
-    EXPECT_THROW(lockscreen.CurrentImage(), NotSupportedException);
+    lockScreen.SetCurrentImageCompositeValue(SettingRecord{{"Id", 1}});
+    lockScreen.SetCurrentLocalImageCompositeValue(SettingRecord{{"Id", 2}});
+    spotlight.SetCurrentImageCompositeValue(SettingRecord{{"Id", 3}});
+    EXPECT_THROW(lockScreen.CurrentImage(), Unsupported);
 
-    PictureFactory::LoadPictureAction = [&](const CompositeValue& record) {
+    PictureFactory::LoadPictureAction = [&](const SettingRecord& record) {
         log << record.Get("Id").ToString();
         return nullptr;
     };
-    PictureFactory::LoadTypedPictureAction = [&](const CompositeValue& record, PictureType type) {
+    PictureFactory::LoadTypedPictureAction = [&](const SettingRecord& record, PictureType type) {
         log << record.Get("Id").ToString() + " as " + ToText(type);
         return nullptr;
     };
-    lockscreen.SetCurrentImage(lockscreen.CurrentImage());
-    lockscreen.SetCurrentLocalImage(lockscreen.CurrentLocalImage());
+    lockScreen.SetCurrentImage(lockScreen.CurrentImage());
+    lockScreen.SetCurrentLocalImage(lockScreen.CurrentLocalImage());
     spotlight.SetCurrentImage(spotlight.CurrentImage());
 
     EXPECT_THAT(log,
@@ -174,7 +174,7 @@ TEST(Albums, APathWithASemicolonStaysOneAlbum)
     EXPECT_TRUE(target.SlideshowActiveDirectories().IsEmpty());
 }
 
-TEST(AutosaveFolder, IsStoredAsATokenAPathOrNothing)
+TEST(AutoSaveFolder, IsStoredAsATokenAPathOrNothing)
 {
     auto& source = Settings::BingSettingsContainer();
     const struct {
@@ -195,16 +195,16 @@ TEST(AutosaveFolder, IsStoredAsATokenAPathOrNothing)
     }
 }
 
-TEST(AutosaveFolder, FallsBackToTheDefaultExceptForALostToken)
+TEST(AutoSaveFolder, FallsBackToTheDefaultExceptForALostToken)
 {
     auto& source = Settings::BingSettingsContainer();
-    const StorageFolder standard = KnownFolders::PicturesLibrary().Folder("Bing pictures");
-    const StorageFolder chosen = MakeFolder("chosen");
+    const Folder standard = XdgFolders::PicturesLibrary().FolderNamed("Bing pictures");
+    const Folder chosen = MakeFolder("chosen");
     const FolderReference byToken{TokenTable::Add(chosen.Path())};
     const FolderReference byPath{"$v1-1", chosen.Path()};
     const auto resolve = [&](const FolderReference& folder, bool fallBack) {
         source.SetAutoSaveImagesDirectory(folder);
-        return WaitFor(source.InitializeAutosaveDirectoryIfEmptyAsync(fallBack));
+        return WaitFor(source.InitializeAutoSaveDirectoryIfEmptyAsync(fallBack));
     };
 
     EXPECT_EQ(resolve(byToken, true), chosen);
@@ -222,27 +222,27 @@ TEST(AutosaveFolder, FallsBackToTheDefaultExceptForALostToken)
     EXPECT_EQ(TokenTable::Find(source.AutoSaveImagesDirectory().Token), standard.Path());
 }
 
-TEST(AutosaveFolder, AFailureIsReportedAndGivesNoFolder)
+TEST(AutoSaveFolder, AFailureIsReportedAndGivesNoFolder)
 {
     const auto& telemetry = TelemetryRecorder::Install();
     auto& bing = Settings::BingSettingsContainer();
-    const StorageFile obstacle(KnownFolders::PicturesLibrary().Path());
+    const File obstacle(XdgFolders::PicturesLibrary().Path());
     WriteAtomically(obstacle, "in the library's way");
-    EXPECT_EQ(WaitFor(bing.InitializeAutosaveDirectoryIfEmptyAsync(true)), std::nullopt);
+    EXPECT_EQ(WaitFor(bing.InitializeAutoSaveDirectoryIfEmptyAsync(true)), std::nullopt);
     EXPECT_EQ(bing.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
 
     obstacle.Delete();
     Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'AutosaveImagesDirectory'"
                              " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight})
-        EXPECT_EQ(WaitFor(Settings::For(source).InitializeAutosaveDirectoryIfEmptyAsync(true)), std::nullopt);
+        EXPECT_EQ(WaitFor(Settings::For(source).InitializeAutoSaveDirectoryIfEmptyAsync(true)), std::nullopt);
     EXPECT_THAT(telemetry.ErrorCodes(), ElementsAre("SRH008", "BSC001", "WSC001"));
 }
 
 TEST(DataStartup, UsedPicturesThatCannotBeCountedGiveMinusOne)
 {
     Startup::Initialize();
-    WriteAtomically(KnownFolders::Local().File("WinSpotlight"), "in the folder's way");
+    WriteAtomically(XdgFolders::Local().FileNamed("WinSpotlight"), "in the folder's way");
     EXPECT_EQ(WaitFor(Feedback::WinSpotlightAlreadyUsedCounterAction()), -1);
 }
 
@@ -254,10 +254,10 @@ TEST(DataStartup, HooksAnswerFromTheSettingsOfTheMoment)
 
     Settings::GeneralSettingsContainer().SetDisplaySize({800, 600});
     Settings::BackgroundSettingsContainer().SetSlideshowDirectories({{"$v1-1", "/p"}, {"A", std::nullopt}});
-    Settings::LockscreenSettingsContainer().SetSlideshowDirectories({{"B", std::nullopt}});
+    Settings::LockScreenSettingsContainer().SetSlideshowDirectories({{"B", std::nullopt}});
     Settings::BingSettingsContainer().SetAutoSaveImagesDirectory({"A"});
     Settings::WinSpotlightSettingsContainer().SetAutoSaveImagesDirectory({"C"});
-    WriteAtomically(KnownFolders::Local().Folder("WinSpotlight").File("Settings.dat"), ";a;b");
+    WriteAtomically(XdgFolders::Local().FolderNamed("WinSpotlight").FileNamed("Settings.dat"), ";a;b");
     EXPECT_EQ(Device::DisplaySizeAction(), QSize(800, 600));
     EXPECT_THAT(StorageHelper::UsedStorageItemTokens(), ElementsAre("A", "B", "A", "C"));
     EXPECT_EQ(WaitFor(Feedback::WinSpotlightAlreadyUsedCounterAction()), 2);
@@ -281,7 +281,7 @@ TEST(DataStartup, ANewNetworkRuleIsAppliedAndAnnouncedAtOnce)
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Device::IsNetworkAvailable(NetworkConstraint::Default));
 
-    Settings::NetworkSettingsContainer().SwitchContextualDataContainer(false);
+    Settings::NetworkSettingsContainer().SelectStore(false);
     EXPECT_EQ(changes, 2);
 }
 

@@ -3,7 +3,7 @@
 #include "data/settings/SettingsEvents.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"
 #include "tests/data/StoredValues.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -14,7 +14,7 @@ namespace {
 using namespace Data;
 using namespace Platform;
 using namespace testing;
-using Record = CompositeValue;
+using Record = SettingRecord;
 
 const SettingValue Absent;
 const QString Background = "local/BackgroundSettings/";
@@ -200,13 +200,13 @@ const FailureCase FailureCases[] = {
 
 class MigrationSteps : public Test {
 protected:
-    StorageFolder m_spotlightCache = KnownFolders::Local().Folder("WinSpotlight");
+    Folder m_spotlightCache = XdgFolders::Local().FolderNamed("WinSpotlight");
     TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
 
     QStringList CacheAfterRepairing(const QStringList& names) const
     {
         for (const QString& name : names)
-            WriteAtomically(m_spotlightCache.Create().File(name), "picture");
+            WriteAtomically(m_spotlightCache.Create().FileNamed(name), "picture");
         MigrateTo(22);
         return m_spotlightCache.List().FileNames;
     }
@@ -258,7 +258,7 @@ TEST_F(MigrationSteps, TheFoldersOfTheSpotlightAddressCountAsUsed)
 {
     Store({{Spotlight + "CurrentImage", SpotlightAt("https://host/x/y/RE1abc", "")}});
     MigrateTo(23);
-    EXPECT_EQ(m_spotlightCache.File("Settings.dat").ReadAll(), ";x/y");
+    EXPECT_EQ(m_spotlightCache.FileNamed("Settings.dat").ReadAll(), ";x/y");
 }
 
 TEST_F(MigrationSteps, TilesThatCannotBeRebuiltStopNothing)
@@ -281,9 +281,9 @@ TEST_F(MigrationSteps, TheServicingTaskIsUnregisteredEvenWithoutARecord)
 
 TEST_F(MigrationSteps, FileChangesThatWereLeftOverAreMadeButNeverOutsideTheLocalFolder)
 {
-    const StorageFile inside = KnownFolders::Local().File("old.jpg");
-    const StorageFile outside = KnownFolders::Local().Parent().File("other.jpg");
-    for (const StorageFile& file : {inside, outside}) {
+    const File inside = XdgFolders::Local().FileNamed("old.jpg");
+    const File outside = XdgFolders::Local().Parent().FileNamed("other.jpg");
+    for (const File& file : {inside, outside}) {
         WriteAtomically(file, "picture");
         PendingFileChanges::Delete(file);
     }

@@ -136,16 +136,16 @@ SettingValue Stored(const Row& row, bool isRoaming)
 
 void SwitchAll(bool isRoamingEnabled)
 {
-    Settings::NetworkSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
-    Settings::BackgroundSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
-    Settings::LockscreenSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
-    Settings::BingSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
-    Settings::WinSpotlightSettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
-    Settings::PictureOverlaySettingsContainer().SwitchContextualDataContainer(isRoamingEnabled);
+    Settings::NetworkSettingsContainer().SelectStore(isRoamingEnabled);
+    Settings::BackgroundSettingsContainer().SelectStore(isRoamingEnabled);
+    Settings::LockScreenSettingsContainer().SelectStore(isRoamingEnabled);
+    Settings::BingSettingsContainer().SelectStore(isRoamingEnabled);
+    Settings::WinSpotlightSettingsContainer().SelectStore(isRoamingEnabled);
+    Settings::PictureOverlaySettingsContainer().SelectStore(isRoamingEnabled);
 }
 
 const ChildRole Writer("preferences-writer", [](const QStringList&) {
-    Settings::BackgroundSettingsContainer().SwitchContextualDataContainer(false);
+    Settings::BackgroundSettingsContainer().SelectStore(false);
     Settings::BackgroundSettingsContainer().SetPictureFitOption(PictureFitOption::Tile);
 });
 
@@ -194,7 +194,7 @@ TEST(Preferences, ASwitchThatFailsChangesNothing)
     Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.store = 'local'"
                              " AND new.key = 'FillColor' BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
-    EXPECT_THROW(group.SwitchContextualDataContainer(false), DatabaseException);
+    EXPECT_THROW(group.SelectStore(false), DatabaseException);
     EXPECT_EQ(StoredRows(), before);
 }
 
@@ -222,7 +222,7 @@ TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)
         if (readsAnyText)
             EXPECT_FALSE(row.IsOther());
         else
-            EXPECT_THROW(row.IsOther(), InvalidCastException);
+            EXPECT_THROW(row.IsOther(), WrongType);
         EXPECT_EQ(Stored(row, isRoaming), SettingValue(0.5));
     }
 }

@@ -24,10 +24,10 @@ protected:
 
 TEST_F(SettingsReports, AGroupReportsOnceForEachSpellOfWrites)
 {
-    auto& group = Settings::LockscreenSettingsContainer();
+    auto& group = Settings::LockScreenSettingsContainer();
     group.SetLastLocalPicture("not a preference");
     group.SendTelemetryData();
-    group.SwitchContextualDataContainer(true);
+    group.SelectStore(true);
     EXPECT_THAT(m_telemetry.EventNames(), IsEmpty());
 
     group.SetSelectedOption(PictureSourceOption::OneBing);
@@ -42,10 +42,10 @@ TEST_F(SettingsReports, AGroupReportsOnceForEachSpellOfWrites)
 
 TEST_F(SettingsReports, ASwitchReportsItsGroup)
 {
-    Settings::NetworkSettingsContainer().SwitchContextualDataContainer(false);
-    Settings::BingSettingsContainer().SwitchContextualDataContainer(false);
-    Settings::WinSpotlightSettingsContainer().SwitchContextualDataContainer(false);
-    Settings::PictureOverlaySettingsContainer().SwitchContextualDataContainer(false);
+    Settings::NetworkSettingsContainer().SelectStore(false);
+    Settings::BingSettingsContainer().SelectStore(false);
+    Settings::WinSpotlightSettingsContainer().SelectStore(false);
+    Settings::PictureOverlaySettingsContainer().SelectStore(false);
 
     EXPECT_THAT(m_telemetry.EventNames(),
                 ElementsAre("SetSettings.Network", "SetSettings.Bing", "SetSettings.Alert.Bing",

@@ -26,7 +26,7 @@ TEST(Codecs, ReadColours)
         EXPECT_EQ(GetColorFromHexString(text, true).rgba(), withAlpha) << text;
         EXPECT_EQ(GetColorFromHexString(text, false).rgba(), opaque) << text;
     }
-    EXPECT_THROW(GetColorFromHexString("#GG0000", true), FormatException);
+    EXPECT_THROW(GetColorFromHexString("#GG0000", true), FormatError);
 }
 
 TEST(Codecs, AThicknessSurvivesAChangeOfLocale)
@@ -39,7 +39,7 @@ TEST(Codecs, AThicknessSurvivesAChangeOfLocale)
     for (const char* other : {"", "1|2|3", "1|2|3|4|5"})
         EXPECT_EQ(GetThicknessFromString(other), QMarginsF()) << other;
     for (const char* broken : {"1||3|4", "1|2|x|4", "nan|2|3|4"})
-        EXPECT_THROW(GetThicknessFromString(broken), FormatException) << broken;
+        EXPECT_THROW(GetThicknessFromString(broken), FormatError) << broken;
 }
 
 TEST(Codecs, UnknownFontTextsAreNormal)

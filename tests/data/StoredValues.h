@@ -27,8 +27,8 @@ inline void ExpectStored(const StoredValues& values)
     const auto spell = [](const Platform::SettingValue& value) { return value.TypeName() + ' ' + value.Encode(); };
     for (const auto& [path, expected] : values) {
         const Platform::SettingValue stored = ContainerOf(path).Get(path.section('/', 2));
-        const auto entries = expected.TryAs<Platform::CompositeValue>();
-        const auto record = stored.TryAs<Platform::CompositeValue>();
+        const auto entries = expected.TryAs<Platform::SettingRecord>();
+        const auto record = stored.TryAs<Platform::SettingRecord>();
         if (entries && record) {
             for (const auto& [key, value] : *entries)
                 EXPECT_EQ(spell(record->Get(key)), spell(value)) << qPrintable(path + ": " + key);

@@ -1,6 +1,6 @@
 #include "data/pictures/WinSpotlightProviderDataContainer.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/Testing.h"
 
@@ -10,20 +10,20 @@ namespace {
 using namespace Platform;
 using Store = Data::WinSpotlightProviderDataContainer;
 
-StorageFile File()
+File SettingsFile()
 {
-    return KnownFolders::Local().Folder("WinSpotlight").File("Settings.dat");
+    return XdgFolders::Local().FolderNamed("WinSpotlight").FileNamed("Settings.dat");
 }
 
 } // namespace
 
 TEST(UsedPictures, OneSeparatorAtEachEndIsDropped)
 {
-    File().Parent().Create();
+    SettingsFile().Parent().Create();
     const std::pair<const char*, int> cases[] = {{";a;b;c", 3}, {"a;b;c;", 3}, {";a;a;", 2},
                                                  {";;a", 2},    {" \n", 0},    {"", 0}};
     for (const auto& [content, count] : cases) {
-        WriteAtomically(File(), content);
+        WriteAtomically(SettingsFile(), content);
         const auto store = Store::Create();
         EXPECT_EQ(WaitFor(store->CountAsync()), count) << content;
         EXPECT_EQ(WaitFor(store->IsPicturesAlreadyUsedAsync({"x", "a"})), count > 0) << content;
@@ -35,12 +35,12 @@ TEST(UsedPictures, AnAddRightAfterCreationIsKeptOnce)
 {
     WaitFor(Store::Create()->AddUsedPicturesAsync({"a", "a", "", "b"}));
     WaitFor(Store::Create()->AddUsedPicturesAsync({"b", "c"}));
-    EXPECT_EQ(File().ReadAll(), ";a;b;c");
+    EXPECT_EQ(SettingsFile().ReadAll(), ";a;b;c");
 
     const auto store = Store::Create();
     WaitFor(store->ResetAlreadyUsedPicturesAsync());
     EXPECT_EQ(WaitFor(store->CountAsync()), 0);
-    EXPECT_EQ(File().ReadAll(), "");
+    EXPECT_EQ(SettingsFile().ReadAll(), "");
 }
 
 TEST(UsedPictures, StoresThatAddAtOnceLoseNothing)
@@ -51,13 +51,13 @@ TEST(UsedPictures, StoresThatAddAtOnceLoseNothing)
     for (QCoro::Task<>& add : adds)
         WaitFor(std::move(add));
 
-    EXPECT_THAT(File().ReadAll().split(';'), testing::UnorderedElementsAre("", "a", "b", "c", "d"));
+    EXPECT_THAT(SettingsFile().ReadAll().split(';'), testing::UnorderedElementsAre("", "a", "b", "c", "d"));
 }
 
 TEST(UsedPictures, WithoutItsFileAStoreAddsNothingUntilAReset)
 {
     const auto& telemetry = TelemetryRecorder::Install();
-    const StorageFile obstacle(File().Parent().Path());
+    const File obstacle(SettingsFile().Parent().Path());
     WriteAtomically(obstacle, "in the folder's way");
 
     const auto store = Store::Create();
@@ -68,7 +68,7 @@ TEST(UsedPictures, WithoutItsFileAStoreAddsNothingUntilAReset)
     obstacle.Delete();
     WaitFor(store->ResetAlreadyUsedPicturesAsync());
     WaitFor(store->AddUsedPicturesAsync({"b"}));
-    EXPECT_EQ(File().ReadAll(), ";b");
+    EXPECT_EQ(SettingsFile().ReadAll(), ";b");
 }
 
 TEST(UsedPictures, AFailedWriteIsReportedAndTheEntryStays)
@@ -76,8 +76,8 @@ TEST(UsedPictures, AFailedWriteIsReportedAndTheEntryStays)
     const auto& telemetry = TelemetryRecorder::Install();
     const auto store = Store::Create();
     WaitFor(store->CountAsync());
-    File().Parent().Delete();
-    WriteAtomically(StorageFile(File().Parent().Path()), "in the folder's way");
+    SettingsFile().Parent().Delete();
+    WriteAtomically(File(SettingsFile().Parent().Path()), "in the folder's way");
 
     WaitFor(store->AddUsedPicturesAsync({"a"}));
     EXPECT_TRUE(WaitFor(store->IsPicturesAlreadyUsedAsync({"a"})));

@@ -4,7 +4,7 @@
 #include "platform/background/RegistrationStore.h"
 #include "platform/graphics/HeadlessApplication.h"
 #include "platform/storage/FileLock.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Package.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/PictureServices.h"
@@ -26,11 +26,11 @@ namespace {
 
 void PaintAlbums()
 {
-    const StorageFolder pictures = KnownFolders::PicturesLibrary();
+    const Folder pictures = XdgFolders::PicturesLibrary();
     int number = 0;
     for (const Landscape& landscape : Landscape::All().first(6)) {
-        const StorageFolder album = (number++ < 3 ? pictures : pictures.Folder("Mountains")).Create();
-        if (!landscape.Draw({1920, 1080}).save(album.File(landscape.Name + ".jpg").Path()))
+        const Folder album = (number++ < 3 ? pictures : pictures.FolderNamed("Mountains")).Create();
+        if (!landscape.Draw({1920, 1080}).save(album.FileNamed(landscape.Name + ".jpg").Path()))
             throw Exception("Cannot write a picture to " + album.Path());
     }
 }
@@ -68,7 +68,7 @@ int RunDemo(const QStringList& arguments)
 
     // The services keep their certificate in the home, which must not be the user's.
     const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(KnownFolders::State().Path()));
+    qputenv("HOME", QFile::encodeName(XdgFolders::State().Path()));
     Configure("AnalyticsHost", "");
     PictureServices services;
     WebService webService;

@@ -24,7 +24,7 @@
 
 namespace Orvinel::SolvaneApp::Testing {
 
-using Platform::StorageFile;
+using Platform::File;
 
 namespace {
 
@@ -114,7 +114,7 @@ QImage GnomeShellScreenshot()
     const auto disconnect = qScopeGuard([&] { QDBusConnection::disconnectFromBus(name); });
     if (!bus.registerService(name))
         throw Exception("Cannot take the name " + name + ": " + bus.lastError().message());
-    const QString file = Home().File("screenshot.png").Path();
+    const QString file = Home().FileNamed("screenshot.png").Path();
     QDBusMessage call = QDBusMessage::createMethodCall("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
                                                        "org.gnome.Shell.Screenshot", "Screenshot");
     call << /*include cursor*/ false << /*flash*/ false << file;
@@ -308,8 +308,8 @@ void HeadlessDesktop::StartGnomeOnWayland()
                                    {"description", extension.Description},
                                    {"shell-version", QJsonArray{"43"}}};
         QDir().mkpath(folder);
-        WriteAtomically(StorageFile(folder + "metadata.json"), QJsonDocument(metadata).toJson());
-        WriteAtomically(StorageFile(folder + "extension.js"), extension.Code);
+        WriteAtomically(File(folder + "metadata.json"), QJsonDocument(metadata).toJson());
+        WriteAtomically(File(folder + "extension.js"), extension.Code);
         enabled << Format("'{0}'", extension.Uuid);
     }
     Run("gsettings", {"set", "org.gnome.shell", "enabled-extensions", '[' + enabled.join(", ") + ']'});
@@ -376,7 +376,7 @@ void HeadlessDesktop::StartPlasmaOnWayland()
     StartSessionBus();
 
     // The installed program carries a file capability, which a container may refuse to grant: a copy carries none.
-    const QString kwin = Home().File("kwin_wayland").Path();
+    const QString kwin = Home().FileNamed("kwin_wayland").Path();
     if (!QFile::copy("/usr/bin/kwin_wayland", kwin))
         throw Exception("Cannot copy kwin_wayland to " + kwin);
     m_kwin = &Start("env",
@@ -471,13 +471,13 @@ QImage HeadlessDesktop::Screenshot() const
     if (m_compositor == Compositor::GnomeShell)
         return GnomeShellScreenshot();
     if (m_compositor == Compositor::KWin) {
-        const auto file = Home().File("screenshot.png");
+        const auto file = Home().FileNamed("screenshot.png");
         Run("spectacle", {"--background", "--nonotify", "--fullscreen", "--output", file.Path()});
         return QImage(file.Path()).convertedTo(QImage::Format_RGB888);
     }
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return ReadFrameBuffer(Home().File("Xvfb_screen0").ReadAll());
-    const auto file = Home().File("screenshot.ppm");
+        return ReadFrameBuffer(Home().FileNamed("Xvfb_screen0").ReadAll());
+    const auto file = Home().FileNamed("screenshot.ppm");
     Run("grim", {"-t", "ppm", file.Path()});
     return QImage(file.Path());
 }
@@ -546,7 +546,7 @@ QJsonArray HeadlessDesktop::KWinStack() const
     static int runs = 0;
     const QString name = Format("solvane-windows-{0}", ++runs);
     const QString mark = name + ": ";
-    const StorageFile script = MakeFile(name + ".js", Format(KWinScript, mark).toUtf8());
+    const File script = MakeFile(name + ".js", Format(KWinScript, mark).toUtf8());
     const int id =
         CallOnSessionBus("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting", "loadScript", {script.Path(), name})
             .arguments()

@@ -4,7 +4,7 @@
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/desktops/ScreenCheck.h"
 #include "tests/support/MovedClock.h"
@@ -67,9 +67,9 @@ const QString Slideshow = "SlideshowBackgroundTask";
 const QString Sync = "PicturesSyncBackgroundTask";
 
 /// The copy in applied/ that the desktop was handed.
-StorageFile Applied(const QString& link)
+File Applied(const QString& link)
 {
-    return StorageFile(QFile::symLinkTarget(KnownFolders::Applied().File(link).Path()));
+    return File(QFile::symLinkTarget(XdgFolders::Applied().FileNamed(link).Path()));
 }
 
 QString Percent(double share)
@@ -144,7 +144,7 @@ protected:
         const QColor plains[] = {QColor(200, 40, 160), QColor(40, 190, 90)};
         for (int index = 0; index < 2; ++index)
             MakePicture(Format("Plain/plain-{0}.png", index), DrawPlain(HeadlessDesktop::Size, plains[index]));
-        target.SetSlideshowDirectories({{FolderReference::PlainPathToken(2), Home().Folder("Plain").Path()}});
+        target.SetSlideshowDirectories({{FolderReference::PlainPathToken(2), Home().FolderNamed("Plain").Path()}});
         target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
         target.SetSelectedOption(PictureSourceOption::Slideshow);
 
@@ -208,7 +208,7 @@ protected:
         QImage previous;
         ScreenCheck::Match match;
         const auto isShown = [&] {
-            const StorageFile applied = Applied(link);
+            const File applied = Applied(link);
             handed = PictureServices::Shown(applied);
             if (handed != landscape)
                 return false;
@@ -273,7 +273,7 @@ protected:
         for (const QString& line : windows.DesktopsOwn)
             lines << "desktop's own: " + line;
         if (const QString path = Kept(what + ".txt"); !path.isEmpty())
-            WriteAtomically(StorageFile(path), (lines.join('\n') + '\n').toUtf8());
+            WriteAtomically(File(path), (lines.join('\n') + '\n').toUtf8());
     }
 
     /// The path of the next file in the case's folder; empty when the screens are not kept.
@@ -297,7 +297,7 @@ protected:
     PictureServices m_services;
     MovedClock* m_clock = nullptr;
     TargetSettingsContainer& m_background = Settings::BackgroundSettingsContainer();
-    TargetSettingsContainer& m_lockscreen = Settings::LockscreenSettingsContainer();
+    TargetSettingsContainer& m_lockscreen = Settings::LockScreenSettingsContainer();
     QImage m_furniture;
     /// Before the first change.
     TopLevelWindows::Count m_windows;
@@ -557,14 +557,13 @@ using RealNotification = RealDesktop;
 // dunst tells only the connection that posted a notification about its buttons.
 TEST_P(RealNotification, SavesThePictureAfterTheTaskHasExited)
 {
-    const StorageFile configuration =
-        MakeFile("dunstrc", "[global]\ndmenu = grep Save\n[urgency_normal]\ntimeout = 0\n");
+    const File configuration = MakeFile("dunstrc", "[global]\ndmenu = grep Save\n[urgency_normal]\ntimeout = 0\n");
     m_desktop.StartService(NotificationServer::Name, "dunst", {"-config", configuration.Path()});
-    const StorageFolder pictures = MakeFolder("Pictures");
+    const Folder pictures = MakeFolder("Pictures");
     const auto savedLandscapes = [&] {
         QStringList names;
         for (QDirIterator file(pictures.Path(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
-            names << PictureServices::Shown(StorageFile(file.next()));
+            names << PictureServices::Shown(File(file.next()));
         return names;
     };
 

@@ -2,7 +2,7 @@
 #include "tests/fuzz/StoredPicture.h"
 
 using namespace Orvinel::SolvaneApp;
-using Platform::CompositeValue;
+using Platform::SettingRecord;
 using Platform::SettingValue;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const auto record = SettingValue::Decode("composite", text).TryAs<CompositeValue>();
+    const auto record = SettingValue::Decode("composite", text).TryAs<SettingRecord>();
     if (!record)
         return 0;
-    std::shared_ptr<Data::IPicture> picture;
+    std::shared_ptr<Data::Picture> picture;
     try {
         picture = Imaging::PictureLoader::LoadPicture(*record);
     } catch (const std::exception&) {

@@ -52,7 +52,7 @@ TEST_F(BingPictureProviderTest, TakesTheNewestEntryAndNotesAnotherMarket)
                                  entry("Old", "20260308"), entry("First", "20260309"), entry("Second", "20260309"));
     m_services.Server().Route(PictureServices::BingArchivePath, TestResponse::Json(reply.toUtf8()));
 
-    const auto picture = std::dynamic_pointer_cast<IBingPicture>(Current(Bing));
+    const auto picture = std::dynamic_pointer_cast<MarketPicture>(Current(Bing));
     EXPECT_EQ(picture->FormattedDescription(), "First");
     EXPECT_EQ(picture->Market(), "en-US");
     EXPECT_EQ(m_telemetry.LastEvent("UnsupportedBingMarket").Get("RedirectMarket"), "en-US_en-WW");
@@ -98,7 +98,7 @@ TEST_F(BingPictureProviderTest, RepliesAsTheLiveArchiveSendsThemGiveTheirPicture
         m_services.Server().Route(PictureServices::BingArchivePath,
                                   TestResponse::Json(reply(row.Link, row.Market).toUtf8()));
 
-        const auto picture = std::dynamic_pointer_cast<IBingPicture>(Current(Bing));
+        const auto picture = std::dynamic_pointer_cast<MarketPicture>(Current(Bing));
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->Market(), "en-US");
         EXPECT_EQ(picture->DescriptionLink().toString(QUrl::FullyEncoded), row.Expected);
@@ -113,7 +113,7 @@ TEST_F(BingPictureProviderTest, RepliesAsTheLiveArchiveSendsThemGiveTheirPicture
 TEST_F(BingPictureProviderTest, AnotherSizeIsTheSamePictureAndAnotherMarketIsNot)
 {
     m_settings.SetIsNewPictureAnnounced(true);
-    const Picture announced = Current(Bing);
+    const SharedPicture announced = Current(Bing);
     announced->SetHasNotificationHint(true);
     m_settings.SetCurrentImage(announced);
     EXPECT_TRUE(PictureProviderSettingsHelper::IsNewPictureAnnounced(*announced));
@@ -143,7 +143,7 @@ TEST_F(BingPictureProviderTest, AnotherMarketsPictureIsFetchedOnceAndTheKeptOneN
 TEST_F(BingPictureProviderTest, LargeFormatsGetOneAttemptEachAndAFailureKeepsTheFormat)
 {
     m_settings.SetPictureQualityLevelKey("best");
-    const Picture picture = Previous(Bing);
+    const SharedPicture picture = Previous(Bing);
     m_services.SetFault(ServiceFault::PictureMissing);
 
     WaitFor(picture->UpdateCacheIfNeededAsync());
@@ -174,7 +174,7 @@ TEST_F(BingPictureProviderTest, ViewerFallsBackWhenUhdIsNotUhd)
 {
     m_settings.SetPictureQualityLevelKey("best_nowatermark");
     m_services.SetHasUhd(false);
-    const Picture picture = Previous(Bing);
+    const SharedPicture picture = Previous(Bing);
     EXPECT_FALSE(WaitFor(picture->GetImageAsync(Core::NetworkConstraint::Default)).isNull());
     EXPECT_THAT(RequestedFormats(), ElementsAre("UHD", "1920x1080"));
     EXPECT_EQ(picture->FormattedResolution(), "1080p");
@@ -183,7 +183,7 @@ TEST_F(BingPictureProviderTest, ViewerFallsBackWhenUhdIsNotUhd)
 TEST_F(BingPictureProviderTest, PictureThatTheArchiveHasDroppedLivesOnItsFile)
 {
     Settings::For(Background).SetSelectedOption(PictureSourceOption::OneBing);
-    const Picture picture = Current(Bing);
+    const SharedPicture picture = Current(Bing);
     m_clock.Advance(9 * 24h);
     m_services.Server().ClearRequests();
 

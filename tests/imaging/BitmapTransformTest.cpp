@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(, BitmapTransformTest, testing::ValuesIn(TransformCases
 TEST_P(BitmapTransformTest, ScalesAndCrops)
 {
     const TransformCase& row = GetParam();
-    const auto transform =
-        SetBitmapTransformFromImageProperties(row.Source, row.Target, row.PictureFit, row.IsThumbnail);
+    const auto transform = TransformFor(row.Source, row.Target, row.PictureFit, row.IsThumbnail);
     EXPECT_EQ(transform.ScaledSize, row.Scaled);
     EXPECT_EQ(transform.Bounds.size(), row.Bounds.size());
     EXPECT_EQ(transform.Bounds.x(), row.Bounds.x());

@@ -33,7 +33,7 @@ protected:
         return (IsBing() ? PictureServices::BingLandscape() : PictureServices::SpotlightLandscape(day)).Name;
     }
 
-    QImage Bitmap(const Picture& picture)
+    QImage Bitmap(const SharedPicture& picture)
     {
         return WaitFor(picture->GetImageAsync(Core::NetworkConstraint::NetworkAvailability));
     }
@@ -112,7 +112,7 @@ TEST_P(DailySourceTest, BrokenServiceLeavesWallpaperRecordsAndCacheAsTheyWere)
 
 TEST_P(DailySourceTest, ForcedRefreshReplacesTheCopyOnlyOnSuccess)
 {
-    const Picture picture = Current(m_type);
+    const SharedPicture picture = Current(m_type);
     const QStringList cache = ContentsOf(Cache(m_type));
     for (const ServiceFault fault : {PictureCut, PictureTruncated}) {
         m_services.SetFault(fault);
@@ -131,7 +131,7 @@ TEST_P(DailySourceTest, ChosenPictureThatCannotBeHadLeavesThePreviousOneCurrent)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
     const auto record = Settings::For(Background).CurrentImageCompositeValue();
-    const Picture earlier = Previous(m_type);
+    const SharedPicture earlier = Previous(m_type);
 
     m_services.SetFault(PictureTruncated);
     EXPECT_FALSE(WaitFor(PersonalizationHelper::UseImageAsAsync(Background, earlier, true)));
@@ -170,7 +170,7 @@ TEST_P(DailySourceTest, RequestsAtTheSameTimeFetchOnce)
     // The fake clock would run through the wait for the semaphore in no time.
     Platform::Clock::Replace(std::make_shared<Platform::Clock>());
     auto first = PictureLoader::GetProvider(m_type)->GetCurrentPictureAsync();
-    const Picture second = Current(m_type);
+    const SharedPicture second = Current(m_type);
     EXPECT_EQ(WaitFor(std::move(first))->FileName(), second->FileName());
     EXPECT_EQ(CountRequests(GetParam().ReplyPath), 1);
 }
@@ -190,7 +190,7 @@ TEST_P(DailySourceTest, APictureKeptWholeIsNeverFetchedAgain)
     EXPECT_EQ(ShownOnDesktop(), Expected(0));
 
     // Two records of one picture that is not kept yet, filled at the same time.
-    const Picture earlier = Previous(m_type);
+    const SharedPicture earlier = Previous(m_type);
     ASSERT_NE(earlier, nullptr);
     auto first = earlier->UpdateCacheIfNeededAsync({});
     auto second = earlier->Clone()->UpdateCacheIfNeededAsync({});
@@ -203,15 +203,15 @@ TEST_P(DailySourceTest, APictureKeptWholeIsNeverFetchedAgain)
 
 TEST_P(DailySourceTest, MakesTheAutoSaveFolderOnlyToSaveInIt)
 {
-    const Platform::StorageFolder autosave(Home().Path() + "/Pictures/"
-                                           + (IsBing() ? "Bing pictures" : "Windows Spotlight pictures"));
+    const Platform::Folder autoSave(Home().Path() + "/Pictures/"
+                                    + (IsBing() ? "Bing pictures" : "Windows Spotlight pictures"));
     ASSERT_TRUE(UseDaily(Background, m_type));
-    const Picture picture = m_source.CurrentImage();
+    const SharedPicture picture = m_source.CurrentImage();
     EXPECT_FALSE(WaitFor(picture->FindLocalFileCopyAsync()));
-    EXPECT_FALSE(autosave.Exists());
+    EXPECT_FALSE(autoSave.Exists());
 
     EXPECT_TRUE(WaitFor(picture->ExportAsync({})));
-    EXPECT_TRUE(autosave.Exists());
+    EXPECT_TRUE(autoSave.Exists());
     // The copy that is there now is found, by another record of the picture too.
     EXPECT_TRUE(WaitFor(m_source.CurrentImage()->FindLocalFileCopyAsync()));
 }
@@ -220,15 +220,15 @@ TEST_P(DailySourceTest, TheToastPictureIsMadeOnceItIsWantedAndNoTilePictures)
 {
     // The size in which Bing's toast source has the main file's address.
     m_source.SetOptimalPictureSize(IsBing() ? QSize(800, 480) : QSize(1080, 1920));
-    const Picture picture = Current(m_type);
-    EXPECT_EQ(SizeOf(picture->PreviewUri()), QSize(532, 299));
-    EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(0, 0));
+    const SharedPicture picture = Current(m_type);
+    EXPECT_EQ(SizeOf(picture->PreviewUrl()), QSize(532, 299));
+    EXPECT_EQ(SizeOf(picture->NotificationPreviewUrl()), QSize(0, 0));
 
     m_source.SetIsNewPictureAnnounced(true);
     // A tile choice that older versions stored makes nothing: no desktop draws tiles.
     m_source.SetIsTilePreviewEnabled(true);
     WaitFor(picture->UpdateCacheIfNeededAsync());
-    EXPECT_EQ(SizeOf(picture->NotificationPreviewUri()), QSize(720, 360));
+    EXPECT_EQ(SizeOf(picture->NotificationPreviewUrl()), QSize(720, 360));
     EXPECT_EQ(SizeOf(FileOf(picture).Url()), m_source.OptimalPictureSize());
     EXPECT_THAT(NamesIn(Cache(m_type)).filter(Expected(0)), testing::SizeIs(3));
     EXPECT_THAT(NamesIn(Cache(m_type)).filter(".part"), IsEmpty());
@@ -301,7 +301,7 @@ TEST_P(DailySourceTest, ViewerGetsEarlierPicturesWithoutCachingThem)
 
 TEST_P(DailySourceTest, ViewerReplacesADamagedFileAndGivesUpOnADamagedService)
 {
-    const Picture picture = Current(m_type);
+    const SharedPicture picture = Current(m_type);
     Platform::WriteAtomically(FileOf(picture), "spoilt");
     EXPECT_EQ(Landscape::Recognize(Bitmap(picture)), Expected(0));
     EXPECT_EQ(PictureServices::Shown(FileOf(picture)), Expected(0));

@@ -41,7 +41,7 @@ protected:
     }
 
     TelemetryRecorder& m_reports = TelemetryRecorder::Install();
-    const StorageFile m_fitted = MakeFile("cache/fitted.jpg", "the last wallpaper");
+    const File m_fitted = MakeFile("cache/fitted.jpg", "the last wallpaper");
 };
 
 TEST_F(ImagingHelperTest, PutsThePictureWhereEachFitWantsIt)
@@ -101,7 +101,7 @@ TEST_F(ImagingHelperTest, TurnsAllEightOrientationsUpright)
         EXPECT_THAT(banded.copy(115, 0, 90, 180), HasQuarters());
         EXPECT_THAT(banded.pixelColor(105, 40), IsAbout(Qt::black));
 
-        const StorageFile file = MakeFile("photo.jpg", photo);
+        const File file = MakeFile("photo.jpg", photo);
         EXPECT_EQ(WaitFor(CheckPictureAsync(file)).Size, QSize(360, 720));
         const QImage whole = WaitFor(ReadImageAsync(file));
         EXPECT_EQ(whole.size(), QSize(360, 720));
@@ -313,7 +313,7 @@ TEST_F(ImagingHelperTest, LeavesTheDestinationAloneWhenItFails)
     EXPECT_EQ(m_fitted.ReadAll(), "the last wallpaper");
     EXPECT_THAT(QDir(m_fitted.Parent().Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("fitted.jpg"));
 
-    EXPECT_FALSE(WaitFor(CreateThumbnailAsync(Home().Folder("gone"), MakeFile("a.jpg", jpeg), "b.jpg", Display)));
+    EXPECT_FALSE(WaitFor(CreateThumbnailAsync(Home().FolderNamed("gone"), MakeFile("a.jpg", jpeg), "b.jpg", Display)));
     EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP001"));
 }
 
@@ -343,9 +343,9 @@ TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
 TEST_F(ImagingHelperTest, ChecksEveryPixelAndSharesThatDecode)
 {
     const QByteArray jpeg = Encode(DrawQuarters({1280, 720}));
-    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("cut.jpg", jpeg.chopped(100)))), FormatException);
-    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("empty.jpg", ""))), FormatException);
-    EXPECT_THROW(WaitFor(CheckPictureAsync(Home().File("missing.jpg"))), FileSystemException);
+    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("cut.jpg", jpeg.chopped(100)))), FormatError);
+    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("empty.jpg", ""))), FormatError);
+    EXPECT_THROW(WaitFor(CheckPictureAsync(Home().FileNamed("missing.jpg"))), FileSystemException);
 
     WaitFor(CheckPictureAsync(MakeFile("album/photo.jpg", jpeg), Display));
     const QImage checked = DecodeShared(jpeg, {1, 1});
@@ -368,7 +368,7 @@ TEST_F(ImagingHelperTest, EncodesABitmapForSharing)
     const QImage thumbnail = QImage::fromData(WaitFor(CreateThumbnailAsync(DrawQuarters(Display))), "jpeg");
     EXPECT_EQ(thumbnail.size(), QSize(100, 100));
     EXPECT_THAT(thumbnail, HasQuarters());
-    EXPECT_THROW(WaitFor(CreateThumbnailAsync(QImage())), ArgumentException);
+    EXPECT_THROW(WaitFor(CreateThumbnailAsync(QImage())), InvalidArgument);
 }
 
 TEST_F(ImagingHelperTest, LoadsAPictureFromTheNetwork)

@@ -3,7 +3,7 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/media/PictureMetadata.h"
 #include "platform/shell/Pickers.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/ChoosingUser.h"
 #include "tests/support/HostileJpegXr.h"
@@ -40,12 +40,12 @@ protected:
         }
     }
 
-    static Picture Next(PersonalizationTarget target = Background)
+    static SharedPicture Next(PersonalizationTarget target = Background)
     {
         return Step(PictureLoader::GetProvider(PictureType::Local, target), PictureProviderDirection::Next);
     }
 
-    static bool Pick(const std::optional<StorageFile>& file)
+    static bool Pick(const std::optional<File>& file)
     {
         const auto user = std::make_shared<ChoosingUser>(file);
         Pickers::Install(user);
@@ -67,10 +67,10 @@ TEST_F(LocalPictureProviderTest, SlideshowShowsEachPictureAlsoOnReturningToAFold
     MakePicture("Album/b/1.png", DrawPlain({100, 100}, Qt::blue));
 
     for (const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::red}) {
-        const Picture picture = Next();
+        const SharedPicture picture = Next();
         ASSERT_TRUE(Use(Background, picture));
         EXPECT_THAT(DesktopColor(), IsAbout(color));
-        EXPECT_THAT(ColorAt(ReadPicture(StorageFile(picture->BackgroundPreviewUri().toLocalFile()))), IsAbout(color));
+        EXPECT_THAT(ColorAt(ReadPicture(File(picture->BackgroundPreviewUrl().toLocalFile()))), IsAbout(color));
         EXPECT_EQ(SizeOf(m_desktop.Background()->Url()), Display);
         EXPECT_THAT(NamesIn(Cache(PictureType::Local)), testing::SizeIs(3));
     }
@@ -119,7 +119,7 @@ TEST_F(LocalPictureProviderTest, AnAlbumPositionThatCannotBeStoredFailsTheFileAs
     MakeFile("Album/0.jpg", Jpeg(Qt::red));
     MakeFile("Album/1.jpg", Jpeg(Qt::green));
     // As a full disk would, for that file alone.
-    const QString path = KnownFolders::Configuration().File("settings.db").Path();
+    const QString path = XdgFolders::Configuration().FileNamed("settings.db").Path();
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path), &database), SQLITE_OK);
     for (const char* event : {"INSERT", "UPDATE"}) {
@@ -144,7 +144,7 @@ TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
     MakeFile("Album/2.wdp", HostileJpegXr());
     MakeFile("Album/3.jpg", Jpeg(Qt::green));
 
-    const Picture picture = Next();
+    const SharedPicture picture = Next();
     ASSERT_TRUE(Use(Background, picture));
     EXPECT_EQ(m_desktop.Background()->FileType(), ".jpg");
     EXPECT_THAT(ReadPicture(*m_desktop.Background()), HasQuarters());
@@ -152,7 +152,7 @@ TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
     const QStringList cached = NamesIn(Cache(PictureType::Local));
     EXPECT_THAT(cached.filter(".wdp"), testing::SizeIs(3));
     for (const QString& name : cached)
-        EXPECT_EQ(ReadImageProperties(Cache(PictureType::Local).File(name).ReadAll()).Codec, ImageCodec::JpegXr)
+        EXPECT_EQ(ReadImageProperties(Cache(PictureType::Local).FileNamed(name).ReadAll()).Codec, ImageCodec::JpegXr)
             << name.toStdString();
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 
@@ -189,7 +189,7 @@ TEST_F(LocalPictureProviderTest, CaptionComesFromTheFilesMetadata)
 
 TEST_F(LocalPictureProviderTest, PickedPhotoIsAppliedAndNothingElseReplacesIt)
 {
-    const StorageFile photo = MakeFile("Elsewhere/photo.jpg", Jpeg(Qt::blue));
+    const File photo = MakeFile("Elsewhere/photo.jpg", Jpeg(Qt::blue));
     ASSERT_TRUE(Pick(photo));
     EXPECT_THAT(DesktopColor(), IsAbout(Qt::blue));
 
@@ -198,7 +198,7 @@ TEST_F(LocalPictureProviderTest, PickedPhotoIsAppliedAndNothingElseReplacesIt)
     EXPECT_FALSE(Pick(MakeFile("Elsewhere/broken.jpg")));
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
 
-    const Picture current = Settings::For(Background).CurrentLocalImage();
+    const SharedPicture current = Settings::For(Background).CurrentLocalImage();
     EXPECT_EQ(current->LocalFilePath(), photo.Url());
     const QImage bitmap = WaitFor(current->GetImageAsync(Core::NetworkConstraint::Default));
     EXPECT_EQ(bitmap.size(), QSize(640, 480));
@@ -213,7 +213,7 @@ TEST_F(LocalPictureProviderTest, UserHearsOfAMissingPickerAndOfAFileOutOfReach)
         return []() -> QCoro::Task<> { co_return; }();
     };
     EXPECT_FALSE(WaitFor(PersonalizationHelper::UseImageAsAsync(Background)));
-    EXPECT_FALSE(Pick(Home().File("gone.jpg")));
+    EXPECT_FALSE(Pick(Home().FileNamed("gone.jpg")));
     ASSERT_EQ(messages.size(), 2);
     EXPECT_EQ(messages[0], "Something went wrong");
     EXPECT_TRUE(messages[1].startsWith("This picture is not on this computer"));
@@ -224,12 +224,12 @@ TEST_F(LocalPictureProviderTest, HasNoWayBackAndNeedsATarget)
     const auto provider = PictureLoader::GetProvider(PictureType::Local, Background);
     EXPECT_EQ(Step(provider, PictureProviderDirection::Previous), nullptr);
     EXPECT_EQ(m_telemetry.LastError("LRP001").Get("Direction"), "Previous");
-    EXPECT_THROW(Next(PersonalizationTarget::None), NotSupportedException);
+    EXPECT_THROW(Next(PersonalizationTarget::None), Unsupported);
 }
 
 TEST_F(LocalPictureProviderTest, NewDisplayRendersThePictureAgainFromTheCopy)
 {
-    const StorageFile original = MakeFile("Album/1.jpg", Jpeg(Qt::red));
+    const File original = MakeFile("Album/1.jpg", Jpeg(Qt::red));
     ASSERT_TRUE(Use(Background, Next()));
     original.Delete();
 

@@ -38,7 +38,7 @@ protected:
 TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
 {
     const TestNotifications server;
-    const Picture bing = Current(PictureType::Bing);
+    const SharedPicture bing = Current(PictureType::Bing);
     Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
     WaitFor(bing->UpdateCacheIfNeededAsync());
     Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(true);
@@ -50,7 +50,7 @@ TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
     ASSERT_THAT(shown, SizeIs(2));
     EXPECT_EQ(shown[0].Title, "Today’s Bing picture");
     EXPECT_EQ(shown[0].Body, bing->Description().toHtmlEscaped());
-    EXPECT_EQ(PictureServices::Shown(StorageFile(shown[0].ImagePath)), PictureServices::BingLandscape().Name);
+    EXPECT_EQ(PictureServices::Shown(File(shown[0].ImagePath)), PictureServices::BingLandscape().Name);
     EXPECT_EQ(shown[0].Actions.join('|'), "default|Open|bing-save|Save|dismiss|Dismiss|m_bing|Bing settings");
     EXPECT_EQ(shown[1].Actions.join('|'), "default|Open|dismiss|Dismiss|m_winspotlight|Spotlight settings");
     EXPECT_EQ(spotlight->Translate().LaunchArgument, "daily-winspot");
@@ -107,14 +107,14 @@ TEST_F(Toasts, BackgroundButtonsSaveAndPostpone)
 
     EXPECT_FALSE(press("bing-save"));
     EXPECT_TRUE(press("winspotlight-save"));
-    const StorageFolder saved =
-        WaitFor(Settings::WinSpotlightSettingsContainer().InitializeAutosaveDirectoryIfEmptyAsync(false)).value();
+    const Folder saved =
+        WaitFor(Settings::WinSpotlightSettingsContainer().InitializeAutoSaveDirectoryIfEmptyAsync(false)).value();
     EXPECT_EQ(PictureServices::Shown(saved.Files().at(0)), PictureServices::SpotlightLandscape().Name);
 
     EXPECT_TRUE(press("app-updates-later"));
     EXPECT_EQ(Settings::GeneralSettingsContainer().DismissUpdateCheckTo(), Clock::Now().addDays(7));
     EXPECT_THAT([&] { press("app-updates"); },
-                ThrowsMessage<NotSupportedException>(StrEq("Background task action: 'app-updates'")));
+                ThrowsMessage<Unsupported>(StrEq("Background task action: 'app-updates'")));
 }
 
 class Pinning : public PictureFixture {};
@@ -125,8 +125,8 @@ TEST_F(Pinning, PinsAndUnpinsPagesByTheirIds)
     EXPECT_TRUE(Core::TileUpdaterService::IsPagePinned("m_about "));
     EXPECT_TRUE(WaitFor(PinnedPages::UnpinAsync("m_about")));
     EXPECT_FALSE(WaitFor(PinnedPages::UnpinAsync("m_about")));
-    EXPECT_THROW(WaitFor(PinnedPages::PinAsync(" ", "Blank")), ArgumentException);
-    EXPECT_THROW(WaitFor(PinnedPages::UnpinAsync(" ")), ArgumentException);
+    EXPECT_THROW(WaitFor(PinnedPages::PinAsync(" ", "Blank")), InvalidArgument);
+    EXPECT_THROW(WaitFor(PinnedPages::UnpinAsync(" ")), InvalidArgument);
 }
 
 TEST_F(Pinning, NeverFailsItsCaller)

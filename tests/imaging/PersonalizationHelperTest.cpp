@@ -54,11 +54,11 @@ TEST_F(PersonalizationHelperTest, OverlayChangeRendersAgainWithoutStoringOrDownl
         SettingsEvents::PicturePreviewChanging.Subscribe([&](bool isForced) { events << ToText(isForced); });
 
     Settings::PictureOverlaySettingsContainer().SetFontColor(Background, Qt::red);
-    const Picture picture = m_background.CurrentImage();
+    const SharedPicture picture = m_background.CurrentImage();
     ASSERT_TRUE(Use(Background, picture, {.throwByOverlayChange = true}));
     const QImage after = ReadPicture(*m_desktop.Background());
     EXPECT_NE(after, before);
-    EXPECT_EQ(ReadPicture(Cache(Bing).File(picture->PreviewBackgroundFileName())), after);
+    EXPECT_EQ(ReadPicture(Cache(Bing).FileNamed(picture->PreviewBackgroundFileName())), after);
     EXPECT_THAT(events, ElementsAre("False"));
     EXPECT_EQ(CountRequests(), 0);
 }
@@ -66,7 +66,7 @@ TEST_F(PersonalizationHelperTest, OverlayChangeRendersAgainWithoutStoringOrDownl
 TEST_F(PersonalizationHelperTest, EmptyFittedFileIsMadeAgain)
 {
     ASSERT_TRUE(UseDaily(Background, Bing));
-    const Platform::StorageFile fitted = Cache(Bing).File(m_background.CurrentImage()->BackgroundFileName());
+    const Platform::File fitted = Cache(Bing).FileNamed(m_background.CurrentImage()->BackgroundFileName());
     Platform::WriteAtomically(fitted, {});
     ASSERT_TRUE(UseDaily(Background, Bing));
     EXPECT_EQ(PictureServices::Shown(fitted), PictureServices::BingLandscape().Name);
@@ -76,7 +76,7 @@ TEST_F(PersonalizationHelperTest, ChangeOvertakenByAnotherRunLeavesTheTargetToIt
 {
     m_background.SetSelectedOption(PictureSourceOption::Bing);
     ASSERT_TRUE(Use(Background, Previous(Bing)));
-    const Picture shown = m_background.CurrentImage();
+    const SharedPicture shown = m_background.CurrentImage();
     const auto desktop = m_desktop.Background();
 
     // Another run stores its picture while this one renders: that run is the one that applies.
@@ -92,7 +92,7 @@ TEST_F(PersonalizationHelperTest, ChangeOvertakenByAnotherRunLeavesTheTargetToIt
 TEST_F(PersonalizationHelperTest, RefusedPictureKeepsTheOldFilesAndTheReasonIsKnown)
 {
     ASSERT_TRUE(UseDaily(Background, Bing));
-    const Picture old = m_background.CurrentImage();
+    const SharedPicture old = m_background.CurrentImage();
     const QString shown = ShownOnDesktop();
     m_clock.Advance(24h);
 
@@ -111,7 +111,7 @@ TEST_F(PersonalizationHelperTest, UnsupportedDesktopIsExplainedAndNothingIsFetch
     EXPECT_NE(Platform::Desktop::Problem(), "");
     EXPECT_EQ(CountRequests(), 0);
 
-    const Picture picture = Current(Bing);
+    const SharedPicture picture = Current(Bing);
     EXPECT_FALSE(WaitFor(PersonalizationHelper::UseImageAsAsync(Background, picture, true)));
     EXPECT_EQ(m_background.CurrentImage(), nullptr);
 
@@ -159,20 +159,20 @@ TEST_F(PersonalizationHelperTest, StartUpRefreshRebuildsAndAnnouncesDespiteABrok
     ASSERT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
     m_lockscreen.SetSelectedOption(PictureSourceOption::OneBing);
     ASSERT_TRUE(Use(Lockscreen, Previous(Bing)));
-    Settings::For(Bing).SetCurrentImageCompositeValue(Platform::CompositeValue{{"PictureType", 0}});
+    Settings::For(Bing).SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 0}});
     Cache(Bing).Delete();
     const auto lockScreen = m_desktop.LockScreen();
 
     QStringList events;
     const Subscription subscription =
-        SettingsEvents::PictureChanging.Subscribe([&](PersonalizationTarget target, const Picture& picture) {
+        SettingsEvents::PictureChanging.Subscribe([&](PersonalizationTarget target, const SharedPicture& picture) {
             events << Format("{0} {1}", target, picture->PictureType());
         });
     WaitFor(CacheHelper::UpdateAppLocalCacheIfNeededAsync());
 
     EXPECT_THAT(events, ElementsAre("None WindowsSpotlight", "Background WindowsSpotlight", "Lockscreen Bing"));
     EXPECT_EQ(m_telemetry.LastError("CAC001").Get("Cache"), "BingCurrentImage");
-    EXPECT_TRUE(WaitFor(m_lockscreen.CurrentImage()->GetLockscreenFileAsync()));
+    EXPECT_TRUE(WaitFor(m_lockscreen.CurrentImage()->GetLockScreenFileAsync()));
     EXPECT_EQ(m_desktop.LockScreen(), lockScreen);
 }
 

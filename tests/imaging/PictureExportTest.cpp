@@ -26,7 +26,7 @@ protected:
 
     QString LastStatus() const { return m_telemetry.LastEvent("PictureExport").Get("Status"); }
 
-    const StorageFolder m_saved = MakeFolder("Saved");
+    const Folder m_saved = MakeFolder("Saved");
 };
 
 TEST_F(PictureExportTest, CopyCarriesMetadataAndEveryRecordOfThePictureKnowsIt)
@@ -36,8 +36,8 @@ TEST_F(PictureExportTest, CopyCarriesMetadataAndEveryRecordOfThePictureKnowsIt)
     Settings::For(Lockscreen).SetCurrentImage(Previous(Bing));
 
     ASSERT_TRUE(WaitFor(PictureLoader::CopyDailyPictureInLocalStorageAsync(Bing)));
-    const Picture picture = Settings::For(Bing).CurrentImage();
-    const StorageFile copy = m_saved.File(picture->FileName());
+    const SharedPicture picture = Settings::For(Bing).CurrentImage();
+    const File copy = m_saved.FileNamed(picture->FileName());
     const Landscape& landscape = PictureServices::BingLandscape();
     EXPECT_EQ(PictureServices::Shown(copy), landscape.Name);
     EXPECT_EQ(LastStatus(), "Succeed");
@@ -62,9 +62,9 @@ TEST_F(PictureExportTest, CopyCarriesMetadataAndEveryRecordOfThePictureKnowsIt)
 
 TEST_F(PictureExportTest, EarlierCopyIsFoundByNameAndLeftAlone)
 {
-    const Picture picture = Current(Bing);
+    const SharedPicture picture = Current(Bing);
     EXPECT_FALSE(WaitFor(picture->FindLocalFileCopyAsync()));
-    const StorageFile earlier = MakeFile("Saved/" + picture->FileName().replace(".jpg", ".2.jpg"), "retouched");
+    const File earlier = MakeFile("Saved/" + picture->FileName().replace(".jpg", ".2.jpg"), "retouched");
     EXPECT_FALSE(WaitFor(picture->FindLocalFileCopyAsync())) << "An object searches once.";
     EXPECT_TRUE(WaitFor(Current(Bing)->FindLocalFileCopyAsync()));
 
@@ -78,14 +78,14 @@ TEST_F(PictureExportTest, SweepsUpTheDraftOfAKilledExport)
 {
     // No process can have this id.
     MakeFile("Saved/.solvane-99999999-0.part", "half");
-    const Picture picture = Current(Bing);
+    const SharedPicture picture = Current(Bing);
     ASSERT_TRUE(WaitFor(picture->ExportAsync()));
     EXPECT_THAT(NamesIn(m_saved), ElementsAre(picture->FileName()));
 }
 
 TEST_F(PictureExportTest, FailedDownloadLeavesNothingThatPassesForTheCopy)
 {
-    const Picture picture = Previous(Bing);
+    const SharedPicture picture = Previous(Bing);
     for (const ServiceFault fault : {ServiceFault::PictureCut, ServiceFault::PictureTruncated}) {
         m_services.SetFault(fault);
         EXPECT_FALSE(WaitFor(picture->ExportAsync()));
@@ -96,15 +96,15 @@ TEST_F(PictureExportTest, FailedDownloadLeavesNothingThatPassesForTheCopy)
 
     m_services.SetFault(ServiceFault::None);
     EXPECT_TRUE(WaitFor(picture->ExportAsync()));
-    EXPECT_EQ(PictureServices::Shown(m_saved.File(picture->FileName())), PictureServices::BingLandscape(1).Name);
+    EXPECT_EQ(PictureServices::Shown(m_saved.FileNamed(picture->FileName())), PictureServices::BingLandscape(1).Name);
 }
 
 TEST_F(PictureExportTest, PickedFileIsReplacedWholeOrNotAtAll)
 {
     // A reduced picture, which has been encoded anew.
     Settings::For(PictureType::WindowsSpotlight).SetOptimalPictureSize({1280, 720});
-    const Picture picture = Current(PictureType::WindowsSpotlight);
-    const StorageFile picked = MakeFile("Saved/mine.jpg", "precious");
+    const SharedPicture picture = Current(PictureType::WindowsSpotlight);
+    const File picked = MakeFile("Saved/mine.jpg", "precious");
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
@@ -129,8 +129,8 @@ TEST_F(PictureExportTest, NeedsAnAutoSaveFolder)
     EXPECT_FALSE(WaitFor(Current(Bing)->ExportAsync()));
     EXPECT_EQ(LastStatus(), "NoTargetAvailable");
 
-    const Picture local = PictureLoader::CreateLocalPicture(MakeFile("a.jpg"), {1280, 720}, Background);
-    EXPECT_THROW(WaitFor(local->ExportAsync()), ArgumentException);
+    const SharedPicture local = PictureLoader::CreateLocalPicture(MakeFile("a.jpg"), {1280, 720}, Background);
+    EXPECT_THROW(WaitFor(local->ExportAsync()), InvalidArgument);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/Startup.h"
 #include "imaging/pictures/PictureLoader.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -23,7 +23,7 @@ inline constexpr auto Lockscreen = Data::PersonalizationTarget::Lockscreen;
 /// A started application on a desktop, with both picture services, at noon on 10 March 2026.
 class PictureFixture : public testing::Test {
 protected:
-    using Picture = std::shared_ptr<Data::IPicture>;
+    using SharedPicture = std::shared_ptr<Data::Picture>;
 
     PictureFixture()
     {
@@ -31,23 +31,23 @@ protected:
         Imaging::Startup::Initialize();
     }
 
-    static Picture Step(const std::shared_ptr<Data::IPictureProvider>& provider,
-                        Data::PictureProviderDirection direction)
+    static SharedPicture Step(const std::shared_ptr<Data::PictureProvider>& provider,
+                              Data::PictureProviderDirection direction)
     {
         return WaitFor(provider->GetPictureAsync(direction, false, Core::NetworkConstraint::Default));
     }
 
-    static Picture Current(Data::PictureType type, bool force = false)
+    static SharedPicture Current(Data::PictureType type, bool force = false)
     {
         return WaitFor(Imaging::PictureLoader::GetProvider(type)->GetCurrentPictureAsync(force));
     }
 
-    static Picture Previous(Data::PictureType type)
+    static SharedPicture Previous(Data::PictureType type)
     {
         return Step(Imaging::PictureLoader::GetProvider(type), Data::PictureProviderDirection::Previous);
     }
 
-    static bool Use(Data::PersonalizationTarget target, const Picture& picture, Data::CacheRefresh refresh = {})
+    static bool Use(Data::PersonalizationTarget target, const SharedPicture& picture, Data::CacheRefresh refresh = {})
     {
         return WaitFor(Imaging::PersonalizationHelper::UsePictureAsAsync(target, picture, refresh));
     }
@@ -61,30 +61,30 @@ protected:
         return WaitFor(Imaging::PersonalizationHelper::UseDailyImageAsAsync(target, type, false));
     }
 
-    static Platform::StorageFolder Cache(Data::PictureType type)
+    static Platform::Folder Cache(Data::PictureType type)
     {
-        return Platform::KnownFolders::Local().Folder(Data::GeneralSettingsContainer::RootDirectoryPath(type));
+        return Platform::XdgFolders::Local().FolderNamed(Data::GeneralSettingsContainer::RootDirectoryPath(type));
     }
 
-    static Platform::StorageFile FileOf(const Picture& picture)
+    static Platform::File FileOf(const SharedPicture& picture)
     {
-        return Cache(picture->PictureType()).File(picture->FileName());
+        return Cache(picture->PictureType()).FileNamed(picture->FileName());
     }
 
-    static QSize SizeOf(const QUrl& file) { return ReadPicture(Platform::StorageFile(file.toLocalFile())).size(); }
+    static QSize SizeOf(const QUrl& file) { return ReadPicture(Platform::File(file.toLocalFile())).size(); }
 
     /// The folder's files, drafts included.
-    static QStringList NamesIn(const Platform::StorageFolder& folder)
+    static QStringList NamesIn(const Platform::Folder& folder)
     {
         return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
 
     /// Each file's name, with a digest of its content.
-    static QStringList ContentsOf(const Platform::StorageFolder& folder)
+    static QStringList ContentsOf(const Platform::Folder& folder)
     {
         QStringList contents;
         for (const QString& name : NamesIn(folder))
-            contents << Format("{0} {1}", name, qHash(folder.File(name).ReadAll()));
+            contents << Format("{0} {1}", name, qHash(folder.FileNamed(name).ReadAll()));
         return contents;
     }
 

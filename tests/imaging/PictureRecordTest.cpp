@@ -70,7 +70,7 @@ TEST_F(PictureRecordTest, BingNamesFollowTheAddressAndTheFormat)
         EXPECT_EQ(picture.FileName(), row.FileName);
         EXPECT_EQ(picture.PreviewFileName(), row.Preview);
     }
-    EXPECT_EQ(MakeBing(json::object(), {3840, 2160}).PictureUri(),
+    EXPECT_EQ(MakeBing(json::object(), {3840, 2160}).PictureUrl(),
               m_services.Server().Url("/th?id=OHR.Name_EN-US1_UHD.jpg&rf=Name_UHD.jpg"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(PictureRecordTest, SpotlightNamesFollowTheAddressAndTheOrientation)
     const WinSpotlightPicture portrait = MakeSpotlight(json::object(), {720, 1280});
     EXPECT_THAT(portrait.PictureIds(), ElementsAre("Tall", "Wide"));
     EXPECT_EQ(portrait.FileName(), "Tall_720x1280.jpg");
-    EXPECT_EQ(portrait.PictureUri(), QUrl("https://host/a/b/Tall?ver=1"));
+    EXPECT_EQ(portrait.PictureUrl(), QUrl("https://host/a/b/Tall?ver=1"));
 }
 
 TEST_F(PictureRecordTest, SpotlightItemGivesTextsAndDates)
@@ -135,13 +135,13 @@ TEST_F(PictureRecordTest, SpotlightItemGivesTextsAndDates)
 
 TEST_F(PictureRecordTest, SurvivesTheSettingsStore)
 {
-    const Picture local = PictureLoader::CreateLocalPicture(MakeFile("Album/50% #1?.jpg"), FullHd, Lockscreen);
-    for (const Picture& picture : {MakeBing().Clone(), MakeSpotlight().Clone(), local}) {
+    const SharedPicture local = PictureLoader::CreateLocalPicture(MakeFile("Album/50% #1?.jpg"), FullHd, Lockscreen);
+    for (const SharedPicture& picture : {MakeBing().Clone(), MakeSpotlight().Clone(), local}) {
         picture->SetHasNotificationHint(true);
         Settings::For(Background).SetCurrentImage(picture);
-        const Picture loaded = Settings::For(Background).CurrentImage();
+        const SharedPicture loaded = Settings::For(Background).CurrentImage();
         EXPECT_EQ(loaded->Save(), picture->Save());
-        EXPECT_EQ(loaded->PictureUri(), picture->PictureUri());
+        EXPECT_EQ(loaded->PictureUrl(), picture->PictureUrl());
         EXPECT_EQ(loaded->DescriptionLink(), picture->DescriptionLink());
     }
     EXPECT_EQ(Settings::For(Background).CurrentImage()->LocalFileName(), "50% #1?.jpg");
@@ -149,9 +149,9 @@ TEST_F(PictureRecordTest, SurvivesTheSettingsStore)
 
 TEST_F(PictureRecordTest, IsStoredBeforeItIsAnnouncedAndReadBackOnlyAsItsOwnType)
 {
-    const Picture picture = MakeBing().Clone();
-    QList<Picture> announced;
-    const Subscription subscription = SettingsEvents::PictureChanging.Subscribe([&](auto, const Picture& stored) {
+    const SharedPicture picture = MakeBing().Clone();
+    QList<SharedPicture> announced;
+    const Subscription subscription = SettingsEvents::PictureChanging.Subscribe([&](auto, const SharedPicture& stored) {
         announced << stored;
         EXPECT_EQ(Settings::BingSettingsContainer().CurrentImageCompositeValue(), picture->Save());
     });
@@ -165,31 +165,31 @@ TEST_F(PictureRecordTest, IsStoredBeforeItIsAnnouncedAndReadBackOnlyAsItsOwnType
 
 TEST_F(PictureRecordTest, LoaderFillsOptionalKeysAndRefusesIncompleteRecords)
 {
-    Platform::CompositeValue record = MakeSpotlight().Save();
+    Platform::SettingRecord record = MakeSpotlight().Save();
     record.Remove("PictureIds");
     record.Remove("DefaultLandscapePictureUri");
-    const Picture picture = PictureLoader::LoadPicture(record);
+    const SharedPicture picture = PictureLoader::LoadPicture(record);
     EXPECT_EQ(picture->FileName(), "1_1920x1080.jpg");
     EXPECT_EQ(picture->Save().Get("DefaultLandscapePictureUri"), record.Get("DefaultPictureUri"));
     EXPECT_EQ(PictureLoader::Load(record, PictureType::Bing), nullptr);
 
     for (const char* key : {"PictureType", "OptimalPictureSize", "StartDate", "EndDate", "HasNotificationHint",
                             "PictureSize", "NativePictureSize", "DefaultPictureUri"}) {
-        Platform::CompositeValue incomplete = record;
+        Platform::SettingRecord incomplete = record;
         incomplete.Remove(key);
         EXPECT_THROW(PictureLoader::LoadPicture(incomplete), Exception) << key;
     }
     record.Set("PictureType", 7);
-    EXPECT_THROW(PictureLoader::LoadPicture(record), ArgumentException);
+    EXPECT_THROW(PictureLoader::LoadPicture(record), InvalidArgument);
 }
 
 TEST_F(PictureRecordTest, AStoredLinkThatIsNoWebAddressIsNoLink)
 {
     // Records stored before such links were dropped may still hold them.
     for (const char* link : {"javascript:void(0)", "/search?q=a", "file:///etc/passwd", "https://example.org/a"}) {
-        Platform::CompositeValue record = MakeBing().Save();
+        Platform::SettingRecord record = MakeBing().Save();
         record.Set("DescriptionLink", QString(link));
-        const Picture picture = PictureLoader::LoadPicture(record);
+        const SharedPicture picture = PictureLoader::LoadPicture(record);
         EXPECT_EQ(picture->DescriptionLink(), QString(link).startsWith("https") ? QUrl(link) : QUrl()) << link;
     }
 }
@@ -197,7 +197,7 @@ TEST_F(PictureRecordTest, AStoredLinkThatIsNoWebAddressIsNoLink)
 TEST_F(PictureRecordTest, RecordsEditedToNameAFileOutsideTheCacheAreRefused)
 {
     const struct {
-        Picture Stored;
+        SharedPicture Stored;
         const char* Key;
         QString Value;
     } Cases[] = {
@@ -206,9 +206,9 @@ TEST_F(PictureRecordTest, RecordsEditedToNameAFileOutsideTheCacheAreRefused)
         {MakeSpotlight().Clone(), "PictureIds", "../x;y"},
     };
     for (const auto& row : Cases) {
-        Platform::CompositeValue record = row.Stored->Save();
+        Platform::SettingRecord record = row.Stored->Save();
         record.Set(row.Key, row.Value);
-        EXPECT_THROW(PictureLoader::LoadPicture(record), FormatException) << row.Key;
+        EXPECT_THROW(PictureLoader::LoadPicture(record), FormatError) << row.Key;
     }
 }
 
@@ -280,7 +280,7 @@ TEST_F(PictureRecordTest, QualityKeyStandsForAFormat)
     EXPECT_EQ(GetBingFormatFromKey("best_nowatermark", QSize(600, 800)).Key, "1080x1920");
     EXPECT_EQ(GetBingFormatFromKey("best", QSize(900, 900)).Key, "320x320");
     EXPECT_EQ(GetBingFormatFromKey("1366x768", QSize(600, 800)).Size, QSize(1366, 768));
-    EXPECT_THROW(GetBingFormatFromKey("BEST"), InvalidOperationException);
+    EXPECT_THROW(GetBingFormatFromKey("BEST"), InvalidState);
 }
 
 TEST_F(PictureRecordTest, MarketAndLocaleFollowTheUsersCulture)

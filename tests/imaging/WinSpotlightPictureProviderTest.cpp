@@ -91,11 +91,11 @@ TEST_F(WinSpotlightPictureProviderTest, AsksInEnglishWhenTheLocaleIsNotServed)
 TEST_F(WinSpotlightPictureProviderTest, HistoryIsDatedBackAndEndsWhenNothingNewComes)
 {
     EXPECT_EQ(Previous(Spotlight), nullptr) << "There is no picture to count back from.";
-    const Picture current = Current(Spotlight);
+    const SharedPicture current = Current(Spotlight);
 
     const auto provider = PictureLoader::GetProvider(Spotlight);
-    std::vector<Picture> history;
-    while (const Picture picture = Step(provider, PictureProviderDirection::Previous))
+    std::vector<SharedPicture> history;
+    while (const SharedPicture picture = Step(provider, PictureProviderDirection::Previous))
         history.push_back(picture);
     ASSERT_EQ(history.size(), PictureServices::SpotlightCount);
     EXPECT_FALSE(provider->IsPreviousPictureAvailable());
@@ -114,7 +114,7 @@ TEST_F(WinSpotlightPictureProviderTest, FailedReductionIsAFailure)
 {
     Settings::For(Spotlight).SetOptimalPictureSize({1280, 720});
     const QString name = PictureServices::SpotlightLandscape().Name + "-wide_1280x720.jpg";
-    Cache(Spotlight).Folder(name).Create();
+    Cache(Spotlight).FolderNamed(name).Create();
 
     EXPECT_EQ(Current(Spotlight), nullptr);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WPI002"));

@@ -1,8 +1,8 @@
 #include "data/settings/Settings.h"
 #include "personalization/folders/AlbumCollection.h"
 #include "personalization/folders/FolderChooser.h"
-#include "platform/storage/KnownFolders.h"
 #include "platform/storage/TokenTable.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/app/FolderPicker.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -27,7 +27,7 @@ protected:
         m_window.Settle();
     }
 
-    void Add(const std::optional<StorageFolder>& folder) const
+    void Add(const std::optional<Folder>& folder) const
     {
         FolderPicker::Answer(folder);
         m_window.Click("AddFolder");
@@ -101,17 +101,17 @@ TEST_F(AlbumControl, AddsNeitherAListedFolderNorOneThatCannotBeOpened)
     Show({"Trips"});
     m_window.SaveScreenshots("albums");
 
-    const std::pair<std::optional<StorageFolder>, QString> picks[]{
+    const std::pair<std::optional<Folder>, QString> picks[]{
         {MakeFolder("Trips"), "Custom"},
         {std::nullopt, "Cancel"},
         {MakeFolder("Old"), "Custom"},
-        {KnownFolders::PicturesLibrary().Create(), "PicturesLibrary"}};
+        {XdgFolders::PicturesLibrary().Create(), "PicturesLibrary"}};
     for (const auto& [folder, action] : picks) {
         Add(folder);
         EXPECT_EQ(Reported(), action);
     }
 
-    FolderPicker::Answer(Home().Folder("Gone"));
+    FolderPicker::Answer(Home().FolderNamed("Gone"));
     m_window.Click("AddFolder");
     EXPECT_THAT(m_window.Text("Message").toStdString(), HasSubstr("not allowed"));
     m_window.Press(Qt::Key_Escape);
@@ -139,12 +139,12 @@ TEST_F(AlbumControl, AClickOpensTheFolderOrSaysThatItIsGone)
     m_albums->Append(SourceItem::FromReference("forgotten", {}));
     Show({"Trips"});
     m_window.Click("Album1");
-    ASSERT_TRUE(Eventually([] { return Home().File("opened").Size() > 0; }));
-    EXPECT_TRUE(Home().File("opened").ReadAll().contains("Trips"));
+    ASSERT_TRUE(Eventually([] { return Home().FileNamed("opened").Size() > 0; }));
+    EXPECT_TRUE(Home().FileNamed("opened").ReadAll().contains("Trips"));
 
-    Home().Folder("Trips").Delete();
+    Home().FolderNamed("Trips").Delete();
     m_window.Click("Album1");
-    EXPECT_TRUE(m_window.Text("Message").contains(Home().Folder("Trips").Path()));
+    EXPECT_TRUE(m_window.Text("Message").contains(Home().FolderNamed("Trips").Path()));
     m_window.Press(Qt::Key_Escape);
     ASSERT_TRUE(m_window.Hides("Message"));
 
@@ -189,7 +189,7 @@ TEST_F(ChooseFolderControl, ReleasesATokenOnlyWhenNothingUsesItAnyMore)
     Data::Settings::WinSpotlightSettingsContainer().SetAutoSaveImagesDirectory({shared, {}});
     Choose("Last");
     EXPECT_TRUE(TokenTable::Find(shared));
-    EXPECT_EQ(m_window.Property("ChooseFolderControl", "header"), Home().Folder("Last").Path());
+    EXPECT_EQ(m_window.Property("ChooseFolderControl", "header"), Home().FolderNamed("Last").Path());
 }
 
 TEST_F(ChooseFolderControl, AFolderThatCannotBeStoredLeavesThePreviousOne)

@@ -3,7 +3,7 @@
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
-#include "personalization/preview/LockscreenClock.h"
+#include "personalization/preview/LockScreenClock.h"
 #include "platform/storage/AtomicFile.h"
 #include "tasks/SlideshowBackgroundTask.h"
 #include "tests/app/TestWindow.h"
@@ -42,8 +42,8 @@ protected:
 
     static void Rewrite(const QByteArray& content)
     {
-        const QUrl address = Settings::For(Background).CurrentImage()->BackgroundPreviewUri();
-        Platform::WriteAtomically(Platform::StorageFile(address.toLocalFile()), content);
+        const QUrl address = Settings::For(Background).CurrentImage()->BackgroundPreviewUrl();
+        Platform::WriteAtomically(Platform::File(address.toLocalFile()), content);
         SettingsEvents::PicturePreviewChanging.Raise(false);
     }
 
@@ -148,7 +148,7 @@ TEST_F(SystemPreview, HasTheScreensProportionsAndARunningClock)
 
 const QDateTime Afternoon({2026, 3, 10}, {15, 5});
 
-TEST(LockscreenClock, LeavesOutTheDesignatorAndTheYear)
+TEST(LockScreenClock, LeavesOutTheDesignatorAndTheYear)
 {
     const QString rows[][3]{
         {"en_US", "3∶05", "Tuesday, March 10"},    {"de_DE", "15∶05", "Dienstag, 10. März"},
@@ -158,20 +158,20 @@ TEST(LockscreenClock, LeavesOutTheDesignatorAndTheYear)
     };
     for (const auto& [locale, time, date] : rows) {
         qputenv("LC_ALL", locale.toUtf8());
-        EXPECT_EQ(App::LockscreenClock::ShortTime(Afternoon), time);
-        EXPECT_EQ(App::LockscreenClock::LongDate(Afternoon), date);
+        EXPECT_EQ(App::LockScreenClock::ShortTime(Afternoon), time);
+        EXPECT_EQ(App::LockScreenClock::LongDate(Afternoon), date);
     }
 }
 
-TEST(LockscreenClock, KeepsTheDayAndDropsTheYearInEveryLanguage)
+TEST(LockScreenClock, KeepsTheDayAndDropsTheYearInEveryLanguage)
 {
     for (const QLocale& locale :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         qputenv("LC_ALL", locale.name().toUtf8());
-        const QString date = App::LockscreenClock::LongDate(Afternoon);
+        const QString date = App::LockScreenClock::LongDate(Afternoon);
         // 2037 has the same calendar as 2026.
-        EXPECT_EQ(App::LockscreenClock::LongDate(Afternoon.addYears(11)), date) << qPrintable(locale.name());
-        EXPECT_NE(App::LockscreenClock::LongDate(Afternoon.addDays(7)), date) << qPrintable(locale.name());
+        EXPECT_EQ(App::LockScreenClock::LongDate(Afternoon.addYears(11)), date) << qPrintable(locale.name());
+        EXPECT_NE(App::LockScreenClock::LongDate(Afternoon.addDays(7)), date) << qPrintable(locale.name());
     }
 }
 

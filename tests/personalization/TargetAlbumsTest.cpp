@@ -15,12 +15,12 @@ class TargetAlbums : public TargetPageFixture {
 protected:
     TargetAlbums() { m_background.SetSelectedOption(PictureSourceOption::Slideshow); }
 
-    static StorageFolder MakeAlbum(const QString& name, int landscape)
+    static Folder MakeAlbum(const QString& name, int landscape)
     {
         return MakePicture(name + "/picture.jpg", Landscape::All()[landscape].Draw({640, 360})).Parent();
     }
 
-    static void Add(const TestWindow& window, const StorageFolder& folder)
+    static void Add(const TestWindow& window, const Folder& folder)
     {
         FolderPicker::Answer(folder);
         window.Click("AddFolder");
@@ -120,7 +120,7 @@ TEST_F(TargetAlbums, EmptyAlbumsAreReportedAlsoWhileAnEarlierPhotoStaysUp)
 {
     m_background.SetSelectedOption(PictureSourceOption::Photo);
     const TestWindow window;
-    Browse(window, MakeAlbum("Lakes", 1).File("picture.jpg"));
+    Browse(window, MakeAlbum("Lakes", 1).FileNamed("picture.jpg"));
     window.Settle();
 
     m_clock.Advance(2h);
@@ -144,15 +144,15 @@ TEST_F(TargetAlbums, TheLastPictureReturnsWhileTheNextIsNotDue)
 
 TEST_F(TargetAlbums, VanishedAlbumsGiveWayToThePicturesLibraryAndLeaveTheOtherTargetItsToken)
 {
-    const QString shared = TokenTable::Add(Home().Folder("Unplugged").Path());
-    const QString own = TokenTable::Add(Home().Folder("Deleted").Path());
+    const QString shared = TokenTable::Add(Home().FolderNamed("Unplugged").Path());
+    const QString own = TokenTable::Add(Home().FolderNamed("Deleted").Path());
     m_background.SetSlideshowDirectories({{shared, std::nullopt}, {own, std::nullopt}});
     m_background.SetSlideshowDisabledDirectories({own});
-    Settings::LockscreenSettingsContainer().SetSlideshowDirectories({{shared, std::nullopt}});
+    Settings::LockScreenSettingsContainer().SetSlideshowDirectories({{shared, std::nullopt}});
 
     const TestWindow window;
     window.Settle();
-    EXPECT_EQ(window.Property("Album0", "description"), Home().Folder("Pictures").Path());
+    EXPECT_EQ(window.Property("Album0", "description"), Home().FolderNamed("Pictures").Path());
     EXPECT_TRUE(TokenTable::Find(shared));
     EXPECT_FALSE(TokenTable::Find(own));
     EXPECT_THAT(m_background.SlideshowDisabledDirectories(), testing::IsEmpty());
@@ -163,10 +163,10 @@ TEST_F(TargetAlbums, VanishedAlbumsGiveWayToThePicturesLibraryAndLeaveTheOtherTa
 
 TEST_F(TargetAlbums, AnEditDuringOverlappingValidationsIsStored)
 {
-    const QString gone = TokenTable::Add(Home().Folder("Unplugged").Path());
+    const QString gone = TokenTable::Add(Home().FolderNamed("Unplugged").Path());
     m_background.SetSlideshowDirectories({{gone, std::nullopt}});
-    Settings::LockscreenSettingsContainer().SetSlideshowDirectories({{gone, std::nullopt}});
-    const StorageFolder lakes = MakeAlbum("Lakes", 1);
+    Settings::LockScreenSettingsContainer().SetSlideshowDirectories({{gone, std::nullopt}});
+    const Folder lakes = MakeAlbum("Lakes", 1);
     const QString added = TokenTable::Add(lakes.Path());
 
     const auto albums = App::MakeModel<App::TargetAlbums>(PersonalizationTarget::Background);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/ChoosingUser.h"
@@ -17,8 +17,7 @@ namespace Orvinel::SolvaneApp::Testing {
 inline QString Spotlight()
 {
     const auto picture = Data::Settings::For(Data::PictureType::WindowsSpotlight).CurrentImage();
-    return picture ? PictureServices::Shown(Platform::StorageFile(picture->PreviewUri().toLocalFile()))
-                   : "none fetched";
+    return picture ? PictureServices::Shown(Platform::File(picture->PreviewUrl().toLocalFile())) : "none fetched";
 }
 
 /// A desktop, both picture services and a clock that stands at noon, for the pages of the two targets.
@@ -31,7 +30,7 @@ protected:
         return PictureServices::Shown(m_desktop.Background());
     }
 
-    static void Browse(const TestWindow& window, const std::optional<Platform::StorageFile>& photo)
+    static void Browse(const TestWindow& window, const std::optional<Platform::File>& photo)
     {
         Platform::Pickers::Install(std::make_shared<ChoosingUser>(photo));
         window.Click("Browse");

@@ -345,12 +345,12 @@ TEST_F(TargetPage, TheDetailsLeadToTheWebPageAndTheFile)
     InstallFakeProgram("xdg-open", R"(printf %s "$1" > "$HOME/draft" && mv "$HOME/draft" "$HOME/opened")");
     const auto opens = [](const QString& expected) {
         return Eventually([&] {
-            QFile file(Home().File("opened").Path());
+            QFile file(Home().FileNamed("opened").Path());
             return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == expected;
         });
     };
     const auto amend = [&](const char* key, const QString& value) {
-        CompositeValue record = *m_background.CurrentImageCompositeValue();
+        SettingRecord record = *m_background.CurrentImageCompositeValue();
         record.Set(key, value);
         m_background.SetCurrentImageCompositeValue(record);
         App::NavigationService::RefreshCurrentView();
@@ -367,7 +367,7 @@ TEST_F(TargetPage, TheDetailsLeadToTheWebPageAndTheFile)
     EXPECT_FALSE(window.Has("DescriptionLink"));
     EXPECT_TRUE(window.Has("Description"));
 
-    const StorageFile copy = MakeFile("Saved #1/a b.jpg");
+    const File copy = MakeFile("Saved #1/a b.jpg");
     amend("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
     window.Click("OpenFile");
     EXPECT_TRUE(opens(copy.Parent().Path()));

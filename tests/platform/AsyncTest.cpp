@@ -14,7 +14,7 @@ using testing::UnorderedElementsAre;
 QCoro::Task<int> FailLaterAsync()
 {
     co_await Platform::Clock::DelayAsync(1ms);
-    throw FormatException("late");
+    throw FormatError("late");
 }
 
 TEST(Async, PoolWorkRunsElsewhereAndTheCallerGoesOnOnTheLoop)
@@ -31,8 +31,8 @@ TEST(Async, PoolWorkRunsElsewhereAndTheCallerGoesOnOnTheLoop)
 
 TEST(Async, FailuresKeepTheirType)
 {
-    EXPECT_THROW(WaitFor(RunOnPool([] { throw InvalidCastException("on the pool"); })), InvalidCastException);
-    EXPECT_THROW(WaitFor(FailLaterAsync()), FormatException);
+    EXPECT_THROW(WaitFor(RunOnPool([] { throw WrongType("on the pool"); })), WrongType);
+    EXPECT_THROW(WaitFor(FailLaterAsync()), FormatError);
 }
 
 TEST(Async, DetachedWorkReportsItsFailure)

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/DesktopCalls.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/IniFile.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PrivateBus.h"
@@ -23,29 +23,29 @@ namespace {
 using namespace Platform;
 using testing::HasSubstr;
 
-StorageFile Picture(QColor color = Qt::red)
+File Picture(QColor color = Qt::red)
 {
     return MakePicture("cache/picture.jpg", DrawPlain({64, 48}, color));
 }
 
-bool SetBackground(const StorageFile& picture)
+bool SetBackground(const File& picture)
 {
-    return WaitFor(Desktop::TrySetWallpaperImageAsync(picture));
+    return WaitFor(Desktop::TrySetBackgroundAsync(picture));
 }
 
-bool SetLockScreen(const StorageFile& picture)
+bool SetLockScreen(const File& picture)
 {
-    return WaitFor(Desktop::TrySetLockScreenImageAsync(picture));
+    return WaitFor(Desktop::TrySetLockScreenAsync(picture));
 }
 
-StorageFile Linked(const QString& name = "background")
+File Linked(const QString& name = "background")
 {
-    return StorageFile(QFile::symLinkTarget(KnownFolders::Applied().File(name).Path()));
+    return File(QFile::symLinkTarget(XdgFolders::Applied().FileNamed(name).Path()));
 }
 
 QStringList Copies()
 {
-    return KnownFolders::Applied().List().FileNames.filter("-");
+    return XdgFolders::Applied().List().FileNames.filter("-");
 }
 
 std::string Problem()
@@ -60,10 +60,10 @@ void UseAwkwardDataFolder()
 }
 
 /// Stands in for a program, and writes its arguments into a file of that name, one a line.
-StorageFile Record(const QString& program, const QByteArray& then = {})
+File Record(const QString& program, const QByteArray& then = {})
 {
     InstallFakeProgram(program, R"(printf '%s\n' "$@" > "$HOME/${0##*/}"; )" + then);
-    return Home().File(program);
+    return Home().FileNamed(program);
 }
 
 TEST(Desktop, ShowsItsOwnCopyUnderANewNameEachTime)
@@ -71,9 +71,9 @@ TEST(Desktop, ShowsItsOwnCopyUnderANewNameEachTime)
     const TestDesktop desktop;
     ASSERT_TRUE(SetLockScreen(Picture(Qt::blue)));
     ASSERT_TRUE(SetBackground(Picture(Qt::red)));
-    const StorageFile first = desktop.Background().value();
+    const File first = desktop.Background().value();
 
-    const StorageFile cached = Picture(Qt::green);
+    const File cached = Picture(Qt::green);
     ASSERT_TRUE(SetBackground(cached));
     cached.Delete();
 
@@ -89,7 +89,7 @@ TEST(Desktop, KeepsTheOldPictureWhenTheNewOneIsBrokenOrRefused)
 {
     const TestDesktop desktop;
     ASSERT_TRUE(SetBackground(Picture()));
-    const StorageFile shown = Linked();
+    const File shown = Linked();
 
     const QByteArray jpeg = Encode(DrawQuarters({640, 480}));
     const QByteArray png = Encode(DrawQuarters({640, 480}), "png");
@@ -99,7 +99,7 @@ TEST(Desktop, KeepsTheOldPictureWhenTheNewOneIsBrokenOrRefused)
         EXPECT_FALSE(SetBackground(MakeFile("broken.jpg", broken)));
         EXPECT_THAT(Problem(), HasSubstr("broken.jpg is missing or damaged"));
     }
-    EXPECT_FALSE(SetBackground(Home().File("missing.jpg")));
+    EXPECT_FALSE(SetBackground(Home().FileNamed("missing.jpg")));
 
     desktop.Refuse();
     EXPECT_FALSE(SetBackground(Picture(Qt::green)));
@@ -117,7 +117,7 @@ TEST(Desktop, KeepsACopyThatWasTakenInPart)
 {
     const TestDesktop desktop;
     ASSERT_TRUE(SetBackground(Picture()));
-    const StorageFile darkPicture = Linked();
+    const File darkPicture = Linked();
     InstallFakeProgram("gsettings", R"([ "$3" = picture-uri-dark ] || PATH=${PATH#*:} exec gsettings "$@")");
 
     EXPECT_FALSE(SetBackground(Picture()));
@@ -138,10 +138,10 @@ TEST(Desktop, HandsOverJpegOrPngNamedAfterTheContent)
 TEST(Desktop, EndsWithOneWholePictureWhenManyAreSetAtOnce)
 {
     const TestDesktop desktop;
-    const StorageFile picture = Picture();
+    const File picture = Picture();
     std::vector<QCoro::Task<bool>> attempts;
     for (int count = 0; count < 6; ++count)
-        attempts.push_back(Desktop::TrySetWallpaperImageAsync(picture));
+        attempts.push_back(Desktop::TrySetBackgroundAsync(picture));
     for (auto& attempt : attempts)
         EXPECT_TRUE(WaitFor(std::move(attempt)));
 
@@ -171,11 +171,11 @@ protected:
         return WaitFor(DesktopCalls::RunAsync("gsettings", arguments)).trimmed();
     }
 
-    static StorageFile Stored(const QString& schema, const QString& key)
+    static File Stored(const QString& schema, const QString& key)
     {
         const QString value =
             GSettings({"get", schema, key}).mid(1).chopped(1).replace("\\\"", "\"").replace("\\\\", "\\");
-        return StorageFile(key.contains("uri") ? QUrl(value).toLocalFile() : value);
+        return File(key.contains("uri") ? QUrl(value).toLocalFile() : value);
     }
 };
 
@@ -228,12 +228,12 @@ TEST_P(DesktopChoice, FollowsTheEnvironment)
     const ChoiceCase& row = GetParam();
     for (const auto& [name, value] : row.Environment)
         qputenv(qPrintable(name), value.toUtf8());
-    const StorageFile records[] = {Record("swaymsg"), Record("xwallpaper")};
+    const File records[] = {Record("swaymsg"), Record("xwallpaper")};
 
     EXPECT_EQ(Desktop::IsSupported(), row.Program != nullptr);
     EXPECT_EQ(SetBackground(Picture()), row.Program != nullptr);
     EXPECT_THAT(Problem(), HasSubstr(row.Reason));
-    for (const StorageFile& record : records)
+    for (const File& record : records)
         EXPECT_EQ(record.Exists(), record.Name() == row.Program);
 }
 
@@ -316,9 +316,9 @@ TEST_P(PcmanfmDesktop, HandsThePictureToTheRunningDesktopOnly)
     UseAwkwardDataFolder();
     const QString configuration = MakeFolder(".config").Path();
     qputenv("XDG_CONFIG_HOME", configuration.toUtf8());
-    const StorageFile settings(configuration + '/' + row.SettingsFile);
+    const File settings(configuration + '/' + row.SettingsFile);
     const QByteArray save = Format(R"(file="{0}"; mkdir -p "${file%/*}"; {1})", settings.Path(), row.Saves).toUtf8();
-    const StorageFile record = Record(row.Program, save);
+    const File record = Record(row.Program, save);
 
     // One that found no desktop to talk to would become the desktop itself. A desktop that has ended leaves its socket.
     const QString socket = runtime + "/pcmanfm-socket--9";
@@ -377,7 +377,7 @@ TEST(Desktop, SaysWhatEachLockScreenShows)
         qputenv("XDG_CURRENT_DESKTOP", row.Desktop);
         EXPECT_EQ(Desktop::LockScreen(), row.Shows) << row.Desktop;
     }
-    EXPECT_EQ(Desktop::LockScreenLink(), KnownFolders::Applied().File("lockscreen").Path());
+    EXPECT_EQ(Desktop::LockScreenLink(), XdgFolders::Applied().FileNamed("lockscreen").Path());
 }
 
 TEST(Desktop, SaysWhichProgramIsMissingOrWhatItAnswered)
@@ -398,13 +398,13 @@ TEST(Desktop, WaitsForSwayAndGivesItAPathThatNeedsNoQuoting)
     const FakeClock& clock = FakeClock::Install();
     qputenv("SWAYSOCK", "/socket");
     UseAwkwardDataFolder();
-    const StorageFile record = Record("swaymsg", R"([ -e "$HOME/up" ] || { touch "$HOME/up"; exit 1; })");
+    const File record = Record("swaymsg", R"([ -e "$HOME/up" ] || { touch "$HOME/up"; exit 1; })");
 
     ASSERT_TRUE(SetBackground(Picture()));
 
     const QString path = Home().Path() + "/solvane-applied/" + Linked().Name();
     EXPECT_EQ(record.ReadAll(), Format("output * bg \"{0}\" fill\n", path).toUtf8());
-    EXPECT_TRUE(StorageFile(path).Exists());
+    EXPECT_TRUE(File(path).Exists());
     EXPECT_EQ(clock.Delays().size(), 1);
 }
 
@@ -436,10 +436,10 @@ ret = 'kept' if self.count == 3 else 'starting')"});
 TEST(Desktop, WritesThePlasmaLockersConfigurationUnlessItIsLocked)
 {
     qputenv("XDG_CURRENT_DESKTOP", "KDE");
-    const StorageFile file = MakeFile(".config/kscreenlockerrc", "[Daemon]\nTimeout=7\n");
+    const File file = MakeFile(".config/kscreenlockerrc", "[Daemon]\nTimeout=7\n");
 
     ASSERT_TRUE(SetLockScreen(Picture()));
-    const StorageFile shown = Linked("lockscreen");
+    const File shown = Linked("lockscreen");
     EXPECT_EQ(ReadIniGroup(file.Path(), "Greeter][Wallpaper][org.kde.image][General").Get("Image"),
               shown.Url().toString());
     EXPECT_EQ(ReadIniGroup(file.Path(), "Daemon").Get("Timeout"), "7");

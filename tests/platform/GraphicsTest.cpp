@@ -54,12 +54,12 @@ TEST(Codecs, RefuseWhatIsCutShortOrDamaged)
         SCOPED_TRACE(whole.left(4).toHex().toStdString());
         EXPECT_FALSE(DecodeImage(whole, {1, 1}).isNull());
         for (const int percent : {0, 1, 50, 90, 99})
-            EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatException) << percent;
+            EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatError) << percent;
     }
 
-    EXPECT_THROW(DecodeImage(jpeg.left(jpeg.size() / 2) + "\xFF\xD9", {1, 1}), FormatException);
-    EXPECT_THROW(DecodeImage(progressive.left(progressive.lastIndexOf("\xFF\xC4")), {1, 1}), FormatException);
-    EXPECT_THROW(DecodeImage("<html>Please sign in</html>", {1, 1}), FormatException);
+    EXPECT_THROW(DecodeImage(jpeg.left(jpeg.size() / 2) + "\xFF\xD9", {1, 1}), FormatError);
+    EXPECT_THROW(DecodeImage(progressive.left(progressive.lastIndexOf("\xFF\xC4")), {1, 1}), FormatError);
+    EXPECT_THROW(DecodeImage("<html>Please sign in</html>", {1, 1}), FormatError);
 }
 
 TEST(Codecs, AcceptAJpegWithAllItsPixelsHoweverItEnds)

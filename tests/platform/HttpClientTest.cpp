@@ -41,7 +41,7 @@ TEST(HttpClient, BoundsTheBodyAndTheTime)
 
 TEST(HttpClient, ReadsNoLocalFile)
 {
-    EXPECT_THROW(WaitFor(HttpClient().SendAsync({.Address = MakeFile("private.jpg").Url()})), ArgumentException);
+    EXPECT_THROW(WaitFor(HttpClient().SendAsync({.Address = MakeFile("private.jpg").Url()})), InvalidArgument);
 }
 
 TEST(HttpClient, GoesThroughTheSystemProxy)

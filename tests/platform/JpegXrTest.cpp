@@ -46,7 +46,7 @@ QByteArray EncodeWithJxrlib(const QImage& picture)
     const QString input = seeThrough ? "source.tif" : "source.bmp";
     MakeFile(input, Encode(picture, seeThrough ? "tiff" : "bmp"));
     RunJxrTool("JxrEncApp", input, "encoded.jxr", {"-q", "0.9"});
-    return Home().File("encoded.jxr").ReadAll();
+    return Home().FileNamed("encoded.jxr").ReadAll();
 }
 
 QImage DecodeWithJxrlib(const QByteArray& encoded, bool seeThrough)
@@ -54,7 +54,7 @@ QImage DecodeWithJxrlib(const QByteArray& encoded, bool seeThrough)
     MakeFile("ours.jxr", encoded);
     const QString output = seeThrough ? "decoded.tif" : "decoded.bmp";
     RunJxrTool("JxrDecApp", "ours.jxr", output);
-    return ReadPicture(Home().File(output));
+    return ReadPicture(Home().FileNamed(output));
 }
 
 QSize DotsPerInch(const QImage& picture)
@@ -131,8 +131,8 @@ TEST_P(JpegXrPictures, WriteWhatJxrlibReads)
 TEST_P(JpegXrPictures, GoToTheDesktopAsJpegOrPng)
 {
     const TestDesktop desktop;
-    ASSERT_TRUE(WaitFor(Desktop::TrySetWallpaperImageAsync(MakeFile("picture.wdp", EncodeWithJxrlib(Drawn())))));
-    const StorageFile shown = *desktop.Background();
+    ASSERT_TRUE(WaitFor(Desktop::TrySetBackgroundAsync(MakeFile("picture.wdp", EncodeWithJxrlib(Drawn())))));
+    const File shown = *desktop.Background();
     EXPECT_EQ(shown.FileType(), GetParam().SeeThrough ? ".png" : ".jpg");
     const QImage read = ReadPicture(shown);
     EXPECT_THAT(read.convertToFormat(QImage::Format_RGB32), HasQuarters());
@@ -163,9 +163,9 @@ TEST(JpegXr, RefusesADeepPictureAloneAsUnsupported)
         SCOPED_TRACE(colour);
         MakeFile("deep.pnm", DeepHalves(colour));
         RunJxrTool("JxrEncApp", "deep.pnm", "deep.jxr", {"-q", "1.0"});
-        const QByteArray deep = Home().File("deep.jxr").ReadAll();
+        const QByteArray deep = Home().FileNamed("deep.jxr").ReadAll();
         EXPECT_EQ(ReadImageProperties(deep).Size, QSize(32, 16));
-        EXPECT_THROW(DecodeImage(deep, {1, 1}), NotSupportedException);
+        EXPECT_THROW(DecodeImage(deep, {1, 1}), Unsupported);
         EXPECT_THAT(DecodeImage(EncodeWithJxrlib(DrawQuarters({32, 16})), {1, 1}), HasQuarters());
     }
 }
@@ -175,16 +175,16 @@ TEST(JpegXr, RefusesWhatIsCutShortOrDamaged)
     const QByteArray whole = EncodeWithJxrlib(DrawQuarters({256, 192}));
     for (const int percent : {0, 1, 10, 50, 90, 99}) {
         SCOPED_TRACE(percent);
-        EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatException);
+        EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatError);
     }
 
     // The container is sound but the coded picture is noise, which jxrlib refuses or dies of in the child.
     QByteArray scrambled = whole;
     for (qsizetype at = whole.size() / 3; at < whole.size(); at += 7)
         scrambled[at] = char(scrambled[at] ^ 0x5A);
-    EXPECT_THROW(DecodeImage(scrambled, {1, 1}), FormatException);
+    EXPECT_THROW(DecodeImage(scrambled, {1, 1}), FormatError);
 
-    EXPECT_THROW(ReadImageProperties(QByteArray("II\xBC\x01\xFF\xFF\xFF\x7F", 8)), FormatException);
+    EXPECT_THROW(ReadImageProperties(QByteArray("II\xBC\x01\xFF\xFF\xFF\x7F", 8)), FormatError);
     EXPECT_THAT(DecodeImage(whole, {1, 1}), HasQuarters());
 }
 
@@ -194,7 +194,7 @@ TEST(JpegXr, CostsOnlyTheHostilePicture)
     EXPECT_DEATH(JpegXr::DecodeInThisProcess(hostile), "");
 
     EXPECT_EQ(ReadImageProperties(hostile).Size, QSize(32, 24));
-    EXPECT_THROW(DecodeImage(hostile, {1, 1}), FormatException);
+    EXPECT_THROW(DecodeImage(hostile, {1, 1}), FormatError);
     // The decoder that died is reaped: this process has no child left, neither running nor a zombie.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
@@ -203,7 +203,7 @@ TEST(JpegXr, CostsOnlyTheHostilePicture)
     // jxrlib would stop the process at an orientation past the eighth, so the container's reader refuses it first.
     QByteArray turnedTooFar = hostile;
     turnedTooFar[qsizetype(hostile.indexOf(QByteArray::fromHex("02bc04000100000000"))) + 8] = 8;
-    EXPECT_THROW(ReadImageProperties(turnedTooFar), FormatException);
+    EXPECT_THROW(ReadImageProperties(turnedTooFar), FormatError);
 }
 
 } // namespace

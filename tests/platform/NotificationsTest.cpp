@@ -1,7 +1,7 @@
 #include "platform/notifications/NotificationListener.h"
 #include "platform/notifications/NotificationServer.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/TestNotifications.h"
 #include "tests/support/Testing.h"
 
@@ -34,7 +34,7 @@ TEST(Notification, SurvivesTheWayThroughJson)
 {
     EXPECT_EQ(Notification::FromJson(Sample.ToJson()), Sample);
     for (const char* json : {"", "[]", "{}", R"({"title": "", "buttons": [{"activation": "other"}]})"})
-        EXPECT_THROW(Notification::FromJson(json), FormatException) << json;
+        EXPECT_THROW(Notification::FromJson(json), FormatError) << json;
 }
 
 TEST_F(NotificationsOnTheBus, FitWhatTheServerCanDo)
@@ -79,7 +79,7 @@ TEST_F(NotificationsOnTheBus, ReplaceThoseOfTheirTagAcrossProcessesButNotAcrossS
     {
         const TestNotifications server;
         ASSERT_EQ(ChildProcess(Poster, {Notification{"a", "old"}.ToJson()}).WaitForExit(), 0);
-        WriteAtomically(KnownFolders::State().Folder("notifications").File("damaged.json"), "{");
+        WriteAtomically(XdgFolders::State().FolderNamed("notifications").FileNamed("damaged.json"), "{");
         for (const Notification& next : {Notification{"../b", "other"}, {"a", "new"}, {"", "one"}, {"", "two"}})
             NotificationServer::Post(next);
         EXPECT_EQ(titles(server), "other new one two");

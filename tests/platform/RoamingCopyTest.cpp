@@ -26,28 +26,28 @@ using Kind = RoamingFileContent::Kind;
 
 // Two homes, as on two computers, whose sync service carries one folder between them.
 
-StorageFolder Shared()
+Folder Shared()
 {
-    return StorageFolder(Home().Path() + "/Sync/Solvane").Create();
+    return Folder(Home().Path() + "/Sync/Solvane").Create();
 }
 
-StorageFolder ConfigurationOf(const QString& home)
+Folder ConfigurationOf(const QString& home)
 {
-    return StorageFolder(Format("{0}/{1}/.config/solvane", Home().Path(), home));
+    return Folder(Format("{0}/{1}/.config/solvane", Home().Path(), home));
 }
 
-StorageFolder HomeOf(const QString& name)
+Folder HomeOf(const QString& name)
 {
-    const StorageFolder home = Home().Folder(name).Create();
-    const StorageFile configuration = ConfigurationOf(name).Create().File("solvane.conf");
+    const Folder home = Home().FolderNamed(name).Create();
+    const File configuration = ConfigurationOf(name).Create().FileNamed("solvane.conf");
     if (!configuration.Exists())
         WriteAtomically(configuration, Format("[Roaming]\nFolder={0}\n", Shared().Path()).toUtf8());
     return home;
 }
 
-StorageFile SharedFile()
+File SharedFile()
 {
-    return Shared().File(RoamingFile::Name);
+    return Shared().FileNamed(RoamingFile::Name);
 }
 
 /// Takes the home given first, and goes through the rest: "roaming Group/Key=value" and "local Group/Key=value" write
@@ -89,7 +89,7 @@ int RunIn(const QString& home, QStringList actions = {}, QString* errors = nullp
 /// "store Container/Key=value" for each row of the home's settings.db, sorted.
 QStringList Stored(const QString& home, const QString& onlyStore = {})
 {
-    Database database(ConfigurationOf(home).File("settings.db"), "");
+    Database database(ConfigurationOf(home).FileNamed("settings.db"), "");
     QStringList rows;
     for (const QStringList& row : database.Run("SELECT store, container, key, value FROM setting"))
         if (onlyStore.isEmpty() || row[0] == onlyStore)
@@ -109,7 +109,7 @@ struct FileIdentity {
     }
 };
 
-FileIdentity IdentityOf(const StorageFile& file)
+FileIdentity IdentityOf(const File& file)
 {
     struct stat status{};
     stat(QFile::encodeName(file.Path()), &status);
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(, RoamingFileRead, testing::ValuesIn(FileCases), RowNam
 
 TEST(RoamingCopy, AWriteGoesOutOnceItHasReachedTheDiskAndNotBeforeTheStoreIsSetUp)
 {
-    const StorageFile file = RoamingCopy::File();
+    const File file = RoamingCopy::Location();
     const SettingsContainer roaming = SettingsContainer::Roaming().Container("Group");
     roaming.Set("Early", 1);
     EXPECT_FALSE(file.Exists()) << "a store without a data version has nothing to roam yet";
@@ -270,7 +270,7 @@ TEST(RoamingCopy, AChangeArrivesThroughTheAgentsWatchAndIsAnnounced)
     // The announcement follows the commit that the line above has already seen.
     ASSERT_TRUE(Eventually([&] { return agent.Output().count("changed") >= 2; }));
     EXPECT_EQ(agent.Output().count("changed"), 2);
-    EXPECT_FALSE(Shared().File(QString(RoamingFile::Name) + ".damaged").Exists());
+    EXPECT_FALSE(Shared().FileNamed(QString(RoamingFile::Name) + ".damaged").Exists());
     EXPECT_TRUE(agent.Errors().isEmpty()) << agent.Errors().toStdString();
 }
 
@@ -285,7 +285,7 @@ TEST(RoamingCopy, NothingIsWrittenWhenNothingChanged)
     ASSERT_EQ(RunIn("second", {"roaming", "BingSettings/Count=2"}), 0);
 
     EXPECT_EQ(IdentityOf(SharedFile()), before);
-    EXPECT_FALSE(QFileInfo::exists(Shared().File(QString(RoamingFile::Name) + ".damaged").Path()));
+    EXPECT_FALSE(QFileInfo::exists(Shared().FileNamed(QString(RoamingFile::Name) + ".damaged").Path()));
 }
 
 TEST(RoamingCopy, TheLastWriterWins)
@@ -353,7 +353,7 @@ TEST_P(RoamingCopySetsAside, AFileThatItCannotTakeInAndCostsNoSetting)
     EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     EXPECT_TRUE(errors.contains(GetParam().Reason) && errors.contains("It is kept as settings.json.damaged"))
         << errors.toStdString();
-    EXPECT_EQ(Shared().File("settings.json.damaged").ReadAll(), GetParam().Bytes);
+    EXPECT_EQ(Shared().FileNamed("settings.json.damaged").ReadAll(), GetParam().Bytes);
     EXPECT_FALSE(SharedFile().Exists());
     EXPECT_EQ(Stored("second"), (QStringList{"local PageState/Page=3", "roaming BingSettings/Market=de-DE"}));
 
@@ -418,7 +418,7 @@ TEST(RoamingCopy, AKilledImportLeavesTheOldValuesOrTheNewOnes)
     const QByteArray bytes = RoamingFile::Write(arriving);
     ASSERT_EQ(RoamingFile::Read(bytes).Outcome, Kind::Good);
 
-    const QString log = ConfigurationOf("second").File("settings.db-wal").Path();
+    const QString log = ConfigurationOf("second").FileNamed("settings.db-wal").Path();
     for (const qint64 killAt : {0, 4096, 65536, 1 << 20}) {
         WriteAtomically(SharedFile(), bytes);
         const qint64 logBefore = QFileInfo(log).size();

@@ -1,8 +1,8 @@
 #include "platform/settings/SettingsStore.h"
 
 #include "platform/settings/Database.h"
-#include "platform/storage/KnownFolders.h"
 #include "platform/storage/TokenTable.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
@@ -38,7 +38,7 @@ const StoredCase StoredCases[] = {
     {"Size", QSize(1920, 1080), "size", "1920x1080"},
     {"Date", QDateTime({2026, 3, 1}, {8, 30}, Qt::OffsetFromUTC, 3600), "datetime", "2026-03-01T08:30:00.000+01:00"},
     {"EarliestDate", QDateTime({1, 1, 1}, {0, 0}, Qt::UTC), "datetime", "0001-01-01T00:00:00.000Z"},
-    {"Composite", CompositeValue{{"Name", "x"}, {"Link", {}}, {"Count", 2}}, "composite",
+    {"Composite", SettingRecord{{"Name", "x"}, {"Link", {}}, {"Count", 2}}, "composite",
      R"({"Name":{"type":"text","value":"x"},"Link":{"type":"null","value":""},"Count":{"type":"int32","value":"2"}})"},
 };
 
@@ -61,7 +61,7 @@ TEST(SettingsStore, ARowThatDoesNotReadAsItsTypeIsText)
         Database::Settings().Run("REPLACE INTO setting VALUES('local', 'Group', 'Key', ?, '[1x')", {type});
         EXPECT_EQ(Group().Get("Key"), SettingValue("[1x")) << type;
     }
-    EXPECT_THROW(Group().Get("Key").As<int32_t>(), InvalidCastException);
+    EXPECT_THROW(Group().Get("Key").As<int32_t>(), WrongType);
 
     const QString deep = R"({"Name": )" + DeeplyNestedJson() + R"(, "Count": {"type": "int32", "value": "2"}})";
     Database::Settings().Run("REPLACE INTO setting VALUES('local', 'Group', 'Key', 'composite', ?)", {deep});
@@ -101,7 +101,7 @@ TEST(SettingsStore, OnlyCommittedTransactionsCount)
         StoredData::SetVersion(45);
     }
 
-    EXPECT_EQ(Group().Values(), (CompositeValue{{"Kept", 1}}));
+    EXPECT_EQ(Group().Values(), (SettingRecord{{"Kept", 1}}));
     EXPECT_EQ(StoredData::Version(), 0u);
 }
 
@@ -129,14 +129,14 @@ TEST(SettingsStore, ProcessesThatCreateAndWriteItAtOnceLoseNothing)
 TEST(SettingsStore, AFileThatIsNoDatabaseIsSetAsideAndNeverOverwritten)
 {
     const QByteArray letter = QByteArray("Dear diary. ").repeated(500);
-    const StorageFile earlier = MakeFile(".config/solvane/settings.db.damaged", "earlier");
+    const File earlier = MakeFile(".config/solvane/settings.db.damaged", "earlier");
     MakeFile(".config/solvane/settings.db", letter);
 
     ChildProcess program(Writer, {"only"});
 
     EXPECT_EQ(program.WaitForExit(), 0);
     EXPECT_TRUE(program.Errors().contains("It is kept as settings.db (2).damaged")) << program.Errors().toStdString();
-    EXPECT_EQ(earlier.Parent().File("settings.db (2).damaged").ReadAll(), letter);
+    EXPECT_EQ(earlier.Parent().FileNamed("settings.db (2).damaged").ReadAll(), letter);
     EXPECT_EQ(earlier.ReadAll(), "earlier");
     EXPECT_EQ(Group().Get("Sum"), SettingValue(25));
 }
@@ -148,17 +148,17 @@ TEST(SettingsStore, ItsLogStaysSmallWhileAProgramKeepsItOpen)
     for (int key = 0; key < 1200; ++key)
         Group().Set(ToText(key), value);
 
-    const QFileInfo log(KnownFolders::Configuration().File("settings.db-wal").Path());
+    const QFileInfo log(XdgFolders::Configuration().FileNamed("settings.db-wal").Path());
     EXPECT_LT(log.size(), 1 << 20);
     EXPECT_EQ(Group().Values().Count(), 1200);
 }
 
 TEST(SettingsStore, ClearingRemovesOnlyTheApplicationsOwnData)
 {
-    const StorageFile holiday = MakeFile("Pictures/holiday.jpg");
-    const StorageFile applied = MakeFile(".local/share/solvane/applied/shown.jpg");
-    const StorageFile cached = MakeFile(".local/share/solvane/local/Bing/today.jpg");
-    QFile::link(holiday.Parent().Path(), KnownFolders::Local().File("link").Path());
+    const File holiday = MakeFile("Pictures/holiday.jpg");
+    const File applied = MakeFile(".local/share/solvane/applied/shown.jpg");
+    const File cached = MakeFile(".local/share/solvane/local/Bing/today.jpg");
+    QFile::link(holiday.Parent().Path(), XdgFolders::Local().FileNamed("link").Path());
     Group().Set("Key", 1);
     SettingsContainer::Roaming().Set("Key", 1);
     StoredData::SetVersion(46);
@@ -167,7 +167,7 @@ TEST(SettingsStore, ClearingRemovesOnlyTheApplicationsOwnData)
 
     EXPECT_FALSE(SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists() || cached.Exists());
     EXPECT_EQ(StoredData::Version(), 0u);
-    EXPECT_TRUE(holiday.Exists() && applied.Exists() && KnownFolders::Configuration().File("solvane.conf").Exists());
+    EXPECT_TRUE(holiday.Exists() && applied.Exists() && XdgFolders::Configuration().FileNamed("solvane.conf").Exists());
 }
 
 TEST(TokenTable, APathKeepsOneTokenThatFitsInAStoredList)

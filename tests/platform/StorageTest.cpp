@@ -1,5 +1,5 @@
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
@@ -11,7 +11,7 @@ namespace {
 using namespace Platform;
 using testing::ElementsAre;
 
-QStringList Entries(const StorageFolder& folder)
+QStringList Entries(const Folder& folder)
 {
     return QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden);
 }
@@ -19,44 +19,44 @@ QStringList Entries(const StorageFolder& folder)
 TEST(Storage, ANameCannotLeadOutOfItsFolder)
 {
     for (const QString& name : QStringList{"", ".", "..", "../x", "/etc/passwd", QString::fromLatin1("a\0b", 3)})
-        EXPECT_THROW(Home().File(name), ArgumentException) << name.toStdString();
-    EXPECT_EQ(Home().File("..a\\b").Parent(), Home());
+        EXPECT_THROW(Home().FileNamed(name), InvalidArgument) << name.toStdString();
+    EXPECT_EQ(Home().FileNamed("..a\\b").Parent(), Home());
 }
 
 TEST(Storage, PlaceIdIsTheFoldersIdAndTheName)
 {
     // Stored in settings and in the names of cached files, so it must never change.
-    EXPECT_EQ(StorageFile("/photos//trip/../a.jpg").PlaceId(), "407DD20B96399E27\\a.jpg");
-    EXPECT_NE(StorageFile("/Photos/a.jpg").PlaceId(), StorageFile("/photos/a.jpg").PlaceId());
+    EXPECT_EQ(File("/photos//trip/../a.jpg").PlaceId(), "407DD20B96399E27\\a.jpg");
+    EXPECT_NE(File("/Photos/a.jpg").PlaceId(), File("/photos/a.jpg").PlaceId());
 }
 
 TEST(Storage, AWalkFollowsLinksButVisitsEachFolderOnce)
 {
-    const StorageFolder album = MakeFolder("album");
-    const StorageFolder inner = MakeFolder("album/a/b");
+    const Folder album = MakeFolder("album");
+    const Folder inner = MakeFolder("album/a/b");
     MakeFolder("album/.thumbnails");
-    QFile::link(album.Path(), inner.File("up").Path());
-    QFile::link(MakeFolder("elsewhere").Path(), album.File("linked").Path());
-    QFile::link("loop", album.File("loop").Path());
+    QFile::link(album.Path(), inner.FileNamed("up").Path());
+    QFile::link(MakeFolder("elsewhere").Path(), album.FileNamed("linked").Path());
+    QFile::link("loop", album.FileNamed("loop").Path());
 
-    EXPECT_THAT(album.Descendants(), ElementsAre(album.Folder("a"), album.Folder("linked"), inner));
+    EXPECT_THAT(album.Descendants(), ElementsAre(album.FolderNamed("a"), album.FolderNamed("linked"), inner));
 }
 
 TEST(Storage, ThePicturesLibraryFollowsTheUserFoldersButIsNeverTheHome)
 {
     MakeFile(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-    EXPECT_EQ(KnownFolders::PicturesLibrary(), Home().Folder("Bilder"));
+    EXPECT_EQ(XdgFolders::PicturesLibrary(), Home().FolderNamed("Bilder"));
     MakeFile(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/\"\n");
-    EXPECT_EQ(KnownFolders::PicturesLibrary(), Home().Folder("Pictures"));
+    EXPECT_EQ(XdgFolders::PicturesLibrary(), Home().FolderNamed("Pictures"));
 }
 
 TEST(AtomicFile, CollisionsFollowTheOptionAndLeaveNoDraft)
 {
-    const StorageFile source = MakeFile("new", "new");
-    const StorageFile target = MakeFile("out/a.jpg", "old");
+    const File source = MakeFile("new", "new");
+    const File target = MakeFile("out/a.jpg", "old");
 
     EXPECT_THROW(CopyAtomically(source, target, CollisionOption::FailIfExists), FileSystemException);
-    EXPECT_THROW(CopyAtomically(Home().File("missing"), target), FileSystemException);
+    EXPECT_THROW(CopyAtomically(Home().FileNamed("missing"), target), FileSystemException);
     EXPECT_EQ(CopyAtomically(source, target, CollisionOption::OpenIfExists).ReadAll(), "old");
     EXPECT_EQ(CopyAtomically(source, target, CollisionOption::GenerateUniqueName).ReadAll(), "new");
     EXPECT_EQ(target.ReadAll(), "old");
@@ -65,7 +65,7 @@ TEST(AtomicFile, CollisionsFollowTheOptionAndLeaveNoDraft)
 }
 
 const ChildRole HalfWriter("half-writer", [](const QStringList& arguments) {
-    AtomicFile file{StorageFile(arguments[0])};
+    AtomicFile file{File(arguments[0])};
     file.Write("half");
     ChildRole::Say("writing");
     pause();
@@ -73,7 +73,7 @@ const ChildRole HalfWriter("half-writer", [](const QStringList& arguments) {
 
 TEST(AtomicFile, AKilledWriterLeavesTheOldContentAndADraftThatIsSweptUp)
 {
-    const StorageFile target = MakeFile("out/a.jpg", "old");
+    const File target = MakeFile("out/a.jpg", "old");
     ChildProcess writer(HalfWriter, {target.Path()});
     ASSERT_TRUE(writer.WaitForOutput("writing"));
 

@@ -1,5 +1,5 @@
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Package.h"
 #include "platform/tiles/PageLaunchers.h"
@@ -17,7 +17,7 @@ TEST(Tiles, PinningWritesALauncherAndUnpinningEmptiesTheTile)
 {
     PageLaunchers::Pin("m_bing", "Bing\nExec=other");
     // What a tile kept: the queue switch stays, and its notifications go.
-    const StorageFile tile = KnownFolders::State().Folder("tiles").Create().File("pinned-m_bing.json");
+    const File tile = XdgFolders::State().FolderNamed("tiles").Create().FileNamed("pinned-m_bing.json");
     WriteAtomically(tile, R"({"queue": true, "notifications": [{"content": "a", "expires": "", "tag": ""}]})");
 
     const QString launcher = Home().Path() + "/.local/share/applications/org.orvinel.Solvane.m_bing.desktop";
@@ -25,7 +25,7 @@ TEST(Tiles, PinningWritesALauncherAndUnpinningEmptiesTheTile)
     EXPECT_EQ(entry.Get("Name"), R"(Bing\nExec=other)");
     EXPECT_EQ(entry.Get("Exec"), '"' + Package::ProgramPath("solvane") + "\" m_bing");
     for (const char* id : {"../m_bing", "m_bing --help", "m_bing\n", ""})
-        EXPECT_THROW(PageLaunchers::Pin(id, "Bing"), ArgumentException) << id;
+        EXPECT_THROW(PageLaunchers::Pin(id, "Bing"), InvalidArgument) << id;
 
     EXPECT_TRUE(PageLaunchers::Unpin("m_bing"));
     EXPECT_FALSE(QFile::exists(launcher));

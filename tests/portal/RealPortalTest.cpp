@@ -197,7 +197,7 @@ protected:
     {
         if (const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS"); !folder.isEmpty())
             EXPECT_TRUE(m_desktop.Screenshot().save(
-                Platform::StorageFolder(folder).Create().File(Format("{0}-{1}.png", name, GetParam().Name)).Path()));
+                Platform::Folder(folder).Create().FileNamed(Format("{0}-{1}.png", name, GetParam().Name)).Path()));
     }
 
     HeadlessDesktop m_desktop;

@@ -1,6 +1,6 @@
 #include "app/ForegroundApp.h"
 #include "data/settings/Settings.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/portal/WindowControls.h"
 #include "tests/support/PrivateBus.h"
@@ -98,7 +98,7 @@ const ChildRole ChoosingTwice("choosing-twice", [](const QStringList&) {
     App::ForegroundApp application({.Argument = "background"});
     QQuickWindow& window = application.Window();
     const auto told = [](const char* word) {
-        if (!Eventually([&] { return Home().File(word).Exists(); }, 300s))
+        if (!Eventually([&] { return Home().FileNamed(word).Exists(); }, 300s))
             throw Exception(Format("The test never said {0}.", word));
     };
     const auto click = [&] {
@@ -131,7 +131,7 @@ const ChildRole Covering("covering", [](const QStringList&) {
     if (!Eventually([&] { return window.isActive(); }))
         throw Exception("The compositor did not give the window the focus.");
     // KWin keeps a token only while the window that asked keeps the focus, which a screenshot takes away a moment.
-    if (!Eventually([] { return Home().File("launch").Exists(); }, 300s) || !window.isActive())
+    if (!Eventually([] { return Home().FileNamed("launch").Exists(); }, 300s) || !window.isActive())
         throw Exception("The window was not told to launch while it had the focus.");
 
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
@@ -246,10 +246,10 @@ protected:
     void SetUp() override
     {
         // The launchers find Solvane by its desktop entry, which starts it from the PATH.
-        const Platform::StorageFolder programs = MakeFolder("programs");
-        ASSERT_TRUE(QFile::link(SOLVANE_WINDOW, programs.File("solvane").Path()));
+        const Platform::Folder programs = MakeFolder("programs");
+        ASSERT_TRUE(QFile::link(SOLVANE_WINDOW, programs.FileNamed("solvane").Path()));
         qputenv("PATH", programs.Path().toUtf8() + ':' + qgetenv("PATH"));
-        m_entry = MakeFolder(".local/share/applications").File("org.orvinel.Solvane.desktop").Path();
+        m_entry = MakeFolder(".local/share/applications").FileNamed("org.orvinel.Solvane.desktop").Path();
         ASSERT_TRUE(QFile::copy(SOLVANE_DESKTOP_ENTRY, m_entry));
         qputenv("QT_QUICK_BACKEND", "software");
 
@@ -327,7 +327,7 @@ protected:
         const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS");
         if (folder.isEmpty())
             return;
-        const auto file = Platform::StorageFolder(folder).Folder(GetParam().Name).Create().File(name + ".png");
+        const auto file = Platform::Folder(folder).FolderNamed(GetParam().Name).Create().FileNamed(name + ".png");
         // The compositor may show the last frame that it drew, from before the windows moved.
         QImage screen;
         (void)Eventually([&] { return std::exchange(screen, m_desktop.Screenshot()) == screen; }, 10s);

@@ -1,6 +1,6 @@
 #include "app/infrastructure/NavigationService.h"
 #include "core/storage/StorageHelper.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/settings/Database.h"
@@ -17,7 +17,7 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Data;
-using Platform::StorageFolder;
+using Platform::Folder;
 
 bool IsSyncRegistered()
 {
@@ -41,7 +41,7 @@ TEST_F(BingPage, AnotherMarketOrResolutionIsStoredAndFetchedAtOnce)
     window.Choose("SelectedRegionalSourceItem", "Germany");
     window.Settle();
     EXPECT_EQ(Settings::BingSettingsContainer().RegionalDailyImagesSource(), BingRegionalSource::DE);
-    EXPECT_EQ(std::dynamic_pointer_cast<IBingPicture>(Settings::BingSettingsContainer().CurrentImage())->Market(),
+    EXPECT_EQ(std::dynamic_pointer_cast<MarketPicture>(Settings::BingSettingsContainer().CurrentImage())->Market(),
               "de-DE");
 
     window.Choose("SelectedPictureFormatItem", "1366 x 768");
@@ -115,22 +115,22 @@ TEST_P(DailySourcePage, FetchesTodaysPictureOnceAndSchedulesTheAlert)
     EXPECT_TRUE(Stored().IsNewPictureAnnounced() && IsSyncRegistered());
     EXPECT_EQ(Stored().AlertSelectedOption(), TimeAlertOption::SpecificTime);
     EXPECT_EQ(Stored().CustomTimeForAlert(), 9h);
-    EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->NotificationPreviewUri().toLocalFile()));
+    EXPECT_TRUE(QFile::exists(Stored().CurrentImage()->NotificationPreviewUrl().toLocalFile()));
     for (const char* path : {PictureServices::BingArchivePath, PictureServices::SpotlightPath})
         EXPECT_THAT(m_services.Server().Requests(path), testing::IsEmpty());
     window.SaveScreenshots(Format("{0}-alert", GetParam().Name));
 }
 
-TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwice)
+TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwice)
 {
     const TestWindow window(GetParam().Page);
     window.Settle();
     window.Click("IsAutosaveImage");
     window.Settle();
-    EXPECT_EQ(StorageFolder(StoredFolder()).Parent(), Home().Folder("Pictures"));
+    EXPECT_EQ(Folder(StoredFolder()).Parent(), Home().FolderNamed("Pictures"));
     EXPECT_EQ(window.Property("ChooseFolderControl", "header"), StoredFolder());
 
-    const StorageFolder picked = MakeFolder("Saved #1");
+    const Folder picked = MakeFolder("Saved #1");
     FolderPicker::Answer(picked);
     for (int time = 0; time < 2; ++time) {
         window.Click("ChooseDirectory");
@@ -141,7 +141,7 @@ TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
 
     InstallFakeProgram("xdg-open", "touch \"$1/../opened\"");
     window.Click("OpenFile");
-    EXPECT_TRUE(Eventually([] { return Home().File("opened").Exists(); }));
+    EXPECT_TRUE(Eventually([] { return Home().FileNamed("opened").Exists(); }));
 
     // A copy deleted while the page shows is forgotten once it is asked for; one whose folder was deleted is not
     // offered when the page shows again.
@@ -151,12 +151,12 @@ TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
     EXPECT_TRUE(Stored().CurrentImage()->LocalFilePath().isEmpty());
 
     const auto copy = MakeFile("Pictures/Gone soon/copy.jpg");
-    Platform::CompositeValue record = *Stored().CurrentImageCompositeValue();
+    Platform::SettingRecord record = *Stored().CurrentImageCompositeValue();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
     Stored().SetCurrentImageCompositeValue(record);
     App::NavigationService::RefreshCurrentView();
     ASSERT_TRUE(window.Shows("OpenFile"));
-    Home().Folder("Pictures").Folder("Gone soon").Delete();
+    Home().FolderNamed("Pictures").FolderNamed("Gone soon").Delete();
     App::NavigationService::RefreshCurrentView();
     EXPECT_TRUE(window.Hides("OpenFile"));
     window.SaveScreenshots(Format("{0}-copy-gone", GetParam().Name));
@@ -164,7 +164,7 @@ TEST_P(DailySourcePage, AutosaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
 
 TEST_P(DailySourcePage, ALostFolderIsNamedAndReplacedByTheDefaultOne)
 {
-    const StorageFolder lost = Home().Folder("Unplugged");
+    const Folder lost = Home().FolderNamed("Unplugged");
     const QString token = Core::StorageHelper::AddFolderToken(lost);
     Stored().SetAutoSaveImagesDirectory({token});
     Stored().SetIsAutoSaveImage(true);
@@ -175,7 +175,7 @@ TEST_P(DailySourcePage, ALostFolderIsNamedAndReplacedByTheDefaultOne)
     window.Press(Qt::Key_Escape);
     window.Settle();
 
-    EXPECT_EQ(StorageFolder(StoredFolder()).Parent(), Home().Folder("Pictures"));
+    EXPECT_EQ(Folder(StoredFolder()).Parent(), Home().FolderNamed("Pictures"));
     EXPECT_FALSE(Platform::TokenTable::Find(token));
 }
 

@@ -1,5 +1,5 @@
 #include "core/http/HttpHelper.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/ChoosingUser.h"
@@ -37,7 +37,7 @@ protected:
     QString Shown() const
     {
         m_window->Settle();
-        const auto file = Home().File("shown.bmp");
+        const auto file = Home().FileNamed("shown.bmp");
         m_window->Property("ScrollViewerContainer", "picture").value<QImage>().save(file.Path());
         return PictureServices::Shown(file);
     }
@@ -169,12 +169,12 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
 
     saveAs(std::nullopt);
     EXPECT_TRUE(window.Shows("Nothing was saved."));
-    saveAs(Home().Folder("gone").File("a.jpg"));
+    saveAs(Home().FolderNamed("gone").FileNamed("a.jpg"));
     EXPECT_TRUE(window.Shows("Something went wrong"));
     window.Press(Qt::Key_Escape);
     EXPECT_FALSE(window.Find("ShowInFileManager").isEnabled());
 
-    const auto file = MakeFolder("Grüße #1").File("a.jpg");
+    const auto file = MakeFolder("Grüße #1").FileNamed("a.jpg");
     saveAs(file);
     EXPECT_TRUE(window.Shows(file.Path() + " (Ctrl+O)"));
     EXPECT_EQ(PictureServices::Shown(file), PictureServices::BingLandscape().Name);
@@ -182,14 +182,14 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
     window.Click("SaveLocal");
     window.Click("Share");
     window.Settle();
-    EXPECT_EQ(Home().Folder("Pictures").Descendants().at(0).Files().size(), 1u);
+    EXPECT_EQ(Home().FolderNamed("Pictures").Descendants().at(0).Files().size(), 1u);
     const QMimeData& clipboard = *QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(clipboard.hasImage() && clipboard.text().contains(window.Text("DescriptionLink")));
     EXPECT_TRUE(
         clipboard.text().endsWith(window.Property("DescriptionLink", "address").toUrl().toString(QUrl::FullyEncoded)));
 
     // A saved file that has gone is forgotten: its button goes grey, and no longer names it.
-    const auto saved = Home().Folder("Pictures").Descendants().at(0).Files().at(0);
+    const auto saved = Home().FolderNamed("Pictures").Descendants().at(0).Files().at(0);
     ASSERT_TRUE(window.Text("ShowInFileManager").contains(saved.Path()));
     saved.Delete();
     window.Click("ShowInFileManager");

@@ -1,4 +1,4 @@
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/UIHelper.h"
 #include "data/settings/Settings.h"
 #include "platform/shell/Pickers.h"
@@ -79,7 +79,7 @@ TEST_F(ViewerRounds, ADialogThatOpensWithTheViewerKeepsTheKeys)
     EXPECT_NE(window.Focused(), "PreviousPicture");
 
     window.Press(Qt::Key_Escape);
-    ASSERT_TRUE(Eventually([] { return App::ContentDialogEx::CurrentDialog() == nullptr; }));
+    ASSERT_TRUE(Eventually([] { return App::DialogPresenter::CurrentDialog() == nullptr; }));
     EXPECT_TRUE(window.Has("PreviousPicture"));
     // Then the bar takes the keys, and Escape leaves the viewer.
     EXPECT_TRUE(Eventually([&] { return window.Focused() == "PreviousPicture"; }));
@@ -113,9 +113,9 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
     const TestWindow& window = *m_window;
     Open();
     const int rounds = 40;
-    const QString gone = Home().Folder("gone").File("a.jpg").Url().toString();
+    const QString gone = Home().FolderNamed("gone").FileNamed("a.jpg").Url().toString();
     const auto isViewerOpen = [&] { return window.Has("PreviousPicture"); };
-    const auto isIdle = [] { return !Pickers::IsOpen() && App::ContentDialogEx::CurrentDialog() == nullptr; };
+    const auto isIdle = [] { return !Pickers::IsOpen() && App::DialogPresenter::CurrentDialog() == nullptr; };
     // The rounds differ from run to run with --gtest_random_seed or --gtest_shuffle, and are repeated with the seed.
     std::mt19937 random(24 + testing::UnitTest::GetInstance()->random_seed());
     const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
@@ -155,7 +155,7 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
             break;
         }
         case Step::EscapeTheDialog:
-            m_portal.Queue({.Uris = {gone}, .Delay = delay});
+            m_portal.Queue({.Urls = {gone}, .Delay = delay});
             window.Click("Save");
             ASSERT_TRUE(window.Shows("Something went wrong")) << name;
             ASSERT_TRUE(Eventually([&] { return window.Window().isActive(); })) << name;

@@ -80,7 +80,7 @@ TEST_F(ViewerToolTips, BreakALongPathOnlyAtItsSlashes)
     const auto copy =
         MakeFile("Pictures/Saved by Solvane/FieldsOfGoldAutumnHazeInTheFoothills_EN-US1234567890_UHD.jpg");
     auto& settings = Data::Settings::BackgroundSettingsContainer();
-    Platform::CompositeValue record = *settings.CurrentImageCompositeValue();
+    Platform::SettingRecord record = *settings.CurrentImageCompositeValue();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
     settings.SetCurrentImageCompositeValue(record);
     App::NavigationService::RefreshCurrentView();

@@ -3,7 +3,7 @@
 #include "data/migration/DataMigrationEngine.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredValues.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestAlbum.h"
@@ -39,7 +39,7 @@ QString Describe(const TaskOutcome& outcome)
 /// Why the file is no whole picture; empty when it is one.
 QString WholenessOf(const QString& path)
 {
-    const StorageFile file(path);
+    const File file(path);
     if (!file.Exists())
         return path + " does not exist";
     try {
@@ -85,7 +85,7 @@ Bench::Bench(class Tally& tally)
     // Tomorrow, since the test server's certificate was not valid before today.
     m_clock.Set(QDateTime(QDate::currentDate().addDays(1), QTime(12, 0)));
     Settings::GeneralSettingsContainer().SetDisplaySize(Display);
-    TestAlbum::PlayOn(Settings::LockscreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+    TestAlbum::PlayOn(Settings::LockScreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
     // The user's own pictures beside the album, and in the folder that the copies go to.
     MakePicture("Pictures/Holiday/Beach.jpg", DrawQuarters(Display));
     MakePicture(Format("Pictures/{0}/Mine.png", QString(BingCopies)), DrawQuarters(Display));
@@ -105,7 +105,7 @@ void Bench::RenewServices()
 void Bench::SetUpSources()
 {
     Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Bing);
-    Settings::LockscreenSettingsContainer().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    Settings::LockScreenSettingsContainer().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
 }
 
 void Bench::Prepare(const Stage& stage)
@@ -113,7 +113,7 @@ void Bench::Prepare(const Stage& stage)
     m_clock.Advance(std::chrono::hours(24) + std::chrono::minutes(16));
     if (&stage == &Slideshow) {
         TestAlbum::PlayOn(Settings::BackgroundSettingsContainer(), SlideshowTimingOption::TwelveHours);
-        TestAlbum::PlayOn(Settings::LockscreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+        TestAlbum::PlayOn(Settings::LockScreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
     } else if (&stage == &Migration) {
         InstallOldProfile();
     } else if (&stage == &Export) {
@@ -122,7 +122,7 @@ void Bench::Prepare(const Stage& stage)
         const TaskOutcome sync = Run(Sync.Task);
         if (sync.ExitCode != 0)
             m_tally.Fail("none", "export", "preparing sync", Describe(sync));
-        for (const StorageFile& file : KnownFolders::PicturesLibrary().Folder(BingCopies).Files())
+        for (const File& file : XdgFolders::PicturesLibrary().FolderNamed(BingCopies).Files())
             if (file.Name() != "Mine.png")
                 file.Delete();
         m_userFiles = UserFiles();
@@ -140,7 +140,7 @@ void Bench::InstallOldProfile()
            {"roaming/BackgroundSettings/SelectedOption", 0},
            {"roaming/NetworkSettings/UseWiFiOnly", true}});
     for (const QString& path : {"Custom-Wallpaper.JPG", "custom-lockscreen.jpg", "WinSpotlight/a...jpg"}) {
-        const StorageFile file(KnownFolders::Local().Path() + '/' + path);
+        const File file(XdgFolders::Local().Path() + '/' + path);
         file.Parent().Create();
         WriteAtomically(file, Encode(DrawQuarters(Display)));
     }
@@ -202,8 +202,8 @@ bool Bench::CheckNextRun(const Stage& stage, const QString& fault)
         m_tally.Fail(fault, stage.Name, "the next run migrates", Format("version {0}", StoredData::Version()));
         isWhole = false;
     }
-    for (const StorageFolder& folder : {KnownFolders::Local(), KnownFolders::Applied(), KnownFolders::PicturesLibrary(),
-                                        KnownFolders::Configuration()}) {
+    for (const Folder& folder :
+         {XdgFolders::Local(), XdgFolders::Applied(), XdgFolders::PicturesLibrary(), XdgFolders::Configuration()}) {
         QDirIterator drafts(folder.Path(), {"*.part"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         if (drafts.hasNext()) {
             m_tally.Fail(fault, stage.Name, "the next run leaves no draft", drafts.next());
@@ -215,7 +215,7 @@ bool Bench::CheckNextRun(const Stage& stage, const QString& fault)
 
 bool Bench::CheckSettings(const QString& fault, const QString& stage)
 {
-    const QString path = KnownFolders::Configuration().File("settings.db").Path();
+    const QString path = XdgFolders::Configuration().FileNamed("settings.db").Path();
     if (!QFile::exists(path))
         return true;
     sqlite3* database = nullptr;
@@ -244,7 +244,7 @@ bool Bench::CheckDesktop(const QString& fault, const QString& stage)
         if (file)
             faults << WholenessOf(file->Path());
     for (const char* name : {"background", "lockscreen"}) {
-        const QFileInfo link(KnownFolders::Applied().File(name).Path());
+        const QFileInfo link(XdgFolders::Applied().FileNamed(name).Path());
         if (link.isSymLink())
             faults << WholenessOf(link.symLinkTarget());
     }
@@ -283,17 +283,17 @@ bool Bench::CheckUserFiles(const QString& fault, const QString& stage)
 std::map<QString, QByteArray> Bench::UserFiles()
 {
     std::map<QString, QByteArray> files;
-    for (QDirIterator each(KnownFolders::PicturesLibrary().Path(), QDir::Files | QDir::Hidden,
+    for (QDirIterator each(XdgFolders::PicturesLibrary().Path(), QDir::Files | QDir::Hidden,
                            QDirIterator::Subdirectories);
          each.hasNext();) {
-        const StorageFile file(each.next());
+        const File file(each.next());
         // A killed save leaves its hidden draft, and the next save removes it.
         if (file.Name().startsWith(".solvane-") && file.Name().endsWith(".part"))
             continue;
         files[file.Path()] = QCryptographicHash::hash(file.ReadAll(), QCryptographicHash::Sha256);
     }
-    for (QDirIterator each(Home().Folder("Album").Path(), QDir::Files | QDir::Hidden); each.hasNext();) {
-        const StorageFile file(each.next());
+    for (QDirIterator each(Home().FolderNamed("Album").Path(), QDir::Files | QDir::Hidden); each.hasNext();) {
+        const File file(each.next());
         files[file.Path()] = QCryptographicHash::hash(file.ReadAll(), QCryptographicHash::Sha256);
     }
     return files;
@@ -301,12 +301,11 @@ std::map<QString, QByteArray> Bench::UserFiles()
 
 qint64 Bench::ApplicationSize()
 {
-    const QString usedPictures = KnownFolders::Local().Folder("WinSpotlight").File("Settings.dat").Path();
+    const QString usedPictures = XdgFolders::Local().FolderNamed("WinSpotlight").FileNamed("Settings.dat").Path();
     qint64 size = 0;
-    for (const StorageFolder& folder :
-         {KnownFolders::Local().Parent(), KnownFolders::LocalCache().Parent(), KnownFolders::State()})
+    for (const Folder& folder : {XdgFolders::Local().Parent(), XdgFolders::LocalCache().Parent(), XdgFolders::State()})
         size += SizeOf(folder.Path(), {usedPictures});
-    const QString database = KnownFolders::Configuration().File("settings.db").Path();
+    const QString database = XdgFolders::Configuration().FileNamed("settings.db").Path();
     for (const QString& suffix : {"", "-wal", "-shm"})
         size += QFileInfo(database + suffix).size();
     return size;

@@ -1,4 +1,4 @@
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/stress/Rounds.h"
 #include "tests/support/TemporaryHome.h"
 
@@ -12,22 +12,22 @@ namespace {
 
 struct Place {
     const char* Name;
-    StorageFolder (*Folder)();
+    Folder (*Folder)();
 };
 
 const Place Places[] = {
-    {"the settings folder", [] { return KnownFolders::Configuration(); }},
-    {"the data folder", [] { return KnownFolders::Local().Parent(); }},
-    {"the cache folder", [] { return KnownFolders::LocalCache().Parent(); }},
-    {"the state folder", [] { return KnownFolders::State(); }},
-    {"the user's pictures", [] { return KnownFolders::PicturesLibrary(); }},
+    {"the settings folder", [] { return XdgFolders::Configuration(); }},
+    {"the data folder", [] { return XdgFolders::Local().Parent(); }},
+    {"the cache folder", [] { return XdgFolders::LocalCache().Parent(); }},
+    {"the state folder", [] { return XdgFolders::State(); }},
+    {"the user's pictures", [] { return XdgFolders::PicturesLibrary(); }},
 };
 
-QStringList Fault(const StorageFolder& folder, const char* error, long from)
+QStringList Fault(const Folder& folder, const char* error, long from)
 {
     return {Bench::Preload(SOLVANE_FAILING_WRITES), "SOLVANE_FAIL_WRITES_UNDER=" + folder.Path(),
             QString("SOLVANE_FAIL_WRITES_ERROR=") + error, Format("SOLVANE_FAIL_WRITES_FROM={0}", from),
-            "SOLVANE_FAIL_WRITES_COUNT=" + Home().File("write-count").Path()};
+            "SOLVANE_FAIL_WRITES_COUNT=" + Home().FileNamed("write-count").Path()};
 }
 
 /// From which writes on they fail: the first, a few spread over the run, and the last.
@@ -48,10 +48,10 @@ void FailWrites(Bench& bench, const Stage& stage, Extent extent)
 {
     int faults = 0;
     for (const Place& place : Places) {
-        const StorageFolder folder = place.Folder();
+        const Folder folder = place.Folder();
         // A run without a fault counts the writes that can fail.
         bench.Prepare(stage);
-        const StorageFile count = Home().File("write-count");
+        const File count = Home().FileNamed("write-count");
         QFile::remove(count.Path());
         const TaskOutcome counted = bench.Run(stage.Task, Fault(folder, "ENOSPC", 0));
         const long writes = count.Exists() ? count.ReadAll().trimmed().toLong() : 0;

@@ -1,4 +1,4 @@
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/stress/Rounds.h"
 #include "tests/support/TestAlbum.h"
 
@@ -24,9 +24,8 @@ QString Kibibytes(qint64 bytes)
 QString Breakdown()
 {
     QStringList parts;
-    for (const Platform::StorageFolder& root :
-         {Platform::KnownFolders::Local().Parent(), Platform::KnownFolders::LocalCache().Parent(),
-          Platform::KnownFolders::State()}) {
+    for (const Platform::Folder& root : {Platform::XdgFolders::Local().Parent(),
+                                         Platform::XdgFolders::LocalCache().Parent(), Platform::XdgFolders::State()}) {
         for (QDirIterator each(root.Path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
              each.hasNext();) {
             const QDir folder(each.next());
@@ -37,7 +36,7 @@ QString Breakdown()
                 parts << Format("{0} {1}", QDir(root.Parent().Path()).relativeFilePath(folder.path()), Kibibytes(size));
         }
     }
-    const QString database = Platform::KnownFolders::Configuration().File("settings.db").Path();
+    const QString database = Platform::XdgFolders::Configuration().FileNamed("settings.db").Path();
     parts << Format("settings.db {0}", Kibibytes(QFileInfo(database).size()));
     parts << Format("its log {0}", Kibibytes(QFileInfo(database + "-wal").size()));
     return parts.join(", ");
@@ -53,10 +52,10 @@ void LiveAYear(Bench& bench, const QString& sources, Extent extent)
     Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(false);
     if (sources == "daily pictures") {
         Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Bing);
-        Settings::LockscreenSettingsContainer().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+        Settings::LockScreenSettingsContainer().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
     } else {
         TestAlbum::PlayOn(Settings::BackgroundSettingsContainer(), SlideshowTimingOption::TwelveHours);
-        TestAlbum::PlayOn(Settings::LockscreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+        TestAlbum::PlayOn(Settings::LockScreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
     }
 
     qint64 afterAMonth = 0;

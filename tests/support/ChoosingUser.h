@@ -7,7 +7,7 @@ namespace Orvinel::SolvaneApp::Testing {
 /// Answers in place of the dialogs that open and save a file. Without a file the user cancels.
 class ChoosingUser : public Platform::Pickers {
 public:
-    using File = std::optional<Platform::StorageFile>;
+    using File = std::optional<Platform::File>;
 
     explicit ChoosingUser(File choice)
         : m_choice(std::move(choice))
@@ -23,7 +23,7 @@ public:
     {
         co_return std::as_const(m_choice);
     }
-    QCoro::Task<std::optional<Platform::StorageFolder>> PickFolderAsync(QString) override { co_return {}; }
+    QCoro::Task<std::optional<Platform::Folder>> PickFolderAsync(QString) override { co_return {}; }
 
     /// The file types that the last open dialog offered.
     QStringList Offered;

@@ -15,7 +15,7 @@ MovedClock& MovedClock::Install()
 {
     const auto clock = std::make_shared<MovedClock>();
     clock->Publish();
-    qputenv(ClockShift::FileVariable, QFile::encodeName(Home().File(ShiftFile).Path()));
+    qputenv(ClockShift::FileVariable, QFile::encodeName(Home().FileNamed(ShiftFile).Path()));
     qputenv("LD_PRELOAD", SOLVANE_SHIFTED_CLOCK);
     Replace(clock);
     return *clock;

@@ -70,7 +70,7 @@ const Landscape& PictureServices::SpotlightLandscape(int reply)
     return Landscape::All()[BingCount + reply % SpotlightCount];
 }
 
-QString PictureServices::Shown(const std::optional<Platform::StorageFile>& file)
+QString PictureServices::Shown(const std::optional<Platform::File>& file)
 {
     if (!file)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 #include "tests/support/Landscape.h"
 #include "tests/support/TestServer.h"
 
@@ -66,7 +66,7 @@ public:
     static const Landscape& SpotlightLandscape(int reply = 0);
 
     /// The name of the landscape in the file; empty when there is no file, or none in it.
-    static QString Shown(const std::optional<Platform::StorageFile>& file);
+    static QString Shown(const std::optional<Platform::File>& file);
 
 private:
     TestResponse AnswerBingArchive(const TestRequest& request) const;

@@ -112,7 +112,7 @@ QDBusObjectPath PortalStandIn::Handle(const QString& method, const QString& pare
     const QString sender = message.service().mid(1).replace('.', '_');
     const QString path = Format("{0}/request/{1}/{2}", PortalPath, sender, options.value("handle_token").toString());
     auto response = QDBusMessage::createSignal(path, "org.freedesktop.portal.Request", "Response");
-    response << answer.Response << QVariantMap{{"uris", answer.Uris}};
+    response << answer.Response << QVariantMap{{"uris", answer.Urls}};
     const auto respond = [this, response] {
         if (Closing)
             Closing();

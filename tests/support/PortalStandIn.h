@@ -35,7 +35,7 @@ public:
 
     struct Answer {
         unsigned Response = 0;
-        QStringList Uris;
+        QStringList Urls;
         /// An error reply of this name, in place of a request.
         QString Error;
         /// Sends the response before the reply, as a quick portal may.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/telemetry/ITelemetryTransmitter.h"
 #include "core/telemetry/Telemetry.h"
+#include "core/telemetry/TelemetryTransmitter.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@
 namespace Orvinel::SolvaneApp::Testing {
 
 /// Keeps what this process reports, from the moment it is reported. For tests that link `solvane_core`.
-class TelemetryRecorder : public Core::ITelemetryTransmitter {
+class TelemetryRecorder : public Core::TelemetryTransmitter {
 public:
     struct Report {
         /// An event's name, or an error's code as in "HPH001".

@@ -2,7 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 #include <QDir>
 
@@ -52,35 +52,35 @@ TemporaryHome::TemporaryHome()
         Configure(host, "localhost:1");
 }
 
-StorageFolder Home()
+Folder Home()
 {
-    return StorageFolder(QDir::homePath());
+    return Folder(QDir::homePath());
 }
 
-StorageFile MakeFile(const QString& relativePath, const QByteArray& content)
+File MakeFile(const QString& relativePath, const QByteArray& content)
 {
-    const StorageFile file(Home().Path() + '/' + relativePath);
+    const File file(Home().Path() + '/' + relativePath);
     file.Parent().Create();
     WriteAtomically(file, content);
     return file;
 }
 
-StorageFolder MakeFolder(const QString& relativePath)
+Folder MakeFolder(const QString& relativePath)
 {
-    return StorageFolder(Home().Path() + '/' + relativePath).Create();
+    return Folder(Home().Path() + '/' + relativePath).Create();
 }
 
 void Configure(const QString& key, const QString& value, const QString& group)
 {
     // The last line for a key wins.
-    const StorageFile file = KnownFolders::Configuration().File("solvane.conf");
+    const File file = XdgFolders::Configuration().FileNamed("solvane.conf");
     const QByteArray before = file.Exists() ? file.ReadAll() : QByteArray();
     WriteAtomically(file, before + Format("[{0}]\n{1}={2}\n", group, key, value).toUtf8());
 }
 
 void InstallFakeProgram(const QString& name, const QByteArray& script)
 {
-    const StorageFile file = MakeFile("bin/" + name, "#!/bin/sh\n" + script + '\n');
+    const File file = MakeFile("bin/" + name, "#!/bin/sh\n" + script + '\n');
     QFile::setPermissions(file.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

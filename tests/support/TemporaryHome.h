@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QTemporaryDir>
 
@@ -15,11 +15,11 @@ private:
     QTemporaryDir m_root;
 };
 
-Platform::StorageFolder Home();
+Platform::Folder Home();
 
 /// Writes a file at a path below the home, with the folders that lead to it.
-Platform::StorageFile MakeFile(const QString& relativePath, const QByteArray& content = "content");
-Platform::StorageFolder MakeFolder(const QString& relativePath);
+Platform::File MakeFile(const QString& relativePath, const QByteArray& content = "content");
+Platform::Folder MakeFolder(const QString& relativePath);
 
 /// Sets one value of the user's solvane.conf.
 void Configure(const QString& key, const QString& value, const QString& group = "Services");

@@ -19,11 +19,11 @@ inline QString Name(int change)
 }
 
 /// Makes the album, and puts the target on a slideshow of it.
-inline Platform::StorageFolder PlayOn(Data::TargetSettingsContainer& target, Data::SlideshowTimingOption timing)
+inline Platform::Folder PlayOn(Data::TargetSettingsContainer& target, Data::SlideshowTimingOption timing)
 {
     for (int index = 0; index < Count; ++index)
         MakePicture(QString("Album/%1.jpg").arg(index), Landscape::All()[index].Draw({640, 360}));
-    const Platform::StorageFolder folder = Home().Folder("Album");
+    const Platform::Folder folder = Home().FolderNamed("Album");
     target.SetSlideshowDirectories({{Data::FolderReference::PlainPathToken(1), folder.Path()}});
     target.SetSlideshowTimingOption(timing);
     target.SetSelectedOption(Data::PictureSourceOption::Slideshow);

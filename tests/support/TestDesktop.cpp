@@ -11,13 +11,13 @@ using namespace Platform;
 
 namespace {
 
-std::optional<StorageFile> PictureOf(const QString& group)
+std::optional<File> PictureOf(const QString& group)
 {
     const QString configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     const QString quoted = ReadIniGroup(configuration + "/glib-2.0/settings/keyfile", group).Get("picture-uri");
     if (quoted.isEmpty())
         return std::nullopt;
-    return StorageFile(QUrl(quoted.mid(1).chopped(1)).toLocalFile());
+    return File(QUrl(quoted.mid(1).chopped(1)).toLocalFile());
 }
 
 } // namespace
@@ -27,12 +27,12 @@ TestDesktop::TestDesktop()
     qputenv("XDG_CURRENT_DESKTOP", "GNOME");
 }
 
-std::optional<StorageFile> TestDesktop::Background() const
+std::optional<File> TestDesktop::Background() const
 {
     return PictureOf("org/gnome/desktop/background");
 }
 
-std::optional<StorageFile> TestDesktop::LockScreen() const
+std::optional<File> TestDesktop::LockScreen() const
 {
     return PictureOf("org/gnome/desktop/screensaver");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <optional>
 
@@ -13,8 +13,8 @@ public:
     TestDesktop();
 
     /// The file that the desktop has been told to show; none before the first.
-    std::optional<Platform::StorageFile> Background() const;
-    std::optional<Platform::StorageFile> LockScreen() const;
+    std::optional<Platform::File> Background() const;
+    std::optional<Platform::File> LockScreen() const;
 
     /// Makes the desktop turn down every picture, or take them again.
     void Refuse() const;

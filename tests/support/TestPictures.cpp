@@ -72,12 +72,12 @@ QByteArray EncodeWithOrientation(const QImage& upright, int orientation)
     return Encode(upright.transformed(stored[orientation - 1])).insert(2, exif);
 }
 
-StorageFile MakePicture(const QString& relativePath, const QImage& picture)
+File MakePicture(const QString& relativePath, const QImage& picture)
 {
     return MakeFile(relativePath, Encode(picture, qPrintable(relativePath.section('.', -1).toLower())));
 }
 
-QImage ReadPicture(const StorageFile& file)
+QImage ReadPicture(const File& file)
 {
     QImageReader reader(file.Path());
     reader.setDecideFormatFromContent(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,9 +29,9 @@ QByteArray Encode(const QImage& picture, const char* format = "jpeg");
 QByteArray EncodeWithOrientation(const QImage& upright, int orientation);
 
 /// Writes the picture below the home, in the format of the path's extension.
-Platform::StorageFile MakePicture(const QString& relativePath, const QImage& picture);
+Platform::File MakePicture(const QString& relativePath, const QImage& picture);
 /// The pixels as stored, whatever the file is called. Null when it is missing or no picture.
-QImage ReadPicture(const Platform::StorageFile& file);
+QImage ReadPicture(const Platform::File& file);
 
 /// The colour at a place given in fractions of the width and the height. Invalid for a null picture.
 QColor ColorAt(const QImage& picture, double x = 0.5, double y = 0.5);

@@ -31,7 +31,7 @@ protected:
     void ExpectOrderlyEnd(ChildProcess& process, const QString& program, int exitCode, const QString& what)
     {
         EXPECT_EQ(process.WaitForExit(), exitCode) << qPrintable(what) << ": " << qPrintable(process.Errors());
-        const Platform::StorageFile probe(m_probe + '.' + program);
+        const Platform::File probe(m_probe + '.' + program);
         const QString probed = probe.Exists() ? QString::fromUtf8(probe.ReadAll()) : QString();
         EXPECT_THAT(probed.toStdString(), testing::MatchesRegex("left beside (QDBusConnection,)?\n"))
             << qPrintable(what);
@@ -51,7 +51,7 @@ protected:
                                                 "org.freedesktop.DBus.Introspectable", "Introspect"));
     }
 
-    const QString m_probe = Home().File("probe").Path();
+    const QString m_probe = Home().FileNamed("probe").Path();
 };
 
 TEST_F(Ending, ATaskEndsInOrderWhenItsRunFinishesOrIsCancelledWithOrWithoutABus)

@@ -40,7 +40,7 @@ protected:
 
     static void PlayAlbum(TargetSettingsContainer& target)
     {
-        target.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
+        target.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().FolderNamed("Album").Path()}});
         target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
         target.SetSelectedOption(PictureSourceOption::Slideshow);
     }
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, FaultyService, ValuesIn(ServiceFaultCases), Ro
 TEST_F(FailedRun, SaysThatTheAlbumsHoldNoPicture)
 {
     MakeFolder("Album");
-    m_background.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().Folder("Album").Path()}});
+    m_background.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().FolderNamed("Album").Path()}});
     m_background.SetSelectedOption(PictureSourceOption::Slideshow);
 
     ChildProcess task(SOLVANE_TASK, {Slideshow});

@@ -1,4 +1,4 @@
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/system/SystemFixture.h"
 
 #include <QDirIterator>
@@ -28,7 +28,7 @@ protected:
         if (GetParam().Source == PictureSourceOption::Bing)
             return Bing();
         const QUrl file(m_background.CurrentLocalImageCompositeValue()->Get("LocalFilePath").ToString());
-        return PictureServices::Shown(Platform::StorageFile(file.toLocalFile()));
+        return PictureServices::Shown(Platform::File(file.toLocalFile()));
     }
 };
 

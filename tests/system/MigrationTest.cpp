@@ -1,6 +1,6 @@
 #include "platform/background/BackgroundTasks.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"
 #include "tests/data/StoredValues.h"
 #include "tests/support/TestPictures.h"
@@ -16,7 +16,7 @@ namespace {
 
 using namespace Platform;
 using namespace testing;
-using Record = CompositeValue;
+using Record = SettingRecord;
 
 constexpr char Task[] = "SlideshowBackgroundTask";
 constexpr QSize Display(640, 360);
@@ -67,7 +67,7 @@ protected:
         Store({{"local/GeneralSettings/DisplaySize", Display}});
         Store(profile.Before);
         for (const QString& path : profile.FilesBefore) {
-            const StorageFile file(KnownFolders::Local().Path() + '/' + path);
+            const File file(XdgFolders::Local().Path() + '/' + path);
             file.Parent().Create();
             WriteAtomically(file, Encode(DrawQuarters(Display)));
         }
@@ -83,8 +83,8 @@ protected:
 
     static QStringList Files()
     {
-        const QDir local(KnownFolders::Local().Path());
-        const QString folderId = KnownFolders::Local().File("any").ParentId();
+        const QDir local(XdgFolders::Local().Path());
+        const QString folderId = XdgFolders::Local().FileNamed("any").ParentId();
         QStringList paths;
         // Hidden too, for the drafts of a copy that was cut short.
         for (QDirIterator files(local.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -261,7 +261,7 @@ TEST_F(OldProfile, TheSpotlightPictureCountsAsUsed)
 {
     Install(EarlySpotlight(*this));
     Migrate();
-    EXPECT_EQ(KnownFolders::Local().Folder("WinSpotlight").File("Settings.dat").ReadAll(), ";lake.jpg;old/x");
+    EXPECT_EQ(XdgFolders::Local().FolderNamed("WinSpotlight").FileNamed("Settings.dat").ReadAll(), ";lake.jpg;old/x");
 }
 
 TEST_F(OldProfile, APictureWithBordersIsFetchedAndAppliedAgain)
@@ -408,7 +408,7 @@ TEST_F(OldProfile, KilledAtAnyPointTheNextStartGivesTheSameResult)
         EXPECT_THAT(Outcome(), ContainerEq(outcome));
         EXPECT_THAT(Files(), UnorderedElementsAreArray(profile.FilesAfter));
         const QString copy = m_background.CurrentLocalImageCompositeValue()->Get("FileName").ToString();
-        EXPECT_THAT(ReadPicture(KnownFolders::Local().Folder("LocalPic").File(copy)), HasQuarters());
+        EXPECT_THAT(ReadPicture(XdgFolders::Local().FolderNamed("LocalPic").FileNamed(copy)), HasQuarters());
     }
     EXPECT_GT(killedBeforeCommit, 5);
     EXPECT_GT(killedAfterCommit, 1);

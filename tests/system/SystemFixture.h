@@ -44,7 +44,7 @@ protected:
     PictureServices m_services;
     const TestDesktop m_desktop;
     Data::TargetSettingsContainer& m_background = Data::Settings::BackgroundSettingsContainer();
-    Data::TargetSettingsContainer& m_lockscreen = Data::Settings::LockscreenSettingsContainer();
+    Data::TargetSettingsContainer& m_lockscreen = Data::Settings::LockScreenSettingsContainer();
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

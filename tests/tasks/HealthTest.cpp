@@ -85,7 +85,7 @@ TEST_F(Health, OnlyTheDefaultAutoSaveFolderIsMadeAgain)
 {
     m_bing.SetIsAutoSaveImage(true);
     EXPECT_EQ(Check(HealthRule::FileSystemAccess), Good);
-    const auto standard = Home().Folder("Pictures").Descendants().back();
+    const auto standard = Home().FolderNamed("Pictures").Descendants().back();
     standard.Delete();
     EXPECT_EQ(Check(HealthRule::FileSystemAccess), Good);
     EXPECT_TRUE(standard.Exists());

@@ -1,4 +1,4 @@
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "tasks/PicturesSyncBackgroundTask.h"
 #include "tasks/SlideshowBackgroundTask.h"
 #include "tasks/ToastActivationTypeBackgroundTask.h"
@@ -59,9 +59,9 @@ TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
     m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
     ASSERT_EQ(Sync(), Succeeded);
     const auto sound = m_lockscreen.CurrentImageCompositeValue();
-    m_bing.SetCurrentImageCompositeValue(Platform::CompositeValue{{"PictureType", 0}});
-    m_background.SetCurrentImageCompositeValue(Platform::CompositeValue{{"PictureType", 7}});
-    m_background.SetCurrentLocalImageCompositeValue(Platform::CompositeValue{{"PictureType", "Local"}});
+    m_bing.SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 0}});
+    m_background.SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 7}});
+    m_background.SetCurrentLocalImageCompositeValue(Platform::SettingRecord{{"PictureType", "Local"}});
     m_clock.Advance(1h);
 
     EXPECT_EQ(RunTask(PicturesSyncBackgroundTask::Instance()), Succeeded);
@@ -84,7 +84,7 @@ TEST_F(PictureTasks, AFailedCopyIsAPartialSuccess)
 
     obstacle.Delete();
     EXPECT_EQ(Sync(), Succeeded);
-    EXPECT_THAT(Home().Folder("Pictures").Descendants().back().Files(), SizeIs(1));
+    EXPECT_THAT(Home().FolderNamed("Pictures").Descendants().back().Files(), SizeIs(1));
 }
 
 TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
@@ -102,7 +102,7 @@ TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
     EXPECT_THAT(notifications.Received(), SizeIs(2));
 
     EXPECT_EQ(RunTask(button, {}, "bing-save"), Succeeded);
-    EXPECT_EQ(PictureServices::Shown(Home().Folder("Pictures").Descendants().back().Files().at(0)), Bing());
+    EXPECT_EQ(PictureServices::Shown(Home().FolderNamed("Pictures").Descendants().back().Files().at(0)), Bing());
     EXPECT_EQ(RunTask(button, {}, "unknown"), Failed);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BTB001"));
 }

@@ -18,8 +18,8 @@ using enum PersonalizationTarget;
 class Schedulers : public TasksTest {
 protected:
     /// A picture that lasts for a day.
-    static std::shared_ptr<IPicture> DailyPicture(const QString& start, QSize size = {1920, 1080},
-                                                  const QString& market = "en-US")
+    static std::shared_ptr<Picture> DailyPicture(const QString& start, QSize size = {1920, 1080},
+                                                 const QString& market = "en-US")
     {
         const nlohmann::json entry{
             {"url", "/th?id=OHR.Lake_1920x1080.jpg"},
@@ -32,7 +32,7 @@ protected:
         return std::make_shared<Imaging::BingPicture>(entry, size, market);
     }
 
-    static std::shared_ptr<IPicture> AlbumPicture(const QDateTime& picked)
+    static std::shared_ptr<Picture> AlbumPicture(const QDateTime& picked)
     {
         const auto picture =
             Imaging::PictureLoader::CreateLocalPicture(MakeFile("Pictures/a.jpg"), {1920, 1080}, Lockscreen);

@@ -112,7 +112,7 @@ TEST_F(Pipeline, RecordsARunAndCountsTheNextPeriodFromItsEnd)
     m_task.Outcome.Complete(PartiallySucceeded);
     EXPECT_EQ(WaitFor(std::move(running)), PartiallySucceeded);
 
-    const auto stored = Records().Get("Record").As<CompositeValue>();
+    const auto stored = Records().Get("Record").As<SettingRecord>();
     EXPECT_EQ(stored.Get("EntryPoint").As<QString>(), "Orvinel.SolvaneApp.Tasks.Scripted");
     EXPECT_EQ(stored.Get("LastRun").As<QDateTime>(), At("12:00:40"));
     EXPECT_TRUE(stored.Get("LastRunSucceeded").As<bool>());
@@ -248,9 +248,9 @@ TEST_F(Pipeline, StartsAFreshRecordInPlaceOfAnUnfitOne)
 {
     m_task.Outcome.Complete(Succeeded);
     RunTask(m_task);
-    const auto with = [sound = Records().Get("Record").As<CompositeValue>()](const QString& key,
-                                                                             const SettingValue& value) {
-        CompositeValue record = sound;
+    const auto with = [sound = Records().Get("Record").As<SettingRecord>()](const QString& key,
+                                                                            const SettingValue& value) {
+        SettingRecord record = sound;
         record.Set(key, value);
         return SettingValue(record);
     };

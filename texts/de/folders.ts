@@ -3,7 +3,7 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="AutosaveBingImagesFolderName"><source/><translation>Bing-Bilder</translation></message>
-    <message id="AutosaveWinSpotlightImagesFolderName"><source/><translation>Windows-Spotlight-Bilder</translation></message>
+    <message id="AutoSaveBingImagesFolderName"><source/><translation>Bing-Bilder</translation></message>
+    <message id="AutoSaveWinSpotlightImagesFolderName"><source/><translation>Windows-Spotlight-Bilder</translation></message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
     <message id="PictureOverlayPage/Placement"><source/><translation>Platzierung</translation></message>
     <message id="PictureOverlayPage/Pixels"><source/><translation>{0} px</translation></message>
     <message id="PictureOverlayPage/OffForBackground"><source/><translation>Die Beschreibung ist für den Hintergrund ausgeschaltet. Ihre Änderungen bleiben erhalten und erscheinen, sobald Sie sie einschalten.</translation></message>
-    <message id="PictureOverlayPage/OffForLockscreen"><source/><translation>Die Beschreibung ist für den Sperrbildschirm ausgeschaltet. Ihre Änderungen bleiben erhalten und erscheinen, sobald Sie sie einschalten.</translation></message>
+    <message id="PictureOverlayPage/OffForLockScreen"><source/><translation>Die Beschreibung ist für den Sperrbildschirm ausgeschaltet. Ihre Änderungen bleiben erhalten und erscheinen, sobald Sie sie einschalten.</translation></message>
     <message id="OverlayFontFamily/Header"><source/><translation>Schriftart</translation></message>
     <message id="OverlayFontSize/Header"><source/><translation>Größe</translation></message>
     <message id="OverlayFontWeight/Header"><source/><translation>Schriftstärke</translation></message>

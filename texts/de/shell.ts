@@ -8,8 +8,8 @@
     <message id="MoreButtonLabel"><source/><translation>Mehr</translation></message>
     <message id="DialogCloseButtonLabel"><source/><translation>Schließen</translation></message>
     <message id="DefaultSystemValue"><source/><translation>Wie das System</translation></message>
-    <message id="ToggleSwitch/On"><source/><translation>Ein</translation></message>
-    <message id="ToggleSwitch/Off"><source/><translation>Aus</translation></message>
+    <message id="Switch/On"><source/><translation>Ein</translation></message>
+    <message id="Switch/Off"><source/><translation>Aus</translation></message>
     <message id="TimePicker/Hour"><source/><translation>Stunde</translation></message>
     <message id="TimePicker/Minute"><source/><translation>Minute</translation></message>
     <message id="ProgressRing/Name"><source/><translation>Bitte warten</translation></message>

@@ -5,8 +5,8 @@
     <name></name>
     <message id="DailySourcePage/Picture"><source/><translation>Bild des Tages</translation></message>
     <message id="DailySourcePage/NewPictures"><source/><translation>Wenn ein neues Bild erscheint</translation></message>
-    <message id="IsAutosaveImage/Header"><source/><translation>Speichern</translation></message>
-    <message id="IsAutosaveImage/Description"><source/><translation>Legt von jedem Bild eine Kopie in einem Ordner ab</translation></message>
+    <message id="IsAutoSaveImage/Header"><source/><translation>Speichern</translation></message>
+    <message id="IsAutoSaveImage/Description"><source/><translation>Legt von jedem Bild eine Kopie in einem Ordner ab</translation></message>
     <message id="IsThrowAlertWhenNewImageAvailable/Header"><source/><translation>Benachrichtigen</translation></message>
     <message id="IsThrowAlertWhenNewImageAvailable/Description"><source/><translation>Zeigt das Bild in einer Benachrichtigung</translation></message>
     <message id="SelectedTimeItem/Header"><source/><translation>Zeitpunkt</translation></message>

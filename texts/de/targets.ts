@@ -6,7 +6,7 @@
     <message id="TargetPage/Changes"><source/><translation>Wechsel</translation></message>
     <message id="TargetPage/Appearance"><source/><translation>Darstellung</translation></message>
     <message id="BackgroundSource/Header"><source/><translation>Hintergrund gestalten</translation></message>
-    <message id="LockscreenSource/Header"><source/><translation>Sperrbildschirm gestalten</translation></message>
+    <message id="LockScreenSource/Header"><source/><translation>Sperrbildschirm gestalten</translation></message>
     <message id="SourceItem_System"><source/><translation>Dem System überlassen</translation></message>
     <message id="SourceItem_Picture"><source/><translation>Ein eigenes Bild</translation></message>
     <message id="SourceItem_OneBing"><source/><translation>Ein Bild von Bing</translation></message>
@@ -87,13 +87,13 @@
     <message id="PictureDetails/View"><source/><translation>Im Vollbild ansehen</translation></message>
     <message id="SystemBackgroundSettings/Header"><source/><translation>Hintergrundeinstellungen des Systems</translation></message>
     <message id="SystemAccentColorSettings/Header"><source/><translation>Farben des Systems</translation></message>
-    <message id="SystemLockscreenSettings/Header"><source/><translation>Sperrbildschirm-Einstellungen des Systems</translation></message>
-    <message id="SystemLockscreenSettings/Description"><source/><translation>Manche Sperrbildschirme, etwa der von GNOME, zeigen den Hintergrund statt eines eigenen Bildes.</translation></message>
+    <message id="SystemLockScreenSettings/Header"><source/><translation>Sperrbildschirm-Einstellungen des Systems</translation></message>
+    <message id="SystemLockScreenSettings/Description"><source/><translation>Manche Sperrbildschirme, etwa der von GNOME, zeigen den Hintergrund statt eines eigenen Bildes.</translation></message>
     <message id="HighContrastInfo/Title"><source/><translation>Hoher Kontrast ist eingeschaltet</translation></message>
     <message id="HighContrastInfo/Message"><source/><translation>Die Bildeinstellungen des Sperrbildschirms kehren zurück, sobald Sie ihn ausschalten.</translation></message>
-    <message id="LockscreenNotice/DimmedBackground"><source/><translation>Der Sperrbildschirm dieser Arbeitsumgebung zeigt Ihren Hintergrund abgedunkelt. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
-    <message id="LockscreenNotice/LinkOnly"><source/><translation>Der Sperrbildschirm dieser Arbeitsumgebung hat kein eigenes Bild. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
-    <message id="LockscreenNotice/Copy"><source/><translation>Pfad kopieren</translation></message>
+    <message id="LockScreenNotice/DimmedBackground"><source/><translation>Der Sperrbildschirm dieser Arbeitsumgebung zeigt Ihren Hintergrund abgedunkelt. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
+    <message id="LockScreenNotice/LinkOnly"><source/><translation>Der Sperrbildschirm dieser Arbeitsumgebung hat kein eigenes Bild. Das hier gewählte Bild liegt unter diesem Link, für eine Bildschirmsperre, die eine Datei annimmt:</translation></message>
+    <message id="LockScreenNotice/Copy"><source/><translation>Pfad kopieren</translation></message>
     <message id="Errors/NoDailyPicture"><source/><translation>Das Bild konnte nicht geladen werden. Prüfen Sie Ihre Verbindung und die Netzwerkregeln von Solvane.</translation></message>
     <message id="Errors/UnsupportedFit"><source/><translation>Solvane kann ein Bild weder kacheln noch über mehrere Bildschirme spannen. Wählen Sie unter „An den Bildschirm anpassen“ etwas anderes.</translation></message>
     <message id="Errors/NoAlbumPicture"><source/><translation>In den eingeschalteten Alben wurde kein Bild gefunden. Fügen Sie einen Ordner mit Bildern hinzu oder beziehen Sie Unterordner ein.</translation></message>

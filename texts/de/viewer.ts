@@ -11,7 +11,7 @@
     <message id="PicturePage/Save"><source/><translation>Speichern unter …</translation></message>
     <message id="PicturePage/SaveLocal"><source/><translation>Im üblichen Ordner speichern</translation></message>
     <message id="PicturePage/UseAsBackground"><source/><translation>Als Hintergrund</translation></message>
-    <message id="PicturePage/UseAsLockscreen"><source/><translation>Als Sperrbildschirm</translation></message>
+    <message id="PicturePage/UseAsLockScreen"><source/><translation>Als Sperrbildschirm</translation></message>
     <message id="PicturePage/Cancel"><source/><translation>Abbrechen</translation></message>
     <message id="PicturePage/Choose"><source/><translation>Dieses Bild wählen</translation></message>
     <message id="PicturePage/NoPicture"><source/><translation>Dieses Bild konnte nicht geladen werden. Vielleicht besteht keine Verbindung, oder der Dienst antwortet nicht.</translation></message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="AutosaveBingImagesFolderName"><source/><translation>Bing pictures</translation></message>
-    <message id="AutosaveWinSpotlightImagesFolderName"><source/><translation>Windows Spotlight pictures</translation></message>
+    <message id="AutoSaveBingImagesFolderName"><source/><translation>Bing pictures</translation></message>
+    <message id="AutoSaveWinSpotlightImagesFolderName"><source/><translation>Windows Spotlight pictures</translation></message>
 </context>
 </TS>

@@ -8,7 +8,7 @@
     <message id="PictureOverlayPage/Placement"><source/><translation>Placement</translation></message>
     <message id="PictureOverlayPage/Pixels"><source/><translation>{0} px</translation></message>
     <message id="PictureOverlayPage/OffForBackground"><source/><translation>The description is switched off for the background. Your changes are kept, and show once you switch it on.</translation></message>
-    <message id="PictureOverlayPage/OffForLockscreen"><source/><translation>The description is switched off for the lock screen. Your changes are kept, and show once you switch it on.</translation></message>
+    <message id="PictureOverlayPage/OffForLockScreen"><source/><translation>The description is switched off for the lock screen. Your changes are kept, and show once you switch it on.</translation></message>
     <message id="OverlayFontFamily/Header"><source/><translation>Font</translation></message>
     <message id="OverlayFontSize/Header"><source/><translation>Size</translation></message>
     <message id="OverlayFontWeight/Header"><source/><translation>Weight</translation></message>

@@ -8,8 +8,8 @@
     <message id="MoreButtonLabel"><source/><translation>More</translation></message>
     <message id="DialogCloseButtonLabel"><source/><translation>Close</translation></message>
     <message id="DefaultSystemValue"><source/><translation>Same as the system</translation></message>
-    <message id="ToggleSwitch/On"><source/><translation>On</translation></message>
-    <message id="ToggleSwitch/Off"><source/><translation>Off</translation></message>
+    <message id="Switch/On"><source/><translation>On</translation></message>
+    <message id="Switch/Off"><source/><translation>Off</translation></message>
     <message id="TimePicker/Hour"><source/><translation>Hour</translation></message>
     <message id="TimePicker/Minute"><source/><translation>Minute</translation></message>
     <message id="ProgressRing/Name"><source/><translation>Working</translation></message>

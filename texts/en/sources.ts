@@ -5,8 +5,8 @@
     <name></name>
     <message id="DailySourcePage/Picture"><source/><translation>Picture of the day</translation></message>
     <message id="DailySourcePage/NewPictures"><source/><translation>When a new picture arrives</translation></message>
-    <message id="IsAutosaveImage/Header"><source/><translation>Save it</translation></message>
-    <message id="IsAutosaveImage/Description"><source/><translation>Keeps a copy of every picture in a folder</translation></message>
+    <message id="IsAutoSaveImage/Header"><source/><translation>Save it</translation></message>
+    <message id="IsAutoSaveImage/Description"><source/><translation>Keeps a copy of every picture in a folder</translation></message>
     <message id="IsThrowAlertWhenNewImageAvailable/Header"><source/><translation>Notify me</translation></message>
     <message id="IsThrowAlertWhenNewImageAvailable/Description"><source/><translation>Shows the picture in a notification</translation></message>
     <message id="SelectedTimeItem/Header"><source/><translation>When to notify</translation></message>

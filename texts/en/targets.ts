@@ -6,7 +6,7 @@
     <message id="TargetPage/Changes"><source/><translation>Changes</translation></message>
     <message id="TargetPage/Appearance"><source/><translation>Appearance</translation></message>
     <message id="BackgroundSource/Header"><source/><translation>Personalize your background</translation></message>
-    <message id="LockscreenSource/Header"><source/><translation>Personalize your lock screen</translation></message>
+    <message id="LockScreenSource/Header"><source/><translation>Personalize your lock screen</translation></message>
     <message id="SourceItem_System"><source/><translation>Leave it to the system</translation></message>
     <message id="SourceItem_Picture"><source/><translation>One of my pictures</translation></message>
     <message id="SourceItem_OneBing"><source/><translation>One picture from Bing</translation></message>
@@ -87,13 +87,13 @@
     <message id="PictureDetails/View"><source/><translation>View full screen</translation></message>
     <message id="SystemBackgroundSettings/Header"><source/><translation>Background settings of the system</translation></message>
     <message id="SystemAccentColorSettings/Header"><source/><translation>Colors of the system</translation></message>
-    <message id="SystemLockscreenSettings/Header"><source/><translation>Lock-screen settings of the system</translation></message>
-    <message id="SystemLockscreenSettings/Description"><source/><translation>Some lock screens, such as GNOME’s, show the background instead of a picture of their own.</translation></message>
+    <message id="SystemLockScreenSettings/Header"><source/><translation>Lock-screen settings of the system</translation></message>
+    <message id="SystemLockScreenSettings/Description"><source/><translation>Some lock screens, such as GNOME’s, show the background instead of a picture of their own.</translation></message>
     <message id="HighContrastInfo/Title"><source/><translation>High contrast is on</translation></message>
     <message id="HighContrastInfo/Message"><source/><translation>The lock screen’s picture settings return when you switch it off.</translation></message>
-    <message id="LockscreenNotice/DimmedBackground"><source/><translation>This desktop’s lock screen shows your background, dimmed. The picture chosen here is kept at this link, for a screen locker that takes a file:</translation></message>
-    <message id="LockscreenNotice/LinkOnly"><source/><translation>This desktop’s lock screen has no picture of its own. The picture chosen here is kept at this link, for a screen locker that takes a file:</translation></message>
-    <message id="LockscreenNotice/Copy"><source/><translation>Copy path</translation></message>
+    <message id="LockScreenNotice/DimmedBackground"><source/><translation>This desktop’s lock screen shows your background, dimmed. The picture chosen here is kept at this link, for a screen locker that takes a file:</translation></message>
+    <message id="LockScreenNotice/LinkOnly"><source/><translation>This desktop’s lock screen has no picture of its own. The picture chosen here is kept at this link, for a screen locker that takes a file:</translation></message>
+    <message id="LockScreenNotice/Copy"><source/><translation>Copy path</translation></message>
     <message id="Errors/NoDailyPicture"><source/><translation>The picture could not be fetched. Check your connection and Solvane’s network rules.</translation></message>
     <message id="Errors/UnsupportedFit"><source/><translation>Solvane cannot tile or span a picture. Choose another way under “Fit to the screen”.</translation></message>
     <message id="Errors/NoAlbumPicture"><source/><translation>No picture was found in the albums that are switched on. Add a folder with pictures, or include subfolders.</translation></message>

@@ -11,7 +11,7 @@
     <message id="PicturePage/Save"><source/><translation>Save as…</translation></message>
     <message id="PicturePage/SaveLocal"><source/><translation>Save in the usual folder</translation></message>
     <message id="PicturePage/UseAsBackground"><source/><translation>Use as background</translation></message>
-    <message id="PicturePage/UseAsLockscreen"><source/><translation>Use as lock screen</translation></message>
+    <message id="PicturePage/UseAsLockScreen"><source/><translation>Use as lock screen</translation></message>
     <message id="PicturePage/Cancel"><source/><translation>Cancel</translation></message>
     <message id="PicturePage/Choose"><source/><translation>Choose this picture</translation></message>
     <message id="PicturePage/NoPicture"><source/><translation>This picture could not be loaded. The connection may be down, or the service may not answer.</translation></message>

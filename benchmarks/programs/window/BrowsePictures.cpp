@@ -19,7 +19,7 @@ namespace {
 
 long PrivateMemory()
 {
-    const QString status = Platform::StorageFile("/proc/self/status").ReadAll();
+    const QString status = Platform::File("/proc/self/status").ReadAll();
     return status.section("RssAnon:", 1).section("kB", 0, 0).toLong();
 }
 

@@ -2,13 +2,13 @@
 
 #include "core/storage/StorageHelper.h"
 #include "data/migration/PendingFileChanges.h"
-#include "data/pictures/ILocalPicture.h"
-#include "data/pictures/IPictureProvider.h"
+#include "data/pictures/AlbumPicture.h"
 #include "data/pictures/PictureFactory.h"
+#include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/base/Async.h"
-#include "platform/storage/KnownFolders.h"
+#include "platform/storage/XdgFolders.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
@@ -19,21 +19,21 @@ using enum PersonalizationTarget;
 namespace {
 
 /// Whether the cache now holds a copy of the file. Its renderings may be missing; they can be made later.
-QCoro::Task<bool> TryCacheAsync(std::shared_ptr<IPicture> picture, StorageFile file)
+QCoro::Task<bool> TryCacheAsync(std::shared_ptr<Picture> picture, File file)
 {
     try {
-        co_await dynamic_cast<ILocalPicture&>(*picture).InitializeLocalCacheAsync(AlbumFile(file));
+        co_await dynamic_cast<AlbumPicture&>(*picture).InitializeLocalCacheAsync(AlbumFile(file));
     } catch (const std::exception& error) {
         PrintFailure(error);
     }
-    co_return StorageFile(picture->PictureUri().toLocalFile()).Size() > 0;
+    co_return File(picture->PictureUrl().toLocalFile()).Size() > 0;
 }
 
 QCoro::Task<> AdoptCustomPictureAsync(PersonalizationTarget target, QString prefix)
 {
-    const auto files = co_await RunOnPool([] { return KnownFolders::Local().Files(); });
+    const auto files = co_await RunOnPool([] { return XdgFolders::Local().Files(); });
     const auto file = std::ranges::find_if(
-        files, [&](const StorageFile& candidate) { return candidate.Name().startsWith(prefix, Qt::CaseInsensitive); });
+        files, [&](const File& candidate) { return candidate.Name().startsWith(prefix, Qt::CaseInsensitive); });
     if (file == files.end())
         co_return;
 
@@ -48,11 +48,11 @@ QCoro::Task<> AdoptCustomPictureAsync(PersonalizationTarget target, QString pref
 /// The picture of a record, or none where the record names files that it may not: such a record is forgotten
 /// after the migration, and must not stop it.
 template <typename Read>
-std::shared_ptr<IPicture> Readable(Read read)
+std::shared_ptr<Picture> Readable(Read read)
 {
     try {
         return read();
-    } catch (const FormatException& error) {
+    } catch (const FormatError& error) {
         PrintFailure(error);
         return nullptr;
     }
@@ -63,29 +63,29 @@ std::shared_ptr<IPicture> Readable(Read read)
 QCoro::Task<> RemoveOldAnalyticsAsync()
 {
     SettingsContainer::Local().Container("AppInsight").Delete();
-    if (const auto folder = co_await StorageHelper::TryGetFolderAsync(KnownFolders::Local(), "ApplicationInsights"))
+    if (const auto folder = co_await StorageHelper::TryGetFolderAsync(XdgFolders::Local(), "ApplicationInsights"))
         co_await StorageHelper::TryDeleteItemAsync(*folder);
 }
 
 QCoro::Task<> RemoveFeedbackFolderAsync()
 {
-    if (const StorageFolder folder = KnownFolders::Local().Folder("Feedback"); folder.Exists())
+    if (const Folder folder = XdgFolders::Local().FolderNamed("Feedback"); folder.Exists())
         co_await RunOnPool([&] { folder.Delete(); });
 }
 
 QCoro::Task<> RepairDoubledDotsAsync()
 {
     const auto folder = co_await StorageHelper::TryGetFolderAsync(
-        KnownFolders::Local(), GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
+        XdgFolders::Local(), GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
     if (!folder)
         co_return;
 
     const QStringList types{".png", ".jpg", ".jpeg"};
     const auto files = co_await RunOnPool([&] { return folder->Files(); });
-    for (const StorageFile& file : files) {
+    for (const File& file : files) {
         if (!file.Name().contains("..") || !types.contains(file.FileType(), Qt::CaseInsensitive))
             continue;
-        const StorageFile repaired = folder->File(file.Name().replace("..", "."));
+        const File repaired = folder->FileNamed(file.Name().replace("..", "."));
         // Where two dots are left, a second run would take away another.
         if (repaired.Name().contains("..") && !repaired.Exists())
             PendingFileChanges::Rename(file, repaired.Name());

@@ -15,7 +15,7 @@ namespace {
 
 Properties Flatten(const SettingsContainerBase& group, const QString& key, const QString& prefix)
 {
-    return FlattenCompositeValue(group.LocalContainer().Get(key).TryAs<CompositeValue>(), prefix);
+    return FlattenCompositeValue(group.LocalContainer().Get(key).TryAs<SettingRecord>(), prefix);
 }
 
 /// As in "12/19/2026 13:47:27 +01:00".
@@ -74,7 +74,7 @@ Properties LogOldBingKeys(const SettingsContainerBase& bing)
     };
 }
 
-Properties LogAutosaveFolder(const DailySourceSettingsContainer& source)
+Properties LogAutoSaveFolder(const DailySourceSettingsContainer& source)
 {
     const auto [token, path] = source.AutoSaveImagesDirectory();
     return {{"AutoSaveImagesDirectory.Key", token}, {"AutoSaveImagesDirectory.Value", path.value_or("")}};
@@ -96,11 +96,11 @@ Properties LogDailyPictures()
 Properties LogTargetPictures()
 {
     const auto& background = Settings::BackgroundSettingsContainer();
-    const auto& lockscreen = Settings::LockscreenSettingsContainer();
+    const auto& lockScreen = Settings::LockScreenSettingsContainer();
     Properties data;
     for (const Properties& picture :
          {Flatten(background, PictureKey, "B.CI"), Flatten(background, LocalPictureKey, "B.CLI"),
-          Flatten(lockscreen, PictureKey, "L.CI"), Flatten(lockscreen, LocalPictureKey, "L.CLI")}) {
+          Flatten(lockScreen, PictureKey, "L.CI"), Flatten(lockScreen, LocalPictureKey, "L.CLI")}) {
         for (const auto& [key, value] : picture)
             data.Set(key, value);
     }

@@ -15,7 +15,7 @@ Properties LogPictureAndDate(const SettingsContainerBase& group);
 Properties LogLocalPicture(const SettingsContainerBase& target);
 Properties LogSpotlightPicture(const SettingsContainerBase& spotlight);
 Properties LogOldBingKeys(const SettingsContainerBase& bing);
-Properties LogAutosaveFolder(const DailySourceSettingsContainer& source);
+Properties LogAutoSaveFolder(const DailySourceSettingsContainer& source);
 Properties LogDailyPictures();
 Properties LogTargetPictures();
 

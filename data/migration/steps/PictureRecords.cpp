@@ -17,25 +17,25 @@ namespace {
 
 void ChangeRecord(const SettingsContainer& container, const QString& key, const RecordChange& change)
 {
-    if (auto record = container.Get(key).TryAs<CompositeValue>()) {
+    if (auto record = container.Get(key).TryAs<SettingRecord>()) {
         change(*record);
         container.Set(key, *record);
     }
 }
 
-void Copy(CompositeValue& record, const QString& from, const QString& to)
+void Copy(SettingRecord& record, const QString& from, const QString& to)
 {
     if (record.Contains(from))
         AddOrUpdate(record, to, record.Get(from));
 }
 
-void Rename(CompositeValue& record, const QString& from, const QString& to)
+void Rename(SettingRecord& record, const QString& from, const QString& to)
 {
     Copy(record, from, to);
     record.Remove(from);
 }
 
-bool IsOfType(const CompositeValue& record, PictureType type)
+bool IsOfType(const SettingRecord& record, PictureType type)
 {
     return record.Contains("PictureType") && record.Get("PictureType").As<int32_t>() == static_cast<int32_t>(type);
 }
@@ -59,17 +59,17 @@ QString GetPictureIdentifier(const QString& text)
 {
     const QUrl address(text);
     if (!address.isValid() || address.isRelative())
-        throw FormatException(Format("'{0}' is not an absolute address.", text));
+        throw FormatError(Format("'{0}' is not an absolute address.", text));
     const QString folders = FoldersOf(address.toString()).value_or("1");
     return folders.contains('/') ? address.fileName() : folders;
 }
 
-bool HasPictureIds(const CompositeValue& record)
+bool HasPictureIds(const SettingRecord& record)
 {
     return !IsBlank(record.Get("PictureIds").ToString());
 }
 
-QStringList PictureIdsOf(const CompositeValue& record)
+QStringList PictureIdsOf(const SettingRecord& record)
 {
     return {GetPictureIdentifier(record.Get("DefaultPictureUri").As<QString>()),
             GetPictureIdentifier(record.Get("DefaultLandscapePictureUri").As<QString>())};
@@ -88,47 +88,47 @@ void ChangeCurrentPicture(const SettingsContainerBase& group, const RecordChange
 
 RecordChange IfSpotlight(RecordChange change)
 {
-    return [change = std::move(change)](CompositeValue& record) {
+    return [change = std::move(change)](SettingRecord& record) {
         if (IsOfType(record, PictureType::WindowsSpotlight))
             change(record);
     };
 }
 
-void RenamePictureUri(CompositeValue& record)
+void RenamePictureUrl(SettingRecord& record)
 {
     Rename(record, "PictureUri", "DefaultPictureUri");
     record.Remove("PicturePreviewUri");
 }
 
-void AddOptimalSize(CompositeValue& record)
+void AddOptimalSize(SettingRecord& record)
 {
     Copy(record, "PictureSize", "OptimalPictureSize");
 }
 
-void RenameCopyrightAndMarkAsBing(CompositeValue& record)
+void RenameCopyrightAndMarkAsBing(SettingRecord& record)
 {
     Rename(record, "Copyright", "Description");
     record.Set("PictureType", static_cast<int32_t>(PictureType::Bing));
 }
 
-void AddNativeSize(CompositeValue& record)
+void AddNativeSize(SettingRecord& record)
 {
     if (record.Contains("OptimalPictureSize"))
         record.Set("NativePictureSize", SpotlightSizeFor(record.Get("OptimalPictureSize").As<QSize>()));
 }
 
-void AddLandscapeUri(CompositeValue& record)
+void AddLandscapeUrl(SettingRecord& record)
 {
     Copy(record, "DefaultPictureUri", "DefaultLandscapePictureUri");
 }
 
-void AddPictureIds(CompositeValue& record)
+void AddPictureIds(SettingRecord& record)
 {
     if (!HasPictureIds(record))
         record.Set("PictureIds", PictureIdsOf(record).join(';'));
 }
 
-void AddMissingSizes(CompositeValue& record)
+void AddMissingSizes(SettingRecord& record)
 {
     for (const char* key : {"NativePictureSize", "PictureSize"}) {
         if (record.Get(key).IsNull())
@@ -157,7 +157,7 @@ QCoro::Task<> MarkPictureFolderAsUsedAsync()
 
 void SizeLocalPictureToDisplay(const SettingsContainerBase& target)
 {
-    ChangeRecord(target.LocalContainer(), LocalPictureKey, [](CompositeValue& record) {
+    ChangeRecord(target.LocalContainer(), LocalPictureKey, [](SettingRecord& record) {
         if (IsOfType(record, PictureType::Local))
             record.Set("OptimalPictureSize", Settings::GeneralSettingsContainer().DisplaySize());
     });
@@ -165,7 +165,7 @@ void SizeLocalPictureToDisplay(const SettingsContainerBase& target)
 
 void RenameCopyrightLinks()
 {
-    const auto rename = [](CompositeValue& record) { Rename(record, "CopyrightLink", "DescriptionLink"); };
+    const auto rename = [](SettingRecord& record) { Rename(record, "CopyrightLink", "DescriptionLink"); };
     for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen})
         ChangeCurrentPicture(Settings::For(target), rename);
     for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight})

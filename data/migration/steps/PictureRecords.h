@@ -12,20 +12,20 @@ inline constexpr char LocalPictureKey[] = "CurrentLocalImage";
 /// Where Bing kept its picture until version 12, and the targets kept theirs until version 43.
 inline constexpr char OldPictureKey[] = "CurrentBingImage";
 
-using RecordChange = std::function<void(Platform::CompositeValue&)>;
+using RecordChange = std::function<void(Platform::SettingRecord&)>;
 
 /// Changes the record of the group's current picture, if it has one.
 void ChangeCurrentPicture(const SettingsContainerBase& group, const RecordChange& change);
 /// The same change, for the records of Windows Spotlight pictures only.
 RecordChange IfSpotlight(RecordChange change);
 
-void RenamePictureUri(Platform::CompositeValue& record);
-void AddOptimalSize(Platform::CompositeValue& record);
-void RenameCopyrightAndMarkAsBing(Platform::CompositeValue& record);
-void AddNativeSize(Platform::CompositeValue& record);
-void AddLandscapeUri(Platform::CompositeValue& record);
-void AddPictureIds(Platform::CompositeValue& record);
-void AddMissingSizes(Platform::CompositeValue& record);
+void RenamePictureUrl(Platform::SettingRecord& record);
+void AddOptimalSize(Platform::SettingRecord& record);
+void RenameCopyrightAndMarkAsBing(Platform::SettingRecord& record);
+void AddNativeSize(Platform::SettingRecord& record);
+void AddLandscapeUrl(Platform::SettingRecord& record);
+void AddPictureIds(Platform::SettingRecord& record);
+void AddMissingSizes(Platform::SettingRecord& record);
 
 /// `AddPictureIds` for Windows Spotlight's own picture, which then also counts as used.
 QCoro::Task<> AddPictureIdsAndMarkAsUsedAsync();

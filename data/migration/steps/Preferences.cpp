@@ -3,7 +3,7 @@
 #include "core/Extensions.h"
 #include "core/storage/StorageHelper.h"
 #include "data/migration/steps/PictureRecords.h"
-#include "data/pictures/IPicture.h"
+#include "data/pictures/Picture.h"
 #include "platform/base/Text.h"
 #include "platform/system/Clock.h"
 
@@ -25,11 +25,11 @@ void RemoveFromUnusedCopy(const SettingsContainerBase& group, const QStringList&
 }
 
 /// Null for a record that lacks something which only a later version adds.
-std::shared_ptr<IPicture> TryLoadCurrentPicture(const TargetSettingsContainer& target)
+std::shared_ptr<Picture> TryLoadCurrentPicture(const TargetSettingsContainer& target)
 {
     try {
         return target.CurrentImage();
-    } catch (const InvalidCastException&) {
+    } catch (const WrongType&) {
         return nullptr;
     }
 }
@@ -97,7 +97,7 @@ void RenameBingKeys(BingSettingsContainer& bing)
             bing.SetIsAutoSaveImage(value.As<bool>());
     });
     convert(OldPictureKey,
-            [&](const SettingValue& value) { bing.SetCurrentImageCompositeValue(value.TryAs<CompositeValue>()); });
+            [&](const SettingValue& value) { bing.SetCurrentImageCompositeValue(value.TryAs<SettingRecord>()); });
     convert("AutosaveBingImagesDirectory", [&](const SettingValue& value) {
         bing.SetAutoSaveImagesDirectory({FolderReference::PlainPathToken(1), value.TryAs<QString>()});
     });
@@ -108,7 +108,7 @@ void RenameBingKeys(BingSettingsContainer& bing)
 }
 
 // NOLINTNEXTLINE(*-reference-coroutine-parameters): a settings group lives as long as the process.
-QCoro::Task<> ForgetUnreachableAutosaveFolderAsync(DailySourceSettingsContainer& source)
+QCoro::Task<> ForgetUnreachableAutoSaveFolderAsync(DailySourceSettingsContainer& source)
 {
     const auto path = source.AutoSaveImagesDirectory().Path;
     if (path && !co_await StorageHelper::CheckingUserRightsAsync(*path))

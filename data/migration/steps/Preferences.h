@@ -17,7 +17,7 @@ void ReplaceTileAndSpan(TargetSettingsContainer& target);
 void FollowSourceOfRecentPicture(TargetSettingsContainer& target);
 
 void RenameBingKeys(BingSettingsContainer& bing);
-QCoro::Task<> ForgetUnreachableAutosaveFolderAsync(DailySourceSettingsContainer& source);
+QCoro::Task<> ForgetUnreachableAutoSaveFolderAsync(DailySourceSettingsContainer& source);
 void ResetRetiredRegion(const BingSettingsContainer& bing);
 
 void ConvertPageIndex(PageStateSettingsContainer& pageState);

@@ -40,7 +40,7 @@ void RenameServicingTask()
     constexpr char OldName[] = "ServicingCompleteBackgroundTask";
 
     TasksSettingsContainer& tasks = Settings::TasksSettingsContainer();
-    if (auto record = tasks.LocalContainer().Get(OldKey).TryAs<CompositeValue>()) {
+    if (auto record = tasks.LocalContainer().Get(OldKey).TryAs<SettingRecord>()) {
         for (const char* key : {"Name", "EntryPoint"}) {
             if (auto text = record->Get(key).TryAs<QString>())
                 record->Set(key, text->replace(OldName, BackgroundTasks::UpdateTask, Qt::CaseInsensitive));

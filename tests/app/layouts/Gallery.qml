@@ -26,7 +26,7 @@ InnerPageControl {
     objectName: "Gallery"
     rightPaneItems: model.RightPaneItems
 
-    InfoBar { title: "Information"; message: "<b>Not bold</b>" }
+    InlineMessage { title: "Information"; message: "<b>Not bold</b>" }
 
     SettingsGroup {
         header: "Choices"
@@ -55,7 +55,7 @@ InnerPageControl {
             headerIcon: "bell"
             header: "Notifications"
             description: "Announce every new picture."
-            headerContent: ToggleSwitch { objectName: "Switch"; onToggled: page.write("switch " + checked) }
+            headerContent: Switch { objectName: "Switch"; onToggled: page.write("switch " + checked) }
 
             SettingControl {
                 header: "At this time"

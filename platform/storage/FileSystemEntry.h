@@ -8,22 +8,22 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-class StorageFile;
-class StorageFolder;
+class File;
+class Folder;
 
 /// Whether the text names one entry of a folder: not "", "." or "..", and without "/" or NUL.
 bool IsPlainName(const QString& name);
 
 /// A place in the file system. Holding one says nothing about what is there.
 /// Operations that touch the disk block, and throw `FileSystemException`.
-class StorageItem {
+class FileSystemEntry {
 public:
-    explicit StorageItem(const QString& path);
+    explicit FileSystemEntry(const QString& path);
 
     const QString& Path() const { return m_path; }
     QUrl Url() const { return QUrl::fromLocalFile(m_path); }
     QString Name() const;
-    StorageFolder Parent() const;
+    Folder Parent() const;
 
     /// The parent folder's id: the same for the same folder in every process, and fit for a file name.
     QString ParentId() const;
@@ -33,15 +33,15 @@ public:
     /// Deletes a file, or a folder with all that it holds. A symbolic link goes, never what it points at.
     void Delete() const;
 
-    bool operator==(const StorageItem&) const = default;
+    bool operator==(const FileSystemEntry&) const = default;
 
 private:
     QString m_path;
 };
 
-class StorageFile : public StorageItem {
+class File : public FileSystemEntry {
 public:
-    using StorageItem::StorageItem;
+    using FileSystemEntry::FileSystemEntry;
 
     /// The name without its extension.
     QString DisplayName() const;
@@ -54,19 +54,19 @@ public:
     QByteArray ReadAll() const;
 };
 
-class StorageFolder : public StorageItem {
+class Folder : public FileSystemEntry {
 public:
-    using StorageItem::StorageItem;
+    using FileSystemEntry::FileSystemEntry;
 
-    /// The entry of that name. Throws `ArgumentException` unless the name is plain, so it cannot lead elsewhere.
-    StorageFile File(const QString& name) const;
-    StorageFolder Folder(const QString& name) const;
+    /// The entry of that name. Throws `InvalidArgument` unless the name is plain, so it cannot lead elsewhere.
+    File FileNamed(const QString& name) const;
+    Folder FolderNamed(const QString& name) const;
 
     bool Exists() const;
     /// Throws unless this is a folder whose entries can be read.
     void CheckReadable() const;
     /// Creates the folder and those above it, as far as they are missing.
-    StorageFolder Create() const;
+    Folder Create() const;
 
     struct Listing {
         QStringList FileNames;
@@ -78,10 +78,10 @@ public:
     Listing List() const;
 
     /// The files of `List`, sorted by name.
-    std::vector<StorageFile> Files() const;
+    std::vector<File> Files() const;
 
     /// Every folder below this one, each once however symbolic links lead to it. Unreadable ones end their branch.
-    std::vector<StorageFolder> Descendants() const;
+    std::vector<Folder> Descendants() const;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -6,9 +6,9 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The folder into which a daily source's pictures are saved. It stores what the user picks.
-class AutosaveFolder : public FolderChooser {
+class AutoSaveFolder : public FolderChooser {
 public:
-    explicit AutosaveFolder(Data::PictureType type);
+    explicit AutoSaveFolder(Data::PictureType type);
 
     /// Shows the stored folder and checks it. The default one is made when it is first needed, and replaces a folder
     /// that cannot be reached once the user has been told.

@@ -12,10 +12,10 @@ T.Control {
     default property alias content: body.data
     property string title
     property string message
-    property int severity: InfoBar.Information
+    property int severity: InlineMessage.Information
     property bool isClosable: true
     readonly property color tint: [Theme.accent, Theme.success, Theme.warning, Theme.error][severity]
-    readonly property color wash: severity === InfoBar.Warning ? Theme.warningWash : tint
+    readonly property color wash: severity === InlineMessage.Warning ? Theme.warningWash : tint
 
     signal closeClicked
 

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 /// Where things are kept. Solvane's own folders are created when they are asked for.
-namespace Orvinel::SolvaneApp::Platform::KnownFolders {
+namespace Orvinel::SolvaneApp::Platform::XdgFolders {
 
 /// solvane.conf and settings.db.
-StorageFolder Configuration();
+Folder Configuration();
 /// The picture caches.
-StorageFolder Local();
+Folder Local();
 /// The roaming folder, or the folder that `[Roaming] Folder=` names in solvane.conf.
-StorageFolder Roaming();
-StorageFolder LocalCache();
+Folder Roaming();
+Folder LocalCache();
 /// The copies that the desktop points at.
-StorageFolder Applied();
+Folder Applied();
 /// Locks, and what the platform layer remembers for itself.
-StorageFolder State();
+Folder State();
 
 /// The user's pictures. The folder need not exist.
-StorageFolder PicturesLibrary();
+Folder PicturesLibrary();
 
-} // namespace Orvinel::SolvaneApp::Platform::KnownFolders
+} // namespace Orvinel::SolvaneApp::Platform::XdgFolders

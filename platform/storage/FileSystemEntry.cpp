@@ -1,4 +1,4 @@
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
@@ -54,7 +54,7 @@ void ForEachEntry(const QString& path, Wanted isWanted, Visit visit)
 QString ChildPath(const QString& folder, const QString& name)
 {
     if (!IsPlainName(name))
-        throw ArgumentException("name", Format("'{0}' is not a plain file name.", name));
+        throw InvalidArgument("name", Format("'{0}' is not a plain file name.", name));
     return folder + '/' + name;
 }
 
@@ -65,63 +65,63 @@ bool IsPlainName(const QString& name)
     return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains(QChar::Null);
 }
 
-StorageItem::StorageItem(const QString& path)
+FileSystemEntry::FileSystemEntry(const QString& path)
     : m_path(QDir::cleanPath(path))
 {
 }
 
-QString StorageItem::Name() const
+QString FileSystemEntry::Name() const
 {
     return m_path.mid(m_path.lastIndexOf('/') + 1);
 }
 
-StorageFolder StorageItem::Parent() const
+Folder FileSystemEntry::Parent() const
 {
-    return StorageFolder(m_path.left(m_path.lastIndexOf('/') + 1));
+    return Folder(m_path.left(m_path.lastIndexOf('/') + 1));
 }
 
-QString StorageItem::ParentId() const
+QString FileSystemEntry::ParentId() const
 {
     const QByteArray digest = QCryptographicHash::hash(Parent().Path().toUtf8(), QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.first(8).toHex().toUpper());
 }
 
-QString StorageItem::PlaceId() const
+QString FileSystemEntry::PlaceId() const
 {
     return ParentId() + '\\' + Name();
 }
 
-void StorageItem::Delete() const
+void FileSystemEntry::Delete() const
 {
     std::error_code error;
     if (std::filesystem::remove_all(QFile::encodeName(m_path).toStdString(), error) == 0 || error)
         throw FileSystemException("delete", m_path, error ? error.value() : ENOENT);
 }
 
-QString StorageFile::DisplayName() const
+QString File::DisplayName() const
 {
     return Name().chopped(FileType().size());
 }
 
-QString StorageFile::FileType() const
+QString File::FileType() const
 {
     const QString name = Name();
     const qsizetype dot = name.lastIndexOf('.');
     return dot < 0 ? QString() : name.mid(dot);
 }
 
-bool StorageFile::Exists() const
+bool File::Exists() const
 {
     return QFileInfo(Path()).isFile();
 }
 
-qint64 StorageFile::Size() const
+qint64 File::Size() const
 {
     const QFileInfo info(Path());
     return info.isFile() ? info.size() : 0;
 }
 
-QByteArray StorageFile::ReadAll() const
+QByteArray File::ReadAll() const
 {
     QFile file(Path());
     if (!file.open(QIODevice::ReadOnly))
@@ -132,27 +132,27 @@ QByteArray StorageFile::ReadAll() const
     return content;
 }
 
-StorageFile StorageFolder::File(const QString& name) const
+File Folder::FileNamed(const QString& name) const
 {
-    return StorageFile(ChildPath(Path(), name));
+    return File(ChildPath(Path(), name));
 }
 
-StorageFolder StorageFolder::Folder(const QString& name) const
+Folder Folder::FolderNamed(const QString& name) const
 {
-    return StorageFolder(ChildPath(Path(), name));
+    return Folder(ChildPath(Path(), name));
 }
 
-bool StorageFolder::Exists() const
+bool Folder::Exists() const
 {
     return QFileInfo(Path()).isDir();
 }
 
-void StorageFolder::CheckReadable() const
+void Folder::CheckReadable() const
 {
     OpenDirectory(Path());
 }
 
-StorageFolder StorageFolder::Create() const
+Folder Folder::Create() const
 {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(Path()).toStdString(), error);
@@ -161,7 +161,7 @@ StorageFolder StorageFolder::Create() const
     return *this;
 }
 
-StorageFolder::Listing StorageFolder::List() const
+Folder::Listing Folder::List() const
 {
     Listing listing;
     ForEachEntry(
@@ -170,20 +170,20 @@ StorageFolder::Listing StorageFolder::List() const
     return listing;
 }
 
-std::vector<StorageFile> StorageFolder::Files() const
+std::vector<File> Folder::Files() const
 {
     QStringList names = List().FileNames;
     names.sort();
-    std::vector<StorageFile> files;
+    std::vector<File> files;
     for (const QString& name : names)
-        files.push_back(File(name));
+        files.push_back(FileNamed(name));
     return files;
 }
 
-std::vector<StorageFolder> StorageFolder::Descendants() const
+std::vector<Folder> Folder::Descendants() const
 {
     std::set<std::pair<dev_t, ino_t>> seen;
-    const auto isNew = [&](const StorageFolder& folder) {
+    const auto isNew = [&](const Folder& folder) {
         struct stat status;
         return stat(QFile::encodeName(folder.Path()), &status) == 0
             && seen.emplace(status.st_dev, status.st_ino).second;
@@ -191,9 +191,9 @@ std::vector<StorageFolder> StorageFolder::Descendants() const
     if (!isNew(*this))
         return {};
 
-    std::vector<StorageFolder> found{*this};
+    std::vector<Folder> found{*this};
     for (size_t next = 0; next < found.size(); ++next) {
-        const StorageFolder parent = found[next];
+        const Folder parent = found[next];
         QStringList names;
         try {
             ForEachEntry(
@@ -205,7 +205,7 @@ std::vector<StorageFolder> StorageFolder::Descendants() const
         // Sorted, so that a folder with several ways to it is always reached by the same one.
         names.sort();
         for (const QString& name : names) {
-            if (StorageFolder child = parent.Folder(name); isNew(child))
+            if (Folder child = parent.FolderNamed(name); isNew(child))
                 found.push_back(std::move(child));
         }
     }

@@ -23,7 +23,7 @@ T.Switch {
     Accessible.onPressAction: toggle.clickForScreenReader()
 
     contentItem: Label {
-        text: toggle.checked ? qsTrId("ToggleSwitch/On") : qsTrId("ToggleSwitch/Off")
+        text: toggle.checked ? qsTrId("Switch/On") : qsTrId("Switch/Off")
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.NoWrap
         Accessible.ignored: true

@@ -22,8 +22,8 @@ public:
     QRectF Place;
 };
 
-/// Carries a picture and its place from the page that is left to the `ConnectedAnimation` of the page that comes.
-class ConnectedAnimationService : public QObject {
+/// Carries a picture and its place from the page that is left to the `FlyingPicture` of the page that comes.
+class FlyingPictures : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

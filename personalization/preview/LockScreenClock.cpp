@@ -1,10 +1,10 @@
-#include "personalization/preview/LockscreenClock.h"
+#include "personalization/preview/LockScreenClock.h"
 
 #include "core/Device.h"
 
 #include <QRegularExpression>
 
-namespace Orvinel::SolvaneApp::App::LockscreenClock {
+namespace Orvinel::SolvaneApp::App::LockScreenClock {
 
 using namespace Core;
 
@@ -47,4 +47,4 @@ QString LongDate(const QDateTime& moment)
     return Device::CurrentCulture().toString(moment.date(), WithoutYear(Device::LongDatePattern()));
 }
 
-} // namespace Orvinel::SolvaneApp::App::LockscreenClock
+} // namespace Orvinel::SolvaneApp::App::LockScreenClock

@@ -9,9 +9,9 @@
 namespace Orvinel::SolvaneApp::Core {
 
 /// Takes the reports that may leave the device.
-class ITelemetryTransmitter {
+class TelemetryTransmitter {
 public:
-    virtual ~ITelemetryTransmitter() = default;
+    virtual ~TelemetryTransmitter() = default;
 
     virtual void TrackEvent(const QString& name, const Properties& properties) = 0;
     virtual void TrackError(const std::exception& error, const Properties& properties) = 0;

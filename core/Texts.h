@@ -5,7 +5,7 @@
 
 /// The texts that users read, with "{0}", "{1}" and so on filled in. An unknown key gives an empty text.
 
-namespace Orvinel::SolvaneApp::Core::LocalizedStrings {
+namespace Orvinel::SolvaneApp::Core::Texts {
 
 template <typename... Arguments>
 QString Get(const QString& key, const Arguments&... arguments)
@@ -23,4 +23,4 @@ QString GetError(const QString& key, const Arguments&... arguments)
     return Get("Errors/" + key, arguments...);
 }
 
-} // namespace Orvinel::SolvaneApp::Core::LocalizedStrings
+} // namespace Orvinel::SolvaneApp::Core::Texts

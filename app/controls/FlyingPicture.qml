@@ -1,7 +1,7 @@
 import QtQuick
 import Solvane
 
-// Flies a picture that another page gave to `ConnectedAnimationService.Prepare` onto an item of this one.
+// Flies a picture that another page gave to `FlyingPictures.Prepare` onto an item of this one.
 Item {
     id: animation
 
@@ -16,7 +16,7 @@ Item {
 
     // False when nothing was prepared under the key; `finished` then does not follow.
     function start(key: string, item: Item): bool {
-        const prepared = ConnectedAnimationService.Take(key)
+        const prepared = FlyingPictures.Take(key)
         if (!prepared.HasPicture || !Window.contentItem)
             return false
         proxy.picture = prepared.Picture

@@ -1,18 +1,18 @@
-#include "app/dialogs/ContentDialogEx.h"
+#include "app/dialogs/DialogPresenter.h"
 
 #include <QCoreApplication>
 #include <QThread>
 
-namespace Orvinel::SolvaneApp::App::ContentDialogEx {
+namespace Orvinel::SolvaneApp::App::DialogPresenter {
 
 namespace {
 
-std::shared_ptr<ContentDialog> currentDialog;
+std::shared_ptr<Dialog> currentDialog;
 /// Completes when the request that came last is over.
 std::optional<Completion<>> lastTurn;
 bool isWindowClosed = false;
 
-void SetCurrentDialog(std::shared_ptr<ContentDialog> dialog)
+void SetCurrentDialog(std::shared_ptr<Dialog> dialog)
 {
     currentDialog = std::move(dialog);
     CurrentDialogChanged.Raise();
@@ -20,25 +20,24 @@ void SetCurrentDialog(std::shared_ptr<ContentDialog> dialog)
 
 } // namespace
 
-QCoro::Task<ContentDialogResult> EnqueueAndShowIfAsync(std::shared_ptr<ContentDialog> dialog,
-                                                       std::function<bool()> condition)
+QCoro::Task<DialogResult> EnqueueAndShowIfAsync(std::shared_ptr<Dialog> dialog, std::function<bool()> condition)
 {
     if (QThread::currentThread() != QCoreApplication::instance()->thread())
-        throw NotSupportedException("Can only show dialog from the UI thread.");
+        throw Unsupported("Can only show dialog from the UI thread.");
 
     const Completion<> turn;
     const auto release = qScopeGuard([&] { turn.Complete(); });
     if (const auto previous = std::exchange(lastTurn, turn))
         co_await previous->WaitAsync();
     if (isWindowClosed || (condition && !condition()))
-        co_return ContentDialogResult::None;
+        co_return DialogResult::None;
 
     const auto clear = qScopeGuard([] { SetCurrentDialog(nullptr); });
     SetCurrentDialog(dialog);
     co_return co_await dialog->WaitForResultAsync();
 }
 
-std::shared_ptr<ContentDialog> CurrentDialog()
+std::shared_ptr<Dialog> CurrentDialog()
 {
     return currentDialog;
 }
@@ -55,4 +54,4 @@ bool IsClosed()
     return isWindowClosed;
 }
 
-} // namespace Orvinel::SolvaneApp::App::ContentDialogEx
+} // namespace Orvinel::SolvaneApp::App::DialogPresenter

@@ -1,6 +1,6 @@
-#include "sources/viewmodels/AutosaveFolder.h"
+#include "sources/viewmodels/AutoSaveFolder.h"
 
-#include "core/LocalizedStrings.h"
+#include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "core/health/HealthEngine.h"
 #include "core/storage/StorageHelper.h"
@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::App {
 using namespace Core;
 using namespace Data;
 
-AutosaveFolder::AutosaveFolder(PictureType type)
+AutoSaveFolder::AutoSaveFolder(PictureType type)
     : m_type(type)
     , m_chosen(Chosen.Subscribe([type](const SourceItem& folder) {
         const bool isPlainPath = folder.DirectoryToken().startsWith(PlainPathTokenPrefix);
@@ -24,13 +24,13 @@ AutosaveFolder::AutosaveFolder(PictureType type)
 {
 }
 
-void AutosaveFolder::ShowStored()
+void AutoSaveFolder::ShowStored()
 {
     const FolderReference stored = Settings::For(m_type).AutoSaveImagesDirectory();
     SetFolder(SourceItem::FromReference(stored.Token, stored.Path));
 }
 
-void AutosaveFolder::Validate()
+void AutoSaveFolder::Validate()
 {
     ShowStored();
     const auto& settings = Settings::For(m_type);
@@ -38,13 +38,13 @@ void AutosaveFolder::Validate()
         Run(ValidateAsync());
 }
 
-QCoro::Task<> AutosaveFolder::ValidateAsync()
+QCoro::Task<> AutoSaveFolder::ValidateAsync()
 {
     {
         const QScopedValueRollback validating(m_isValidating, true);
         auto& settings = Settings::For(m_type);
         const FolderReference stored = settings.AutoSaveImagesDirectory();
-        const bool isReady = !stored.Path && co_await settings.InitializeAutosaveDirectoryIfEmptyAsync(false);
+        const bool isReady = !stored.Path && co_await settings.InitializeAutoSaveDirectoryIfEmptyAsync(false);
         if (!isReady && !co_await StorageHelper::CheckingUserRightsAsync(stored.Token, stored.Path.value_or("")))
             co_await ReplaceByDefaultAsync();
         ShowStored();
@@ -52,14 +52,14 @@ QCoro::Task<> AutosaveFolder::ValidateAsync()
     co_await HealthEngine::CheckIssuesAsync();
 }
 
-QCoro::Task<> AutosaveFolder::ReplaceByDefaultAsync()
+QCoro::Task<> AutoSaveFolder::ReplaceByDefaultAsync()
 {
     const FolderReference lost = Settings::For(m_type).AutoSaveImagesDirectory();
     const QString path = lost.Path ? *lost.Path : Platform::TokenTable::Find(lost.Token).value_or("");
     co_await Core::UserMessages::ShowMessageAsync(
-        LocalizedStrings::GetError("ErrorOccurred"),
-        LocalizedStrings::GetError("UnavailableFolder_MessageContent", path).replace(" '' ", " "));
-    if (co_await Settings::For(m_type).InitializeAutosaveDirectoryIfEmptyAsync(true))
+        Texts::GetError("ErrorOccurred"),
+        Texts::GetError("UnavailableFolder_MessageContent", path).replace(" '' ", " "));
+    if (co_await Settings::For(m_type).InitializeAutoSaveDirectoryIfEmptyAsync(true))
         StorageHelper::RemoveFolderToken(lost.Token, 0);
 }
 

@@ -11,14 +11,14 @@ struct DialogButtons {
     QString Secondary;
     QString Close;
     /// Without one: the primary button if there is one, else the secondary.
-    std::optional<ContentDialogButton> Default;
+    std::optional<DialogButton> Default;
 
     bool operator==(const DialogButtons&) const = default;
 };
 
 /// The base of a dialog's model. DialogHost.qml draws the title and the buttons; between them stands the layout of the
-/// dialog's name, which receives this as `model`. `ContentDialogEx` shows it, once.
-class ContentDialog : public Orvinel::SolvaneApp::App::BindableBase {
+/// dialog's name, which receives this as `model`. `DialogPresenter` shows it, once.
+class Dialog : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
@@ -27,32 +27,31 @@ class ContentDialog : public Orvinel::SolvaneApp::App::BindableBase {
     Q_PROPERTY(QString PrimaryButtonText READ PrimaryButtonText NOTIFY primaryButtonTextChanged)
     Q_PROPERTY(QString SecondaryButtonText READ SecondaryButtonText NOTIFY secondaryButtonTextChanged)
     Q_PROPERTY(QString CloseButtonText READ CloseButtonText NOTIFY closeButtonTextChanged)
-    Q_PROPERTY(
-        Orvinel::SolvaneApp::App::ContentDialogButton DefaultButton READ DefaultButton NOTIFY defaultButtonChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::DialogButton DefaultButton READ DefaultButton NOTIFY defaultButtonChanged)
     Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY isPrimaryButtonEnabledChanged)
     Q_PROPERTY(bool IsSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY isSecondaryButtonEnabledChanged)
 
 public:
     /// The name is that of the layout, and of the page view that is reported.
-    ContentDialog(QString name, QString title, DialogButtons buttons);
+    Dialog(QString name, QString title, DialogButtons buttons);
 
     QString Title() const { return m_title; }
     QString PrimaryButtonText() const { return m_buttons.Primary; }
     QString SecondaryButtonText() const { return m_buttons.Secondary; }
     QString CloseButtonText() const { return m_buttons.Close; }
-    ContentDialogButton DefaultButton() const;
+    DialogButton DefaultButton() const;
     virtual bool IsPrimaryButtonEnabled() const { return true; }
     virtual bool IsSecondaryButtonEnabled() const { return true; }
 
     /// The user pressed a button; Escape counts as `Close`.
-    Q_INVOKABLE void Press(Orvinel::SolvaneApp::App::ContentDialogButton button);
+    Q_INVOKABLE void Press(Orvinel::SolvaneApp::App::DialogButton button);
     /// Closes the dialog, whatever `OnButtonClick` would say.
-    void Hide(ContentDialogResult result = ContentDialogResult::None) { m_result.Complete(result); }
+    void Hide(DialogResult result = DialogResult::None) { m_result.Complete(result); }
     /// The layout could not be loaded.
     Q_INVOKABLE void Fail() { m_result.Complete(std::nullopt); }
 
     /// Throws when the dialog could not be shown.
-    QCoro::Task<ContentDialogResult> WaitForResultAsync() const;
+    QCoro::Task<DialogResult> WaitForResultAsync() const;
 
 Q_SIGNALS:
     void titleChanged();
@@ -65,7 +64,7 @@ Q_SIGNALS:
 
 protected:
     /// False keeps the dialog open.
-    virtual bool OnButtonClick(ContentDialogButton) { return true; }
+    virtual bool OnButtonClick(DialogButton) { return true; }
 
     void SetTitle(const QString& title) { SetProperty(m_title, title); }
     void SetButtons(const DialogButtons& buttons) { SetProperty(m_buttons, buttons); }
@@ -74,7 +73,7 @@ private:
     QString m_layout;
     QString m_title;
     DialogButtons m_buttons;
-    Completion<std::optional<ContentDialogResult>> m_result;
+    Completion<std::optional<DialogResult>> m_result;
 };
 
 } // namespace Orvinel::SolvaneApp::App

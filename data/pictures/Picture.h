@@ -4,7 +4,7 @@
 #include "data/Enums.h"
 #include "data/pictures/PictureFormat.h"
 #include "platform/settings/SettingValue.h"
-#include "platform/storage/StorageItem.h"
+#include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -14,7 +14,7 @@
 
 namespace Orvinel::SolvaneApp::Data {
 
-class IPictureProvider;
+class PictureProvider;
 
 /// Why a picture's cached files are brought up to date. With no flag set, only the missing ones are made.
 struct CacheRefresh {
@@ -31,16 +31,16 @@ struct CacheRefresh {
 
 /// A picture of any source. It is a record: the settings rebuild it on every read, and whoever changes it stores it
 /// back. A text or an address that it does not have is empty.
-class IPicture {
+class Picture {
 public:
-    virtual ~IPicture() = default;
+    virtual ~Picture() = default;
 
     virtual Data::PictureType PictureType() const = 0;
     /// A new provider of the picture's source.
-    virtual std::shared_ptr<IPictureProvider> Provider() const = 0;
-    virtual std::shared_ptr<IPicture> Clone() const = 0;
+    virtual std::shared_ptr<PictureProvider> Provider() const = 0;
+    virtual std::shared_ptr<Picture> Clone() const = 0;
     /// The stored form, which `PictureFactory` reads.
-    virtual Platform::CompositeValue Save() const = 0;
+    virtual Platform::SettingRecord Save() const = 0;
 
     virtual QDateTime CreateDate() const = 0;
     virtual QDateTime ExpireDate() const = 0;
@@ -69,21 +69,21 @@ public:
     virtual QString RootDirectoryPath() const = 0;
     virtual QString FileName() const = 0;
     virtual QString BackgroundFileName() const = 0;
-    virtual QString LockscreenFileName() const = 0;
+    virtual QString LockScreenFileName() const = 0;
     virtual QString PreviewFileName() const = 0;
     virtual QString PreviewBackgroundFileName() const = 0;
-    virtual QString PreviewLockscreenFileName() const = 0;
+    virtual QString PreviewLockScreenFileName() const = 0;
     virtual QString NotificationPreviewFileName() const = 0;
 
-    virtual QUrl PictureUri() const = 0;
-    virtual QUrl PreviewUri() const = 0;
-    virtual QUrl BackgroundPreviewUri() const = 0;
-    virtual QUrl LockscreenPreviewUri() const = 0;
-    virtual QUrl NotificationPreviewUri() const = 0;
+    virtual QUrl PictureUrl() const = 0;
+    virtual QUrl PreviewUrl() const = 0;
+    virtual QUrl BackgroundPreviewUrl() const = 0;
+    virtual QUrl LockScreenPreviewUrl() const = 0;
+    virtual QUrl NotificationPreviewUrl() const = 0;
 
     /// The picture as fitted to that target, or none while it is not in the cache.
-    virtual QCoro::Task<std::optional<Platform::StorageFile>> GetBackgroundFileAsync() = 0;
-    virtual QCoro::Task<std::optional<Platform::StorageFile>> GetLockscreenFileAsync() = 0;
+    virtual QCoro::Task<std::optional<Platform::File>> GetBackgroundFileAsync() = 0;
+    virtual QCoro::Task<std::optional<Platform::File>> GetLockScreenFileAsync() = 0;
     /// The pixels, from the cache or else from the network.
     virtual QCoro::Task<QImage> GetImageAsync(Core::NetworkConstraint constraint) = 0;
 
@@ -100,10 +100,10 @@ public:
     /// Forgets the copy, also in the stored pictures.
     virtual void ClearExportInSettings() = 0;
     /// Saves a copy as that file, or else into the source's auto-save folder.
-    virtual QCoro::Task<bool> ExportAsync(std::optional<Platform::StorageFile> file = {}) = 0;
+    virtual QCoro::Task<bool> ExportAsync(std::optional<Platform::File> file = {}) = 0;
 };
 
-class IBingPicture : public virtual IPicture {
+class MarketPicture : public virtual Picture {
 public:
     /// As in "en-US".
     virtual QString Market() const = 0;

@@ -1,10 +1,10 @@
-#include "app/controls/ConnectedAnimationService.h"
+#include "app/controls/FlyingPictures.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 using namespace std::chrono_literals;
 
-void ConnectedAnimationService::Prepare(const QString& key, QQuickItem* item, const QImage& picture)
+void FlyingPictures::Prepare(const QString& key, QQuickItem* item, const QImage& picture)
 {
     m_key = key;
     m_expiry.setRemainingTime(5s);
@@ -13,7 +13,7 @@ void ConnectedAnimationService::Prepare(const QString& key, QQuickItem* item, co
         m_prepared = {picture, item->mapRectToScene(item->boundingRect())};
 }
 
-PreparedPicture ConnectedAnimationService::Take(const QString& key)
+PreparedPicture FlyingPictures::Take(const QString& key)
 {
     PreparedPicture prepared = std::exchange(m_prepared, {});
     return key == m_key && !m_expiry.hasExpired() ? prepared : PreparedPicture();

@@ -1,0 +1,42 @@
+#include "app/dialogs/Dialog.h"
+
+#include "app/helpers/Guarded.h"
+#include "core/telemetry/Telemetry.h"
+#include "platform/base/Text.h"
+
+namespace Orvinel::SolvaneApp::App {
+
+Dialog::Dialog(QString name, QString title, DialogButtons buttons)
+    : m_layout(std::move(name))
+    , m_title(std::move(title))
+    , m_buttons(std::move(buttons))
+{
+    Core::Telemetry::TrackPageView(m_layout);
+}
+
+DialogButton Dialog::DefaultButton() const
+{
+    return m_buttons.Default.value_or(IsBlank(m_buttons.Primary) ? DialogButton::Secondary : DialogButton::Primary);
+}
+
+void Dialog::Press(DialogButton button)
+{
+    Guarded([&] {
+        if (m_result.IsComplete() || !OnButtonClick(button))
+            return;
+        if (button == DialogButton::Primary)
+            Hide(DialogResult::Primary);
+        else
+            Hide(button == DialogButton::Secondary ? DialogResult::Secondary : DialogResult::None);
+    });
+}
+
+QCoro::Task<DialogResult> Dialog::WaitForResultAsync() const
+{
+    const std::optional<DialogResult> result = co_await m_result.WaitAsync();
+    if (!result)
+        throw Exception("Failed to load " + m_layout);
+    co_return *result;
+}
+
+} // namespace Orvinel::SolvaneApp::App
