@@ -4,7 +4,7 @@ import Solvane
 Image {
     property int size: 24
 
-    source: Shell.Theme.AppLogo
+    source: Shell.theme.appLogo
     sourceSize { width: size; height: size }
     fillMode: Image.PreserveAspectFit
 

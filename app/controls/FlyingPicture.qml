@@ -16,11 +16,11 @@ Item {
 
     // False when nothing was prepared under the key; `finished` then does not follow.
     function start(key: string, item: Item): bool {
-        const prepared = FlyingPictures.Take(key)
-        if (!prepared.HasPicture || !Window.contentItem)
+        const prepared = FlyingPictures.take(key)
+        if (!prepared.hasPicture || !Window.contentItem)
             return false
-        proxy.picture = prepared.Picture
-        origin = prepared.Place
+        proxy.picture = prepared.picture
+        origin = prepared.place
         destinationItem = item
         flight.restart()
         return true

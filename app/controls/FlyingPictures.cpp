@@ -4,7 +4,7 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace std::chrono_literals;
 
-void FlyingPictures::Prepare(const QString& key, QQuickItem* item, const QImage& picture)
+void FlyingPictures::prepare(const QString& key, QQuickItem* item, const QImage& picture)
 {
     m_key = key;
     m_expiry.setRemainingTime(5s);
@@ -13,7 +13,7 @@ void FlyingPictures::Prepare(const QString& key, QQuickItem* item, const QImage&
         m_prepared = {picture, item->mapRectToScene(item->boundingRect())};
 }
 
-PreparedPicture FlyingPictures::Take(const QString& key)
+PreparedPicture FlyingPictures::take(const QString& key)
 {
     PreparedPicture prepared = std::exchange(m_prepared, {});
     return key == m_key && !m_expiry.hasExpired() ? prepared : PreparedPicture();

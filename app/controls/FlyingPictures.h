@@ -11,9 +11,9 @@ namespace Orvinel::SolvaneApp::App {
 struct PreparedPicture {
     Q_GADGET
     QML_VALUE_TYPE(preparedPicture)
-    Q_PROPERTY(QImage Picture MEMBER Picture FINAL)
-    Q_PROPERTY(QRectF Place MEMBER Place FINAL)
-    Q_PROPERTY(bool HasPicture READ HasPicture FINAL)
+    Q_PROPERTY(QImage picture MEMBER Picture FINAL)
+    Q_PROPERTY(QRectF place MEMBER Place FINAL)
+    Q_PROPERTY(bool hasPicture READ HasPicture FINAL)
 
 public:
     bool HasPicture() const { return !Picture.isNull(); }
@@ -30,10 +30,10 @@ class FlyingPictures : public QObject {
 
 public:
     /// Remembers where the item shows the picture now. Without a picture there will be no animation.
-    Q_INVOKABLE void Prepare(const QString& key, QQuickItem* item, const QImage& picture);
+    Q_INVOKABLE void prepare(const QString& key, QQuickItem* item, const QImage& picture);
 
     /// What was prepared under the key just before, once. Without a picture when nothing was.
-    Q_INVOKABLE Orvinel::SolvaneApp::App::PreparedPicture Take(const QString& key);
+    Q_INVOKABLE Orvinel::SolvaneApp::App::PreparedPicture take(const QString& key);
 
 private:
     QString m_key;

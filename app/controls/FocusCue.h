@@ -14,7 +14,7 @@ class FocusCue : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(bool IsKeyboardInUse READ IsKeyboardInUse NOTIFY isKeyboardInUseChanged FINAL)
+    Q_PROPERTY(bool isKeyboardInUse READ IsKeyboardInUse NOTIFY isKeyboardInUseChanged FINAL)
 
 public:
     FocusCue();

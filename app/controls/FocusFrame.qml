@@ -11,7 +11,7 @@ Rectangle {
     anchors.margins: -3
     radius: ((parent as Rectangle)?.radius ?? Theme.controlRadius) - anchors.margins
     // The cue comes first, so that it is there, and hears the keys, before the first control takes the focus.
-    visible: (FocusCue.IsKeyboardInUse && control.activeFocus && control.focusReason !== Qt.MouseFocusReason)
+    visible: (FocusCue.isKeyboardInUse && control.activeFocus && control.focusReason !== Qt.MouseFocusReason)
         || control.visualFocus
     color: "transparent"
     border.width: 2

@@ -19,9 +19,9 @@ ButtonBase {
 
     onClicked: {
         if (tag)
-            Shell.TrackHyperlinkClick(tag)
+            Shell.trackHyperlinkClick(tag)
         if (String(address))
-            Shell.OpenLink(address)
+            Shell.openLink(address)
     }
 
     contentItem: RowLayout {

@@ -50,11 +50,11 @@ ScrollArea {
                 HyperlinkButton {
                     required property var modelData
 
-                    text: modelData.HyperlinkTitle
-                    iconName: modelData.Icon
-                    address: modelData.HyperlinkUrl
+                    text: modelData.hyperlinkTitle
+                    iconName: modelData.icon
+                    address: modelData.hyperlinkUrl
                     visible: text.trim() !== ""
-                    onClicked: Shell.TrackHyperlinkClick(modelData.HyperlinkTag)
+                    onClicked: Shell.trackHyperlinkClick(modelData.hyperlinkTag)
                 }
             }
         }

@@ -13,9 +13,9 @@ T.ComboBox {
     property var selected
     // Gives the font in which the list writes the item of a key.
     property var fontOf: key => Theme.body
-    readonly property int selectedIndex: choices.findIndex(choice => choice.Key === selected)
+    readonly property int selectedIndex: choices.findIndex(choice => choice.key === selected)
     // Measuring a long list whole, such as the fonts, would hold up the page.
-    readonly property real widestName: Math.max(0, ...choices.slice(0, 40).map(choice => metrics.advanceWidth(choice.Name)))
+    readonly property real widestName: Math.max(0, ...choices.slice(0, 40).map(choice => metrics.advanceWidth(choice.name)))
 
     // The user chose another item.
     signal chosen(var key)
@@ -30,7 +30,7 @@ T.ComboBox {
     leftPadding: 12
     rightPadding: 36
     hoverEnabled: true
-    model: choices.map(choice => choice.Name)
+    model: choices.map(choice => choice.name)
     currentIndex: selectedIndex
 
     onModelChanged: followSelected()
@@ -38,7 +38,7 @@ T.ComboBox {
     Accessible.onPressAction: if (enabled) popup.open()
     onActivated: index => {
         if (index !== selectedIndex)
-            chosen(choices[index].Key)
+            chosen(choices[index].key)
         followSelected()
     }
 
@@ -80,7 +80,7 @@ T.ComboBox {
 
         contentItem: Label {
             text: row.text
-            font: box.fontOf(box.choices[row.index]?.Key)
+            font: box.fontOf(box.choices[row.index]?.key)
             elide: Text.ElideRight
             Accessible.ignored: true
         }

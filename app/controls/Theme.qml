@@ -4,8 +4,8 @@ import Solvane
 
 // Every colour, measure and font of the window.
 QtObject {
-    readonly property bool isDark: Shell.Theme.IsDark
-    readonly property bool isHighContrast: Shell.Theme.IsHighContrast
+    readonly property bool isDark: Shell.theme.isDark
+    readonly property bool isHighContrast: Shell.theme.isHighContrast
 
     readonly property color window: isHighContrast ? paper : isDark ? "#1e1f23" : "#f6f6f8"
     readonly property color pane: isHighContrast ? paper : isDark ? "#18191c" : "#ededf1"
@@ -28,7 +28,7 @@ QtObject {
     readonly property color disabledText: faded(ink, isHighContrast ? 0.6 : 0.38)
 
     // Readable as text on a card, whichever accent the system has.
-    readonly property color accent: Shell.Theme.Accent
+    readonly property color accent: Shell.theme.accent
     readonly property color textOnAccent: isDark ? "#101114" : "#ffffff"
     readonly property color success: isDark ? "#6fd08c" : "#1a7f42"
     readonly property color warning: isDark ? "#f4c152" : "#9a6200"

@@ -12,7 +12,7 @@ RowLayout {
     signal chosen(int minutes)
 
     function numbered(count: int, nameOf): var {
-        return Array.from({ length: count }, (_, number) => ({ Key: number, Name: nameOf(number) }))
+        return Array.from({ length: count }, (_, number) => ({ key: number, name: nameOf(number) }))
     }
 
     spacing: 6

@@ -23,7 +23,7 @@ RowLayout {
         text: qsTrId("BackButtonLabel")
         iconName: bar.glyph
         visible: !bar.hasTextGlyph && bar.isNarrow && bar.glyphType === TitleBarControl.Navigation
-        onClicked: Shell.GoHome()
+        onClicked: Shell.goHome()
     }
 
     Icon {

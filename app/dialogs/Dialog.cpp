@@ -19,7 +19,7 @@ DialogButton Dialog::DefaultButton() const
     return m_buttons.Default.value_or(IsBlank(m_buttons.Primary) ? DialogButton::Secondary : DialogButton::Primary);
 }
 
-void Dialog::Press(DialogButton button)
+void Dialog::press(DialogButton button)
 {
     Guarded([&] {
         if (m_result.IsComplete() || !OnButtonClick(button))

@@ -22,14 +22,14 @@ class Dialog : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QString Layout MEMBER m_layout CONSTANT)
-    Q_PROPERTY(QString Title READ Title NOTIFY titleChanged)
-    Q_PROPERTY(QString PrimaryButtonText READ PrimaryButtonText NOTIFY primaryButtonTextChanged)
-    Q_PROPERTY(QString SecondaryButtonText READ SecondaryButtonText NOTIFY secondaryButtonTextChanged)
-    Q_PROPERTY(QString CloseButtonText READ CloseButtonText NOTIFY closeButtonTextChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::DialogButton DefaultButton READ DefaultButton NOTIFY defaultButtonChanged)
-    Q_PROPERTY(bool IsPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY isPrimaryButtonEnabledChanged)
-    Q_PROPERTY(bool IsSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY isSecondaryButtonEnabledChanged)
+    Q_PROPERTY(QString layout MEMBER m_layout CONSTANT)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(QString primaryButtonText READ PrimaryButtonText NOTIFY primaryButtonTextChanged)
+    Q_PROPERTY(QString secondaryButtonText READ SecondaryButtonText NOTIFY secondaryButtonTextChanged)
+    Q_PROPERTY(QString closeButtonText READ CloseButtonText NOTIFY closeButtonTextChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::DialogButton defaultButton READ DefaultButton NOTIFY defaultButtonChanged)
+    Q_PROPERTY(bool isPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY isPrimaryButtonEnabledChanged)
+    Q_PROPERTY(bool isSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY isSecondaryButtonEnabledChanged)
 
 public:
     /// The name is that of the layout, and of the page view that is reported.
@@ -44,11 +44,11 @@ public:
     virtual bool IsSecondaryButtonEnabled() const { return true; }
 
     /// The user pressed a button; Escape counts as `Close`.
-    Q_INVOKABLE void Press(Orvinel::SolvaneApp::App::DialogButton button);
+    Q_INVOKABLE void press(Orvinel::SolvaneApp::App::DialogButton button);
     /// Closes the dialog, whatever `OnButtonClick` would say.
     void Hide(DialogResult result = DialogResult::None) { m_result.Complete(result); }
     /// The layout could not be loaded.
-    Q_INVOKABLE void Fail() { m_result.Complete(std::nullopt); }
+    Q_INVOKABLE void fail() { m_result.Complete(std::nullopt); }
 
     /// Throws when the dialog could not be shown.
     QCoro::Task<DialogResult> WaitForResultAsync() const;

@@ -18,7 +18,7 @@ T.Popup {
         required property Dialog model
         required property int role
 
-        highlighted: model.DefaultButton === role
+        highlighted: model.defaultButton === role
         // The keys start on the default button, unless it cannot be pressed yet: then the dialog as a whole keeps them,
         // or the body's first field takes them. A button that becomes pressable later takes nothing from the field.
         Component.onCompleted: focus = highlighted && enabled
@@ -26,7 +26,7 @@ T.Popup {
         Layout.fillWidth: true
         Layout.minimumWidth: 96
         Layout.maximumWidth: Math.max(96, Math.ceil(implicitWidth))
-        onClicked: model.Press(role)
+        onClicked: model.press(role)
     }
 
     parent: T.Overlay.overlay
@@ -56,7 +56,7 @@ T.Popup {
 
     // The popup's one child, so that it sizes the popup; ids in a deferred `contentItem` would make it immediate anyway.
     FocusScope {
-        objectName: dialog.model.Layout
+        objectName: dialog.model.layout
         implicitHeight: column.implicitHeight
         anchors.fill: parent
         focus: true
@@ -64,10 +64,10 @@ T.Popup {
         // that node, which QML cannot reach (AccessibleItem).
         Accessible.ignored: true
         AccessibleDetails.role: Accessible.Dialog
-        AccessibleDetails.name: dialog.model.Title
+        AccessibleDetails.name: dialog.model.title
         AccessibleDetails.isModal: true
 
-        Keys.onEscapePressed: dialog.model.Press(App.DialogButton.Close)
+        Keys.onEscapePressed: dialog.model.press(App.DialogButton.Close)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                 Array.from(buttons.children).find(button => button.highlighted && button.enabled)?.clicked()
@@ -81,7 +81,7 @@ T.Popup {
 
             Label {
                 objectName: "DialogTitle"
-                text: dialog.model.Title
+                text: dialog.model.title
                 font: Theme.subtitle
                 visible: text !== ""
                 Layout.fillWidth: true
@@ -95,7 +95,7 @@ T.Popup {
                 contentHeight: body.height + 2 * body.y
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.topMargin: dialog.model.Title ? 0 : dialog.inset
+                Layout.topMargin: dialog.model.title ? 0 : dialog.inset
 
                 Loader {
                     id: body
@@ -103,8 +103,8 @@ T.Popup {
                     x: dialog.inset
                     y: 4
                     width: dialog.width - 2 * dialog.inset
-                    onStatusChanged: if (status === Loader.Error) dialog.model.Fail()
-                    Component.onCompleted: setSource(Qt.resolvedUrl(dialog.model.Layout + ".qml"), { model: dialog.model })
+                    onStatusChanged: if (status === Loader.Error) dialog.model.fail()
+                    Component.onCompleted: setSource(Qt.resolvedUrl(dialog.model.layout + ".qml"), { model: dialog.model })
                 }
             }
 
@@ -132,23 +132,23 @@ T.Popup {
                     objectName: "PrimaryButton"
                     model: dialog.model
                     role: App.DialogButton.Primary
-                    text: model.PrimaryButtonText
-                    enabled: model.IsPrimaryButtonEnabled
+                    text: model.primaryButtonText
+                    enabled: model.isPrimaryButtonEnabled
                 }
 
                 DialogButton {
                     objectName: "SecondaryButton"
                     model: dialog.model
                     role: App.DialogButton.Secondary
-                    text: model.SecondaryButtonText
-                    enabled: model.IsSecondaryButtonEnabled
+                    text: model.secondaryButtonText
+                    enabled: model.isSecondaryButtonEnabled
                 }
 
                 DialogButton {
                     objectName: "CloseButton"
                     model: dialog.model
                     role: App.DialogButton.Close
-                    text: model.CloseButtonText
+                    text: model.closeButtonText
                 }
             }
         }

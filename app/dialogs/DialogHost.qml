@@ -12,8 +12,8 @@ Loader {
             // Closing gives the keyboard back to the control that had it.
             host.item?.close()
             host.source = ""
-            if (Shell.CurrentDialog) {
-                host.setSource("DialogFrame.qml", { model: Shell.CurrentDialog })
+            if (Shell.currentDialog) {
+                host.setSource("DialogFrame.qml", { model: Shell.currentDialog })
                 host.item.open()
             }
         }

@@ -6,9 +6,9 @@ ColumnLayout {
     id: dialog
 
     required property FeedbackDialogModel model
-    readonly property bool isNewTicket: !model.IsAddIntoExistingTicketMode
+    readonly property bool isNewTicket: !model.isAddIntoExistingTicketMode
     // What goes with the message. The frame keeps it below the message, however long that grows.
-    readonly property string footnote: model.IsInitialized && model.IsCompose ? qsTrId("FeedbackDialog/Attachment") : ""
+    readonly property string footnote: model.isInitialized && model.isCompose ? qsTrId("FeedbackDialog/Attachment") : ""
 
     // A column that places its rows again whenever one of them changes its size. Qt 6.4's nested ColumnLayout misses a
     // change of its own height that comes while the dialog opens, and spread the label and the field of each row apart,
@@ -27,12 +27,12 @@ ColumnLayout {
     ColumnLayout {
         objectName: "Waiting"
         spacing: 12
-        visible: !dialog.model.IsInitialized || dialog.model.IsSendingData
+        visible: !dialog.model.isInitialized || dialog.model.isSendingData
         Layout.topMargin: 20
 
         ProgressRing { size: 32; Layout.alignment: Qt.AlignHCenter }
         Label {
-            text: dialog.model.IsSendingData ? qsTrId("FeedbackDialog/Sending") : qsTrId("FeedbackDialog/Loading")
+            text: dialog.model.isSendingData ? qsTrId("FeedbackDialog/Sending") : qsTrId("FeedbackDialog/Loading")
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
@@ -40,7 +40,7 @@ ColumnLayout {
 
     ColumnLayout {
         spacing: 12
-        visible: dialog.model.IsInitialized && dialog.model.IsCompose
+        visible: dialog.model.isInitialized && dialog.model.isCompose
 
         // The first keys that the user types go to the first field that takes them.
         onVisibleChanged: {
@@ -58,7 +58,7 @@ ColumnLayout {
             message: qsTrId("FeedbackDialog/ErrorMessage")
             severity: InlineMessage.Error
             isClosable: false
-            visible: dialog.model.HasSendError
+            visible: dialog.model.hasSendError
         }
 
         Field {
@@ -68,11 +68,11 @@ ColumnLayout {
                 id: authorName
 
                 objectName: "AuthorName"
-                text: dialog.model.AuthorName
+                text: dialog.model.authorName
                 enabled: dialog.isNewTicket
                 width: parent.width
                 Accessible.name: parent.header
-                onTextEdited: dialog.model.AuthorName = text
+                onTextEdited: dialog.model.authorName = text
             }
         }
 
@@ -86,13 +86,13 @@ ColumnLayout {
                 property bool wasEdited: false
 
                 objectName: "AuthorEmail"
-                text: dialog.model.AuthorEmail
-                hasError: wasEdited && !dialog.model.IsAuthorEmailValid
+                text: dialog.model.authorEmail
+                hasError: wasEdited && !dialog.model.isAuthorEmailValid
                 inputMethodHints: Qt.ImhEmailCharactersOnly
                 width: parent.width
                 Accessible.name: parent.header
                 onTextEdited: {
-                    dialog.model.AuthorEmail = text
+                    dialog.model.authorEmail = text
                     wasEdited = true
                 }
             }
@@ -105,12 +105,12 @@ ColumnLayout {
                 id: subject
 
                 objectName: "FeedbackSubject"
-                text: dialog.model.FeedbackSubject
-                maximumLength: dialog.model.MaxFeedbackSubjectChars
+                text: dialog.model.feedbackSubject
+                maximumLength: dialog.model.maxFeedbackSubjectChars
                 enabled: dialog.isNewTicket
                 width: parent.width
                 Accessible.name: parent.header
-                onTextEdited: dialog.model.FeedbackSubject = text
+                onTextEdited: dialog.model.feedbackSubject = text
             }
         }
 
@@ -121,14 +121,14 @@ ColumnLayout {
                 id: content
 
                 objectName: "FeedbackContent"
-                maximumLength: dialog.model.MaxFeedbackContentChars
+                maximumLength: dialog.model.maxFeedbackContentChars
                 width: parent.width
                 Accessible.name: parent.header
-                onTextEdited: dialog.model.FeedbackContent = text
+                onTextEdited: dialog.model.feedbackContent = text
             }
             Label {
                 objectName: "CharacterCount"
-                text: dialog.model.CharacterCount
+                text: dialog.model.characterCount
                 isSecondary: true
                 anchors.right: parent.right
             }
@@ -138,7 +138,7 @@ ColumnLayout {
     ColumnLayout {
         objectName: "Sent"
         spacing: Theme.spacing
-        visible: dialog.model.IsSent
+        visible: dialog.model.isSent
 
         Icon { name: "success"; size: 40; color: Theme.success; Layout.alignment: Qt.AlignHCenter }
         Label {
@@ -151,14 +151,14 @@ ColumnLayout {
             objectName: "TicketLink"
             text: qsTrId("FeedbackDialog/TicketLink")
             iconName: "external"
-            visible: String(dialog.model.TicketUrl) !== ""
+            visible: String(dialog.model.ticketUrl) !== ""
             Layout.alignment: Qt.AlignHCenter
-            onClicked: dialog.model.OpenTicketLink()
+            onClicked: dialog.model.openTicketLink()
         }
         Label {
             objectName: "NoTicketLink"
             text: qsTrId("FeedbackDialog/NoTicketLink")
-            visible: String(dialog.model.TicketUrl) === ""
+            visible: String(dialog.model.ticketUrl) === ""
             isSecondary: true
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true

@@ -47,7 +47,7 @@ bool FeedbackDialogModel::IsFormValid() const
     return IsCompose() && !m_isLookingUp && IsAuthorEmailValid() && !m_subject.isEmpty() && !m_content.isEmpty();
 }
 
-void FeedbackDialogModel::OpenTicketLink() const
+void FeedbackDialogModel::openTicketLink() const
 {
     Telemetry::TrackAction("Feedback", "OpenTicketLink");
     Links::Open(m_ticketUrl);

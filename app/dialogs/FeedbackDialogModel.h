@@ -11,22 +11,22 @@ class FeedbackDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(int MaxFeedbackSubjectChars READ MaxFeedbackSubjectChars CONSTANT)
-    Q_PROPERTY(int MaxFeedbackContentChars READ MaxFeedbackContentChars CONSTANT)
-    Q_PROPERTY(QString FeedbackSubject READ FeedbackSubject WRITE SetFeedbackSubject NOTIFY feedbackSubjectChanged)
-    Q_PROPERTY(QString AuthorName READ AuthorName WRITE SetAuthorName NOTIFY authorNameChanged)
-    Q_PROPERTY(QString AuthorEmail READ AuthorEmail WRITE SetAuthorEmail NOTIFY authorEmailChanged)
-    Q_PROPERTY(QString FeedbackContent READ FeedbackContent WRITE SetFeedbackContent NOTIFY feedbackContentChanged)
-    Q_PROPERTY(QString CharacterCount READ CharacterCount NOTIFY characterCountChanged)
-    Q_PROPERTY(bool IsAuthorEmailValid READ IsAuthorEmailValid NOTIFY isAuthorEmailValidChanged)
-    Q_PROPERTY(bool IsInitialized READ IsInitialized NOTIFY isInitializedChanged)
+    Q_PROPERTY(int maxFeedbackSubjectChars READ MaxFeedbackSubjectChars CONSTANT)
+    Q_PROPERTY(int maxFeedbackContentChars READ MaxFeedbackContentChars CONSTANT)
+    Q_PROPERTY(QString feedbackSubject READ FeedbackSubject WRITE SetFeedbackSubject NOTIFY feedbackSubjectChanged)
+    Q_PROPERTY(QString authorName READ AuthorName WRITE SetAuthorName NOTIFY authorNameChanged)
+    Q_PROPERTY(QString authorEmail READ AuthorEmail WRITE SetAuthorEmail NOTIFY authorEmailChanged)
+    Q_PROPERTY(QString feedbackContent READ FeedbackContent WRITE SetFeedbackContent NOTIFY feedbackContentChanged)
+    Q_PROPERTY(QString characterCount READ CharacterCount NOTIFY characterCountChanged)
+    Q_PROPERTY(bool isAuthorEmailValid READ IsAuthorEmailValid NOTIFY isAuthorEmailValidChanged)
+    Q_PROPERTY(bool isInitialized READ IsInitialized NOTIFY isInitializedChanged)
     Q_PROPERTY(
-        bool IsAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY isAddIntoExistingTicketModeChanged)
-    Q_PROPERTY(bool IsCompose READ IsCompose NOTIFY isComposeChanged)
-    Q_PROPERTY(bool IsSendingData READ IsSendingData NOTIFY isSendingDataChanged)
-    Q_PROPERTY(bool IsSent READ IsSent NOTIFY isSentChanged)
-    Q_PROPERTY(bool HasSendError READ HasSendError NOTIFY hasSendErrorChanged)
-    Q_PROPERTY(QUrl TicketUrl READ TicketUrl NOTIFY ticketUrlChanged)
+        bool isAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY isAddIntoExistingTicketModeChanged)
+    Q_PROPERTY(bool isCompose READ IsCompose NOTIFY isComposeChanged)
+    Q_PROPERTY(bool isSendingData READ IsSendingData NOTIFY isSendingDataChanged)
+    Q_PROPERTY(bool isSent READ IsSent NOTIFY isSentChanged)
+    Q_PROPERTY(bool hasSendError READ HasSendError NOTIFY hasSendErrorChanged)
+    Q_PROPERTY(QUrl ticketUrl READ TicketUrl NOTIFY ticketUrlChanged)
 
 public:
     /// Shows a new dialog, unless one is open: that one turns to the ticket, if there is one.
@@ -61,7 +61,7 @@ public:
     bool IsPrimaryButtonEnabled() const override { return IsFormValid(); }
     bool IsSecondaryButtonEnabled() const override { return !IsSendingData(); }
 
-    Q_INVOKABLE void OpenTicketLink() const;
+    Q_INVOKABLE void openTicketLink() const;
 
 Q_SIGNALS:
     void feedbackSubjectChanged();

@@ -9,14 +9,14 @@ ColumnLayout {
 
     spacing: 12
 
-    Label { objectName: "Message"; text: dialog.model.Message; Layout.fillWidth: true }
+    Label { objectName: "Message"; text: dialog.model.message; Layout.fillWidth: true }
 
     Loader {
-        visible: dialog.model.ExtraLayout !== ""
+        visible: dialog.model.extraLayout !== ""
         Layout.fillWidth: true
         Component.onCompleted: {
-            if (dialog.model.ExtraLayout)
-                setSource(dialog.model.ExtraLayout + ".qml", dialog.model.ExtraValues)
+            if (dialog.model.extraLayout)
+                setSource(dialog.model.extraLayout + ".qml", dialog.model.extraValues)
         }
     }
 }

@@ -17,9 +17,9 @@ class MessageDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QString Message MEMBER m_message CONSTANT)
-    Q_PROPERTY(QString ExtraLayout MEMBER m_extraLayout CONSTANT)
-    Q_PROPERTY(QVariantMap ExtraValues MEMBER m_extraValues CONSTANT)
+    Q_PROPERTY(QString message MEMBER m_message CONSTANT)
+    Q_PROPERTY(QString extraLayout MEMBER m_extraLayout CONSTANT)
+    Q_PROPERTY(QVariantMap extraValues MEMBER m_extraValues CONSTANT)
 
 public:
     MessageDialogModel(QString title, QString message, DialogButtons buttons, ExtraContent content);

@@ -31,37 +31,37 @@ ColumnLayout {
     Label { text: qsTrId("TroubleshootingDialog/Introduction"); color: Theme.secondaryText; Layout.fillWidth: true }
 
     LayoutRepeater {
-        model: dialog.model.Rules
+        model: dialog.model.rules
 
         RowLayout {
             id: row
 
             required property HealthRuleItem modelData
 
-            objectName: modelData.RuleName
+            objectName: modelData.ruleName
             spacing: 14
 
-            StateIcon { stateName: row.modelData.StateName; name: look[0]; size: 24; Layout.alignment: Qt.AlignTop }
-            ProgressRing { size: 24; visible: row.modelData.StateName === "InProgress"; Layout.alignment: Qt.AlignTop }
+            StateIcon { stateName: row.modelData.stateName; name: look[0]; size: 24; Layout.alignment: Qt.AlignTop }
+            ProgressRing { size: 24; visible: row.modelData.stateName === "InProgress"; Layout.alignment: Qt.AlignTop }
 
             ColumnLayout {
                 spacing: 3
 
-                Label { text: row.modelData.Title; font: Theme.strong; Layout.fillWidth: true; Layout.topMargin: 2 }
+                Label { text: row.modelData.title; font: Theme.strong; Layout.fillWidth: true; Layout.topMargin: 2 }
                 Label {
                     objectName: row.objectName + "State"
-                    text: row.modelData.StateDescription
+                    text: row.modelData.stateDescription
                     Layout.fillWidth: true
                 }
                 Label {
-                    text: row.modelData.SpecificDescription
+                    text: row.modelData.specificDescription
                     isSecondary: true
                     visible: text.trim() !== ""
                     Layout.fillWidth: true
                 }
 
                 LayoutRepeater {
-                    model: row.modelData.SubStates
+                    model: row.modelData.subStates
 
                     RowLayout {
                         id: source
@@ -70,23 +70,23 @@ ColumnLayout {
 
                         spacing: 6
                         Accessible.role: Accessible.ListItem
-                        Accessible.name: `${modelData.Title}: ${qsTrId("HealthRule_State_" + modelData.StateName)}`
+                        Accessible.name: `${modelData.title}: ${qsTrId("HealthRule_State_" + modelData.stateName)}`
 
-                        StateIcon { stateName: source.modelData.StateName; name: look[1]; size: 16 }
-                        Label { text: source.modelData.Title; isSecondary: true; Layout.fillWidth: true }
+                        StateIcon { stateName: source.modelData.stateName; name: look[1]; size: 16 }
+                        Label { text: source.modelData.title; isSecondary: true; Layout.fillWidth: true }
                     }
                 }
 
                 LayoutRepeater {
-                    model: row.modelData.Links
+                    model: row.modelData.links
 
                     HyperlinkButton {
                         required property var modelData
                         required property int index
 
                         objectName: row.objectName + "Link" + (index + 1)
-                        text: modelData.Text
-                        onClicked: dialog.model.FollowLink(modelData.Address, modelData.Tag)
+                        text: modelData.text
+                        onClicked: dialog.model.followLink(modelData.address, modelData.tag)
                     }
                 }
             }

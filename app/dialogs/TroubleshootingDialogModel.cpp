@@ -61,7 +61,7 @@ QCoro::Task<> TroubleshootingDialogModel::RunTroubleshootingAsync(bool force)
     co_await HealthEngine::CheckIssuesAsync({.force = force, .forceNetworkAvailability = IsTroubleshootingFromViewer});
 }
 
-void TroubleshootingDialogModel::FollowLink(const QString& address, const QString& tag)
+void TroubleshootingDialogModel::followLink(const QString& address, const QString& tag)
 {
     using Platform::SystemSettings::Page;
     static const OrderedMap<QString, Page> settingsPages{

@@ -11,7 +11,7 @@ class TroubleshootingDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::HealthRuleItem> Rules READ Rules CONSTANT)
+    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::HealthRuleItem> rules READ Rules CONSTANT)
 
 public:
     /// While the viewer sets this, the network is checked even when no source needs it.
@@ -27,7 +27,7 @@ public:
     QQmlListProperty<HealthRuleItem> Rules() { return ReadOnlyList<HealthRuleItem>(this, m_rules); }
     bool IsPrimaryButtonEnabled() const override { return !m_isInProgress; }
 
-    Q_INVOKABLE void FollowLink(const QString& address, const QString& tag);
+    Q_INVOKABLE void followLink(const QString& address, const QString& tag);
 
 private:
     bool OnButtonClick(DialogButton button) override;

@@ -80,7 +80,7 @@ void Navigate(PageType page, const QVariant& parameter, NavigationLevel level)
 
 bool GoBack()
 {
-    return Control().GoBack();
+    return Control().goBack();
 }
 
 void SetIsBackNavigationEnabled(bool isEnabled)
@@ -95,7 +95,7 @@ void Reload()
 
 void RefreshMenu()
 {
-    Control().WhenReady([] { Control().ViewModel()->Refresh(); });
+    Control().WhenReady([] { Control().ViewModel()->refresh(); });
 }
 
 void RefreshCurrentView()

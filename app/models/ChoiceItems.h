@@ -14,8 +14,8 @@ namespace Orvinel::SolvaneApp::App {
 /// One choice of a `StableComboBox`. An enumeration's member is kept as its number, which is what QML compares.
 struct Choice {
     Q_GADGET
-    Q_PROPERTY(QVariant Key MEMBER Key CONSTANT)
-    Q_PROPERTY(QString Name MEMBER Name CONSTANT)
+    Q_PROPERTY(QVariant key MEMBER Key CONSTANT)
+    Q_PROPERTY(QString name MEMBER Name CONSTANT)
 
 public:
     QVariant Key;

@@ -56,7 +56,7 @@ void DonationItem::SetPrice(const std::optional<QString>& price)
     AnnounceChanges();
 }
 
-void DonationItem::HideDonationMenu(bool isHidden)
+void DonationItem::hideDonationMenu(bool isHidden)
 {
     Guarded([&] {
         Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(!isHidden);

@@ -9,13 +9,13 @@ class DonationItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The donation page has its items.")
-    Q_PROPERTY(QString Identifier READ Identifier CONSTANT)
-    Q_PROPERTY(QString Icon MEMBER m_icon CONSTANT)
-    Q_PROPERTY(int IconSize MEMBER m_iconSize CONSTANT)
-    Q_PROPERTY(QString Name MEMBER m_name CONSTANT)
-    Q_PROPERTY(QString Price READ Price NOTIFY priceChanged)
-    Q_PROPERTY(bool IsAvailable READ IsAvailable NOTIFY isAvailableChanged)
-    Q_PROPERTY(bool IsLoading READ IsLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QString identifier READ Identifier CONSTANT)
+    Q_PROPERTY(QString icon MEMBER m_icon CONSTANT)
+    Q_PROPERTY(int iconSize MEMBER m_iconSize CONSTANT)
+    Q_PROPERTY(QString name MEMBER m_name CONSTANT)
+    Q_PROPERTY(QString price READ Price NOTIFY priceChanged)
+    Q_PROPERTY(bool isAvailable READ IsAvailable NOTIFY isAvailableChanged)
+    Q_PROPERTY(bool isLoading READ IsLoading NOTIFY isLoadingChanged)
 
 public:
     DonationItem(QString identifier, QString icon, int iconSize, const QString& nameKey);
@@ -30,9 +30,9 @@ public:
     void SetPrice(const std::optional<QString>& price);
     void StopLoading() { SetProperty(m_isLoading, false); }
 
-    Q_INVOKABLE void MakeDonation() { Run(MakeDonationActionAsync()); }
+    Q_INVOKABLE void makeDonation() { Run(MakeDonationActionAsync()); }
     /// The choice that comes with the thanks.
-    Q_INVOKABLE void HideDonationMenu(bool isHidden);
+    Q_INVOKABLE void hideDonationMenu(bool isHidden);
 
 Q_SIGNALS:
     void priceChanged();

@@ -8,10 +8,10 @@ namespace Orvinel::SolvaneApp::App {
 /// A link beside a settings page.
 struct RightPaneItem {
     Q_GADGET
-    Q_PROPERTY(QString Icon MEMBER Icon CONSTANT)
-    Q_PROPERTY(QString HyperlinkTitle MEMBER HyperlinkTitle CONSTANT)
-    Q_PROPERTY(QUrl HyperlinkUrl MEMBER HyperlinkUrl CONSTANT)
-    Q_PROPERTY(QString HyperlinkTag MEMBER HyperlinkTag CONSTANT)
+    Q_PROPERTY(QString icon MEMBER Icon CONSTANT)
+    Q_PROPERTY(QString hyperlinkTitle MEMBER HyperlinkTitle CONSTANT)
+    Q_PROPERTY(QUrl hyperlinkUrl MEMBER HyperlinkUrl CONSTANT)
+    Q_PROPERTY(QString hyperlinkTag MEMBER HyperlinkTag CONSTANT)
 
 public:
     QString Icon;

@@ -107,7 +107,7 @@ void NavigationControl::NavigateToTile(const QString& identifier)
     }
 }
 
-void NavigationControl::NavigateToBreadcrumb(int index)
+void NavigationControl::navigateToBreadcrumb(int index)
 {
     Guarded([&] { Navigate(m_history.back().Path.at(index), {}, NavigationLevel::SubPage); });
 }
@@ -125,7 +125,7 @@ bool NavigationControl::CanGoBack() const
     return m_isBackNavigationEnabled && !m_isClosed && (m_history.size() > 1 || m_overlay.Model());
 }
 
-bool NavigationControl::GoBack()
+bool NavigationControl::goBack()
 {
     if (!CanGoBack())
         return false;

@@ -14,13 +14,13 @@ namespace Orvinel::SolvaneApp::App {
 class NavigationControl : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* ViewModel READ ViewModel CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* ContentFrame READ ContentFrame CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* OverlayFrame READ OverlayFrame CONSTANT)
-    Q_PROPERTY(bool IsSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
-    Q_PROPERTY(QUrl SplashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
-    Q_PROPERTY(bool CanGoBack READ CanGoBack NOTIFY canGoBackChanged)
-    Q_PROPERTY(QStringList PermanentBreadcrumbBarItems READ PermanentBreadcrumbBarItems NOTIFY
+    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* viewModel READ ViewModel CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* contentFrame READ ContentFrame CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* overlayFrame READ OverlayFrame CONSTANT)
+    Q_PROPERTY(bool isSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
+    Q_PROPERTY(QUrl splashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
+    Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY canGoBackChanged)
+    Q_PROPERTY(QStringList permanentBreadcrumbBarItems READ PermanentBreadcrumbBarItems NOTIFY
                    permanentBreadcrumbBarItemsChanged)
 
 public:
@@ -51,11 +51,11 @@ public:
     void Navigate(PageType type, const QVariant& parameter, NavigationLevel level);
     /// Leaves the overlay for the menu's page of an identifier such as "m_bing", in any case.
     void NavigateToTile(const QString& identifier);
-    Q_INVOKABLE void NavigateToBreadcrumb(int index);
+    Q_INVOKABLE void navigateToBreadcrumb(int index);
     QStringList PermanentBreadcrumbBarItems() const;
 
     bool CanGoBack() const;
-    Q_INVOKABLE bool GoBack();
+    Q_INVOKABLE bool goBack();
     void SetIsBackNavigationEnabled(bool isEnabled) { SetProperty(m_isBackNavigationEnabled, isEnabled); }
 
     void Reload();

@@ -8,23 +8,23 @@ ButtonBase {
     required property ShellMenuItem modelData
 
     function openContextMenu(x: real, y: real) {
-        if (!modelData.IsNavigationMenu)
+        if (!modelData.isNavigationMenu)
             return
-        Shell.Navigation.ViewModel.Refresh()
+        Shell.navigation.viewModel.refresh()
         contextMenu.active = true
         const menu = contextMenu.item as Menu
         menu.popup(entry, x, y)
     }
 
-    objectName: "Menu" + modelData.KeyName
-    text: modelData.Name
-    visible: modelData.IsVisible
+    objectName: "Menu" + modelData.keyName
+    text: modelData.name
+    visible: modelData.isVisible
     horizontalPadding: 16
     verticalPadding: 6
     Layout.fillWidth: true
     // A template's control replaces `Accessible.role` with its own, a push button (AccessibleItem).
-    AccessibleDetails.role: modelData.IsNavigationMenu ? Accessible.PageTab : Accessible.Button
-    Accessible.selected: modelData.IsSelected
+    AccessibleDetails.role: modelData.isNavigationMenu ? Accessible.PageTab : Accessible.Button
+    Accessible.selected: modelData.isSelected
 
     onPressAndHold: openContextMenu(pressX, pressY)
     Keys.onPressed: event => {
@@ -37,16 +37,16 @@ ButtonBase {
         spacing: 16
 
         Icon {
-            objectName: "MenuPicture" + entry.modelData.KeyName
-            name: String(entry.modelData.IconUrl)
-            color: entry.modelData.IsSelected ? Theme.accent : entry.modelData.Icon === "warning" ? Theme.warning : Theme.text
+            objectName: "MenuPicture" + entry.modelData.keyName
+            name: String(entry.modelData.iconUrl)
+            color: entry.modelData.isSelected ? Theme.accent : entry.modelData.icon === "warning" ? Theme.warning : Theme.text
         }
         Label { text: entry.text; Layout.fillWidth: true; Accessible.ignored: true }
     }
 
     background: ListRow {
         implicitHeight: Theme.controlHeight + 4
-        isSelected: entry.modelData.IsSelected || entry.down
+        isSelected: entry.modelData.isSelected || entry.down
         isHighlighted: entry.hovered
 
         FocusFrame { anchors.margins: 0; control: entry }
@@ -75,14 +75,14 @@ ButtonBase {
         property ShellMenuItem entryItem
 
         MenuItem {
-            objectName: menu.entryItem?.IsPin ? "Unpin" : "Pin"
-            text: menu.entryItem?.IsPin ? qsTrId("ShellMenu/Unpin") : qsTrId("ShellMenu/Pin")
-            iconName: menu.entryItem?.IsPin ? "unpin" : "pin"
+            objectName: menu.entryItem?.isPin ? "Unpin" : "Pin"
+            text: menu.entryItem?.isPin ? qsTrId("ShellMenu/Unpin") : qsTrId("ShellMenu/Pin")
+            iconName: menu.entryItem?.isPin ? "unpin" : "pin"
             onTriggered: {
-                if (menu.entryItem.IsPin)
-                    Shell.Navigation.ViewModel.UnpinMenuToStart(menu.entryItem)
+                if (menu.entryItem.isPin)
+                    Shell.navigation.viewModel.unpinMenuToStart(menu.entryItem)
                 else
-                    Shell.Navigation.ViewModel.PinMenuToStart(menu.entryItem)
+                    Shell.navigation.viewModel.pinMenuToStart(menu.entryItem)
             }
         }
     }

@@ -8,7 +8,7 @@ import Solvane
 Rectangle {
     id: pane
 
-    readonly property var model: Shell.Navigation.ViewModel
+    readonly property var model: Shell.navigation.viewModel
 
     signal invoked
 
@@ -17,7 +17,7 @@ Rectangle {
     }
 
     function focusSelected() {
-        entries().find(entry => entry.modelData.IsSelected)?.forceActiveFocus()
+        entries().find(entry => entry.modelData.isSelected)?.forceActiveFocus()
     }
 
     function moveFocus(step: int) {
@@ -38,7 +38,7 @@ Rectangle {
 
         NavigationEntry {
             onClicked: {
-                pane.model.Invoke(modelData)
+                pane.model.invoke(modelData)
                 pane.invoked()
             }
         }
@@ -66,9 +66,9 @@ Rectangle {
                 Label { text: qsTrId("AppStoreName"); font: Theme.subtitle; Layout.fillWidth: true }
             }
 
-            LayoutRepeater { model: pane.model.SettingsItems; delegate: entry }
+            LayoutRepeater { model: pane.model.settingsItems; delegate: entry }
             Item { Layout.fillHeight: true }
-            LayoutRepeater { model: pane.model.FooterItems; delegate: entry }
+            LayoutRepeater { model: pane.model.footerItems; delegate: entry }
         }
     }
 

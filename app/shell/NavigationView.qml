@@ -7,9 +7,9 @@ import Solvane
 FocusScope {
     id: view
 
-    readonly property var navigation: Shell.Navigation
+    readonly property var navigation: Shell.navigation
     readonly property bool isWide: width >= Theme.wideWindow
-    readonly property bool hasOverlay: navigation.OverlayFrame.Model !== null
+    readonly property bool hasOverlay: navigation.overlayFrame.model !== null
     property Item focusUnderOverlay
 
     onIsWideChanged: drawer.close()
@@ -20,18 +20,18 @@ FocusScope {
         const next = hasOverlay ? overlay : focusUnderOverlay ?? view
         shell.enabled = !hasOverlay
         // An open dialog keeps the keyboard.
-        if (!Shell.CurrentDialog)
+        if (!Shell.currentDialog)
             next.forceActiveFocus()
     }
 
     // Escape belongs to an open dialog, even where the keys stray from it to the page below.
-    Keys.onEscapePressed: event => event.accepted = hasOverlay && !Shell.CurrentDialog && navigation.GoBack()
+    Keys.onEscapePressed: event => event.accepted = hasOverlay && !Shell.currentDialog && navigation.goBack()
 
     // The linter of this Qt knows no StandardKey, which the engine has.
     Shortcut {
         sequences: [StandardKey.Back] // qmllint disable unqualified
-        enabled: !Shell.CurrentDialog
-        onActivated: view.navigation.GoBack()
+        enabled: !Shell.currentDialog
+        onActivated: view.navigation.goBack()
     }
 
     Shortcut {
@@ -83,7 +83,7 @@ FocusScope {
             }
 
             LazyPart {
-                isShown: view.navigation.CanGoBack
+                isShown: view.navigation.canGoBack
                 Layout.fillWidth: false
 
                 sourceComponent: IconButton {
@@ -91,16 +91,16 @@ FocusScope {
                     text: qsTrId("BackButtonLabel")
                     iconName: "back"
                     iconSize: Theme.iconSize
-                    onClicked: Shell.Navigation.GoBack()
+                    onClicked: Shell.navigation.goBack()
                 }
             }
 
             BreadcrumbBar {
-                titles: view.navigation.PermanentBreadcrumbBarItems
+                titles: view.navigation.permanentBreadcrumbBarItems
                 font: view.isWide ? Theme.title : Theme.subtitle
                 Layout.fillWidth: true
-                Layout.leftMargin: !view.isWide || view.navigation.CanGoBack ? 6 : 0
-                onChosen: index => view.navigation.NavigateToBreadcrumb(index)
+                Layout.leftMargin: !view.isWide || view.navigation.canGoBack ? 6 : 0
+                onChosen: index => view.navigation.navigateToBreadcrumb(index)
             }
         }
 
@@ -110,7 +110,7 @@ FocusScope {
             objectName: "ContentFrame"
             anchors { left: pane.right; right: parent.right; top: header.bottom; bottom: parent.bottom }
             anchors.topMargin: view.isWide ? 12 : 4
-            frame: view.navigation.ContentFrame
+            frame: view.navigation.contentFrame
         }
     }
 
@@ -125,7 +125,7 @@ FocusScope {
             color: Theme.pane
 
             RowLayout {
-                anchors { fill: parent; leftMargin: Shell.Navigation.CanGoBack ? 8 : 16; rightMargin: 16 }
+                anchors { fill: parent; leftMargin: Shell.navigation.canGoBack ? 8 : 16; rightMargin: 16 }
                 spacing: 10
 
                 IconButton {
@@ -133,8 +133,8 @@ FocusScope {
                     text: qsTrId("BackButtonLabel")
                     iconName: "back"
                     iconSize: Theme.iconSize
-                    visible: Shell.Navigation.CanGoBack
-                    onClicked: Shell.Navigation.GoBack()
+                    visible: Shell.navigation.canGoBack
+                    onClicked: Shell.navigation.goBack()
                 }
 
                 AppIcon {}
@@ -148,7 +148,7 @@ FocusScope {
 
         objectName: "OverlayFrame"
         anchors { left: parent.left; right: parent.right; top: overlayBar.bottom; bottom: parent.bottom }
-        frame: view.navigation.OverlayFrame
+        frame: view.navigation.overlayFrame
         visible: view.hasOverlay
     }
 
@@ -156,7 +156,7 @@ FocusScope {
         anchors.fill: parent
         acceptedButtons: Qt.BackButton
         cursorShape: undefined
-        onClicked: view.navigation.GoBack()
+        onClicked: view.navigation.goBack()
     }
 
     T.Popup {

@@ -64,7 +64,7 @@ NavigationViewModel::NavigationViewModel()
     RefreshHighContrastTheme(false);
 }
 
-void NavigationViewModel::Refresh()
+void NavigationViewModel::refresh()
 {
     for (ShellMenuItem* item : std::as_const(m_pages))
         item->SetIsPin(TileUpdaterService::IsPagePinned(Extensions::ToPageId(item->Key)));
@@ -123,7 +123,7 @@ void NavigationViewModel::UpdateSelectedMenuItemFrom(PageType page)
     Settings::PageStateSettingsContainer().SetShellPageSelectedSettings((*selected)->Key);
 }
 
-void NavigationViewModel::Invoke(ShellMenuItem* item)
+void NavigationViewModel::invoke(ShellMenuItem* item)
 {
     Guarded([&] {
         if (item->TargetViewType) {
@@ -138,13 +138,13 @@ void NavigationViewModel::Invoke(ShellMenuItem* item)
     });
 }
 
-void NavigationViewModel::PinMenuToStart(ShellMenuItem* item)
+void NavigationViewModel::pinMenuToStart(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("PinMenuToStart", {{"View", item->KeyName()}});
     RunDetached(PinAsync(item->Key, item->Name()));
 }
 
-void NavigationViewModel::UnpinMenuToStart(ShellMenuItem* item)
+void NavigationViewModel::unpinMenuToStart(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("UnpinMenuToStart", {{"View", item->KeyName()}});
     RunDetached(PinnedPages::UnpinAsync(Extensions::ToPageId(item->Key)));

@@ -9,8 +9,8 @@ namespace Orvinel::SolvaneApp::App {
 class NavigationViewModel : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QList<QObject*> SettingsItems READ SettingsItems CONSTANT)
-    Q_PROPERTY(QList<QObject*> FooterItems READ FooterItems CONSTANT)
+    Q_PROPERTY(QList<QObject*> settingsItems READ SettingsItems CONSTANT)
+    Q_PROPERTY(QList<QObject*> footerItems READ FooterItems CONSTANT)
 
 public:
     NavigationViewModel();
@@ -19,7 +19,7 @@ public:
     QList<QObject*> FooterItems() const { return {m_healthItem, m_appUpdateItem}; }
 
     /// Looks again at which pages are pinned and which entries are shown.
-    Q_INVOKABLE void Refresh();
+    Q_INVOKABLE void refresh();
     /// Reads the entries' names again.
     void RefreshUI();
     /// Gives every entry its picture for the contrast.
@@ -29,9 +29,9 @@ public:
     void UpdateSelectedMenuItemFrom(PageType page);
 
     /// The user chose an entry.
-    Q_INVOKABLE void Invoke(Orvinel::SolvaneApp::App::ShellMenuItem* item);
-    Q_INVOKABLE void PinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
-    Q_INVOKABLE void UnpinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void invoke(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void pinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void unpinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
 
 private:
     void RefreshDonationItem();

@@ -10,10 +10,10 @@ class PageFrame : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell has its two frames.")
-    Q_PROPERTY(QString Layout MEMBER m_layout NOTIFY pageChanged)
-    Q_PROPERTY(QObject* Model READ Model NOTIFY pageChanged)
+    Q_PROPERTY(QString layout MEMBER m_layout NOTIFY pageChanged)
+    Q_PROPERTY(QObject* model READ Model NOTIFY pageChanged)
     /// The side from which the page slides in: -1, 0 or 1.
-    Q_PROPERTY(int Side MEMBER m_side NOTIFY pageChanged)
+    Q_PROPERTY(int side MEMBER m_side NOTIFY pageChanged)
 
 public:
     /// Null while the frame is empty.

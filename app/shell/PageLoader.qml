@@ -9,14 +9,14 @@ Loader {
 
     function showPage() {
         source = ""
-        if (frame.Model)
-            setSource(frame.Layout + ".qml", { model: frame.Model })
+        if (frame.model)
+            setSource(frame.layout + ".qml", { model: frame.model })
     }
 
     transform: Translate { id: shift }
 
-    onLoaded: if (frame.Side) slide.restart()
-    onStatusChanged: if (status === Loader.Error) console.error("Failed to load Page " + frame.Layout)
+    onLoaded: if (frame.side) slide.restart()
+    onStatusChanged: if (status === Loader.Error) console.error("Failed to load Page " + frame.layout)
 
     Connections {
         target: loader.frame
@@ -30,7 +30,7 @@ Loader {
         NumberAnimation {
             target: shift
             property: "x"
-            from: 48 * loader.frame.Side
+            from: 48 * loader.frame.side
             to: 0
             duration: Theme.smooth
             easing.type: Easing.OutCubic

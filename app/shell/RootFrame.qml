@@ -7,7 +7,7 @@ T.ApplicationWindow {
 
     // Once, as the window opens: later, the size is the user's.
     Component.onCompleted: {
-        const size = Shell.OpeningSize(window)
+        const size = Shell.openingSize(window)
         width = size.width
         height = size.height
     }
@@ -18,7 +18,7 @@ T.ApplicationWindow {
 
     NavigationView {
         anchors.fill: parent
-        visible: !Shell.Navigation.IsSplashVisible
+        visible: !Shell.navigation.isSplashVisible
         focus: true
     }
 
@@ -26,8 +26,8 @@ T.ApplicationWindow {
         objectName: "SplashScreenPanel"
         anchors.centerIn: parent
         size: 168
-        source: Shell.Navigation.SplashScreenImage
-        visible: Shell.Navigation.IsSplashVisible
+        source: Shell.navigation.splashScreenImage
+        visible: Shell.navigation.isSplashVisible
     }
 
     DialogHost {}

@@ -32,7 +32,7 @@ Dialog* Shell::CurrentDialog() const
     return DialogPresenter::CurrentDialog().get();
 }
 
-QSize Shell::OpeningSize(QWindow* window) const
+QSize Shell::openingSize(QWindow* window) const
 {
     if (!window || !window->screen())
         return NaturalWindowSize;
@@ -40,22 +40,22 @@ QSize Shell::OpeningSize(QWindow* window) const
     return FirstWindowSize(window->screen()->availableSize(), frame.isNull() ? TypicalWindowFrame : frame);
 }
 
-void Shell::OpenLink(const QUrl& address) const
+void Shell::openLink(const QUrl& address) const
 {
     Links::Open(address);
 }
 
-void Shell::OpenSystemSetting(const QString& key) const
+void Shell::openSystemSetting(const QString& key) const
 {
     NavigationService::OpenSystemSetting(key);
 }
 
-void Shell::TrackHyperlinkClick(const QString& tag) const
+void Shell::trackHyperlinkClick(const QString& tag) const
 {
     Core::Telemetry::TrackHyperlinkClick(tag);
 }
 
-void Shell::GoHome() const
+void Shell::goHome() const
 {
     NavigationService::GoBack();
     Core::Telemetry::TrackAction("Application", "GoHome");

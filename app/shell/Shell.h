@@ -13,9 +13,9 @@ class Shell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* Theme READ Theme CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationControl* Navigation READ Navigation CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::Dialog* CurrentDialog READ CurrentDialog NOTIFY dialogChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* theme READ Theme CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationControl* navigation READ Navigation CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::Dialog* currentDialog READ CurrentDialog NOTIFY dialogChanged)
 
 public:
     Shell();
@@ -25,13 +25,13 @@ public:
     Dialog* CurrentDialog() const;
 
     /// Only http and https addresses are opened.
-    Q_INVOKABLE void OpenLink(const QUrl& address) const;
+    Q_INVOKABLE void openLink(const QUrl& address) const;
     /// For a key such as "SystemNetworkSettings".
-    Q_INVOKABLE void OpenSystemSetting(const QString& key) const;
-    Q_INVOKABLE void TrackHyperlinkClick(const QString& tag) const;
-    Q_INVOKABLE void GoHome() const;
+    Q_INVOKABLE void openSystemSetting(const QString& key) const;
+    Q_INVOKABLE void trackHyperlinkClick(const QString& tag) const;
+    Q_INVOKABLE void goHome() const;
     /// The size that the window opens at on its screen.
-    Q_INVOKABLE QSize OpeningSize(QWindow* window) const;
+    Q_INVOKABLE QSize openingSize(QWindow* window) const;
 
 Q_SIGNALS:
     void dialogChanged();

@@ -16,12 +16,12 @@ InnerPageControl {
         isClickEnabled: true
         visible: String(address) !== ""
         onClicked: {
-            Shell.TrackHyperlinkClick(objectName)
-            Shell.OpenLink(address)
+            Shell.trackHyperlinkClick(objectName)
+            Shell.openLink(address)
         }
     }
 
-    rightPaneItems: model.RightPaneItems
+    rightPaneItems: model.rightPaneItems
 
     SettingsGroup {
         RowLayout {
@@ -36,7 +36,7 @@ InnerPageControl {
                 Label { text: "Solvane"; font: Theme.subtitle; Layout.fillWidth: true }
                 Label {
                     objectName: "Version"
-                    text: `${qsTrId("AboutPage/Version")} ${page.model.Version}`
+                    text: `${qsTrId("AboutPage/Version")} ${page.model.version}`
                     color: Theme.secondaryText
                     Layout.fillWidth: true
                 }
@@ -47,31 +47,31 @@ InnerPageControl {
             objectName: "Updates"
             headerIcon: "update"
             header: qsTrId("AboutPage/Updates")
-            description: page.model.UpdateStatus
-            visible: page.model.IsAppUpdateManagementAvailable
+            description: page.model.updateStatus
+            visible: page.model.isAppUpdateManagementAvailable
 
-            ProgressRing { size: 20; visible: page.model.IsCheckingUpdates || page.model.IsApplyingUpdates }
+            ProgressRing { size: 20; visible: page.model.isCheckingUpdates || page.model.isApplyingUpdates }
             Button {
                 objectName: "CheckUpdates"
                 text: qsTrId("AboutPage/CheckUpdates")
-                enabled: !page.model.IsCheckingUpdates
-                visible: !page.model.IsAppUpdatesAvailable
-                onClicked: page.model.CheckUpdates()
+                enabled: !page.model.isCheckingUpdates
+                visible: !page.model.isAppUpdatesAvailable
+                onClicked: page.model.checkUpdates()
             }
             Button {
                 objectName: "ApplyUpdates"
                 text: qsTrId("AppUpdateManagement_YesButton")
                 highlighted: true
                 // A check that runs may yet find other updates, or none.
-                enabled: !page.model.IsApplyingUpdates && !page.model.IsCheckingUpdates
-                visible: page.model.IsAppUpdatesAvailable
-                onClicked: page.model.ApplyUpdates()
+                enabled: !page.model.isApplyingUpdates && !page.model.isCheckingUpdates
+                visible: page.model.isAppUpdatesAvailable
+                onClicked: page.model.applyUpdates()
             }
         }
 
-        LinkCard { objectName: "Changelog"; headerIcon: "history"; header: qsTrId("AboutPage/Changelog"); address: page.model.ChangelogUrl }
-        LinkCard { objectName: "Preview"; headerIcon: "star"; header: qsTrId("AboutPage/Preview"); address: page.model.PreviewUrl }
-        LinkCard { objectName: "TermsOfUse"; headerIcon: "document"; header: qsTrId("AboutPage/TermsOfUse"); address: page.model.TermsOfUseUrl }
+        LinkCard { objectName: "Changelog"; headerIcon: "history"; header: qsTrId("AboutPage/Changelog"); address: page.model.changelogUrl }
+        LinkCard { objectName: "Preview"; headerIcon: "star"; header: qsTrId("AboutPage/Preview"); address: page.model.previewUrl }
+        LinkCard { objectName: "TermsOfUse"; headerIcon: "document"; header: qsTrId("AboutPage/TermsOfUse"); address: page.model.termsOfUseUrl }
     }
 
     SettingsGroup {
@@ -83,9 +83,9 @@ InnerPageControl {
 
             StableComboBox {
                 objectName: "AppTheme"
-                choices: page.model.AppThemeItems
-                selected: page.model.SelectedAppThemeOption
-                onChosen: option => page.model.SelectedAppThemeOption = option
+                choices: page.model.appThemeItems
+                selected: page.model.selectedAppThemeOption
+                onChosen: option => page.model.selectedAppThemeOption = option
             }
         }
 
@@ -95,9 +95,9 @@ InnerPageControl {
 
             StableComboBox {
                 objectName: "AppLanguage"
-                choices: page.model.AppLanguageItems
-                selected: page.model.SelectedAppLanguage
-                onChosen: tag => page.model.SelectedAppLanguage = tag
+                choices: page.model.appLanguageItems
+                selected: page.model.selectedAppLanguage
+                onChosen: tag => page.model.selectedAppLanguage = tag
             }
         }
     }
@@ -111,7 +111,7 @@ InnerPageControl {
             header: qsTrId("TroubleshootingDialog/Title")
             description: qsTrId("AboutPage/TroubleshootingDescription")
             isClickEnabled: true
-            onClicked: page.model.Troubleshoot()
+            onClicked: page.model.troubleshoot()
         }
 
         SettingControl {
@@ -120,8 +120,8 @@ InnerPageControl {
             header: qsTrId("FeedbackDialog/Title")
             description: qsTrId("AboutPage/SendFeedbackDescription")
             isClickEnabled: true
-            visible: page.model.IsSupportAvailable
-            onClicked: page.model.SendFeedback()
+            visible: page.model.isSupportAvailable
+            onClicked: page.model.sendFeedback()
         }
     }
 
@@ -131,7 +131,7 @@ InnerPageControl {
         SettingExpander {
             headerIcon: "privacy"
             header: qsTrId("AboutPage/Reports")
-            description: page.model.HasAnalyticsService ? qsTrId("AboutPage/ReportsDescription")
+            description: page.model.hasAnalyticsService ? qsTrId("AboutPage/ReportsDescription")
                                                         : qsTrId("AboutPage/NoAnalyticsService")
             isExpanded: true
 
@@ -142,23 +142,23 @@ InnerPageControl {
                     spacing: 0
 
                     LayoutRepeater {
-                        model: page.model.PrivacyModeItems
+                        model: page.model.privacyModeItems
 
                         RadioButton {
                             required property var modelData
 
-                            text: modelData.Name
-                            checked: page.model.SelectedPrivacyMode === modelData.Key
-                            enabled: !page.model.IsPreRelease
+                            text: modelData.name
+                            checked: page.model.selectedPrivacyMode === modelData.key
+                            enabled: !page.model.isPreRelease
                             Layout.fillWidth: true
-                            onToggled: page.model.SelectedPrivacyMode = modelData.Key
+                            onToggled: page.model.selectedPrivacyMode = modelData.key
                         }
                     }
 
                     Label {
                         objectName: "PreviewNote"
                         text: qsTrId("AboutPage/PreviewNote")
-                        visible: page.model.IsPreRelease
+                        visible: page.model.isPreRelease
                         topPadding: Theme.spacing
                         Layout.fillWidth: true
                     }
@@ -169,7 +169,7 @@ InnerPageControl {
 
     SettingsGroup {
         header: qsTrId("AboutPage/Donations")
-        visible: page.model.CanDonate
+        visible: page.model.canDonate
 
         SettingControl {
             headerIcon: "menu"
@@ -177,8 +177,8 @@ InnerPageControl {
 
             Switch {
                 objectName: "IsDonationMenuActivated"
-                checked: page.model.IsDonationMenuActivated
-                onToggled: page.model.IsDonationMenuActivated = checked
+                checked: page.model.isDonationMenuActivated
+                onToggled: page.model.isDonationMenuActivated = checked
             }
         }
 
@@ -187,8 +187,8 @@ InnerPageControl {
             headerIcon: "heart"
             header: qsTrId("AboutPage/MakeDonation")
             isClickEnabled: true
-            visible: page.model.IsDonationContentShown
-            onClicked: page.model.MakeDonation()
+            visible: page.model.isDonationContentShown
+            onClicked: page.model.makeDonation()
         }
     }
 }

@@ -170,27 +170,27 @@ void AboutViewModel::SetIsDonationMenuActivated(bool value)
     });
 }
 
-void AboutViewModel::CheckUpdates()
+void AboutViewModel::checkUpdates()
 {
     Telemetry::TrackAction("AppUpdates", "Check");
     m_hasAskedForUpdates = true;
     Run(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true}));
 }
 
-void AboutViewModel::ApplyUpdates()
+void AboutViewModel::applyUpdates()
 {
     Telemetry::TrackAction("AppUpdates", "Apply");
     m_hasAskedForUpdates = true;
     Run(AppUpdateManagement::ApplyPendingUpdatesAsync());
 }
 
-void AboutViewModel::Troubleshoot()
+void AboutViewModel::troubleshoot()
 {
     Telemetry::TrackAction("Troubleshooting", "OpenWizardFromAbout");
     TroubleshootingDialogModel::ShowOrRerun();
 }
 
-void AboutViewModel::MakeDonation()
+void AboutViewModel::makeDonation()
 {
     Telemetry::TrackAction("Donation", "NavigateFromAboutView");
     NavigationService::Navigate(PageType::DonationPage);
@@ -230,7 +230,7 @@ bool AboutViewModel::UpdateView(const QVariant& parameter)
     if (parameter.metaType() == QMetaType::fromType<TicketItem>())
         ContactSupport(parameter.value<TicketItem>());
     else if (parameter.toString() == "app-issues")
-        Troubleshoot();
+        troubleshoot();
     return true;
 }
 

@@ -15,31 +15,31 @@ class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString Version READ Version CONSTANT)
-    Q_PROPERTY(bool IsPreRelease READ IsPreRelease CONSTANT)
-    Q_PROPERTY(bool IsSupportAvailable READ IsSupportAvailable CONSTANT)
-    Q_PROPERTY(bool HasAnalyticsService READ HasAnalyticsService CONSTANT)
-    Q_PROPERTY(bool CanDonate READ CanDonate CONSTANT)
-    Q_PROPERTY(QUrl ChangelogUrl READ ChangelogUrl CONSTANT)
-    Q_PROPERTY(QUrl TermsOfUseUrl READ TermsOfUseUrl CONSTANT)
-    Q_PROPERTY(QUrl PreviewUrl READ PreviewUrl CONSTANT)
-    Q_PROPERTY(bool IsAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY
+    Q_PROPERTY(QString version READ Version CONSTANT)
+    Q_PROPERTY(bool isPreRelease READ IsPreRelease CONSTANT)
+    Q_PROPERTY(bool isSupportAvailable READ IsSupportAvailable CONSTANT)
+    Q_PROPERTY(bool hasAnalyticsService READ HasAnalyticsService CONSTANT)
+    Q_PROPERTY(bool canDonate READ CanDonate CONSTANT)
+    Q_PROPERTY(QUrl changelogUrl READ ChangelogUrl CONSTANT)
+    Q_PROPERTY(QUrl termsOfUseUrl READ TermsOfUseUrl CONSTANT)
+    Q_PROPERTY(QUrl previewUrl READ PreviewUrl CONSTANT)
+    Q_PROPERTY(bool isAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY
                    isAppUpdateManagementAvailableChanged)
-    Q_PROPERTY(bool IsCheckingUpdates READ IsCheckingUpdates NOTIFY isCheckingUpdatesChanged)
-    Q_PROPERTY(bool IsApplyingUpdates READ IsApplyingUpdates NOTIFY isApplyingUpdatesChanged)
-    Q_PROPERTY(bool IsAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY isAppUpdatesAvailableChanged)
-    Q_PROPERTY(QString UpdateStatus READ UpdateStatus NOTIFY updateStatusChanged)
+    Q_PROPERTY(bool isCheckingUpdates READ IsCheckingUpdates NOTIFY isCheckingUpdatesChanged)
+    Q_PROPERTY(bool isApplyingUpdates READ IsApplyingUpdates NOTIFY isApplyingUpdatesChanged)
+    Q_PROPERTY(bool isAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY isAppUpdatesAvailableChanged)
+    Q_PROPERTY(QString updateStatus READ UpdateStatus NOTIFY updateStatusChanged)
     Q_PROPERTY(
-        int SelectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY selectedPrivacyModeChanged)
-    Q_PROPERTY(QVariantList PrivacyModeItems READ PrivacyModeItems CONSTANT)
-    Q_PROPERTY(QVariantList AppLanguageItems READ AppLanguageItems CONSTANT)
-    Q_PROPERTY(QString SelectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY
+        int selectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY selectedPrivacyModeChanged)
+    Q_PROPERTY(QVariantList privacyModeItems READ PrivacyModeItems CONSTANT)
+    Q_PROPERTY(QVariantList appLanguageItems READ AppLanguageItems CONSTANT)
+    Q_PROPERTY(QString selectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY
                    selectedAppLanguageChanged)
-    Q_PROPERTY(QVariantList AppThemeItems READ AppThemeItems CONSTANT)
-    Q_PROPERTY(int SelectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY
+    Q_PROPERTY(QVariantList appThemeItems READ AppThemeItems CONSTANT)
+    Q_PROPERTY(int selectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY
                    selectedAppThemeOptionChanged)
-    Q_PROPERTY(bool IsDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged)
-    Q_PROPERTY(bool IsDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
+    Q_PROPERTY(bool isDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged)
+    Q_PROPERTY(bool isDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
                    isDonationMenuActivatedChanged)
 
 public:
@@ -79,11 +79,11 @@ public:
     bool IsDonationMenuActivated() const { return m_isDonationMenuActivated; }
     void SetIsDonationMenuActivated(bool value);
 
-    Q_INVOKABLE void CheckUpdates();
-    Q_INVOKABLE void ApplyUpdates();
-    Q_INVOKABLE void SendFeedback() { ContactSupport(std::nullopt); }
-    Q_INVOKABLE void Troubleshoot();
-    Q_INVOKABLE void MakeDonation();
+    Q_INVOKABLE void checkUpdates();
+    Q_INVOKABLE void applyUpdates();
+    Q_INVOKABLE void sendFeedback() { ContactSupport(std::nullopt); }
+    Q_INVOKABLE void troubleshoot();
+    Q_INVOKABLE void makeDonation();
 
     void Shown(const QVariant& parameter, PageArrival mode) override;
     bool UpdateView(const QVariant& parameter) override;

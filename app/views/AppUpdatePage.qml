@@ -21,27 +21,27 @@ ScrollArea {
 
         AppIcon { size: 112; Layout.alignment: Qt.AlignHCenter }
 
-        TitleBarControl { title: page.model.Title; horizontalAlignment: Text.AlignHCenter }
+        TitleBarControl { title: page.model.title; horizontalAlignment: Text.AlignHCenter }
 
         ProgressBar {
             objectName: "UpdateProgress"
-            value: page.model.TotalDownloadProgress
+            value: page.model.totalDownloadProgress
             indeterminate: value === 0
-            visible: !page.model.IsAborted && !page.model.IsFinished
+            visible: !page.model.isAborted && !page.model.isFinished
             Layout.fillWidth: true
-            Accessible.name: page.model.Title
+            Accessible.name: page.model.title
         }
 
         Label {
             objectName: "UpdateStatus"
-            text: page.model.Status
+            text: page.model.status
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
 
         RowLayout {
             spacing: Theme.spacing
-            visible: page.model.IsAborted || page.model.IsFinished
+            visible: page.model.isAborted || page.model.isFinished
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignHCenter
 
@@ -49,30 +49,30 @@ ScrollArea {
                 objectName: "RetryUpdate"
                 text: qsTrId("AppUpdatesWizard_RetryButton")
                 highlighted: true
-                visible: page.model.IsAborted
-                onClicked: page.model.Retry()
+                visible: page.model.isAborted
+                onClicked: page.model.retry()
             }
 
             Button {
                 objectName: "CancelUpdate"
                 text: qsTrId("AppUpdatesWizard_CancelButton")
-                visible: page.model.IsAborted && !page.model.HasMandatoryUpdates
-                onClicked: page.model.Cancel()
+                visible: page.model.isAborted && !page.model.hasMandatoryUpdates
+                onClicked: page.model.cancel()
             }
 
             Button {
                 objectName: "LeaveUpdate"
                 text: qsTrId("AppUpdatesWizard_ContinueButton")
                 highlighted: true
-                visible: page.model.IsFinished
-                onClicked: page.model.Leave()
+                visible: page.model.isFinished
+                onClicked: page.model.leave()
             }
         }
 
         HyperlinkButton {
             objectName: "UpdateChangelog"
             text: qsTrId("AppUpdateManagement_ChangelogHyperlink_Title")
-            address: page.model.ChangelogUrl
+            address: page.model.changelogUrl
             tag: "AppUpdatesWizardChangelog"
             visible: String(address) !== ""
             Layout.fillWidth: false

@@ -60,20 +60,20 @@ QString AppUpdateViewModel::Title() const
     return TextOf(Keys[int(m_stage)]);
 }
 
-void AppUpdateViewModel::Retry()
+void AppUpdateViewModel::retry()
 {
     Telemetry::TrackAction("AppUpdateManagement", "ManuallyRetry");
     if (!ShowIfNoStore())
         AppUpdateManagement::CheckUpdatesAvailability({.force = true, .silent = true});
 }
 
-void AppUpdateViewModel::Cancel()
+void AppUpdateViewModel::cancel()
 {
     Telemetry::TrackAction("AppUpdateManagement", "ManuallyCancel");
-    Leave();
+    leave();
 }
 
-void AppUpdateViewModel::Leave()
+void AppUpdateViewModel::leave()
 {
     NavigationService::SetIsBackNavigationEnabled(true);
     NavigationService::GoBack();
@@ -105,10 +105,10 @@ void AppUpdateViewModel::OnStateChange(AppUpdateState state)
         break;
     case AppUpdateState::UpToDate:
         if (!ShowIfNoStore())
-            Cancel();
+            cancel();
         break;
     case AppUpdateState::PendingUpdates:
-        Leave();
+        leave();
         break;
     case AppUpdateState::Error:
         if (!IsAborted())

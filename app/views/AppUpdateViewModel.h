@@ -12,13 +12,13 @@ class AppUpdateViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString Title READ Title NOTIFY titleChanged)
-    Q_PROPERTY(QString Status READ Status NOTIFY statusChanged)
-    Q_PROPERTY(double TotalDownloadProgress READ TotalDownloadProgress NOTIFY totalDownloadProgressChanged)
-    Q_PROPERTY(bool IsAborted READ IsAborted NOTIFY isAbortedChanged)
-    Q_PROPERTY(bool IsFinished READ IsFinished NOTIFY isFinishedChanged)
-    Q_PROPERTY(bool HasMandatoryUpdates READ HasMandatoryUpdates NOTIFY hasMandatoryUpdatesChanged)
-    Q_PROPERTY(QUrl ChangelogUrl READ ChangelogUrl CONSTANT)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(QString status READ Status NOTIFY statusChanged)
+    Q_PROPERTY(double totalDownloadProgress READ TotalDownloadProgress NOTIFY totalDownloadProgressChanged)
+    Q_PROPERTY(bool isAborted READ IsAborted NOTIFY isAbortedChanged)
+    Q_PROPERTY(bool isFinished READ IsFinished NOTIFY isFinishedChanged)
+    Q_PROPERTY(bool hasMandatoryUpdates READ HasMandatoryUpdates NOTIFY hasMandatoryUpdatesChanged)
+    Q_PROPERTY(QUrl changelogUrl READ ChangelogUrl CONSTANT)
 
 public:
     AppUpdateViewModel();
@@ -33,9 +33,9 @@ public:
     bool HasMandatoryUpdates() const { return m_hasMandatoryUpdates; }
     QUrl ChangelogUrl() const { return Links::Changelog(); }
 
-    Q_INVOKABLE void Retry();
-    Q_INVOKABLE void Cancel();
-    Q_INVOKABLE void Leave();
+    Q_INVOKABLE void retry();
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void leave();
 
     void Shown(const QVariant&, PageArrival) override { ShowIfNoStore(); }
     void Closing() override { m_subscriptions.clear(); }

@@ -10,7 +10,7 @@ InnerPageControl {
     required property DonationViewModel model
     readonly property bool canDonate: tiles.count > 0
 
-    rightPaneItems: model.RightPaneItems
+    rightPaneItems: model.rightPaneItems
 
     InlineMessage {
         objectName: "DonationsNotSetUp"
@@ -33,7 +33,7 @@ InnerPageControl {
             LayoutRepeater {
                 id: tiles
 
-                model: page.model.DonationItems
+                model: page.model.donationItems
 
                 DonationTile {
                     required property DonationItem modelData
@@ -55,8 +55,8 @@ InnerPageControl {
 
         Switch {
             objectName: "IsMenuActivated"
-            checked: page.model.IsMenuActivated
-            onToggled: page.model.IsMenuActivated = checked
+            checked: page.model.isMenuActivated
+            onToggled: page.model.isMenuActivated = checked
         }
     }
 }

@@ -8,7 +8,7 @@ SettingControl {
     required property DonationItem item
 
     contentAlignment: SettingControl.Vertical
-    Accessible.name: item.Name
+    Accessible.name: item.name
 
     ColumnLayout {
         spacing: Theme.spacing
@@ -19,33 +19,33 @@ SettingControl {
 
             Icon {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                name: tile.item.Icon
-                size: 2 * tile.item.IconSize
+                name: tile.item.icon
+                size: 2 * tile.item.iconSize
                 color: Theme.accent
             }
 
             ProgressRing {
-                objectName: tile.item.Identifier + "Loading"
+                objectName: tile.item.identifier + "Loading"
                 anchors.right: parent.right
-                visible: tile.item.IsLoading
+                visible: tile.item.isLoading
             }
         }
 
         Label {
-            text: tile.item.Name
+            text: tile.item.name
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
 
         Button {
-            objectName: tile.item.Identifier
-            text: tile.item.Price
-            enabled: tile.item.IsAvailable
+            objectName: tile.item.identifier
+            text: tile.item.price
+            enabled: tile.item.isAvailable
             Layout.minimumWidth: 110
             Layout.alignment: Qt.AlignHCenter
-            Accessible.name: tile.item.Name + ": " + text
-            onClicked: tile.item.MakeDonation()
+            Accessible.name: tile.item.name + ": " + text
+            onClicked: tile.item.makeDonation()
         }
     }
 }

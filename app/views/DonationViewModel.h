@@ -11,8 +11,8 @@ class DonationViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::DonationItem> DonationItems READ DonationItems CONSTANT)
-    Q_PROPERTY(bool IsMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY isMenuActivatedChanged)
+    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::DonationItem> donationItems READ DonationItems CONSTANT)
+    Q_PROPERTY(bool isMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY isMenuActivatedChanged)
 
 public:
     DonationViewModel();

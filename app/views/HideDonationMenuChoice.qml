@@ -14,7 +14,7 @@ ColumnLayout {
         objectName: "HideDonationMenu"
         text: qsTrId("HideDonationMenuExtraContent/Text")
         Layout.fillWidth: true
-        onToggled: choice.item.HideDonationMenu(checked)
+        onToggled: choice.item.hideDonationMenu(checked)
     }
 
     Label { text: qsTrId("NoDonationMenuExplanation/Text"); isSecondary: true; Layout.fillWidth: true }

@@ -55,12 +55,12 @@ void AlbumCollection::Remove(const Item& item)
     Removed.Raise(*item);
 }
 
-void AlbumCollection::RemoveAt(int row)
+void AlbumCollection::removeAt(int row)
 {
     Guarded([&] { Remove(Items().at(size_t(row))); });
 }
 
-void AlbumCollection::AddFolder(bool isRecursive)
+void AlbumCollection::addFolder(bool isRecursive)
 {
     RunDetached(PickFolderAsync({.Category = "AlbumControl",
                                  .CommitButtonText = Texts::Get("ChooseFolderCommitButtonText_Add"),
@@ -83,7 +83,7 @@ void AlbumCollection::Accept(const Item& picked, bool isRecursive)
         RemoveInside(*picked);
 }
 
-void AlbumCollection::OptimizeSources()
+void AlbumCollection::optimizeSources()
 {
     Guarded([this] {
         // Of two albums with one path, the first has removed the second before that can remove the first.

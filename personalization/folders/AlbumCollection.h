@@ -12,8 +12,8 @@ class AlbumCollection : public QAbstractListModel, public std::enable_shared_fro
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(bool CanRemove READ CanRemove NOTIFY countChanged)
-    Q_PROPERTY(bool CanAdd READ CanAdd NOTIFY countChanged)
+    Q_PROPERTY(bool canRemove READ CanRemove NOTIFY countChanged)
+    Q_PROPERTY(bool canAdd READ CanAdd NOTIFY countChanged)
 
 public:
     using Item = std::shared_ptr<SourceItem>;
@@ -33,10 +33,10 @@ public:
     bool CanAdd() const { return m_entries.size() < MostAlbums; }
 
     /// Lets the user pick a folder. In a recursive slideshow it takes the place of the albums that lie inside it.
-    Q_INVOKABLE void AddFolder(bool isRecursive);
-    Q_INVOKABLE void RemoveAt(int row);
+    Q_INVOKABLE void addFolder(bool isRecursive);
+    Q_INVOKABLE void removeAt(int row);
     /// Drops the albums that lie inside another, as is due when the slideshow becomes recursive.
-    Q_INVOKABLE void OptimizeSources();
+    Q_INVOKABLE void optimizeSources();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

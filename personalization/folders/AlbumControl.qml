@@ -35,17 +35,17 @@ ColumnLayout {
 
             objectName: "Album" + index
             headerIcon: "folder"
-            header: album?.Label || (album?.IsUnavailable ? qsTrId("SourceItem/Unavailable") : album?.DisplayName ?? "")
-            description: album?.Location === header ? "" : album?.Location ?? ""
+            header: album?.label || (album?.isUnavailable ? qsTrId("SourceItem/Unavailable") : album?.displayName ?? "")
+            description: album?.location === header ? "" : album?.location ?? ""
             isClickEnabled: true
             isActionIconVisible: false
             isCompact: true
-            onClicked: album.OpenFolder()
+            onClicked: album.openFolder()
 
             Switch {
                 objectName: "AlbumSwitch" + row.index
-                checked: row.album?.IsEnabled ?? false
-                onToggled: row.album.IsEnabled = checked
+                checked: row.album?.isEnabled ?? false
+                onToggled: row.album.isEnabled = checked
             }
 
             IconButton {
@@ -54,14 +54,14 @@ ColumnLayout {
                 objectName: "RemoveSource" + row.index
                 text: qsTrId("AlbumControl_RemoveSource")
                 iconName: "delete"
-                visible: control.sources?.CanRemove ?? false
+                visible: control.sources?.canRemove ?? false
                 Accessible.description: row.header
                 // The focus would otherwise fall back to the whole list as the row goes, and the keys would start
                 // again from its top. It moves on to the next row, or to the action that adds one, as it came.
                 onClicked: {
                     if (activeFocus)
                         (rows.itemAt(row.index + 1)?.removeButton ?? addFolder).forceActiveFocus(focusReason)
-                    control.sources.RemoveAt(row.index)
+                    control.sources.removeAt(row.index)
                 }
             }
         }
@@ -75,10 +75,10 @@ ColumnLayout {
         header: qsTrId("AlbumControl_Action_AddFolder")
         isClickEnabled: true
         actionIcon: "add"
-        visible: control.sources?.CanAdd ?? false
-        onClicked: control.sources.AddFolder(control.isRecursive)
+        visible: control.sources?.canAdd ?? false
+        onClicked: control.sources.addFolder(control.isRecursive)
     }
 
     // The albums are optimized once for all the switches of one pass of the event loop.
-    Timer { id: optimizing; interval: 0; onTriggered: control.sources?.OptimizeSources() }
+    Timer { id: optimizing; interval: 0; onTriggered: control.sources?.optimizeSources() }
 }

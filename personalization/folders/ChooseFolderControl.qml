@@ -6,12 +6,12 @@ SettingControl {
     id: card
 
     required property FolderChooser chooser
-    readonly property SourceItem folder: chooser?.Folder ?? null
+    readonly property SourceItem folder: chooser?.folder ?? null
 
     objectName: "ChooseFolderControl"
     headerIcon: "folder"
-    header: folder?.DisplayName ?? ""
-    description: folder?.IsUnavailable ? qsTrId("SourceItem/Unavailable") : ""
+    header: folder?.displayName ?? ""
+    description: folder?.isUnavailable ? qsTrId("SourceItem/Unavailable") : ""
 
     IconButton {
         objectName: "OpenDirectory"
@@ -19,12 +19,12 @@ SettingControl {
         iconName: "external"
         flat: false
         enabled: card.folder !== null
-        onClicked: card.folder.OpenFolder()
+        onClicked: card.folder.openFolder()
     }
 
     Button {
         objectName: "ChooseDirectory"
         text: qsTrId("ChooseFolderControl_ChooseDirectory")
-        onClicked: card.chooser.ChooseDirectory()
+        onClicked: card.chooser.chooseDirectory()
     }
 }

@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 
-void FolderChooser::ChooseDirectory()
+void FolderChooser::chooseDirectory()
 {
     Run(PickFolderAsync({.Category = "ChooseFolderControl",
                          .CommitButtonText = Texts::Get("ChooseFolderCommitButtonText_Select"),

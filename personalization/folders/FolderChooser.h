@@ -10,7 +10,7 @@ class FolderChooser : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SourceItem* Folder READ Folder NOTIFY folderChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SourceItem* folder READ Folder NOTIFY folderChanged)
 
 public:
     /// Null until one is set.
@@ -21,7 +21,7 @@ public:
     /// unless a setting still uses it. When the handler throws, the user is told and the previous folder stays.
     Event<SourceItem> Chosen;
 
-    Q_INVOKABLE void ChooseDirectory();
+    Q_INVOKABLE void chooseDirectory();
 
 Q_SIGNALS:
     void folderChanged();

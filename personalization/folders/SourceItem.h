@@ -11,11 +11,11 @@ class SourceItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Folders come from the settings or from the picker.")
-    Q_PROPERTY(QString Label READ Label NOTIFY labelChanged)
-    Q_PROPERTY(QString DisplayName READ DisplayName NOTIFY displayNameChanged)
-    Q_PROPERTY(QString Location READ Location NOTIFY locationChanged)
-    Q_PROPERTY(bool IsUnavailable MEMBER m_isUnavailable NOTIFY isUnavailableChanged)
-    Q_PROPERTY(bool IsEnabled READ IsEnabled WRITE SetIsEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(QString label READ Label NOTIFY labelChanged)
+    Q_PROPERTY(QString displayName READ DisplayName NOTIFY displayNameChanged)
+    Q_PROPERTY(QString location READ Location NOTIFY locationChanged)
+    Q_PROPERTY(bool isUnavailable MEMBER m_isUnavailable NOTIFY isUnavailableChanged)
+    Q_PROPERTY(bool isEnabled READ IsEnabled WRITE SetIsEnabled NOTIFY isEnabledChanged)
 
 public:
     /// A folder as the settings name it. Its label, and the path of a token, follow a moment later.
@@ -49,7 +49,7 @@ public:
     QCoro::Task<bool> ValidateAsync() const;
 
     /// Shows the folder in the file manager, or tells the user that it is not available.
-    Q_INVOKABLE void OpenFolder() { Run(OpenFolderAsync()); }
+    Q_INVOKABLE void openFolder() { Run(OpenFolderAsync()); }
 
 Q_SIGNALS:
     void labelChanged();

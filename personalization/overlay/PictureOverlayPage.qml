@@ -41,8 +41,8 @@ InnerPageControl {
     PreviewHeader {
         id: head
 
-        preview.target: page.model.Target
-        preview.mode: page.model.PreviewMode
+        preview.target: page.model.target
+        preview.mode: page.model.previewMode
 
         // Neither light nor dark, so that any text and any shadow can be told from it.
         Rectangle {
@@ -61,13 +61,13 @@ InnerPageControl {
 
                 objectName: "Sample"
                 anchors.fill: parent
-                picture: page.model.Sample
-                visible: !page.model.IsFontsLoading
+                picture: page.model.sample
+                visible: !page.model.isFontsLoading
             }
 
             Binding {
                 target: page.model
-                property: "SampleSize"
+                property: "sampleSize"
                 value: Qt.size(sample.width * sample.Screen.devicePixelRatio, sample.height * sample.Screen.devicePixelRatio)
                 restoreMode: Binding.RestoreNone
             }
@@ -76,15 +76,15 @@ InnerPageControl {
 
     InlineMessage {
         objectName: "DescriptionIsOff"
-        message: page.model.Target === Data.PersonalizationTarget.Lockscreen ? qsTrId("PictureOverlayPage/OffForLockScreen")
+        message: page.model.target === Data.PersonalizationTarget.Lockscreen ? qsTrId("PictureOverlayPage/OffForLockScreen")
                                                                              : qsTrId("PictureOverlayPage/OffForBackground")
         isClosable: false
-        visible: !page.model.HasOverlayDescription
+        visible: !page.model.hasOverlayDescription
     }
 
     InlineMessage {
         objectName: "DesktopProblem"
-        message: page.model.DesktopProblem
+        message: page.model.desktopProblem
         severity: InlineMessage.Error
         isClosable: false
         visible: message !== ""
@@ -98,16 +98,16 @@ InnerPageControl {
             header: qsTrId("OverlayFontFamily/Header")
             isCompact: true
 
-            ProgressRing { visible: page.model.IsFontsLoading }
+            ProgressRing { visible: page.model.isFontsLoading }
 
             StableComboBox {
                 objectName: "FontFamily"
                 implicitWidth: page.controlWidth + 60
-                choices: page.model.FontFamilyNames
-                selected: page.model.SelectedFontFamilyName
+                choices: page.model.fontFamilyNames
+                selected: page.model.selectedFontFamilyName
                 fontOf: family => page.bodyWith({ family })
-                visible: !page.model.IsFontsLoading
-                onChosen: family => page.model.SelectedFontFamilyName = family
+                visible: !page.model.isFontsLoading
+                onChosen: family => page.model.selectedFontFamilyName = family
             }
         }
 
@@ -116,15 +116,15 @@ InnerPageControl {
             header: qsTrId("OverlayFontSize/Header")
             isCompact: true
 
-            Amount { pixels: page.model.FontSize }
+            Amount { pixels: page.model.fontSize }
 
             Slider {
                 objectName: "FontSize"
                 implicitWidth: page.controlWidth
                 from: 8
                 to: 96
-                value: page.model.FontSize
-                onMoved: page.model.FontSize = value
+                value: page.model.fontSize
+                onMoved: page.model.fontSize = value
             }
         }
 
@@ -134,10 +134,10 @@ InnerPageControl {
 
             StableComboBox {
                 objectName: "FontWeight"
-                choices: page.model.FontWeights
-                selected: page.model.SelectedFontWeight
+                choices: page.model.fontWeights
+                selected: page.model.selectedFontWeight
                 fontOf: weight => page.bodyWith({ weight })
-                onChosen: weight => page.model.SelectedFontWeight = weight
+                onChosen: weight => page.model.selectedFontWeight = weight
             }
         }
 
@@ -147,10 +147,10 @@ InnerPageControl {
 
             StableComboBox {
                 objectName: "FontStyle"
-                choices: page.model.FontStyles
-                selected: page.model.SelectedFontStyle
+                choices: page.model.fontStyles
+                selected: page.model.selectedFontStyle
                 fontOf: style => page.bodyWith({ italic: style !== Data.FontStyle.Normal })
-                onChosen: style => page.model.SelectedFontStyle = style
+                onChosen: style => page.model.selectedFontStyle = style
             }
         }
 
@@ -160,8 +160,8 @@ InnerPageControl {
 
             ColorPicker {
                 objectName: "FontColor"
-                color: page.model.FontColor
-                onChosen: color => page.model.FontColor = color
+                color: page.model.fontColor
+                onChosen: color => page.model.fontColor = color
             }
         }
 
@@ -173,35 +173,35 @@ InnerPageControl {
 
             headerContent: Switch {
                 objectName: "HasShadowEffect"
-                checked: page.model.HasShadowEffect
-                onToggled: page.model.HasShadowEffect = checked
+                checked: page.model.hasShadowEffect
+                onToggled: page.model.hasShadowEffect = checked
             }
 
             SettingControl {
                 header: qsTrId("OverlayShadowColor/Header")
-                enabled: page.model.HasShadowEffect
+                enabled: page.model.hasShadowEffect
 
                 ColorPicker {
                     objectName: "ShadowColor"
-                    color: page.model.ShadowColor
-                    onChosen: color => page.model.ShadowColor = color
+                    color: page.model.shadowColor
+                    onChosen: color => page.model.shadowColor = color
                 }
             }
 
             SettingControl {
                 header: qsTrId("OverlayShadowSize/Header")
                 isCompact: true
-                enabled: page.model.HasShadowEffect
+                enabled: page.model.hasShadowEffect
 
-                Amount { pixels: page.model.ShadowSize }
+                Amount { pixels: page.model.shadowSize }
 
                 Slider {
                     objectName: "ShadowSize"
                     implicitWidth: page.controlWidth
                     to: 10
                     stepSize: 0.5
-                    value: page.model.ShadowSize
-                    onMoved: page.model.ShadowSize = value
+                    value: page.model.shadowSize
+                    onMoved: page.model.shadowSize = value
                 }
             }
         }
@@ -216,9 +216,9 @@ InnerPageControl {
 
             StableComboBox {
                 objectName: "TextAlignment"
-                choices: page.model.TextAlignments
-                selected: page.model.SelectedTextAlignment
-                onChosen: alignment => page.model.SelectedTextAlignment = alignment
+                choices: page.model.textAlignments
+                selected: page.model.selectedTextAlignment
+                onChosen: alignment => page.model.selectedTextAlignment = alignment
             }
         }
 
@@ -228,10 +228,10 @@ InnerPageControl {
             header: qsTrId("OverlayMargins/Header")
             description: qsTrId("OverlayMargins/Description")
 
-            Margin { model: page.model; side: "PositionTop"; header: qsTrId("OverlayMargins/Top") }
-            Margin { model: page.model; side: "PositionBottom"; header: qsTrId("OverlayMargins/Bottom") }
-            Margin { model: page.model; side: "PositionLeft"; header: qsTrId("OverlayMargins/Left") }
-            Margin { model: page.model; side: "PositionRight"; header: qsTrId("OverlayMargins/Right") }
+            Margin { model: page.model; side: "positionTop"; header: qsTrId("OverlayMargins/Top") }
+            Margin { model: page.model; side: "positionBottom"; header: qsTrId("OverlayMargins/Bottom") }
+            Margin { model: page.model; side: "positionLeft"; header: qsTrId("OverlayMargins/Left") }
+            Margin { model: page.model; side: "positionRight"; header: qsTrId("OverlayMargins/Right") }
         }
     }
 
@@ -245,14 +245,14 @@ InnerPageControl {
 
             Switch {
                 objectName: "IsApplySettingsToAllOptions"
-                checked: page.model.IsApplySettingsToAllOptions
-                onToggled: page.model.IsApplySettingsToAllOptions = checked
+                checked: page.model.isApplySettingsToAllOptions
+                onToggled: page.model.isApplySettingsToAllOptions = checked
             }
         }
 
         RoamingSetting {
-            isEnabled: page.model.IsRoamingEnabled
-            onSwitched: isEnabled => page.model.IsRoamingEnabled = isEnabled
+            isEnabled: page.model.isRoamingEnabled
+            onSwitched: isEnabled => page.model.isRoamingEnabled = isEnabled
         }
     }
 }

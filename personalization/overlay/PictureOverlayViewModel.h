@@ -21,44 +21,44 @@ class PictureOverlayViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget Target MEMBER m_target CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode MEMBER m_previewMode CONSTANT)
-    Q_PROPERTY(bool HasOverlayDescription READ HasOverlayDescription NOTIFY hasOverlayDescriptionChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget target MEMBER m_target CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode previewMode MEMBER m_previewMode CONSTANT)
+    Q_PROPERTY(bool hasOverlayDescription READ HasOverlayDescription NOTIFY hasOverlayDescriptionChanged)
     /// Why the desktop did not take the last picture; empty when it did.
-    Q_PROPERTY(QString DesktopProblem MEMBER m_desktopProblem NOTIFY desktopProblemChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool IsApplySettingsToAllOptions READ IsApplySettingsToAllOptions WRITE SetIsApplySettingsToAllOptions
+    Q_PROPERTY(QString desktopProblem MEMBER m_desktopProblem NOTIFY desktopProblemChanged)
+    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(bool isApplySettingsToAllOptions READ IsApplySettingsToAllOptions WRITE SetIsApplySettingsToAllOptions
                    NOTIFY isApplySettingsToAllOptionsChanged)
 
-    Q_PROPERTY(bool IsFontsLoading MEMBER m_isFontsLoading NOTIFY isFontsLoadingChanged)
+    Q_PROPERTY(bool isFontsLoading MEMBER m_isFontsLoading NOTIFY isFontsLoadingChanged)
     // A signal of its own, so that the long list is not read again with every step of a slider.
-    Q_PROPERTY(QVariantList FontFamilyNames READ FontFamilyNames NOTIFY fontFamiliesChanged)
-    Q_PROPERTY(QVariantList FontStyles READ FontStyles CONSTANT)
-    Q_PROPERTY(QVariantList FontWeights READ FontWeights CONSTANT)
-    Q_PROPERTY(QVariantList TextAlignments READ TextAlignments CONSTANT)
+    Q_PROPERTY(QVariantList fontFamilyNames READ FontFamilyNames NOTIFY fontFamiliesChanged)
+    Q_PROPERTY(QVariantList fontStyles READ FontStyles CONSTANT)
+    Q_PROPERTY(QVariantList fontWeights READ FontWeights CONSTANT)
+    Q_PROPERTY(QVariantList textAlignments READ TextAlignments CONSTANT)
 
-    Q_PROPERTY(QString SelectedFontFamilyName READ SelectedFontFamilyName WRITE SetSelectedFontFamilyName NOTIFY
+    Q_PROPERTY(QString selectedFontFamilyName READ SelectedFontFamilyName WRITE SetSelectedFontFamilyName NOTIFY
                    selectedFontFamilyNameChanged)
-    Q_PROPERTY(int SelectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY selectedFontStyleChanged)
+    Q_PROPERTY(int selectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY selectedFontStyleChanged)
     Q_PROPERTY(
-        int SelectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY selectedFontWeightChanged)
-    Q_PROPERTY(float FontSize READ FontSize WRITE SetFontSize NOTIFY fontSizeChanged)
-    Q_PROPERTY(QColor FontColor READ FontColor WRITE SetFontColor NOTIFY fontColorChanged)
+        int selectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY selectedFontWeightChanged)
+    Q_PROPERTY(float fontSize READ FontSize WRITE SetFontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(QColor fontColor READ FontColor WRITE SetFontColor NOTIFY fontColorChanged)
 
-    Q_PROPERTY(int SelectedTextAlignment READ SelectedTextAlignment WRITE SetSelectedTextAlignment NOTIFY
+    Q_PROPERTY(int selectedTextAlignment READ SelectedTextAlignment WRITE SetSelectedTextAlignment NOTIFY
                    selectedTextAlignmentChanged)
-    Q_PROPERTY(double PositionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY positionLeftChanged)
-    Q_PROPERTY(double PositionTop READ PositionTop WRITE SetPositionTop NOTIFY positionTopChanged)
-    Q_PROPERTY(double PositionRight READ PositionRight WRITE SetPositionRight NOTIFY positionRightChanged)
-    Q_PROPERTY(double PositionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY positionBottomChanged)
+    Q_PROPERTY(double positionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY positionLeftChanged)
+    Q_PROPERTY(double positionTop READ PositionTop WRITE SetPositionTop NOTIFY positionTopChanged)
+    Q_PROPERTY(double positionRight READ PositionRight WRITE SetPositionRight NOTIFY positionRightChanged)
+    Q_PROPERTY(double positionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY positionBottomChanged)
 
-    Q_PROPERTY(bool HasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY hasShadowEffectChanged)
-    Q_PROPERTY(float ShadowSize READ ShadowSize WRITE SetShadowSize NOTIFY shadowSizeChanged)
-    Q_PROPERTY(QColor ShadowColor READ ShadowColor WRITE SetShadowColor NOTIFY shadowColorChanged)
+    Q_PROPERTY(bool hasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY hasShadowEffectChanged)
+    Q_PROPERTY(float shadowSize READ ShadowSize WRITE SetShadowSize NOTIFY shadowSizeChanged)
+    Q_PROPERTY(QColor shadowColor READ ShadowColor WRITE SetShadowColor NOTIFY shadowColorChanged)
 
     /// The room that the page has for the sample, in the screen's pixels.
-    Q_PROPERTY(QSize SampleSize READ SampleSize WRITE SetSampleSize NOTIFY sampleSizeChanged)
-    Q_PROPERTY(QImage Sample READ Sample NOTIFY sampleChanged)
+    Q_PROPERTY(QSize sampleSize READ SampleSize WRITE SetSampleSize NOTIFY sampleSizeChanged)
+    Q_PROPERTY(QImage sample READ Sample NOTIFY sampleChanged)
 
 public:
     /// Throws `InvalidArgument` unless the parameter is the `Data::PersonalizationTarget` of one of the two targets.

@@ -7,7 +7,7 @@ import Solvane
 Item {
     id: desktop
 
-    readonly property bool isDark: Shell.Theme.IsSystemDark
+    readonly property bool isDark: Shell.theme.isSystemDark
     readonly property color surface: Theme.isHighContrast ? Theme.window : isDark ? "#101010" : "#eeeeee"
     readonly property color ink: Theme.isHighContrast ? Theme.text : isDark ? "#d1d1d2" : "#2f3031"
 

@@ -24,11 +24,11 @@ class PictureDetails : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(QString DailyCopyright READ DailyCopyright NOTIFY dailyCopyrightChanged)
-    Q_PROPERTY(QUrl DailyCopyrightLink READ DailyCopyrightLink NOTIFY dailyCopyrightLinkChanged)
-    Q_PROPERTY(QString LocalFileName READ LocalFileName NOTIFY localFileNameChanged)
-    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY localFilePathChanged)
-    Q_PROPERTY(bool IsViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged)
+    Q_PROPERTY(QString dailyCopyright READ DailyCopyright NOTIFY dailyCopyrightChanged)
+    Q_PROPERTY(QUrl dailyCopyrightLink READ DailyCopyrightLink NOTIFY dailyCopyrightLinkChanged)
+    Q_PROPERTY(QString localFileName READ LocalFileName NOTIFY localFileNameChanged)
+    Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged)
+    Q_PROPERTY(bool isViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged)
 
 public:
     QString DailyCopyright() const;
@@ -42,7 +42,7 @@ public:
     /// Null shows nothing.
     void Show(const std::shared_ptr<Data::Picture>& picture) { SetProperty(m_picture, picture); }
 
-    Q_INVOKABLE void ShowInFileManager() { Run(ShowInFileManagerAsync()); }
+    Q_INVOKABLE void showInFileManager() { Run(ShowInFileManagerAsync()); }
 
     struct ViewerRequest {
         Data::PictureType Type;

@@ -11,23 +11,23 @@ PreviewHeader {
     property bool hasViewer: true
     // Whether the viewer offers other pictures too.
     property bool isBrowsable: true
-    readonly property bool hasLink: String(picture.DailyCopyrightLink) !== ""
+    readonly property bool hasLink: String(picture.dailyCopyrightLink) !== ""
 
     signal viewRequested()
 
-    preview.isBusy: isBusy || picture.IsViewerLoading
+    preview.isBusy: isBusy || picture.isViewerLoading
 
     Label {
         objectName: "Description"
-        text: header.picture.DailyCopyright
+        text: header.picture.dailyCopyright
         visible: text.trim() !== "" && !header.hasLink
         Layout.fillWidth: true
     }
 
     HyperlinkButton {
         objectName: "DescriptionLink"
-        text: header.picture.DailyCopyright
-        address: header.picture.DailyCopyrightLink
+        text: header.picture.dailyCopyright
+        address: header.picture.dailyCopyrightLink
         visible: text.trim() !== "" && header.hasLink
     }
 
@@ -35,13 +35,13 @@ PreviewHeader {
         id: file
 
         objectName: "OpenFile"
-        text: header.picture.LocalFileName || qsTrId("PictureDetails/OpenFolder")
+        text: header.picture.localFileName || qsTrId("PictureDetails/OpenFolder")
         iconName: "folder"
-        visible: header.picture.LocalFilePath !== ""
-        Accessible.description: header.picture.LocalFilePath
-        onClicked: header.picture.ShowInFileManager()
+        visible: header.picture.localFilePath !== ""
+        Accessible.description: header.picture.localFilePath
+        onClicked: header.picture.showInFileManager()
 
-        ToolTip { text: header.picture.LocalFilePath; visible: file.hovered }
+        ToolTip { text: header.picture.localFilePath; visible: file.hovered }
     }
 
     HyperlinkButton {
@@ -49,7 +49,7 @@ PreviewHeader {
         text: header.isBrowsable ? qsTrId("PictureDetails/History") : qsTrId("PictureDetails/View")
         iconName: header.isBrowsable ? "history" : "fullscreen"
         visible: header.hasViewer
-        enabled: !header.picture.IsViewerLoading
+        enabled: !header.picture.isViewerLoading
         onClicked: header.viewRequested()
     }
 

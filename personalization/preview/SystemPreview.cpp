@@ -56,16 +56,16 @@ void SystemPreview::componentComplete()
     m_subscriptions = {
         SettingsEvents::PictureChanging.Subscribe([this](PersonalizationTarget target, const auto& picture) {
             if (target == m_target && picture && PreviewModeOf(picture->PictureType()) == m_mode)
-                Refresh();
+                refresh();
         }),
         SettingsEvents::PicturePreviewChanging.Subscribe([this](bool isForced) {
             if (isForced || m_hasSystemLayer)
-                Refresh();
+                refresh();
         }),
         SettingsEvents::DisplaySizeChanged.Subscribe(
             [this](QSize size) { SetProperty(m_size, QSizeF(size) * GeneralSettingsContainer::PreviewPercent); }),
     };
-    Refresh();
+    refresh();
 }
 
 void SystemPreview::SetTarget(PersonalizationTarget target)
@@ -80,7 +80,7 @@ void SystemPreview::SetMode(SystemPreviewMode mode)
     if (!SetProperty(m_mode, mode))
         return;
     if (mode == SystemPreviewMode::CustomPhoto || mode == SystemPreviewMode::None)
-        Refresh();
+        refresh();
 }
 
 void SystemPreview::SetHasSystemLayer(bool value)
@@ -98,7 +98,7 @@ void SystemPreview::RefreshSystemLayer()
     } else {
         m_clock.stop();
     }
-    Refresh();
+    refresh();
 }
 
 void SystemPreview::Tick()
@@ -108,7 +108,7 @@ void SystemPreview::Tick()
     SetProperty(m_date, LockScreenClock::LongDate(now));
 }
 
-void SystemPreview::Refresh()
+void SystemPreview::refresh()
 {
     if (m_isComplete)
         RunDetached(LoadAsync());

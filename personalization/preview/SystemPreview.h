@@ -17,15 +17,15 @@ class SystemPreview : public Orvinel::SolvaneApp::App::BindableBase, public QQml
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget Target READ Target WRITE SetTarget NOTIFY targetChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode Mode READ Mode WRITE SetMode NOTIFY modeChanged)
-    Q_PROPERTY(bool HasSystemLayer READ HasSystemLayer WRITE SetHasSystemLayer NOTIFY layerChanged)
-    Q_PROPERTY(QImage PictureSource MEMBER m_picture NOTIFY pictureChanged)
-    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget target READ Target WRITE SetTarget NOTIFY targetChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode mode READ Mode WRITE SetMode NOTIFY modeChanged)
+    Q_PROPERTY(bool hasSystemLayer READ HasSystemLayer WRITE SetHasSystemLayer NOTIFY layerChanged)
+    Q_PROPERTY(QImage pictureSource MEMBER m_picture NOTIFY pictureChanged)
+    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
     /// In the screen's pixels, before the control limits its width.
-    Q_PROPERTY(QSizeF DisplayPreviewSize MEMBER m_size NOTIFY displayPreviewSizeChanged)
-    Q_PROPERTY(QString CurrentTime MEMBER m_time NOTIFY currentTimeChanged)
-    Q_PROPERTY(QString CurrentDate MEMBER m_date NOTIFY currentDateChanged)
+    Q_PROPERTY(QSizeF displayPreviewSize MEMBER m_size NOTIFY displayPreviewSizeChanged)
+    Q_PROPERTY(QString currentTime MEMBER m_time NOTIFY currentTimeChanged)
+    Q_PROPERTY(QString currentDate MEMBER m_date NOTIFY currentDateChanged)
 
 public:
     SystemPreview();
@@ -40,7 +40,7 @@ public:
     bool HasSystemLayer() const { return m_hasSystemLayer; }
     void SetHasSystemLayer(bool value);
 
-    Q_INVOKABLE void Refresh();
+    Q_INVOKABLE void refresh();
 
 Q_SIGNALS:
     void isLoadingChanged();

@@ -6,10 +6,10 @@ import Solvane
 Rectangle {
     id: control
 
-    property alias target: preview.Target
-    property alias mode: preview.Mode
+    property alias target: preview.target
+    property alias mode: preview.mode
     // Draws the desktop's panel or the lock screen's clock, over the picture as it was fitted to the target.
-    property alias hasSystemLayer: preview.HasSystemLayer
+    property alias hasSystemLayer: preview.hasSystemLayer
     // Shows a progress ring while a new picture is on its way.
     property bool isBusy: false
 
@@ -19,12 +19,12 @@ Rectangle {
     property bool isChangeDue: false
 
     function refresh() {
-        preview.Refresh()
+        preview.refresh()
     }
 
     // With "ForwardConnectedAnimation", just before the viewer is opened.
     function prepareToAnimate(key: string) {
-        FlyingPictures.Prepare(key, current, current.picture)
+        FlyingPictures.prepare(key, current, current.picture)
     }
 
     // With "BackConnectedAnimation", when the user has come back.
@@ -36,17 +36,17 @@ Rectangle {
         isChangeDue = flight.running
         if (isChangeDue)
             return
-        const isEntrance = !current.hasPicture && (isFirstOfProcess || !preview.IsLoading)
+        const isEntrance = !current.hasPicture && (isFirstOfProcess || !preview.isLoading)
         staging.picture = current.picture
-        current.picture = preview.PictureSource
+        current.picture = preview.pictureSource
         change.duration = isEntrance ? 2 * Theme.smooth : Theme.smooth
         change.restart()
     }
 
     objectName: "Preview"
-    implicitWidth: Math.round(Math.min(330, preview.DisplayPreviewSize.width / Screen.devicePixelRatio))
-    implicitHeight: 2 * frameWidth + Math.round((implicitWidth - 2 * frameWidth) * preview.DisplayPreviewSize.height
-                                                / Math.max(1, preview.DisplayPreviewSize.width))
+    implicitWidth: Math.round(Math.min(330, preview.displayPreviewSize.width / Screen.devicePixelRatio))
+    implicitHeight: 2 * frameWidth + Math.round((implicitWidth - 2 * frameWidth) * preview.displayPreviewSize.height
+                                                / Math.max(1, preview.displayPreviewSize.width))
     radius: isFramed ? 12 : Theme.cardRadius
     color: isFramed ? "#0c0c0e" : "transparent"
     border.color: isFramed && Theme.isDark ? Theme.controlBorder : color
@@ -82,7 +82,7 @@ Rectangle {
 
         Icon {
             anchors.centerIn: parent
-            name: control.isFramed || control.isBusy || preview.IsLoading ? "" : "picture"
+            name: control.isFramed || control.isBusy || preview.isLoading ? "" : "picture"
             color: "#80ffffff"
             size: 36
         }
@@ -113,8 +113,8 @@ Rectangle {
         LockScreenLayer {
             anchors.fill: parent
             radius: screen.radius
-            time: preview.CurrentTime
-            date: preview.CurrentDate
+            time: preview.currentTime
+            date: preview.currentDate
             visible: control.isFramed && control.target === Data.PersonalizationTarget.Lockscreen
         }
 

@@ -23,12 +23,12 @@ void TargetPictureViewModel::Refresh()
     Show(PictureSource{settings.SelectedOption()}.ShownPicture(settings));
 }
 
-void TargetPictureViewModel::Choose()
+void TargetPictureViewModel::choose()
 {
     Guarded([this] { OpenViewerFor(BrowsableAndChoose); });
 }
 
-void TargetPictureViewModel::ShowHistory()
+void TargetPictureViewModel::showHistory()
 {
     Guarded([this] {
         OpenViewerFor(PictureSource{Settings::For(m_target).SelectedOption()}.IsOnePicture() ? Preview : Browsable);

@@ -14,9 +14,9 @@ public:
     explicit TargetPictureViewModel(Data::PersonalizationTarget target);
 
     /// Opens the viewer to choose one of the service's pictures for the target.
-    Q_INVOKABLE void Choose();
+    Q_INVOKABLE void choose();
     /// Opens the viewer on the picture; with a daily source, on those before it too.
-    Q_INVOKABLE void ShowHistory();
+    Q_INVOKABLE void showHistory();
 
     void Refresh();
 

@@ -278,18 +278,18 @@ QString TargetViewModel::Problem() const
     return m_updater->Problem();
 }
 
-void TargetViewModel::ChangePause(int key)
+void TargetViewModel::changePause(int key)
 {
     Guarded([&] {
         const auto option = static_cast<PauseDelayOption>(key);
         TargetSchedule::ChangePause(m_target, option);
         if (option == PauseDelayOption::Resume)
-            UpdateNow();
+            updateNow();
         ShowState();
     });
 }
 
-void TargetViewModel::UpdateNow()
+void TargetViewModel::updateNow()
 {
     if (IsPictureOptionSelected())
         m_updater->UpdatePicture(true);
@@ -314,12 +314,12 @@ QString TargetViewModel::LockScreenLink() const
     return m_lockScreenLink;
 }
 
-void TargetViewModel::CopyLockScreenLink() const
+void TargetViewModel::copyLockScreenLink() const
 {
     Platform::Clipboard::Set({.Text = m_lockScreenLink});
 }
 
-void TargetViewModel::OpenOverlayPage() const
+void TargetViewModel::openOverlayPage() const
 {
     NavigationService::Navigate(PageType::PictureOverlayPage, QVariant::fromValue(m_target), NavigationLevel::SubPage);
 }

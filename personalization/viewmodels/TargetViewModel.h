@@ -18,43 +18,43 @@ class TargetViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
     // clang-format off
-    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget Target MEMBER m_target CONSTANT)
-    Q_PROPERTY(QVariantList SourceItems READ SourceItems CONSTANT)
-    Q_PROPERTY(QVariantList PictureFitItems READ PictureFitItems CONSTANT)
-    Q_PROPERTY(QVariantList TimingItems READ TimingItems CONSTANT)
-    Q_PROPERTY(QVariantList ChangeTimeItems READ ChangeTimeItems CONSTANT)
-    Q_PROPERTY(QVariantList PauseItems READ PauseItems CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::TargetPictureViewModel* Picture READ Picture CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget target MEMBER m_target CONSTANT)
+    Q_PROPERTY(QVariantList sourceItems READ SourceItems CONSTANT)
+    Q_PROPERTY(QVariantList pictureFitItems READ PictureFitItems CONSTANT)
+    Q_PROPERTY(QVariantList timingItems READ TimingItems CONSTANT)
+    Q_PROPERTY(QVariantList changeTimeItems READ ChangeTimeItems CONSTANT)
+    Q_PROPERTY(QVariantList pauseItems READ PauseItems CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::TargetPictureViewModel* picture READ Picture CONSTANT)
 
-    Q_PROPERTY(int SelectedSource READ SelectedSource WRITE SetSelectedSource NOTIFY selectedSourceChanged)
-    Q_PROPERTY(int SelectedPictureFit READ SelectedPictureFit WRITE SetSelectedPictureFit
+    Q_PROPERTY(int selectedSource READ SelectedSource WRITE SetSelectedSource NOTIFY selectedSourceChanged)
+    Q_PROPERTY(int selectedPictureFit READ SelectedPictureFit WRITE SetSelectedPictureFit
                NOTIFY selectedPictureFitChanged)
-    Q_PROPERTY(int SelectedTiming READ SelectedTiming WRITE SetSelectedTiming NOTIFY selectedTimingChanged)
-    Q_PROPERTY(int SelectedChangeTime READ SelectedChangeTime WRITE SetSelectedChangeTime
+    Q_PROPERTY(int selectedTiming READ SelectedTiming WRITE SetSelectedTiming NOTIFY selectedTimingChanged)
+    Q_PROPERTY(int selectedChangeTime READ SelectedChangeTime WRITE SetSelectedChangeTime
                NOTIFY selectedChangeTimeChanged)
-    Q_PROPERTY(int CustomChangeTime READ CustomChangeTime WRITE SetCustomChangeTime NOTIFY customChangeTimeChanged)
-    Q_PROPERTY(QColor FillColor READ FillColor WRITE SetFillColor NOTIFY fillColorChanged)
-    Q_PROPERTY(bool IsRandomSlideshow READ IsRandomSlideshow WRITE SetIsRandomSlideshow NOTIFY isRandomSlideshowChanged)
-    Q_PROPERTY(bool IsRecursiveSlideshow READ IsRecursiveSlideshow WRITE SetIsRecursiveSlideshow
+    Q_PROPERTY(int customChangeTime READ CustomChangeTime WRITE SetCustomChangeTime NOTIFY customChangeTimeChanged)
+    Q_PROPERTY(QColor fillColor READ FillColor WRITE SetFillColor NOTIFY fillColorChanged)
+    Q_PROPERTY(bool isRandomSlideshow READ IsRandomSlideshow WRITE SetIsRandomSlideshow NOTIFY isRandomSlideshowChanged)
+    Q_PROPERTY(bool isRecursiveSlideshow READ IsRecursiveSlideshow WRITE SetIsRecursiveSlideshow
                NOTIFY isRecursiveSlideshowChanged)
-    Q_PROPERTY(bool HasOverlayDescriptionEnabled READ HasOverlayDescriptionEnabled
+    Q_PROPERTY(bool hasOverlayDescriptionEnabled READ HasOverlayDescriptionEnabled
                WRITE SetHasOverlayDescriptionEnabled NOTIFY hasOverlayDescriptionEnabledChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
 
-    Q_PROPERTY(QString SourceDescription READ SourceDescription NOTIFY sourceDescriptionChanged)
-    Q_PROPERTY(bool IsPictureOptionSelected READ IsPictureOptionSelected NOTIFY isPictureOptionSelectedChanged)
-    Q_PROPERTY(bool IsOnePictureOptionSelected READ IsOnePictureOptionSelected NOTIFY isOnePictureOptionSelectedChanged)
-    Q_PROPERTY(bool IsPauseFeatureAvailable READ IsPauseFeatureAvailable NOTIFY isPauseFeatureAvailableChanged)
-    Q_PROPERTY(bool IsTimeForChangeSchedule READ IsTimeForChangeSchedule NOTIFY isTimeForChangeScheduleChanged)
-    Q_PROPERTY(bool NeedFillColor READ NeedFillColor NOTIFY needFillColorChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode PreviewMode READ PreviewMode NOTIFY previewModeChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::AlbumCollection* AlbumSources READ AlbumSources NOTIFY albumSourcesChanged)
-    Q_PROPERTY(QString PausedUntil READ PausedUntil NOTIFY pausedUntilChanged)
-    Q_PROPERTY(QString NextRunLabel READ NextRunLabel NOTIFY nextRunLabelChanged)
-    Q_PROPERTY(bool IsUpdating READ IsUpdating NOTIFY isUpdatingChanged)
-    Q_PROPERTY(QString Problem READ Problem NOTIFY problemChanged)
-    Q_PROPERTY(QString LockScreenNotice READ LockScreenNotice NOTIFY lockScreenNoticeChanged)
-    Q_PROPERTY(QString LockScreenLink READ LockScreenLink NOTIFY lockScreenLinkChanged)
+    Q_PROPERTY(QString sourceDescription READ SourceDescription NOTIFY sourceDescriptionChanged)
+    Q_PROPERTY(bool isPictureOptionSelected READ IsPictureOptionSelected NOTIFY isPictureOptionSelectedChanged)
+    Q_PROPERTY(bool isOnePictureOptionSelected READ IsOnePictureOptionSelected NOTIFY isOnePictureOptionSelectedChanged)
+    Q_PROPERTY(bool isPauseFeatureAvailable READ IsPauseFeatureAvailable NOTIFY isPauseFeatureAvailableChanged)
+    Q_PROPERTY(bool isTimeForChangeSchedule READ IsTimeForChangeSchedule NOTIFY isTimeForChangeScheduleChanged)
+    Q_PROPERTY(bool needFillColor READ NeedFillColor NOTIFY needFillColorChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode previewMode READ PreviewMode NOTIFY previewModeChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::AlbumCollection* albumSources READ AlbumSources NOTIFY albumSourcesChanged)
+    Q_PROPERTY(QString pausedUntil READ PausedUntil NOTIFY pausedUntilChanged)
+    Q_PROPERTY(QString nextRunLabel READ NextRunLabel NOTIFY nextRunLabelChanged)
+    Q_PROPERTY(bool isUpdating READ IsUpdating NOTIFY isUpdatingChanged)
+    Q_PROPERTY(QString problem READ Problem NOTIFY problemChanged)
+    Q_PROPERTY(QString lockScreenNotice READ LockScreenNotice NOTIFY lockScreenNoticeChanged)
+    Q_PROPERTY(QString lockScreenLink READ LockScreenLink NOTIFY lockScreenLinkChanged)
     // clang-format on
 
 public:
@@ -112,13 +112,13 @@ public:
     QString LockScreenLink() const;
 
     /// Takes the key of a pause item.
-    Q_INVOKABLE void ChangePause(int key);
+    Q_INVOKABLE void changePause(int key);
     /// Fetches the daily picture again, or shows the slideshow's next.
-    Q_INVOKABLE void UpdateNow();
-    Q_INVOKABLE void Browse() { m_updater->Browse(); }
-    Q_INVOKABLE void OpenOverlayPage() const;
+    Q_INVOKABLE void updateNow();
+    Q_INVOKABLE void browse() { m_updater->Browse(); }
+    Q_INVOKABLE void openOverlayPage() const;
     /// Puts the link's whole path on the clipboard, for the settings of a screen locker.
-    Q_INVOKABLE void CopyLockScreenLink() const;
+    Q_INVOKABLE void copyLockScreenLink() const;
 
     void Shown(const QVariant& parameter, PageArrival mode) override;
     void Refresh() override;

@@ -15,9 +15,9 @@ SettingsGroup {
 
         StableComboBox {
             objectName: "PictureFit"
-            choices: group.model.PictureFitItems
-            selected: group.model.SelectedPictureFit
-            onChosen: key => group.model.SelectedPictureFit = key
+            choices: group.model.pictureFitItems
+            selected: group.model.selectedPictureFit
+            onChosen: key => group.model.selectedPictureFit = key
         }
     }
 
@@ -25,11 +25,11 @@ SettingsGroup {
         headerIcon: "palette"
         header: qsTrId("FillColor/Header")
         description: qsTrId("FillColor/Description")
-        visible: group.model.NeedFillColor
+        visible: group.model.needFillColor
 
         ColorPicker {
             objectName: "FillColor"
-            color: rest.running ? rest.color : group.model.FillColor
+            color: rest.running ? rest.color : group.model.fillColor
             onChosen: color => {
                 rest.color = color
                 rest.restart()
@@ -43,12 +43,12 @@ SettingsGroup {
         header: qsTrId("HasOverlayDescription/Header")
         description: qsTrId("HasOverlayDescription/Description")
         isClickEnabled: true
-        onClicked: group.model.OpenOverlayPage()
+        onClicked: group.model.openOverlayPage()
 
         Switch {
             objectName: "HasOverlayDescription"
-            checked: group.model.HasOverlayDescriptionEnabled
-            onToggled: group.model.HasOverlayDescriptionEnabled = checked
+            checked: group.model.hasOverlayDescriptionEnabled
+            onToggled: group.model.hasOverlayDescriptionEnabled = checked
         }
     }
 
@@ -59,6 +59,6 @@ SettingsGroup {
         property color color
 
         interval: Theme.quick
-        onTriggered: group.model.FillColor = color
+        onTriggered: group.model.fillColor = color
     }
 }

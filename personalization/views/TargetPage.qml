@@ -9,12 +9,12 @@ InnerPageControl {
     id: page
 
     required property TargetViewModel model
-    readonly property bool isLockScreen: model.Target === Data.PersonalizationTarget.Lockscreen
+    readonly property bool isLockScreen: model.target === Data.PersonalizationTarget.Lockscreen
     readonly property bool isWithheld: isLockScreen && Theme.isHighContrast
-    readonly property bool hasPicture: model.SelectedSource !== Data.PictureSourceOption.System && !isWithheld
-    readonly property bool isSlideshow: model.SelectedSource === Data.PictureSourceOption.Slideshow
+    readonly property bool hasPicture: model.selectedSource !== Data.PictureSourceOption.System && !isWithheld
+    readonly property bool isSlideshow: model.selectedSource === Data.PictureSourceOption.Slideshow
 
-    rightPaneItems: model.RightPaneItems
+    rightPaneItems: model.rightPaneItems
 
     LazyPart {
         isShown: page.isWithheld
@@ -31,22 +31,22 @@ InnerPageControl {
         isShown: page.hasPicture
 
         sourceComponent: PictureDetailsHeader {
-            picture: page.model.Picture
-            preview.target: page.model.Target
-            preview.mode: page.model.PreviewMode
-            isBusy: page.model.IsUpdating
-            isBrowsable: page.model.IsPictureOptionSelected
-            hasViewer: isBrowsable || page.model.IsOnePictureOptionSelected
-            onViewRequested: page.model.Picture.ShowHistory()
+            picture: page.model.picture
+            preview.target: page.model.target
+            preview.mode: page.model.previewMode
+            isBusy: page.model.isUpdating
+            isBrowsable: page.model.isPictureOptionSelected
+            hasViewer: isBrowsable || page.model.isOnePictureOptionSelected
+            onViewRequested: page.model.picture.showHistory()
         }
     }
 
     LazyPart {
-        isShown: page.model.Problem !== ""
+        isShown: page.model.problem !== ""
 
         sourceComponent: InlineMessage {
             objectName: "Problem"
-            message: page.model.Problem
+            message: page.model.problem
             severity: InlineMessage.Warning
             isClosable: false
         }
@@ -55,11 +55,11 @@ InnerPageControl {
     // Where the desktop's lock screen does not show the picture, only the link follows it, for a locker that takes a
     // file. The preview and the schedule below stay, as they are the link's.
     LazyPart {
-        isShown: page.model.LockScreenNotice !== "" && !page.isWithheld
+        isShown: page.model.lockScreenNotice !== "" && !page.isWithheld
 
         sourceComponent: InlineMessage {
             objectName: "LockscreenNotice"
-            message: page.model.LockScreenNotice
+            message: page.model.lockScreenNotice
             isClosable: false
 
             RowLayout {
@@ -68,7 +68,7 @@ InnerPageControl {
 
                 Label {
                     objectName: "LockscreenLink"
-                    text: page.model.LockScreenLink
+                    text: page.model.lockScreenLink
                     isSecondary: true
                     Layout.fillWidth: true
                 }
@@ -76,7 +76,7 @@ InnerPageControl {
                 Button {
                     objectName: "CopyLockscreenLink"
                     text: qsTrId("LockScreenNotice/Copy")
-                    onClicked: page.model.CopyLockScreenLink()
+                    onClicked: page.model.copyLockScreenLink()
                 }
             }
         }
@@ -92,7 +92,7 @@ InnerPageControl {
         sourceComponent: SettingsGroup {
             header: qsTrId("TargetPage/Albums")
 
-            AlbumControl { sources: page.model.AlbumSources; isRecursive: page.model.IsRecursiveSlideshow }
+            AlbumControl { sources: page.model.albumSources; isRecursive: page.model.isRecursiveSlideshow }
 
             SettingControl {
                 headerIcon: "subfolders"
@@ -100,8 +100,8 @@ InnerPageControl {
 
                 Switch {
                     objectName: "IsRecursiveSlideshow"
-                    checked: page.model.IsRecursiveSlideshow
-                    onToggled: page.model.IsRecursiveSlideshow = checked
+                    checked: page.model.isRecursiveSlideshow
+                    onToggled: page.model.isRecursiveSlideshow = checked
                 }
             }
 
@@ -111,15 +111,15 @@ InnerPageControl {
 
                 Switch {
                     objectName: "IsRandomSlideshow"
-                    checked: page.model.IsRandomSlideshow
-                    onToggled: page.model.IsRandomSlideshow = checked
+                    checked: page.model.isRandomSlideshow
+                    onToggled: page.model.isRandomSlideshow = checked
                 }
             }
         }
     }
 
     LazyPart {
-        isShown: page.hasPicture && page.model.IsPauseFeatureAvailable
+        isShown: page.hasPicture && page.model.isPauseFeatureAvailable
         sourceComponent: TargetScheduleSettings { model: page.model }
     }
 
@@ -132,8 +132,8 @@ InnerPageControl {
         header: qsTrId("RelatedSettings/Header")
 
         RoamingSetting {
-            isEnabled: page.model.IsRoamingEnabled
-            onSwitched: isEnabled => page.model.IsRoamingEnabled = isEnabled
+            isEnabled: page.model.isRoamingEnabled
+            onSwitched: isEnabled => page.model.isRoamingEnabled = isEnabled
         }
 
         SystemSetting {
@@ -163,6 +163,6 @@ InnerPageControl {
     component SystemSetting: SettingControl {
         isClickEnabled: true
         actionIcon: "external"
-        onClicked: Shell.OpenSystemSetting(objectName)
+        onClicked: Shell.openSystemSetting(objectName)
     }
 }

@@ -8,45 +8,45 @@ SettingsGroup {
     id: group
 
     required property TargetViewModel model
-    readonly property bool isPaused: model.PausedUntil !== ""
+    readonly property bool isPaused: model.pausedUntil !== ""
 
     header: qsTrId("TargetPage/Changes")
 
     SettingControl {
         headerIcon: "history"
         header: qsTrId("ChangeTiming/Header")
-        visible: group.model.IsPictureOptionSelected
+        visible: group.model.isPictureOptionSelected
 
         StableComboBox {
             objectName: "ChangeTiming"
-            choices: group.model.ChangeTimeItems
-            selected: group.model.SelectedChangeTime
-            onChosen: key => group.model.SelectedChangeTime = key
+            choices: group.model.changeTimeItems
+            selected: group.model.selectedChangeTime
+            onChosen: key => group.model.selectedChangeTime = key
         }
     }
 
     SettingControl {
         headerIcon: "history"
         header: qsTrId("ChangeTiming/Header")
-        visible: group.model.SelectedSource === Data.PictureSourceOption.Slideshow
+        visible: group.model.selectedSource === Data.PictureSourceOption.Slideshow
 
         StableComboBox {
             objectName: "SlideshowTiming"
-            choices: group.model.TimingItems
-            selected: group.model.SelectedTiming
-            onChosen: key => group.model.SelectedTiming = key
+            choices: group.model.timingItems
+            selected: group.model.selectedTiming
+            onChosen: key => group.model.selectedTiming = key
         }
     }
 
     SettingControl {
         headerIcon: "clock"
         header: qsTrId("CustomChangeTime/Header")
-        visible: group.model.IsTimeForChangeSchedule
+        visible: group.model.isTimeForChangeSchedule
 
         TimePicker {
             objectName: "ChangeTime"
-            minutes: group.model.CustomChangeTime
-            onChosen: minutes => group.model.CustomChangeTime = minutes
+            minutes: group.model.customChangeTime
+            onChosen: minutes => group.model.customChangeTime = minutes
         }
     }
 
@@ -54,7 +54,7 @@ SettingsGroup {
         objectName: "PauseSetting"
         headerIcon: "pause"
         header: qsTrId("Pause/Header")
-        description: group.model.PausedUntil || qsTrId("Pause/Description")
+        description: group.model.pausedUntil || qsTrId("Pause/Description")
 
         SplitButton {
             id: pause
@@ -62,18 +62,18 @@ SettingsGroup {
             objectName: "Pause"
             text: group.isPaused ? qsTrId("PauseResume/Text") : qsTrId("PauseForOneWeek/Text")
             iconName: group.isPaused ? "play" : ""
-            onClicked: group.model.ChangePause(group.isPaused ? Data.PauseDelayOption.Resume
+            onClicked: group.model.changePause(group.isPaused ? Data.PauseDelayOption.Resume
                                                               : Data.PauseDelayOption.OneWeek)
 
             Repeater {
-                model: pause.hasBeenOpened ? group.model.PauseItems : []
+                model: pause.hasBeenOpened ? group.model.pauseItems : []
 
                 MenuItem {
                     required property var modelData
 
-                    text: modelData.Name
-                    isShown: group.isPaused === (modelData.Key >= Data.PauseDelayOption.MoreTwoDays)
-                    onTriggered: group.model.ChangePause(modelData.Key)
+                    text: modelData.name
+                    isShown: group.isPaused === (modelData.key >= Data.PauseDelayOption.MoreTwoDays)
+                    onTriggered: group.model.changePause(modelData.key)
                 }
             }
         }

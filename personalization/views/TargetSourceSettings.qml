@@ -11,15 +11,15 @@ SettingsGroup {
 
     SettingControl {
         headerIcon: "picture"
-        header: group.model.Target === Data.PersonalizationTarget.Lockscreen
+        header: group.model.target === Data.PersonalizationTarget.Lockscreen
             ? qsTrId("LockScreenSource/Header") : qsTrId("BackgroundSource/Header")
-        description: group.model.SourceDescription
+        description: group.model.sourceDescription
 
         StableComboBox {
             objectName: "Source"
-            choices: group.model.SourceItems
-            selected: group.model.SelectedSource
-            onChosen: key => group.model.SelectedSource = key
+            choices: group.model.sourceItems
+            selected: group.model.selectedSource
+            onChosen: key => group.model.selectedSource = key
         }
     }
 
@@ -27,22 +27,22 @@ SettingsGroup {
         objectName: "SystemSourceInfo"
         message: qsTrId("SystemSource/Invitation")
         isClosable: false
-        visible: group.model.SelectedSource === Data.PictureSourceOption.System
+        visible: group.model.selectedSource === Data.PictureSourceOption.System
     }
 
     LazyPart {
-        isShown: group.model.SelectedSource === Data.PictureSourceOption.Photo
+        isShown: group.model.selectedSource === Data.PictureSourceOption.Photo
 
         sourceComponent: SettingControl {
             headerIcon: "folder"
             header: qsTrId("Browse/Header")
 
-            Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: group.model.Browse() }
+            Button { objectName: "Browse"; text: qsTrId("Browse/Button"); onClicked: group.model.browse() }
         }
     }
 
     LazyPart {
-        isShown: group.model.IsOnePictureOptionSelected
+        isShown: group.model.isOnePictureOptionSelected
 
         sourceComponent: SettingControl {
             headerIcon: "album"
@@ -51,27 +51,27 @@ SettingsGroup {
             Button {
                 objectName: "PictureChoose"
                 text: qsTrId("PictureChoose/Button")
-                enabled: !group.model.Picture.IsViewerLoading
-                onClicked: group.model.Picture.Choose()
+                enabled: !group.model.picture.isViewerLoading
+                onClicked: group.model.picture.choose()
             }
         }
     }
 
     LazyPart {
-        isShown: group.model.IsPauseFeatureAvailable
+        isShown: group.model.isPauseFeatureAvailable
 
         sourceComponent: SettingControl {
             objectName: "NextRun"
             headerIcon: "calendar"
-            header: group.model.NextRunLabel
+            header: group.model.nextRunLabel
 
             Button {
                 objectName: "UpdateNow"
-                text: group.model.IsPictureOptionSelected ? qsTrId("PictureUpdate/Button")
+                text: group.model.isPictureOptionSelected ? qsTrId("PictureUpdate/Button")
                                                           : qsTrId("SlideshowUpdate/Button")
-                iconName: group.model.IsPictureOptionSelected ? "refresh" : "next"
-                enabled: !group.model.IsUpdating
-                onClicked: group.model.UpdateNow()
+                iconName: group.model.isPictureOptionSelected ? "refresh" : "next"
+                enabled: !group.model.isUpdating
+                onClicked: group.model.updateNow()
             }
         }
     }

@@ -7,7 +7,7 @@ PopupSurface {
     id: bar
 
     required property PictureViewModel model
-    readonly property bool hasLink: String(model.DescriptionLink) !== ""
+    readonly property bool hasLink: String(model.descriptionLink) !== ""
     readonly property bool hasLabels: width >= 720
     // A load takes the focus from the buttons. It returns to the one that was pressed, so that a key can go on browsing.
     property Item lastStep: previous
@@ -34,12 +34,12 @@ PopupSurface {
 
         RowLayout {
             spacing: Theme.spacing
-            visible: bar.model.Description !== "" || bar.model.FormattedResolution !== ""
+            visible: bar.model.description !== "" || bar.model.formattedResolution !== ""
             Layout.leftMargin: 6
 
             Label {
                 objectName: "Description"
-                text: bar.model.Description
+                text: bar.model.description
                 topPadding: 3
                 bottomPadding: 3
                 visible: !bar.hasLink
@@ -48,8 +48,8 @@ PopupSurface {
 
             HyperlinkButton {
                 objectName: "DescriptionLink"
-                text: bar.model.Description
-                address: bar.model.DescriptionLink
+                text: bar.model.description
+                address: bar.model.descriptionLink
                 visible: bar.hasLink
             }
 
@@ -57,7 +57,7 @@ PopupSurface {
 
             Label {
                 objectName: "FormattedResolution"
-                text: bar.model.FormattedResolution
+                text: bar.model.formattedResolution
                 font: Theme.caption
                 isSecondary: true
                 leftPadding: 8
@@ -72,13 +72,13 @@ PopupSurface {
                 }
 
                 HoverHandler { id: badge }
-                ToolTip { text: bar.model.Resolution; visible: badge.hovered && text !== "" }
+                ToolTip { text: bar.model.resolution; visible: badge.hovered && text !== "" }
             }
         }
 
         RowLayout {
             spacing: 4
-            enabled: !bar.model.IsLoading
+            enabled: !bar.model.isLoading
 
             IconButton {
                 id: previous
@@ -89,11 +89,11 @@ PopupSurface {
                 text: qsTrId("PicturePage/Previous")
                 iconName: "chevron-left"
                 flat: false
-                visible: bar.model.IsNavigateModeEnabled
-                enabled: bar.model.IsPreviousPictureButtonEnabled
+                visible: bar.model.isNavigateModeEnabled
+                enabled: bar.model.isPreviousPictureButtonEnabled
                 onClicked: {
                     bar.lastStep = previous
-                    bar.model.PreviousPicture()
+                    bar.model.previousPicture()
                 }
             }
 
@@ -106,11 +106,11 @@ PopupSurface {
                 text: qsTrId("PicturePage/Next")
                 iconName: "chevron-right"
                 flat: false
-                visible: bar.model.IsNavigateModeEnabled
-                enabled: bar.model.IsNextPictureButtonEnabled
+                visible: bar.model.isNavigateModeEnabled
+                enabled: bar.model.isNextPictureButtonEnabled
                 onClicked: {
                     bar.lastStep = next
-                    bar.model.NextPicture()
+                    bar.model.nextPicture()
                 }
             }
 
@@ -118,7 +118,7 @@ PopupSurface {
 
             RowLayout {
                 spacing: 4
-                visible: !bar.model.IsChooseModeEnabled
+                visible: !bar.model.isChooseModeEnabled
 
                 IconButton {
                     objectName: "Share"
@@ -126,19 +126,19 @@ PopupSurface {
                     isToolTipAllowed: bar.isToolTipAllowed
                     text: qsTrId("PicturePage/Share")
                     iconName: "copy"
-                    enabled: bar.model.HasPicture
-                    onClicked: bar.model.Share()
+                    enabled: bar.model.hasPicture
+                    onClicked: bar.model.share()
                 }
 
                 IconButton {
                     objectName: "ShowInFileManager"
                     toolTipClearOf: bar
                     isToolTipAllowed: bar.isToolTipAllowed
-                    text: enabled ? qsTrId("PicturePage/OpenFile").replace("{0}", () => bar.model.LocalFilePath)
+                    text: enabled ? qsTrId("PicturePage/OpenFile").replace("{0}", () => bar.model.localFilePath)
                                   : qsTrId("PictureDetails/OpenFolder")
                     iconName: "folder"
-                    enabled: bar.model.LocalFilePath !== ""
-                    onClicked: bar.model.ShowInFileManager()
+                    enabled: bar.model.localFilePath !== ""
+                    onClicked: bar.model.showInFileManager()
                 }
 
                 IconButton {
@@ -147,8 +147,8 @@ PopupSurface {
                     isToolTipAllowed: bar.isToolTipAllowed
                     text: qsTrId("PicturePage/Save")
                     iconName: "save"
-                    enabled: bar.model.HasPicture
-                    onClicked: bar.model.Save()
+                    enabled: bar.model.hasPicture
+                    onClicked: bar.model.save()
                 }
 
                 IconButton {
@@ -157,8 +157,8 @@ PopupSurface {
                     isToolTipAllowed: bar.isToolTipAllowed
                     text: qsTrId("PicturePage/SaveLocal")
                     iconName: "download"
-                    enabled: bar.model.HasPicture
-                    onClicked: bar.model.SaveLocal()
+                    enabled: bar.model.hasPicture
+                    onClicked: bar.model.saveLocal()
                 }
 
                 UseAs {
@@ -166,8 +166,8 @@ PopupSurface {
                     text: qsTrId("PicturePage/UseAsLockScreen")
                     iconName: "lockscreen"
                     hasLabel: bar.hasLabels
-                    enabled: bar.model.HasPicture
-                    onClicked: bar.model.UseAsLockScreen()
+                    enabled: bar.model.hasPicture
+                    onClicked: bar.model.useAsLockScreen()
                 }
 
                 UseAs {
@@ -175,16 +175,16 @@ PopupSurface {
                     text: qsTrId("PicturePage/UseAsBackground")
                     iconName: "background"
                     hasLabel: bar.hasLabels
-                    enabled: bar.model.HasPicture
-                    onClicked: bar.model.UseAsBackground()
+                    enabled: bar.model.hasPicture
+                    onClicked: bar.model.useAsBackground()
                 }
             }
 
             Button {
                 objectName: "Cancel"
                 text: qsTrId("PicturePage/Cancel")
-                visible: bar.model.IsChooseModeEnabled
-                onClicked: bar.model.Cancel()
+                visible: bar.model.isChooseModeEnabled
+                onClicked: bar.model.cancel()
             }
 
             Button {
@@ -193,9 +193,9 @@ PopupSurface {
                 objectName: "ChoosePicture"
                 text: qsTrId("PicturePage/Choose")
                 highlighted: true
-                visible: bar.model.IsChooseModeEnabled
-                enabled: bar.model.HasPicture
-                onClicked: bar.model.Choose()
+                visible: bar.model.isChooseModeEnabled
+                enabled: bar.model.hasPicture
+                onClicked: bar.model.choose()
             }
         }
     }

@@ -7,15 +7,15 @@ FocusScope {
 
     required property PictureViewModel model
     // Without a picture there would be nothing to tap to bring the panels back.
-    readonly property bool isBare: model.IsFullscreenOn && (model.HasPicture || model.IsLoading)
+    readonly property bool isBare: model.isFullscreenOn && (model.hasPicture || model.isLoading)
     readonly property bool hasPanels: !isBare && !opening.running
-    readonly property bool takesKeys: !Shell.CurrentDialog && !menu.visible
-    readonly property bool takesActionKeys: takesKeys && !model.IsChooseModeEnabled && !model.IsLoading
+    readonly property bool takesKeys: !Shell.currentDialog && !menu.visible
+    readonly property bool takesActionKeys: takesKeys && !model.isChooseModeEnabled && !model.isLoading
     // The bar is to take the focus once the dialog or menu that holds the keys has closed.
     property bool isCommandFocusDue: false
 
     function showMenu(position: point) {
-        if (model.HasPicture && !model.IsChooseModeEnabled)
+        if (model.hasPicture && !model.isChooseModeEnabled)
             menu.popup(picture, position.x, position.y)
     }
 
@@ -25,7 +25,7 @@ FocusScope {
     onTakesKeysChanged: if (takesKeys && isCommandFocusDue) commandFocus.start()
 
     Component.onCompleted: {
-        if (!model.HasPicture || !opening.start("ForwardConnectedAnimation", picture.frame))
+        if (!model.hasPicture || !opening.start("ForwardConnectedAnimation", picture.frame))
             commandFocus.start()
     }
 
@@ -36,40 +36,40 @@ FocusScope {
 
         objectName: "ScrollViewerContainer"
         anchors.fill: parent
-        picture: page.model.Image
-        visible: page.model.HasPicture && !page.model.IsLoading
+        picture: page.model.image
+        visible: page.model.hasPicture && !page.model.isLoading
         opacity: opening.running ? 0 : 1
         Accessible.role: Accessible.Graphic
-        Accessible.name: page.model.Description
+        Accessible.name: page.model.description
 
         onTapped: {
-            page.model.IsFullscreenOn = !page.model.IsFullscreenOn
-            page.model.TrackGesture("Tap")
+            page.model.isFullscreenOn = !page.model.isFullscreenOn
+            page.model.trackGesture("Tap")
         }
         onDoubleTapped: {
-            page.model.IsFullscreenOn = true
-            page.model.TrackGesture("DoubleTap")
+            page.model.isFullscreenOn = true
+            page.model.trackGesture("DoubleTap")
         }
         onSwiped: isToTheLeft => {
-            if (!page.model.IsNavigateModeEnabled)
+            if (!page.model.isNavigateModeEnabled)
                 return
             if (isToTheLeft)
-                page.model.PreviousPicture()
+                page.model.previousPicture()
             else
-                page.model.NextPicture()
-            page.model.TrackGesture(isToTheLeft ? "Left Swipe" : "Right Swipe")
+                page.model.nextPicture()
+            page.model.trackGesture(isToTheLeft ? "Left Swipe" : "Right Swipe")
         }
         onMenuRequested: position => page.showMenu(position)
     }
 
-    ProgressRing { objectName: "IsLoading"; anchors.centerIn: parent; size: 40; visible: page.model.IsLoading }
+    ProgressRing { objectName: "IsLoading"; anchors.centerIn: parent; size: 40; visible: page.model.isLoading }
 
     ColumnLayout {
         objectName: "NoPicture"
         anchors { centerIn: parent; verticalCenterOffset: -bar.height / 2 }
         width: Math.min(360, page.width - 2 * Theme.cardPadding)
         spacing: Theme.cardPadding
-        visible: !page.model.HasPicture && !page.model.IsLoading
+        visible: !page.model.hasPicture && !page.model.isLoading
 
         Icon { name: "picture"; size: 56; color: Theme.secondaryText; Layout.alignment: Qt.AlignHCenter }
         Label { text: qsTrId("PicturePage/NoPicture"); horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
@@ -78,7 +78,7 @@ FocusScope {
             objectName: "Troubleshoot"
             text: qsTrId("PicturePage/Troubleshoot")
             Layout.alignment: Qt.AlignHCenter
-            onClicked: page.model.Troubleshoot()
+            onClicked: page.model.troubleshoot()
         }
     }
 
@@ -128,35 +128,35 @@ FocusScope {
     Menu {
         id: menu
 
-        MenuItem { text: qsTrId("PicturePage/UseAsBackground"); iconName: "background"; onClicked: page.model.UseAsBackground() }
-        MenuItem { text: qsTrId("PicturePage/UseAsLockScreen"); iconName: "lockscreen"; onClicked: page.model.UseAsLockScreen() }
+        MenuItem { text: qsTrId("PicturePage/UseAsBackground"); iconName: "background"; onClicked: page.model.useAsBackground() }
+        MenuItem { text: qsTrId("PicturePage/UseAsLockScreen"); iconName: "lockscreen"; onClicked: page.model.useAsLockScreen() }
         MenuSeparator {}
-        MenuItem { text: qsTrId("PicturePage/Share"); iconName: "copy"; onClicked: page.model.Share() }
-        MenuItem { text: qsTrId("PicturePage/Save"); iconName: "save"; onClicked: page.model.Save() }
-        MenuItem { text: qsTrId("PicturePage/SaveLocal"); iconName: "download"; onClicked: page.model.SaveLocal() }
+        MenuItem { text: qsTrId("PicturePage/Share"); iconName: "copy"; onClicked: page.model.share() }
+        MenuItem { text: qsTrId("PicturePage/Save"); iconName: "save"; onClicked: page.model.save() }
+        MenuItem { text: qsTrId("PicturePage/SaveLocal"); iconName: "download"; onClicked: page.model.saveLocal() }
     }
 
     Shortcut {
         sequence: "Left"
         enabled: page.takesKeys
-        onActivated: picture.isZoomed ? picture.moveBy(80, 0) : page.model.PreviousPicture()
+        onActivated: picture.isZoomed ? picture.moveBy(80, 0) : page.model.previousPicture()
     }
     Shortcut {
         sequence: "Right"
         enabled: page.takesKeys
-        onActivated: picture.isZoomed ? picture.moveBy(-80, 0) : page.model.NextPicture()
+        onActivated: picture.isZoomed ? picture.moveBy(-80, 0) : page.model.nextPicture()
     }
     Shortcut { sequence: "Up"; enabled: page.takesKeys; onActivated: picture.moveBy(0, 80) }
     Shortcut { sequence: "Down"; enabled: page.takesKeys; onActivated: picture.moveBy(0, -80) }
     Shortcut { sequences: ["+", "=", "Ctrl++"]; enabled: page.takesKeys; onActivated: picture.zoomBy(1.5) }
     Shortcut { sequences: ["-", "Ctrl+-"]; enabled: page.takesKeys; onActivated: picture.zoomBy(1 / 1.5) }
-    Shortcut { sequence: "F11"; enabled: page.takesKeys; onActivated: page.model.IsFullscreenOn = !page.model.IsFullscreenOn }
-    Shortcut { sequence: "Ctrl+C"; enabled: page.takesActionKeys; onActivated: page.model.Share() }
-    Shortcut { sequence: "Ctrl+S"; enabled: page.takesActionKeys && page.model.HasPicture; onActivated: page.model.Save() }
+    Shortcut { sequence: "F11"; enabled: page.takesKeys; onActivated: page.model.isFullscreenOn = !page.model.isFullscreenOn }
+    Shortcut { sequence: "Ctrl+C"; enabled: page.takesActionKeys; onActivated: page.model.share() }
+    Shortcut { sequence: "Ctrl+S"; enabled: page.takesActionKeys && page.model.hasPicture; onActivated: page.model.save() }
     Shortcut {
         sequence: "Ctrl+O"
-        enabled: page.takesActionKeys && page.model.LocalFilePath !== ""
-        onActivated: page.model.ShowInFileManager()
+        enabled: page.takesActionKeys && page.model.localFilePath !== ""
+        onActivated: page.model.showInFileManager()
     }
 
     FlyingPicture { id: opening }
@@ -170,13 +170,13 @@ FocusScope {
         }
 
         function onPictureUpdated() {
-            if (page.model.HasPicture)
+            if (page.model.hasPicture)
                 commandFocus.start()
         }
 
         function onClosing() {
             if (picture.visible)
-                FlyingPictures.Prepare("BackConnectedAnimation", picture.frame, picture.reduced())
+                FlyingPictures.prepare("BackConnectedAnimation", picture.frame, picture.reduced())
         }
     }
 }

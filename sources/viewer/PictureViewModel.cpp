@@ -111,7 +111,7 @@ QCoro::Task<> PictureViewModel::FindLocalFileCopyAsync()
         AnnounceChanges();
 }
 
-void PictureViewModel::TrackGesture(const QString& name) const
+void PictureViewModel::trackGesture(const QString& name) const
 {
     Telemetry::TrackEvent("PictureTouchGesture", {{"Name", name}});
 }

@@ -13,20 +13,20 @@ class PictureViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Whoever opens the viewer makes its view model.")
-    Q_PROPERTY(QImage Image MEMBER m_image NOTIFY pictureUpdated)
-    Q_PROPERTY(bool HasPicture READ HasPicture NOTIFY hasPictureChanged)
-    Q_PROPERTY(bool IsLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool IsFullscreenOn READ IsFullscreenOn WRITE SetIsFullscreenOn NOTIFY isFullscreenOnChanged)
-    Q_PROPERTY(QString Description READ Description NOTIFY descriptionChanged)
-    Q_PROPERTY(QUrl DescriptionLink READ DescriptionLink NOTIFY descriptionLinkChanged)
-    Q_PROPERTY(QString Resolution READ Resolution NOTIFY resolutionChanged)
-    Q_PROPERTY(QString FormattedResolution READ FormattedResolution NOTIFY formattedResolutionChanged)
-    Q_PROPERTY(QString LocalFilePath READ LocalFilePath NOTIFY localFilePathChanged)
-    Q_PROPERTY(bool IsChooseModeEnabled READ IsChooseModeEnabled CONSTANT)
-    Q_PROPERTY(bool IsNavigateModeEnabled READ IsNavigateModeEnabled CONSTANT)
-    Q_PROPERTY(bool IsPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY
+    Q_PROPERTY(QImage image MEMBER m_image NOTIFY pictureUpdated)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY hasPictureChanged)
+    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool isFullscreenOn READ IsFullscreenOn WRITE SetIsFullscreenOn NOTIFY isFullscreenOnChanged)
+    Q_PROPERTY(QString description READ Description NOTIFY descriptionChanged)
+    Q_PROPERTY(QUrl descriptionLink READ DescriptionLink NOTIFY descriptionLinkChanged)
+    Q_PROPERTY(QString resolution READ Resolution NOTIFY resolutionChanged)
+    Q_PROPERTY(QString formattedResolution READ FormattedResolution NOTIFY formattedResolutionChanged)
+    Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged)
+    Q_PROPERTY(bool isChooseModeEnabled READ IsChooseModeEnabled CONSTANT)
+    Q_PROPERTY(bool isNavigateModeEnabled READ IsNavigateModeEnabled CONSTANT)
+    Q_PROPERTY(bool isPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY
                    isPreviousPictureButtonEnabledChanged)
-    Q_PROPERTY(bool IsNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY isNextPictureButtonEnabledChanged)
+    Q_PROPERTY(bool isNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY isNextPictureButtonEnabledChanged)
 
 public:
     /// Opens on the picture, or without one of that type on the source's current one.
@@ -58,20 +58,20 @@ public:
     bool IsPreviousPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasPrevious(); }
     bool IsNextPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasNext(); }
 
-    Q_INVOKABLE void PreviousPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Previous)); }
-    Q_INVOKABLE void NextPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Next)); }
-    Q_INVOKABLE void TrackGesture(const QString& name) const;
+    Q_INVOKABLE void previousPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Previous)); }
+    Q_INVOKABLE void nextPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Next)); }
+    Q_INVOKABLE void trackGesture(const QString& name) const;
 
     // In PictureViewModelActions.cpp.
-    Q_INVOKABLE void UseAsBackground() { Run(UseAsAsync(Data::PersonalizationTarget::Background)); }
-    Q_INVOKABLE void UseAsLockScreen() { Run(UseAsAsync(Data::PersonalizationTarget::Lockscreen)); }
-    Q_INVOKABLE void Save() { Run(SaveAsync(Destination::PickedFile)); }
-    Q_INVOKABLE void SaveLocal() { Run(SaveAsync(Destination::AutoSaveFolder)); }
-    Q_INVOKABLE void Share() { Run(ShareAsync()); }
-    Q_INVOKABLE void Choose() { Run(ChooseAsync()); }
-    Q_INVOKABLE void Cancel();
-    Q_INVOKABLE void ShowInFileManager() { Run(ShowInFileManagerAsync()); }
-    Q_INVOKABLE void Troubleshoot();
+    Q_INVOKABLE void useAsBackground() { Run(UseAsAsync(Data::PersonalizationTarget::Background)); }
+    Q_INVOKABLE void useAsLockScreen() { Run(UseAsAsync(Data::PersonalizationTarget::Lockscreen)); }
+    Q_INVOKABLE void save() { Run(SaveAsync(Destination::PickedFile)); }
+    Q_INVOKABLE void saveLocal() { Run(SaveAsync(Destination::AutoSaveFolder)); }
+    Q_INVOKABLE void share() { Run(ShareAsync()); }
+    Q_INVOKABLE void choose() { Run(ChooseAsync()); }
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void showInFileManager() { Run(ShowInFileManagerAsync()); }
+    Q_INVOKABLE void troubleshoot();
 
     void Shown(const QVariant&, PageArrival) override { Run(FindLocalFileCopyAsync()); }
     /// Every opening brings a model of its own, which takes this one's place.

@@ -142,7 +142,7 @@ QCoro::Task<> PictureViewModel::ChooseAsync()
                                                       DescribeOutcome(m_target, false));
 }
 
-void PictureViewModel::Cancel()
+void PictureViewModel::cancel()
 {
     TrackAction("Cancel");
     NavigationService::GoBack();
@@ -154,7 +154,7 @@ QCoro::Task<> PictureViewModel::ShowInFileManagerAsync()
     AnnounceChanges();
 }
 
-void PictureViewModel::Troubleshoot()
+void PictureViewModel::troubleshoot()
 {
     Telemetry::TrackAction("Troubleshooting", "OpenWizardFromPictureViewer");
     TroubleshootingDialogModel::IsTroubleshootingFromViewer = true;

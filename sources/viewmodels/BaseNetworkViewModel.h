@@ -11,8 +11,8 @@ class BaseNetworkViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString BannerTitle READ BannerTitle NOTIFY bannerTitleChanged)
-    Q_PROPERTY(bool HasBanner READ HasBanner NOTIFY hasBannerChanged)
+    Q_PROPERTY(QString bannerTitle READ BannerTitle NOTIFY bannerTitleChanged)
+    Q_PROPERTY(bool hasBanner READ HasBanner NOTIFY hasBannerChanged)
 
 public:
     /// Empty while the connection is not limited.
@@ -20,7 +20,7 @@ public:
     bool HasBanner() const;
 
     /// For the rest of this visit.
-    Q_INVOKABLE void CloseBanner() { SetProperty(m_isBannerClosed, true); }
+    Q_INVOKABLE void closeBanner() { SetProperty(m_isBannerClosed, true); }
 
     void Refresh() override;
 

@@ -9,16 +9,16 @@ class BingImageViewModel : public Orvinel::SolvaneApp::App::DailySourceViewModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QVariantList RegionalSourcesItems READ RegionalSourcesItems CONSTANT)
-    Q_PROPERTY(int SelectedRegionalSourceItem READ SelectedRegionalSourceItem WRITE SetSelectedRegionalSourceItem NOTIFY
+    Q_PROPERTY(QVariantList regionalSourcesItems READ RegionalSourcesItems CONSTANT)
+    Q_PROPERTY(int selectedRegionalSourceItem READ SelectedRegionalSourceItem WRITE SetSelectedRegionalSourceItem NOTIFY
                    selectedRegionalSourceItemChanged)
-    Q_PROPERTY(bool HasAutoMarketDescription READ HasAutoMarketDescription NOTIFY hasAutoMarketDescriptionChanged)
-    Q_PROPERTY(QVariantList PictureFormatItems READ PictureFormatItems CONSTANT)
-    Q_PROPERTY(QString SelectedPictureFormatItem READ SelectedPictureFormatItem WRITE SetSelectedPictureFormatItem
+    Q_PROPERTY(bool hasAutoMarketDescription READ HasAutoMarketDescription NOTIFY hasAutoMarketDescriptionChanged)
+    Q_PROPERTY(QVariantList pictureFormatItems READ PictureFormatItems CONSTANT)
+    Q_PROPERTY(QString selectedPictureFormatItem READ SelectedPictureFormatItem WRITE SetSelectedPictureFormatItem
                    NOTIFY selectedPictureFormatItemChanged)
-    Q_PROPERTY(bool IsMarketUpdating MEMBER m_isMarketUpdating NOTIFY isMarketUpdatingChanged)
-    Q_PROPERTY(bool IsResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY isResolutionUpdatingChanged)
-    Q_PROPERTY(bool IsSettingsUpdating READ IsSettingsUpdating NOTIFY isSettingsUpdatingChanged)
+    Q_PROPERTY(bool isMarketUpdating MEMBER m_isMarketUpdating NOTIFY isMarketUpdatingChanged)
+    Q_PROPERTY(bool isResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY isResolutionUpdatingChanged)
+    Q_PROPERTY(bool isSettingsUpdating READ IsSettingsUpdating NOTIFY isSettingsUpdatingChanged)
 
 public:
     BingImageViewModel();

@@ -116,7 +116,7 @@ void DailySourceViewModel::AdoptOutsideChanges()
         settings.SetIsAutoSaveImage(stored.AutoSave);
 }
 
-void DailySourceViewModel::PicturePreview()
+void DailySourceViewModel::picturePreview()
 {
     Guarded([this] {
         m_picture->OpenViewer({.Type = m_type,

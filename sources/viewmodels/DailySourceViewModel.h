@@ -14,18 +14,18 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewMod
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* Picture READ Picture CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* AutoSaveImagesDirectory READ AutoSaveImagesDirectory CONSTANT)
-    Q_PROPERTY(QVariantList TimeItems READ TimeItems CONSTANT)
-    Q_PROPERTY(bool IsFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool IsAutoSaveImage READ IsAutoSaveImage WRITE SetIsAutoSaveImage NOTIFY isAutoSaveImageChanged)
-    Q_PROPERTY(bool IsNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* picture READ Picture CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* autoSaveImagesDirectory READ AutoSaveImagesDirectory CONSTANT)
+    Q_PROPERTY(QVariantList timeItems READ TimeItems CONSTANT)
+    Q_PROPERTY(bool isFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
+    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(bool isAutoSaveImage READ IsAutoSaveImage WRITE SetIsAutoSaveImage NOTIFY isAutoSaveImageChanged)
+    Q_PROPERTY(bool isNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
                    isNewPictureAnnouncedChanged)
-    Q_PROPERTY(int SelectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged)
-    Q_PROPERTY(bool IsTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY isTimeForAlertCustomizedChanged)
+    Q_PROPERTY(int selectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged)
+    Q_PROPERTY(bool isTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY isTimeForAlertCustomizedChanged)
     Q_PROPERTY(
-        int CustomTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY customTimeForAlertChanged)
+        int customTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY customTimeForAlertChanged)
 
 public:
     explicit DailySourceViewModel(Data::PictureType type);
@@ -50,7 +50,7 @@ public:
     void SetCustomTimeForAlert(int minutes);
 
     /// Opens the viewer on today's picture.
-    Q_INVOKABLE void PicturePreview();
+    Q_INVOKABLE void picturePreview();
 
     void Shown(const QVariant& parameter, PageArrival mode) override;
     void Refresh() override;

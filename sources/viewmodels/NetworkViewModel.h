@@ -9,11 +9,11 @@ class NetworkViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(bool HasCellularConnectivity READ HasCellularConnectivity NOTIFY hasCellularConnectivityChanged)
-    Q_PROPERTY(bool IsRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool DoNotUseCellularConnection READ DoNotUseCellularConnection WRITE SetDoNotUseCellularConnection
+    Q_PROPERTY(bool hasCellularConnectivity READ HasCellularConnectivity NOTIFY hasCellularConnectivityChanged)
+    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(bool doNotUseCellularConnection READ DoNotUseCellularConnection WRITE SetDoNotUseCellularConnection
                    NOTIFY doNotUseCellularConnectionChanged)
-    Q_PROPERTY(bool DoNotUseMeteredConnection READ DoNotUseMeteredConnection WRITE SetDoNotUseMeteredConnection NOTIFY
+    Q_PROPERTY(bool doNotUseMeteredConnection READ DoNotUseMeteredConnection WRITE SetDoNotUseMeteredConnection NOTIFY
                    doNotUseMeteredConnectionChanged)
 
 public:

@@ -8,22 +8,22 @@ DailySourcePage {
 
     source: model
     previewMode: App.SystemPreviewMode.Bing
-    isBusy: model.IsSettingsUpdating
+    isBusy: model.isSettingsUpdating
 
     SettingControl {
         headerIcon: "region"
         header: qsTrId("SelectedRegionalSourceItem/Header")
-        description: page.model.HasAutoMarketDescription ? qsTrId("SelectedRegionalSourceItem/AutoMarketDescription")
+        description: page.model.hasAutoMarketDescription ? qsTrId("SelectedRegionalSourceItem/AutoMarketDescription")
                                                          : qsTrId("SelectedRegionalSourceItem/Description")
 
-        ProgressRing { objectName: "IsMarketUpdating"; visible: page.model.IsMarketUpdating }
+        ProgressRing { objectName: "IsMarketUpdating"; visible: page.model.isMarketUpdating }
 
         StableComboBox {
             objectName: "SelectedRegionalSourceItem"
-            enabled: !page.model.IsSettingsUpdating
-            choices: page.model.RegionalSourcesItems
-            selected: page.model.SelectedRegionalSourceItem
-            onChosen: key => page.model.SelectedRegionalSourceItem = key
+            enabled: !page.model.isSettingsUpdating
+            choices: page.model.regionalSourcesItems
+            selected: page.model.selectedRegionalSourceItem
+            onChosen: key => page.model.selectedRegionalSourceItem = key
         }
     }
 
@@ -32,14 +32,14 @@ DailySourcePage {
         header: qsTrId("SelectedPictureFormatItem/Header")
         description: qsTrId("SelectedPictureFormatItem/Description")
 
-        ProgressRing { objectName: "IsResolutionUpdating"; visible: page.model.IsResolutionUpdating }
+        ProgressRing { objectName: "IsResolutionUpdating"; visible: page.model.isResolutionUpdating }
 
         StableComboBox {
             objectName: "SelectedPictureFormatItem"
-            enabled: !page.model.IsSettingsUpdating
-            choices: page.model.PictureFormatItems
-            selected: page.model.SelectedPictureFormatItem
-            onChosen: key => page.model.SelectedPictureFormatItem = key
+            enabled: !page.model.isSettingsUpdating
+            choices: page.model.pictureFormatItems
+            selected: page.model.selectedPictureFormatItem
+            onChosen: key => page.model.selectedPictureFormatItem = key
         }
     }
 }

@@ -10,15 +10,15 @@ InnerPageControl {
     property int previewMode
     property bool isBusy: false
 
-    rightPaneItems: source.RightPaneItems
+    rightPaneItems: source.rightPaneItems
 
     content: [
         PictureDetailsHeader {
-            picture: page.source.Picture
+            picture: page.source.picture
             preview.mode: page.previewMode
             preview.hasSystemLayer: false
-            isBusy: page.isBusy || page.source.IsFetching
-            onViewRequested: page.source.PicturePreview()
+            isBusy: page.isBusy || page.source.isFetching
+            onViewRequested: page.source.picturePreview()
         },
 
         LimitedConnectionBanner { model: page.source },
@@ -37,25 +37,25 @@ InnerPageControl {
                 headerIcon: "save"
                 header: qsTrId("IsAutoSaveImage/Header")
                 description: qsTrId("IsAutoSaveImage/Description")
-                isExpanded: page.source.IsAutoSaveImage
+                isExpanded: page.source.isAutoSaveImage
                 headerContent: Switch {
                     objectName: "IsAutosaveImage"
-                    checked: page.source.IsAutoSaveImage
-                    onToggled: page.source.IsAutoSaveImage = checked
+                    checked: page.source.isAutoSaveImage
+                    onToggled: page.source.isAutoSaveImage = checked
                 }
 
-                ChooseFolderControl { chooser: page.source.AutoSaveImagesDirectory }
+                ChooseFolderControl { chooser: page.source.autoSaveImagesDirectory }
             }
 
             SettingExpander {
                 headerIcon: "bell"
                 header: qsTrId("IsThrowAlertWhenNewImageAvailable/Header")
                 description: qsTrId("IsThrowAlertWhenNewImageAvailable/Description")
-                isExpanded: page.source.IsNewPictureAnnounced
+                isExpanded: page.source.isNewPictureAnnounced
                 headerContent: Switch {
                     objectName: "NewPictureAnnouncementSwitch"
-                    checked: page.source.IsNewPictureAnnounced
-                    onToggled: page.source.IsNewPictureAnnounced = checked
+                    checked: page.source.isNewPictureAnnounced
+                    onToggled: page.source.isNewPictureAnnounced = checked
                 }
 
                 SettingControl {
@@ -63,20 +63,20 @@ InnerPageControl {
 
                     StableComboBox {
                         objectName: "SelectedTimeItem"
-                        choices: page.source.TimeItems
-                        selected: page.source.SelectedTimeItem
-                        onChosen: key => page.source.SelectedTimeItem = key
+                        choices: page.source.timeItems
+                        selected: page.source.selectedTimeItem
+                        onChosen: key => page.source.selectedTimeItem = key
                     }
                 }
 
                 SettingControl {
                     header: qsTrId("CustomTimeForAlert/Header")
-                    visible: page.source.IsTimeForAlertCustomized
+                    visible: page.source.isTimeForAlertCustomized
 
                     TimePicker {
                         objectName: "CustomTimeForAlert"
-                        minutes: page.source.CustomTimeForAlert
-                        onChosen: minutes => page.source.CustomTimeForAlert = minutes
+                        minutes: page.source.customTimeForAlert
+                        onChosen: minutes => page.source.customTimeForAlert = minutes
                     }
                 }
             }
@@ -86,8 +86,8 @@ InnerPageControl {
             header: qsTrId("RelatedSettings/Header")
 
             RoamingSetting {
-                isEnabled: page.source.IsRoamingEnabled
-                onSwitched: isEnabled => page.source.IsRoamingEnabled = isEnabled
+                isEnabled: page.source.isRoamingEnabled
+                onSwitched: isEnabled => page.source.isRoamingEnabled = isEnabled
             }
         }
     ]

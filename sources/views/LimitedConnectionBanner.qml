@@ -9,13 +9,13 @@ LazyPart {
 
     required property BaseNetworkViewModel model
 
-    isShown: model.HasBanner
+    isShown: model.hasBanner
 
     sourceComponent: InlineMessage {
         objectName: "Banner"
-        title: banner.model.BannerTitle
+        title: banner.model.bannerTitle
         message: qsTrId("LimitedConnectionInfo/Message")
         severity: InlineMessage.Warning
-        onCloseClicked: banner.model.CloseBanner()
+        onCloseClicked: banner.model.closeBanner()
     }
 }

@@ -6,7 +6,7 @@ InnerPageControl {
 
     required property NetworkViewModel model
 
-    rightPaneItems: model.RightPaneItems
+    rightPaneItems: model.rightPaneItems
 
     LimitedConnectionBanner { model: page.model }
 
@@ -20,8 +20,8 @@ InnerPageControl {
 
             Switch {
                 objectName: "DoNotUseMeteredConnection"
-                checked: page.model.DoNotUseMeteredConnection
-                onToggled: page.model.DoNotUseMeteredConnection = checked
+                checked: page.model.doNotUseMeteredConnection
+                onToggled: page.model.doNotUseMeteredConnection = checked
             }
         }
 
@@ -29,12 +29,12 @@ InnerPageControl {
             headerIcon: "cellular"
             header: qsTrId("DoNotUseCellularConnection/Header")
             description: qsTrId("DoNotUseCellularConnection/Description")
-            visible: page.model.HasCellularConnectivity
+            visible: page.model.hasCellularConnectivity
 
             Switch {
                 objectName: "DoNotUseCellularConnection"
-                checked: page.model.DoNotUseCellularConnection
-                onToggled: page.model.DoNotUseCellularConnection = checked
+                checked: page.model.doNotUseCellularConnection
+                onToggled: page.model.doNotUseCellularConnection = checked
             }
         }
     }
@@ -43,8 +43,8 @@ InnerPageControl {
         header: qsTrId("RelatedSettings/Header")
 
         RoamingSetting {
-            isEnabled: page.model.IsRoamingEnabled
-            onSwitched: isEnabled => page.model.IsRoamingEnabled = isEnabled
+            isEnabled: page.model.isRoamingEnabled
+            onSwitched: isEnabled => page.model.isRoamingEnabled = isEnabled
         }
 
         SettingControl {
@@ -54,7 +54,7 @@ InnerPageControl {
             description: qsTrId("SystemNetworkSettings/Description")
             isClickEnabled: true
             actionIcon: "external"
-            onClicked: Shell.OpenSystemSetting("SystemNetworkSettings")
+            onClicked: Shell.openSystemSetting("SystemNetworkSettings")
         }
     }
 }

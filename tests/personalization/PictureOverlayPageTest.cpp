@@ -104,10 +104,10 @@ TEST_F(PictureOverlayPage, EveryControlStoresItsValueForBothTargets)
     m_window.Click("HasShadowEffect");
     m_window.Choose("TextAlignment", "Middle left");
     m_window.Click("MarginsHeader");
-    m_window.Type("PositionLeft", "1\n");
-    m_window.Type("PositionTop", "2\n");
-    m_window.Type("PositionRight", "3\n");
-    m_window.Type("PositionBottom", "1400\n");
+    m_window.Type("positionLeft", "1\n");
+    m_window.Type("positionTop", "2\n");
+    m_window.Type("positionRight", "3\n");
+    m_window.Type("positionBottom", "1400\n");
 
     const Imaging::PictureTextOverlayOptions expected{{},
                                                       family,
@@ -140,9 +140,9 @@ TEST_F(PictureOverlayPage, ABurstOfChangesRendersTwiceAndEndsOnTheLastAlsoWhenTh
     // Without a turn of the event loop, so that all come while the first is being rendered.
     auto* model = m_window.Property("ContentFrame", "item").value<QObject*>()->property("model").value<QObject*>();
     for (int size = 25; size <= 48; ++size)
-        model->setProperty("FontSize", size);
-    model->setProperty("SelectedTextAlignment", int(TextAlignment::TopLeft));
-    model->setProperty("FontColor", QColor(Qt::green));
+        model->setProperty("fontSize", size);
+    model->setProperty("selectedTextAlignment", int(TextAlignment::TopLeft));
+    model->setProperty("fontColor", QColor(Qt::green));
     App::NavigationService::GoBack();
 
     EXPECT_THAT(Updates(),

@@ -36,9 +36,9 @@ QCoro::Task<> BrowseAsync(App::PictureViewModel* viewer, int count)
     bool isGoingBack = true;
     for (int step = 0; step < count; ++step) {
         isGoingBack = isGoingBack ? viewer->IsPreviousPictureButtonEnabled() : !viewer->IsNextPictureButtonEnabled();
-        isGoingBack ? viewer->PreviousPicture() : viewer->NextPicture();
+        isGoingBack ? viewer->previousPicture() : viewer->nextPicture();
         co_await SettleAsync();
-        if (viewer->property("Image").value<QImage>().size() != QSize(3840, 2160))
+        if (viewer->property("image").value<QImage>().size() != QSize(3840, 2160))
             throw Exception("The viewer does not show a UHD picture.");
     }
 }

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     WaitFor(SettleAsync());
     QQmlEngine& engine = *qmlEngine(&app->Window());
     Mark(engine, "changing");
-    app->Navigation().ContentFrame()->Model()->setProperty("SelectedPictureFit",
+    app->Navigation().ContentFrame()->Model()->setProperty("selectedPictureFit",
                                                            static_cast<int>(Data::PictureFitOption::Fit));
     WaitFor(SettleAsync());
     Mark(engine, "changed");

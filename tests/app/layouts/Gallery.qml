@@ -8,9 +8,9 @@ InnerPageControl {
 
     required property QtObject model
     property var choices: [
-        { Key: Data.PictureFitOption.Fill, Name: "Fill" },
-        { Key: Data.PictureFitOption.Fit, Name: "Fit" },
-        { Key: Data.PictureFitOption.Span, Name: "Span all screens" },
+        { key: Data.PictureFitOption.Fill, name: "Fill" },
+        { key: Data.PictureFitOption.Fit, name: "Fit" },
+        { key: Data.PictureFitOption.Span, name: "Span all screens" },
     ]
     property int choice: Data.PictureFitOption.Fit
     property bool acceptsChoice: true
@@ -24,7 +24,7 @@ InnerPageControl {
     }
 
     objectName: "Gallery"
-    rightPaneItems: model.RightPaneItems
+    rightPaneItems: model.rightPaneItems
 
     InlineMessage { title: "Information"; message: "<b>Not bold</b>" }
 
@@ -125,7 +125,7 @@ InnerPageControl {
         header: "Typing"
 
         TextField { objectName: "Field"; placeholderText: "E-mail"; Layout.fillWidth: true }
-        TextArea { objectName: "Area"; placeholderText: "Message"; Layout.fillWidth: true }
+        TextArea { objectName: "Area"; placeholderText: "message"; Layout.fillWidth: true }
         ProgressBar { value: 0.4; Layout.fillWidth: true; Layout.topMargin: 8 }
     }
 

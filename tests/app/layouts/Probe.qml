@@ -5,7 +5,7 @@ InnerPageControl {
     required property QtObject model
 
     objectName: model.objectName
-    rightPaneItems: model.RightPaneItems
+    rightPaneItems: model.rightPaneItems
 
     Button { objectName: "ProbeButton"; text: qsTrId("MoreButtonLabel") }
 }
