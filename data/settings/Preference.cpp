@@ -55,4 +55,14 @@ FontWeight Codec<FontWeight>::Decode(const SettingValue& stored)
     return StoredForms::GetFontWeightFromString(stored.ToString());
 }
 
+QString ReportedForm(const QColor& color)
+{
+    return StoredForms::ToStringValue(color);
+}
+
+QString ReportedForm(const std::optional<QDateTime>& moment)
+{
+    return SettingValue(moment).ToString();
+}
+
 } // namespace Orvinel::SolvaneApp::Data

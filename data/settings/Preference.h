@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "platform/base/Text.h"
 #include "platform/settings/SettingValue.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QMarginsF>
 
 namespace Orvinel::SolvaneApp::Data {
@@ -12,14 +14,6 @@ enum class KeptIn {
     /// The roaming or the local copy, as the group's roaming choice says.
     ChosenCopy,
     LocalCopy,
-};
-
-/// A key whose default is stored on first read, and whose writes count as a change for the group's report.
-template <typename Value>
-struct Preference {
-    QString Key;
-    Value Default;
-    KeptIn Copy = KeptIn::ChosenCopy;
 };
 
 /// How a preference of that type is stored. Decoding throws `WrongType` for a value of another type.
@@ -39,5 +33,37 @@ struct Codec<Value> {
     static Platform::SettingValue Encode(const Value& value);
     static Value Decode(const Platform::SettingValue& stored);
 };
+
+/// One row of a group's table: a key whose default is stored on first read, and whose writes count as a change for
+/// the group's report. The group derives its roaming switch and its report from its rows.
+template <typename Value>
+struct Preference {
+    QString Key;
+    Value Default;
+    KeptIn Copy = KeptIn::ChosenCopy;
+    /// Whether a change of the roaming choice takes it along. One that stays reads its default in the new copy.
+    bool Roams = true;
+    /// Its name in the group's report; not reported when empty.
+    QString ReportedAs = {};
+    /// How a read takes the stored value. A switch moves it in the codec's own form, so that its bytes stay.
+    Value (*Decode)(const Platform::SettingValue&) = &Codec<Value>::Decode;
+};
+
+/// A value that only this device keeps and that is absent until it is set; a row of a group's report.
+template <typename Value>
+struct DeviceValue {
+    QString Key;
+    QString ReportedAs = {};
+};
+
+/// How a report spells a value.
+QString ReportedForm(const auto& value)
+    requires requires { ToText(value); }
+{
+    return ToText(value);
+}
+
+QString ReportedForm(const QColor& color);
+QString ReportedForm(const std::optional<QDateTime>& moment);
 
 } // namespace Orvinel::SolvaneApp::Data

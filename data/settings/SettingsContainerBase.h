@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/settings/Preference.h"
+#include "platform/base/OrderedMap.h"
 #include "platform/settings/SettingsStore.h"
 
 #include <functional>
@@ -49,7 +50,7 @@ protected:
     {
         const Platform::SettingValue stored = GetValue(CopyOf(preference.Copy), preference.Key);
         if (!stored.IsNull())
-            return Codec<Value>::Decode(stored);
+            return preference.Decode(stored);
         Set(preference, preference.Default);
         return preference.Default;
     }
@@ -68,6 +69,12 @@ protected:
         return LocalContainer().Get(key).TryAs<Value>();
     }
 
+    template <typename Value>
+    std::optional<Value> Get(const DeviceValue<Value>& value) const
+    {
+        return GetLocal<Value>(value.Key);
+    }
+
     QString GetLocalText(const QString& key) const;
     void SetLocal(const QString& key, const Platform::SettingValue& value) const;
 
@@ -83,7 +90,45 @@ protected:
                           [&] { return Platform::SettingRecord{{moved.Key, Codec<Values>::Encode(Get(moved))}...}; });
     }
 
+    /// Switches the roaming choice and takes along the rows of the table that roam.
+    template <typename... Rows>
+    bool Switch(bool isRoamingEnabled, const std::tuple<const Rows&...>& table)
+    {
+        return SwitchCopy(isRoamingEnabled, [&] {
+            Platform::SettingRecord moved;
+            std::apply([&](const auto&... row) { (AddMoved(moved, row), ...); }, table);
+            return moved;
+        });
+    }
+
+    /// Adds the rows of the table that are reported, in the table's order.
+    template <typename... Rows>
+    void AddReported(Properties& properties, const std::tuple<const Rows&...>& table) const
+    {
+        const auto add = [&](const auto& row) {
+            if constexpr (requires { ReportedForm(Get(row)); }) {
+                if (!row.ReportedAs.isEmpty())
+                    properties.Set(row.ReportedAs, ReportedForm(Get(row)));
+            } else {
+                Q_ASSERT_X(row.ReportedAs.isEmpty(), "AddReported", "a report has no form for this type");
+            }
+        };
+        std::apply([&](const auto&... row) { (add(row), ...); }, table);
+    }
+
 private:
+    template <typename Value>
+    void AddMoved(Platform::SettingRecord& moved, const Preference<Value>& preference)
+    {
+        if (preference.Copy == KeptIn::ChosenCopy && preference.Roams)
+            moved.Set(preference.Key, Codec<Value>::Encode(Get(Preference<Value>{preference.Key, preference.Default})));
+    }
+
+    template <typename Value>
+    void AddMoved(Platform::SettingRecord&, const DeviceValue<Value>&)
+    {
+    }
+
     SettingsCopy CopyOf(KeptIn copy) const;
     bool SwitchCopy(bool isRoamingEnabled, const std::function<Platform::SettingRecord()>& readMoved);
 

@@ -15,16 +15,34 @@ using namespace Platform;
 
 namespace {
 
-const Preference<PictureSourceOption> SourceKey{"SelectedOption", PictureSourceOption::System};
-const Preference<SlideshowTimingOption> TimingKey{"SlideshowTimingOption", SlideshowTimingOption::OneHour};
-const Preference<bool> RandomKey{"IsRandomSlideshow", false};
-const Preference<bool> RecursiveKey{"IsRecursiveSlideshow", false};
-const Preference<PictureFitOption> FitKey{"PictureFitOption", PictureFitOption::Fill};
-const Preference<QColor> FillColorKey{"FillColor", Qt::black};
-const Preference<bool> OverlayKey{"HasOverlayDescription", false};
-const Preference<PictureChangeTimingOption> ChangeTimingKey{"ChangeTimeSelectedOption",
-                                                            PictureChangeTimingOption::Automatic};
-const Preference<TimeSpan> ChangeTimeKey{"CustomChangeTime", std::chrono::hours(7)};
+/// The colour of the bands; read opaque, whatever alpha is stored.
+QColor DecodeOpaque(const SettingValue& stored)
+{
+    return StoredForms::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
+}
+
+// The group's table. Its order is the report's.
+const Preference<PictureSourceOption> SourceKey{
+    .Key = "SelectedOption", .Default = PictureSourceOption::System, .ReportedAs = "Option"};
+const Preference<SlideshowTimingOption> TimingKey{
+    .Key = "SlideshowTimingOption", .Default = SlideshowTimingOption::OneHour, .ReportedAs = "SlideshowTimingOption"};
+const Preference<bool> RandomKey{.Key = "IsRandomSlideshow", .Default = false, .ReportedAs = "IsRandomSlideshow"};
+const Preference<bool> RecursiveKey{
+    .Key = "IsRecursiveSlideshow", .Default = false, .ReportedAs = "IsRecursiveSlideshow"};
+const Preference<PictureFitOption> FitKey{
+    .Key = "PictureFitOption", .Default = PictureFitOption::Fill, .ReportedAs = "PictureFitOption"};
+const DeviceValue<QDateTime> PauseEndKey{.Key = "DelayUpdateExpireDate", .ReportedAs = "DelayUpdateExpireDate"};
+const Preference<bool> OverlayKey{
+    .Key = "HasOverlayDescription", .Default = false, .ReportedAs = "HasOverlayDescription"};
+const Preference<QColor> FillColorKey{
+    .Key = "FillColor", .Default = Qt::black, .ReportedAs = "FillColor", .Decode = DecodeOpaque};
+// The change time belongs to the copy that is chosen, but a switch leaves it behind.
+const Preference<PictureChangeTimingOption> ChangeTimingKey{
+    .Key = "ChangeTimeSelectedOption", .Default = PictureChangeTimingOption::Automatic, .Roams = false};
+const Preference<TimeSpan> ChangeTimeKey{.Key = "CustomChangeTime", .Default = std::chrono::hours(7), .Roams = false};
+
+const auto Table = std::tie(SourceKey, TimingKey, RandomKey, RecursiveKey, FitKey, PauseEndKey, OverlayKey,
+                            FillColorKey, ChangeTimingKey, ChangeTimeKey);
 
 constexpr char PictureKey[] = "CurrentImage";
 constexpr char LocalPictureKey[] = "CurrentLocalImage";
@@ -33,7 +51,6 @@ constexpr char AlbumTokensKey[] = "SlideshowTokenDirectories";
 constexpr char DisabledAlbumsKey[] = "SlideshowDisabledDirectories";
 constexpr char LastPictureKey[] = "LastLocalPicture";
 constexpr char LastFolderKey[] = "LastLocalFolder";
-constexpr char PauseEndKey[] = "DelayUpdateExpireDate";
 
 /// Joins the entries of a stored list. A folder with one in its path is listed by its token instead.
 constexpr char Separator = ';';
@@ -228,9 +245,7 @@ void TargetSettingsContainer::SetPictureFitOption(Data::PictureFitOption option)
 
 QColor TargetSettingsContainer::FillColor() const
 {
-    const SettingValue stored = GetValue(ChosenCopy(), FillColorKey.Key);
-    return stored.IsNull() ? Get(FillColorKey)
-                           : StoredForms::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
+    return Get(FillColorKey);
 }
 
 void TargetSettingsContainer::SetFillColor(const QColor& color)
@@ -270,33 +285,24 @@ void TargetSettingsContainer::SetCustomChangeTime(TimeSpan time)
 
 std::optional<QDateTime> TargetSettingsContainer::DelayUpdateExpireDate() const
 {
-    return GetLocal<QDateTime>(PauseEndKey);
+    return Get(PauseEndKey);
 }
 
 void TargetSettingsContainer::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
 {
-    SetLocal(PauseEndKey, end);
+    SetLocal(PauseEndKey.Key, end);
     MarkDirty();
 }
 
 void TargetSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
-    Switch(isRoamingEnabled, SourceKey, TimingKey, RandomKey, RecursiveKey, FitKey, OverlayKey, FillColorKey);
+    Switch(isRoamingEnabled, Table);
 }
 
 void TargetSettingsContainer::Report() const
 {
-    const Properties properties{
-        {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
-        {"Option", ToText(SelectedOption())},
-        {"SlideshowTimingOption", ToText(SlideshowTimingOption())},
-        {"IsRandomSlideshow", ToText(IsRandomSlideshow())},
-        {"IsRecursiveSlideshow", ToText(IsRecursiveSlideshow())},
-        {"PictureFitOption", ToText(PictureFitOption())},
-        {"DelayUpdateExpireDate", SettingValue(DelayUpdateExpireDate()).ToString()},
-        {"HasOverlayDescription", ToText(HasOverlayDescription())},
-        {"FillColor", StoredForms::ToStringValue(FillColor())},
-    };
+    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    AddReported(properties, Table);
     Telemetry::TrackEvent("SetSettings." + ToText(m_target), properties);
 }
 
