@@ -2,6 +2,7 @@
 #include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/PictureFits.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/pictures/PictureBase.h"
@@ -117,7 +118,7 @@ QString PictureBase::FittedFileName(PersonalizationTarget target, const QString&
     // Without a caption, two targets with the same fit and the same colour around the picture share one file.
     const PictureFitOption fit = settings.PictureFitOption();
     QString marker = ToText(static_cast<int>(fit));
-    if ((fit == PictureFitOption::Fit || fit == PictureFitOption::Center) && settings.FillColor() != Qt::black)
+    if (NeedsFillColor(fit) && settings.FillColor() != Qt::black)
         marker += '-' + settings.FillColor().name().mid(1);
     if (settings.HasOverlayDescription())
         marker += target == PersonalizationTarget::Background ? ".b" : ".l";

@@ -1,5 +1,6 @@
 #include "imaging/processing/BitmapTransform.h"
 
+#include "data/PictureFits.h"
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Resample.h"
@@ -29,6 +30,11 @@ Framing Frame(QSize source, QSize target, PictureFitOption fit)
     const Framing unchanged{source};
     if (target.isEmpty())
         return unchanged;
+    const Data::PictureFit* row = Data::FindPictureFit(fit);
+    if (!row)
+        throw InvalidArgument("pictureFit");
+    if (!row->CanBeDrawn)
+        throw Unsupported(Format("FitOption = {0}", fit));
 
     const double widthRatio = double(source.width()) / target.width();
     const double heightRatio = double(source.height()) / target.height();
@@ -54,11 +60,8 @@ Framing Frame(QSize source, QSize target, PictureFitOption fit)
         framing = {source, {QPoint(excess.width() / 2, excess.height() / 2), kept}};
         break;
     }
-    case PictureFitOption::Tile:
-    case PictureFitOption::Span:
-        throw Unsupported(Format("FitOption = {0}", fit));
     default:
-        throw InvalidArgument("pictureFit");
+        throw Unsupported(Format("FitOption = {0}", fit));
     }
     return source == target ? unchanged : framing;
 }

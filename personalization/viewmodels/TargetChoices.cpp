@@ -1,6 +1,7 @@
 #include "personalization/viewmodels/TargetChoices.h"
 
 #include "data/Enums.h"
+#include "data/PictureFits.h"
 
 namespace Orvinel::SolvaneApp::App::TargetChoices {
 
@@ -25,8 +26,11 @@ Choices Sources()
 
 Choices Fits()
 {
-    using enum PictureFitOption;
-    return Named("PictureFitItem_{0}", {Fill, Fit, Stretch, Center});
+    Choices items;
+    for (const PictureFit& fit : PictureFits)
+        if (fit.IsOffered)
+            items.append(Item(fit.Option, Texts::Get(Format("PictureFitItem_{0}", fit.Option))));
+    return items;
 }
 
 Choices SlideshowTimings()

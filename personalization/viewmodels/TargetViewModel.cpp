@@ -3,6 +3,7 @@
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/NavigationService.h"
 #include "core/Device.h"
+#include "data/PictureFits.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "personalization/preview/SystemPreview.h"
@@ -23,10 +24,11 @@ using namespace Tasks;
 
 namespace {
 
-/// The others are not offered, but may be found stored.
-bool CanBeRendered(PictureFitOption fit)
+/// A number that names no fit goes on to the fitter, which reports it.
+bool CanBeRendered(PictureFitOption option)
 {
-    return fit != PictureFitOption::Tile && fit != PictureFitOption::Span;
+    const PictureFit* fit = FindPictureFit(option);
+    return !fit || fit->CanBeDrawn;
 }
 
 /// The keys of the notices, where the lock screen does not show the picture.
@@ -246,8 +248,7 @@ bool TargetViewModel::IsTimeForChangeSchedule() const
 
 bool TargetViewModel::NeedFillColor() const
 {
-    return m_values.Source.Option != PictureSourceOption::System
-        && (m_values.Fit == PictureFitOption::Fit || m_values.Fit == PictureFitOption::Center);
+    return m_values.Source.Option != PictureSourceOption::System && Data::NeedsFillColor(m_values.Fit);
 }
 
 SystemPreviewMode TargetViewModel::PreviewMode() const
