@@ -75,18 +75,6 @@ Q_ENUM_NS(StorePackageUpdateState)
 enum class ProductPurchaseStatus { Succeeded, AlreadyPurchased, NotFulfilled, NotPurchased };
 Q_ENUM_NS(ProductPurchaseStatus)
 
-/// What the desktop's lock screen shows of the picture that Solvane sets for it.
-enum class LockScreenPicture {
-    /// Its locker shows the picture itself (Plasma).
-    Shown,
-    /// Its locker shows the desktop's background, dimmed, whatever it is given (GNOME Shell).
-    DimmedBackground,
-    /// It has no lock-screen picture of its own: only the link `applied/lockscreen` follows, for a locker that takes a
-    /// file.
-    LinkOnly,
-};
-Q_ENUM_NS(LockScreenPicture)
-
 enum class FulfillmentResult { Succeeded, NothingToFulfill, PurchasePending, PurchaseReverted, ServerError };
 Q_ENUM_NS(FulfillmentResult)
 

@@ -31,20 +31,6 @@ bool CanBeRendered(PictureFitOption option)
     return !fit || fit->CanBeDrawn;
 }
 
-/// The keys of the notices, where the lock screen does not show the picture.
-QString LockScreenNoticeKey(Platform::LockScreenPicture picture)
-{
-    switch (picture) {
-    case Platform::LockScreenPicture::Shown:
-        return {};
-    case Platform::LockScreenPicture::DimmedBackground:
-        return "LockScreenNotice/DimmedBackground";
-    case Platform::LockScreenPicture::LinkOnly:
-        return "LockScreenNotice/LinkOnly";
-    }
-    return {};
-}
-
 } // namespace
 
 TargetViewModel::TargetViewModel(PersonalizationTarget target)
@@ -302,7 +288,7 @@ void TargetViewModel::FollowDesktop()
 {
     if (m_target != PersonalizationTarget::Lockscreen)
         return;
-    const QString key = LockScreenNoticeKey(Platform::Desktop::LockScreen());
+    const QString key = Platform::Desktop::LockScreenNotice();
     SetProperty(m_lockScreenNotice, key.isEmpty() ? QString() : Texts::Get(key));
     SetProperty(m_lockScreenLink, Platform::Desktop::LockScreenLink());
 }

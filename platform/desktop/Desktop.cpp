@@ -94,10 +94,10 @@ QCoro::Task<bool> TrySetLockScreenAsync(File picture)
     return TrySetAsync({"lockscreen", &DesktopEnvironment::SetLockScreenAsync}, std::move(picture));
 }
 
-LockScreenPicture LockScreen()
+QString LockScreenNotice()
 {
     const auto environment = DesktopEnvironment::Detect();
-    return environment ? environment->LockScreen() : LockScreenPicture::LinkOnly;
+    return environment ? environment->LockScreenNotice() : LinkOnlyNotice;
 }
 
 QString LockScreenLink()

@@ -17,8 +17,9 @@ bool IsSupported();
 QCoro::Task<bool> TrySetBackgroundAsync(File picture);
 QCoro::Task<bool> TrySetLockScreenAsync(File picture);
 
-/// What this desktop's lock screen does with the picture that Solvane sets: `LinkOnly` where it is not supported.
-LockScreenPicture LockScreen();
+/// The text id of the notice that says what this desktop's lock screen makes of the picture that Solvane sets, as its
+/// row gives it; the link-only one where the desktop is not supported, and empty where the picture is shown as set.
+QString LockScreenNotice();
 
 /// The path of the link that always leads to the current lock-screen picture.
 QString LockScreenLink();

@@ -27,6 +27,12 @@ class DesktopUnconfirmedException : public DesktopException {
 
 /// One kind of desktop. It is handed a whole JPEG or PNG file that will stay, under a name that it has never seen.
 /// The setters throw `DesktopException`.
+/// For a locker that shows the desktop's background, dimmed, whatever it is given (GNOME Shell).
+inline constexpr const char* DimmedBackgroundNotice = "LockScreenNotice/DimmedBackground";
+/// For a desktop without a lock-screen picture of its own: only the link `applied/lockscreen` follows, for a locker
+/// that takes a file.
+inline constexpr const char* LinkOnlyNotice = "LockScreenNotice/LinkOnly";
+
 class DesktopEnvironment {
 public:
     virtual ~DesktopEnvironment() = default;
@@ -39,7 +45,8 @@ public:
     /// Most desktops have no such setting. Their lockers are pointed at the link `applied/lockscreen`.
     virtual QCoro::Task<> SetLockScreenAsync(File /*picture*/) const { co_return; }
 
-    virtual LockScreenPicture LockScreen() const { return LockScreenPicture::LinkOnly; }
+    /// The text id of the notice that the lock-screen page shows here, or null where the locker shows the picture.
+    virtual const char* LockScreenNotice() const { return LinkOnlyNotice; }
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -8,15 +8,14 @@ struct GSettingsSchemas {
     const char* Background = nullptr;
     /// Null for a desktop without one.
     const char* LockScreen = nullptr;
-    /// What its locker shows.
-    LockScreenPicture Shows = LockScreenPicture::LinkOnly;
+    /// The notice of the lock-screen page, as DesktopEnvironment::LockScreenNotice.
+    const char* LockScreenNotice = LinkOnlyNotice;
 };
 
 inline constexpr GSettingsSchemas GnomeSchemas{"org.gnome.desktop.background", "org.gnome.desktop.screensaver",
-                                               LockScreenPicture::DimmedBackground};
+                                               DimmedBackgroundNotice};
 /// Cinnamon's locker has no picture setting: it draws the desktop's background under a dark shade.
-inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background", nullptr,
-                                                  LockScreenPicture::DimmedBackground};
+inline constexpr GSettingsSchemas CinnamonSchemas{"org.cinnamon.desktop.background", nullptr, DimmedBackgroundNotice};
 /// MATE's screensaver keeps a picture, but locks to a black screen in the mode that it comes with.
 inline constexpr GSettingsSchemas MateSchemas{"org.mate.background", "org.mate.screensaver"};
 
@@ -30,7 +29,7 @@ public:
 
     QCoro::Task<> SetBackgroundAsync(File picture) const override;
     QCoro::Task<> SetLockScreenAsync(File picture) const override;
-    LockScreenPicture LockScreen() const override { return m_schemas.Shows; }
+    const char* LockScreenNotice() const override { return m_schemas.LockScreenNotice; }
 
 private:
     GSettingsSchemas m_schemas;

@@ -9,7 +9,8 @@ class PlasmaDesktop : public DesktopEnvironment {
 public:
     QCoro::Task<> SetBackgroundAsync(File picture) const override;
     QCoro::Task<> SetLockScreenAsync(File picture) const override;
-    LockScreenPicture LockScreen() const override { return LockScreenPicture::Shown; }
+    /// Its locker shows the picture itself.
+    const char* LockScreenNotice() const override { return nullptr; }
 };
 
 } // namespace Orvinel::SolvaneApp::Platform

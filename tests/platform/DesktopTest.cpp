@@ -355,19 +355,19 @@ INSTANTIATE_TEST_SUITE_P(, PcmanfmDesktop, testing::ValuesIn(PcmanfmCases), RowN
 
 const struct LockScreenCase {
     const char* Desktop;
-    LockScreenPicture Shows;
+    const char* Notice;
 } LockScreenCases[] = {
-    {"KDE", LockScreenPicture::Shown},
-    {"GNOME", LockScreenPicture::DimmedBackground},
-    {"Budgie:GNOME", LockScreenPicture::DimmedBackground},
-    {"MATE", LockScreenPicture::LinkOnly},
-    {"X-Cinnamon", LockScreenPicture::DimmedBackground},
-    {"XFCE", LockScreenPicture::LinkOnly},
-    {"LXQt", LockScreenPicture::LinkOnly},
-    {"LXDE", LockScreenPicture::LinkOnly},
-    {"sway", LockScreenPicture::LinkOnly},
-    {"i3", LockScreenPicture::LinkOnly},
-    {"river", LockScreenPicture::LinkOnly},
+    {"KDE", ""},
+    {"GNOME", "LockScreenNotice/DimmedBackground"},
+    {"Budgie:GNOME", "LockScreenNotice/DimmedBackground"},
+    {"MATE", "LockScreenNotice/LinkOnly"},
+    {"X-Cinnamon", "LockScreenNotice/DimmedBackground"},
+    {"XFCE", "LockScreenNotice/LinkOnly"},
+    {"LXQt", "LockScreenNotice/LinkOnly"},
+    {"LXDE", "LockScreenNotice/LinkOnly"},
+    {"sway", "LockScreenNotice/LinkOnly"},
+    {"i3", "LockScreenNotice/LinkOnly"},
+    {"river", "LockScreenNotice/LinkOnly"},
 };
 
 TEST(Desktop, SaysWhatEachLockScreenShows)
@@ -375,7 +375,7 @@ TEST(Desktop, SaysWhatEachLockScreenShows)
     qputenv("DISPLAY", ":9");
     for (const LockScreenCase& row : LockScreenCases) {
         qputenv("XDG_CURRENT_DESKTOP", row.Desktop);
-        EXPECT_EQ(Desktop::LockScreen(), row.Shows) << row.Desktop;
+        EXPECT_EQ(Desktop::LockScreenNotice(), row.Notice) << row.Desktop;
     }
     EXPECT_EQ(Desktop::LockScreenLink(), XdgFolders::Applied().FileNamed("lockscreen").Path());
 }
