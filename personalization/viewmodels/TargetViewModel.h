@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/models/PicturePageViewModel.h"
 #include "data/settings/TargetSettingsContainer.h"
 #include "personalization/viewmodels/TargetAlbums.h"
 #include "personalization/viewmodels/TargetChoices.h"
 #include "personalization/viewmodels/TargetPictureViewModel.h"
 #include "personalization/viewmodels/TargetUpdater.h"
-#include "sources/viewmodels/BaseNetworkViewModel.h"
 
 #include <QColor>
 
@@ -13,7 +13,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// The page of the background, or of the lock screen. Each choice is stored as it is made, and the work that it calls
 /// for is started.
-class TargetViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
+class TargetViewModel : public Orvinel::SolvaneApp::App::PicturePageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
@@ -65,7 +65,7 @@ public:
     static Choices TimingItems() { return TargetChoices::SlideshowTimings(); }
     static Choices ChangeTimeItems() { return TargetChoices::ChangeTimings(); }
     static Choices PauseItems() { return TargetChoices::Pauses(); }
-    TargetPictureViewModel* Picture() const { return m_picture.get(); }
+    TargetPictureViewModel* Picture() const override { return m_picture.get(); }
 
     // A selection is the key of an item.
     int SelectedSource() const { return static_cast<int>(m_values.Source.Option); }
@@ -122,7 +122,6 @@ public:
 
     void Shown(const QVariant& parameter, PageArrival mode) override;
     void Refresh() override;
-    void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;
     void Closing() override;
 

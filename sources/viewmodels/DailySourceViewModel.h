@@ -1,16 +1,16 @@
 #pragma once
 
 #include "app/models/ChoiceItems.h"
+#include "app/models/PicturePageViewModel.h"
 #include "data/Enums.h"
 #include "personalization/preview/PictureDetails.h"
 #include "platform/settings/SettingValue.h"
 #include "sources/viewmodels/AutoSaveFolder.h"
-#include "sources/viewmodels/BaseNetworkViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
 
 /// The page of a source of daily pictures: today's picture, and whether new ones are saved and announced.
-class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
+class DailySourceViewModel : public Orvinel::SolvaneApp::App::PicturePageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
@@ -30,7 +30,7 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewMod
 public:
     explicit DailySourceViewModel(Data::PictureType type);
 
-    PictureDetails* Picture() const { return m_picture.get(); }
+    PictureDetails* Picture() const override { return m_picture.get(); }
     FolderChooser* AutoSaveImagesDirectory() const { return m_autosaveFolder.get(); }
     Choices TimeItems() const;
 
@@ -54,7 +54,6 @@ public:
 
     void Shown(const QVariant& parameter, PageArrival mode) override;
     void Refresh() override;
-    void StartBackAnimation() override { Q_EMIT m_picture->viewerClosed(); }
     void SendTelemetryData() override;
     void Closing() override;
 
