@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/telemetry/ReportedTexts.h"
 #include "platform/http/HttpMessage.h"
 
 namespace Orvinel::SolvaneApp::Core {
@@ -8,8 +9,7 @@ namespace Orvinel::SolvaneApp::Core {
 /// right for people.
 class HttpRequestException : public Exception {
 public:
-    explicit HttpRequestException(const QString& message = "The request is not successfully",
-                                  std::exception_ptr inner = {})
+    explicit HttpRequestException(const QString& message = ReportedTexts::RequestFailed, std::exception_ptr inner = {})
         : Exception(message, std::move(inner))
     {
     }

@@ -1,6 +1,7 @@
 #include "core/storage/AlbumFile.h"
 
 #include "core/storage/AlbumWalker.h"
+#include "core/telemetry/ReportedTexts.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Async.h"
 
@@ -28,11 +29,8 @@ QCoro::Task<bool> CopyFileAsync(File source, File target, CollisionOption option
         co_await RunOnPool([&] { CopyAtomically(source, target, option); });
         co_return true;
     } catch (const FileSystemException& error) {
-        if (IsOutOfReach(error)) {
-            // Misspelt, but reports carry it byte for byte; people read it through `ReadableMessageOf`.
-            throw UnreachableFileException("An error occured with the Cloud file provider, see inner exception.",
-                                           std::current_exception());
-        }
+        if (IsOutOfReach(error))
+            throw UnreachableFileException(ReportedTexts::FileOutOfReach, std::current_exception());
         if (AlbumWalker::IsWorthReporting(error))
             throw;
         // A full disk is no fault of ours to report, but a run that fails of it says so.

@@ -1,6 +1,7 @@
 #include "core/telemetry/ErrorLine.h"
 
 #include "core/http/HttpExceptions.h"
+#include "core/telemetry/ReportedTexts.h"
 #include "platform/base/Text.h"
 #include "platform/http/HttpMessage.h"
 #include "platform/system/Configuration.h"
@@ -10,15 +11,13 @@
 namespace Orvinel::SolvaneApp::Core {
 namespace {
 
-/// Reports carry the first text byte for byte, since their receiver counts errors by it; people read the second.
+/// Reports carry the first text byte for byte; people read the second.
 const std::pair<QLatin1StringView, QLatin1StringView> Respellings[] = {
-    {QLatin1StringView("The request is not successfully"), QLatin1StringView("The request did not succeed")},
-    {QLatin1StringView("A fatal error during application data migration has occured! Application can't start (or "
-                       "Background Task can't run) in this state. See previously reported errors."),
+    {QLatin1StringView(ReportedTexts::RequestFailed), QLatin1StringView("The request did not succeed")},
+    {QLatin1StringView(ReportedTexts::MigrationFailed),
      QLatin1StringView("The stored data could not be brought up to date, so Solvane cannot start and its background "
                        "tasks cannot run. The errors above say why.")},
-    {QLatin1StringView("An error occured with the Cloud file provider, see inner exception."),
-     QLatin1StringView("The file is out of reach where it is kept")},
+    {QLatin1StringView(ReportedTexts::FileOutOfReach), QLatin1StringView("The file is out of reach where it is kept")},
 };
 
 /// The failure to reach a server that the attempt loop reports under one message, whatever the platform saw.

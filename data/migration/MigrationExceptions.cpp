@@ -1,6 +1,7 @@
 #include "data/migration/MigrationExceptions.h"
 
 #include "core/Extensions.h"
+#include "core/telemetry/ReportedTexts.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
 
@@ -56,10 +57,8 @@ DataMigrationStepException::DataMigrationStepException(const std::exception_ptr&
         m_data.Set(key, m_data.Contains(key) ? m_data.Get(key) + '|' + value : value);
 }
 
-// Reports carry this message byte for byte, misspelling included; people read it through `ReadableMessageOf`.
 FatalDataMigrationException::FatalDataMigrationException(MigrationPath path)
-    : Exception("A fatal error during application data migration has occured! Application can't start (or Background "
-                "Task can't run) in this state. See previously reported errors.")
+    : Exception(ReportedTexts::MigrationFailed)
     , m_path(path)
 {
 }

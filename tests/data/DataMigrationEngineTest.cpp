@@ -152,7 +152,15 @@ TEST_F(Migration, ARecoveredStepIsReportedAndTheRunGoesOn)
 
 TEST_F(Migration, AStepWithoutRecoveryFailsTheCallerAndLeavesTheOldData)
 {
-    EXPECT_THROW(WaitFor(MigrateAsync({{21, Leaving("a"), {}, Failing()}})), FatalDataMigrationException);
+    try {
+        WaitFor(MigrateAsync({{21, Leaving("a"), {}, Failing()}}));
+        ADD_FAILURE() << "The migration did not fail.";
+    } catch (const FatalDataMigrationException& error) {
+        // Reports carry these bytes, misspelling included.
+        EXPECT_EQ(MessageOf(error),
+                  "A fatal error during application data migration has occured! Application can't "
+                  "start (or Background Task can't run) in this state. See previously reported errors.");
+    }
 
     ExpectOldData();
     EXPECT_EQ(Signals(), 0);
