@@ -18,7 +18,7 @@ SafeSemaphore::~SafeSemaphore()
     m_destruction.request_stop();
 }
 
-QCoro::Task<bool> SafeSemaphore::WaitOneAsync(std::optional<std::chrono::milliseconds> timeout)
+QCoro::Task<bool> SafeSemaphore::AcquireAsync(std::optional<std::chrono::milliseconds> timeout)
 {
     const std::stop_token destruction = m_destruction.get_token();
     try {

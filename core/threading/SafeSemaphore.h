@@ -22,7 +22,7 @@ public:
 
     /// Whether the slot was taken. False when the time is up, when the instance is destroyed meanwhile, and after a
     /// failure, which is reported.
-    QCoro::Task<bool> WaitOneAsync(std::optional<std::chrono::milliseconds> timeout = {});
+    QCoro::Task<bool> AcquireAsync(std::optional<std::chrono::milliseconds> timeout = {});
 
     void Release();
 

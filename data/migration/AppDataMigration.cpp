@@ -2,7 +2,7 @@
 
 namespace Orvinel::SolvaneApp::Data {
 
-Properties FlattenCompositeValue(const std::optional<Platform::SettingRecord>& record, const QString& prefix)
+Properties FlattenRecord(const std::optional<Platform::SettingRecord>& record, const QString& prefix)
 {
     Properties entries;
     for (const auto& [key, value] : record.value_or(Platform::SettingRecord()))

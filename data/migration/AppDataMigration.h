@@ -68,6 +68,6 @@ struct AppDataMigration {
 std::vector<AppDataMigration> MigrationVersions();
 
 /// A record's entries as logging data, each under "prefix.key".
-Properties FlattenCompositeValue(const std::optional<Platform::SettingRecord>& record, const QString& prefix);
+Properties FlattenRecord(const std::optional<Platform::SettingRecord>& record, const QString& prefix);
 
 } // namespace Orvinel::SolvaneApp::Data

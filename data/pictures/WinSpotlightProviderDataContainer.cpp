@@ -26,7 +26,7 @@ QCoro::Task<> WithFileAsync(std::function<void(const File&)> work)
 {
     // A process that hangs with the semaphore must not stop the others, so the work is done without it too.
     SafeSemaphore semaphore("winspotlight-settings");
-    co_await semaphore.WaitOneAsync(SemaphoreTimeout);
+    co_await semaphore.AcquireAsync(SemaphoreTimeout);
     co_await RunOnPool([&] { work(Folder().Create().FileNamed(WinSpotlightProviderDataContainer::FileName)); });
 }
 

@@ -55,7 +55,7 @@ QCoro::Task<std::shared_ptr<Picture>> DailyPictureProvider::GetPictureAsync(Pict
 {
     const auto self = shared_from_this();
     SafeSemaphore semaphore(m_semaphoreName);
-    co_await semaphore.WaitOneAsync(LongestWait);
+    co_await semaphore.AcquireAsync(LongestWait);
 
     UpdateCacheIndex(direction);
     const DailySourceSettingsContainer& settings = Settings::For(PictureType());

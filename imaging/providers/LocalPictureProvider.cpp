@@ -192,7 +192,7 @@ QCoro::Task<std::shared_ptr<Picture>> LocalPictureProvider::GetPictureAsync(Pict
 
     const auto self = shared_from_this();
     SafeSemaphore semaphore("img-local-provider");
-    co_await semaphore.WaitOneAsync(LongestWait);
+    co_await semaphore.AcquireAsync(LongestWait);
     try {
         if (direction == PictureProviderDirection::Previous)
             throw Unsupported(Format("Direction [{0}] is not supported!", direction));

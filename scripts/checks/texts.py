@@ -9,8 +9,8 @@ from pathlib import Path
 CODE = ["platform", "core", "data", "imaging", "tasks", "app", "personalization", "sources", "programs"]
 USES = [
     (r'qsTrId\("([^"]+)"\)', ""),
-    (r'LocalizedStrings::Get\(\s*"([^"]+)"\s*[,)]', ""),
-    (r'LocalizedStrings::GetError\(\s*"([^"]+)"\s*[,)]', "Errors/"),
+    (r'Texts::Get\(\s*"([^"]+)"\s*[,)]', ""),
+    (r'Texts::GetError\(\s*"([^"]+)"\s*[,)]', "Errors/"),
     (r'TextCatalogue::Find\(\s*"([^"]+)"\s*\)', ""),
     (r"ms-resource:([\w/.]*\w)['\"<]", ""),
 ]

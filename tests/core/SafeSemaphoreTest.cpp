@@ -12,7 +12,7 @@ using Core::SafeSemaphore;
 
 const ChildRole Holder("semaphore-holder", [](const QStringList&) {
     SafeSemaphore semaphore("shared");
-    if (WaitFor(semaphore.WaitOneAsync()))
+    if (WaitFor(semaphore.AcquireAsync()))
         ChildRole::Say("holding");
     pause();
 });
@@ -23,8 +23,8 @@ TEST(SafeSemaphore, ExcludesAnotherProcessUntilThatIsKilled)
     ASSERT_TRUE(holder.WaitForOutput("holding"));
     SafeSemaphore semaphore("shared");
 
-    EXPECT_FALSE(WaitFor(semaphore.WaitOneAsync(50ms)));
-    auto waiting = semaphore.WaitOneAsync();
+    EXPECT_FALSE(WaitFor(semaphore.AcquireAsync(50ms)));
+    auto waiting = semaphore.AcquireAsync();
     holder.Kill();
     EXPECT_TRUE(WaitFor(std::move(waiting)));
 }
@@ -33,24 +33,24 @@ TEST(SafeSemaphore, ExcludesWithinOneProcessAndGivesBackOnlyWhatItHolds)
 {
     auto first = std::make_unique<SafeSemaphore>("shared");
     SafeSemaphore second("shared");
-    ASSERT_TRUE(WaitFor(first->WaitOneAsync(0ms)));
+    ASSERT_TRUE(WaitFor(first->AcquireAsync(0ms)));
 
     second.Release();
-    EXPECT_FALSE(WaitFor(second.WaitOneAsync(0ms)));
-    EXPECT_TRUE(WaitFor(SafeSemaphore("other").WaitOneAsync(0ms)));
+    EXPECT_FALSE(WaitFor(second.AcquireAsync(0ms)));
+    EXPECT_TRUE(WaitFor(SafeSemaphore("other").AcquireAsync(0ms)));
 
     // A program that the holder starts must not keep the slot.
     const ChildProcess started("sleep", {"600"});
     first.reset();
-    EXPECT_TRUE(WaitFor(second.WaitOneAsync(0ms)));
+    EXPECT_TRUE(WaitFor(second.AcquireAsync(0ms)));
 }
 
 TEST(SafeSemaphore, AWaitEndsWithItsInstance)
 {
     SafeSemaphore holder("shared");
-    ASSERT_TRUE(WaitFor(holder.WaitOneAsync()));
+    ASSERT_TRUE(WaitFor(holder.AcquireAsync()));
 
-    auto waiting = SafeSemaphore("shared").WaitOneAsync();
+    auto waiting = SafeSemaphore("shared").AcquireAsync();
     holder.Release();
     EXPECT_FALSE(WaitFor(std::move(waiting)));
 }

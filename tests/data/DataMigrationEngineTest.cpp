@@ -195,7 +195,7 @@ TEST_F(Migration, AStepErrorCarriesTheLoggingDataOnceHoweverOftenItIsRead)
 {
     AppDataMigrationStep step = Failing();
     step.GetLoggingData = [] {
-        Properties data = FlattenCompositeValue(SettingRecord{{"Name", QString("sea")}, {"Link", {}}}, "B.CI");
+        Properties data = FlattenRecord(SettingRecord{{"Name", QString("sea")}, {"Link", {}}}, "B.CI");
         data.Set("StepName", "again");
         return data;
     };
