@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr char PictureUrlKey[] = "Picture.PictureUri"; // a report key, spelt as reports always had it
+
 constexpr CacheRefresh Announced{.throwByDisplaySizeChange = true};
 
 QCoro::Task<bool> SetFittedFileAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture)
@@ -30,7 +32,7 @@ Properties Describe(PersonalizationTarget target, const Picture& picture)
     return {{"Target", ToText(target)},
             {"Picture.Type", ToText(picture.PictureType())},
             {"Picture.FileName", picture.FileName()},
-            {"Picture.PictureUri", picture.PictureUrl().toString()}};
+            {PictureUrlKey, picture.PictureUrl().toString()}};
 }
 
 Properties Describe(PersonalizationTarget target, const Picture& picture, CacheRefresh refresh)

@@ -15,6 +15,9 @@
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
 
+// A report key, named after the stored container.
+constexpr char LockScreenOptionKey[] = "LockscreenSettings.SelectedOption";
+
 using namespace Core;
 using namespace Data;
 using namespace Imaging;
@@ -85,8 +88,7 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider
         Properties properties = Describe(*picture);
         properties.Set("BackgroundSettings.SelectedOption",
                        ToText(Settings::BackgroundSettingsContainer().SelectedOption()));
-        properties.Set("LockscreenSettings.SelectedOption",
-                       ToText(Settings::LockScreenSettingsContainer().SelectedOption()));
+        properties.Set(LockScreenOptionKey, ToText(Settings::LockScreenSettingsContainer().SelectedOption()));
         Telemetry::TrackException(error, ExceptionCode::BBT003, properties);
         co_return false;
     }

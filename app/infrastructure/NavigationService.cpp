@@ -128,7 +128,7 @@ void OpenSystemSetting(const QString& key)
 {
     using Platform::SystemSettings::Page;
     static const OrderedMap<QString, Page> pages{
-        {"SystemLockscreenSettings", Page::LockScreen},
+        {"SystemLockScreenSettings", Page::LockScreen},
         {"SystemBackgroundSettings", Page::Background},
         {"SystemAccentColorSettings", Page::Colors},
         {"SystemNetworkSettings", Page::Network},

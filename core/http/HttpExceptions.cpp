@@ -6,6 +6,9 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
+constexpr char DownloadUrlKey[] = "DownloadUri"; // report keys, spelt as reports always had them
+constexpr char RedirectUrlKey[] = "RedirectUri";
+
 HttpDownloadException::HttpDownloadException(const QString& message, std::exception_ptr inner)
     : Exception(message, std::move(inner))
     , m_hasInternetAccess(Device::IsNetworkAvailable(NetworkConstraint::Default))
@@ -47,8 +50,8 @@ Properties HttpDownloadException::Data() const
         Extensions::AddOrUpdate(data, key, value);
     Extensions::AddOrUpdate(data, "Attempts", ToText(m_attempts));
     Extensions::AddOrUpdate(data, "StatusCode", m_status ? ToText(*m_status) : QString());
-    Extensions::AddOrUpdate(data, "DownloadUri", m_downloadUrl.toString());
-    Extensions::AddOrUpdate(data, "RedirectUri", m_redirectUrl.toString());
+    Extensions::AddOrUpdate(data, DownloadUrlKey, m_downloadUrl.toString());
+    Extensions::AddOrUpdate(data, RedirectUrlKey, m_redirectUrl.toString());
     return data;
 }
 

@@ -16,6 +16,8 @@ using namespace Platform;
 
 namespace {
 
+constexpr char AddressKey[] = "Uri"; // the report key of the failed address, spelt as reports always had it
+
 constexpr std::chrono::seconds RetryDelay{2};
 const char NoAttemptLeft[] = "All download attempts are failed!";
 
@@ -194,7 +196,7 @@ Properties HttpHelper::QueryDictionary(const QUrl& address)
         }
         return items;
     } catch (const std::exception& error) {
-        Telemetry::TrackException(error, ExceptionCode::HPH001, {{"Uri", address.toString()}});
+        Telemetry::TrackException(error, ExceptionCode::HPH001, {{AddressKey, address.toString()}});
         throw;
     }
 }

@@ -14,6 +14,8 @@ using namespace Platform;
 
 namespace {
 
+constexpr char FailedUrlKey[] = "FailedUri"; // a report key, spelt as reports always had it
+
 struct {
     bool IsInitialized = false;
     bool HasFailed = false;
@@ -185,7 +187,7 @@ void Telemetry::TrackNetworkStatistics(bool success, const QString& statusCode, 
                        {"Culture", Device::CurrentCultureName()},
                        {"ContentCulture", Device::ContentCulture()}};
     if (!success)
-        details.Set("FailedUri", address);
+        details.Set(FailedUrlKey, address);
     TrackEvent("Network." + country, details);
 }
 

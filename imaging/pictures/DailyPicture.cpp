@@ -3,6 +3,7 @@
 #include "core/Device.h"
 #include "core/http/HttpHelper.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/StoredKeys.h"
 #include "data/settings/Settings.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/PictureProviderBase.h"
@@ -42,7 +43,7 @@ DailyPicture::DailyPicture(std::span<const PictureFormat> formats, QSize optimal
 
 DailyPicture::DailyPicture(std::span<const PictureFormat> formats, const SettingRecord& data)
     : PictureBase(data)
-    , m_defaultPictureUrl(AbsoluteUrl(data.Get("DefaultPictureUri").As<QString>()))
+    , m_defaultPictureUrl(AbsoluteUrl(data.Get(StoredKeys::DefaultPictureUrl).As<QString>()))
     , m_format(PictureProviderBase::GetFormat(formats, data.Get("PictureSize").As<QSize>()))
     , m_formats(formats)
 {
@@ -52,7 +53,7 @@ SettingRecord DailyPicture::Save() const
 {
     SettingRecord data = PictureBase::Save();
     data.Set("PictureSize", m_format.Size);
-    data.Set("DefaultPictureUri", m_defaultPictureUrl.toString(QUrl::FullyEncoded));
+    data.Set(StoredKeys::DefaultPictureUrl, m_defaultPictureUrl.toString(QUrl::FullyEncoded));
     return data;
 }
 
@@ -181,7 +182,7 @@ void DailyPicture::Report(const std::exception& error, FailureCodes codes) const
     const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
     const char* linkName = PictureType() == PictureType::Bing ? "CopyrightLink" : "DescriptionLink";
     Properties properties{{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
-                          {"DefaultPictureUri", m_defaultPictureUrl.toString()},
+                          {StoredKeys::DefaultPictureUrl, m_defaultPictureUrl.toString()},
                           {"Description", m_description},
                           {linkName, m_descriptionLink.toString()},
                           {"StartDate", m_createDate.toString(Qt::ISODate)},

@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/StoredKeys.h"
 #include "imaging/pictures/ReplyJson.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
@@ -18,6 +19,8 @@ using namespace Core;
 using namespace Platform;
 
 namespace {
+
+constexpr char PictureUrlKey[] = "PictureUri"; // a report key, spelt as reports always had it
 
 /// An entry holds its item as text, at times with stray backslashes.
 nlohmann::json ParseItem(const nlohmann::json& entry)
@@ -54,7 +57,7 @@ public:
     {
     }
 
-    Properties Data() const override { return {{"PictureUri", m_address.toString()}}; }
+    Properties Data() const override { return {{PictureUrlKey, m_address.toString()}}; }
 
 private:
     QUrl m_address;
@@ -97,7 +100,7 @@ WinSpotlightPicture::WinSpotlightPicture(const SettingRecord& data)
 {
     const QString ids = data.Get("PictureIds").ToString();
     m_pictureIds = (ids.isEmpty() ? "1" : ids).split(';');
-    const auto landscape = data.Get("DefaultLandscapePictureUri").TryAs<QString>();
+    const auto landscape = data.Get(Data::StoredKeys::DefaultLandscapePictureUrl).TryAs<QString>();
     m_defaultLandscapePictureUrl = landscape ? AbsoluteUrl(*landscape) : m_defaultPictureUrl;
     // As a reply's picture is, since the cache's files are named after it.
     CheckedIdentifier(WinSpotlightPicture::FileName());
@@ -113,7 +116,7 @@ SettingRecord WinSpotlightPicture::Save() const
     SettingRecord data = DailyPicture::Save();
     data.Set("PictureIds", m_pictureIds.join(';'));
     data.Set("NativePictureSize", m_nativePictureSize);
-    data.Set("DefaultLandscapePictureUri", m_defaultLandscapePictureUrl.toString(QUrl::FullyEncoded));
+    data.Set(Data::StoredKeys::DefaultLandscapePictureUrl, m_defaultLandscapePictureUrl.toString(QUrl::FullyEncoded));
     return data;
 }
 

@@ -17,6 +17,8 @@ using namespace Platform;
 
 namespace {
 
+constexpr char ImageUrlKey[] = "ImageUri"; // a report key, spelt as reports always had it
+
 /// Not every picture is published in these sizes.
 bool IsLargeFormat(QSize size)
 {
@@ -59,7 +61,7 @@ QCoro::Task<LoadedImage> LoadAsync(QUrl url, QSize size, bool resize, NetworkCon
         co_return LoadedImage{};
 
     const bool isLarge = IsLargeFormat(size);
-    const Properties properties{{"ImageUri", url.toString()},
+    const Properties properties{{ImageUrlKey, url.toString()},
                                 {"Size", Format("{0}x{1}", size.width(), size.height())},
                                 {"Resize", ToText(resize)}};
     try {

@@ -18,6 +18,8 @@ using namespace Platform;
 
 namespace {
 
+constexpr char UserLocaleKey[] = "CurrentUICulture.Name"; // a report key, named as reports always had it
+
 constexpr int OldestDay = 7;
 
 /// Nothing switches back while the process lives.
@@ -40,7 +42,7 @@ void TrackUnsupportedMarket(const QString& requested, const QString& served)
                            {"ResponseMarket", served},
                            {"RedirectMarket", requested + '_' + served},
                            {"CurrentCulture.Name", Device::CurrentCultureName()},
-                           {"CurrentUICulture.Name", Device::UserLocaleName()}});
+                           {UserLocaleKey, Device::UserLocaleName()}});
 }
 
 /// The "mkt" text of the reply's "market" object, or empty.
@@ -138,9 +140,9 @@ void BingPictureProvider::Report(const std::exception& error, const Request& req
         return;
     }
     properties.Set("RequestMarket", ChosenMarket());
-    properties.Set("RequestUri", request.Address.toString());
+    properties.Set(RequestUrlKey, request.Address.toString());
     properties.Set("CurrentCulture.Name", Device::CurrentCultureName());
-    properties.Set("CurrentUICulture.Name", Device::UserLocaleName());
+    properties.Set(UserLocaleKey, Device::UserLocaleName());
     properties.Set("NetworkConnectivityLevel", ToText(Device::NetworkConnectivityLevel()));
     Telemetry::TrackException(error, ExceptionCode::BPR001, properties);
 }

@@ -6,6 +6,9 @@
 
 namespace Orvinel::SolvaneApp::Imaging {
 
+/// The report key of a failed request's address, spelt as reports always had it.
+inline constexpr char RequestUrlKey[] = "RequestUri";
+
 /// What the three sources share. A provider lives in a `std::shared_ptr`, which its coroutines hold while they wait.
 class PictureProviderBase : public Data::PictureProvider, public std::enable_shared_from_this<PictureProviderBase> {
 public:

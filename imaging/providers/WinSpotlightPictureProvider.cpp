@@ -198,7 +198,7 @@ void WinSpotlightPictureProvider::Report(const std::exception& error, const Requ
     const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
     Properties properties{{"Direction", ToText(request.Direction)}};
     if (!isDownload)
-        properties.Set("RequestUri", request.Address.toString());
+        properties.Set(RequestUrlKey, request.Address.toString());
     properties.Set("Force", ToText(request.IsForced));
     properties.Set("JSON", request.Reply);
     Telemetry::TrackException(error, isDownload ? ExceptionCode::SPR001 : ExceptionCode::SPR002, properties);

@@ -30,13 +30,13 @@ Rectangle {
         width: parent.width
 
         ClockText {
-            objectName: "LockscreenTime"
+            objectName: "LockScreenTime"
             text: clock.time
             font: Qt.font({ family: Theme.body.family, pixelSize: 31, weight: Font.Medium })
         }
 
         ClockText {
-            objectName: "LockscreenDate"
+            objectName: "LockScreenDate"
             text: clock.date
             font: Qt.font({ family: Theme.body.family, pixelSize: 10, weight: Font.Medium })
         }

@@ -58,7 +58,7 @@ InnerPageControl {
         isShown: page.model.lockScreenNotice !== "" && !page.isWithheld
 
         sourceComponent: InlineMessage {
-            objectName: "LockscreenNotice"
+            objectName: "LockScreenNotice"
             message: page.model.lockScreenNotice
             isClosable: false
 
@@ -67,14 +67,14 @@ InnerPageControl {
                 Layout.fillWidth: true
 
                 Label {
-                    objectName: "LockscreenLink"
+                    objectName: "LockScreenLink"
                     text: page.model.lockScreenLink
                     isSecondary: true
                     Layout.fillWidth: true
                 }
 
                 Button {
-                    objectName: "CopyLockscreenLink"
+                    objectName: "CopyLockScreenLink"
                     text: qsTrId("LockScreenNotice/Copy")
                     onClicked: page.model.copyLockScreenLink()
                 }
@@ -151,7 +151,7 @@ InnerPageControl {
         }
 
         SystemSetting {
-            objectName: "SystemLockscreenSettings"
+            objectName: "SystemLockScreenSettings"
             headerIcon: "lockscreen"
             header: qsTrId("SystemLockScreenSettings/Header")
             description: qsTrId("SystemLockScreenSettings/Description")

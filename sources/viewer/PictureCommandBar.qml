@@ -162,7 +162,7 @@ PopupSurface {
                 }
 
                 UseAs {
-                    name: "UseAsLockscreen"
+                    name: "UseAsLockScreen"
                     text: qsTrId("PicturePage/UseAsLockScreen")
                     iconName: "lockscreen"
                     hasLabel: bar.hasLabels

@@ -39,7 +39,7 @@ InnerPageControl {
                 description: qsTrId("IsAutoSaveImage/Description")
                 isExpanded: page.source.isAutoSaveImage
                 headerContent: Switch {
-                    objectName: "IsAutosaveImage"
+                    objectName: "IsAutoSaveImage"
                     checked: page.source.isAutoSaveImage
                     onToggled: page.source.isAutoSaveImage = checked
                 }

@@ -15,6 +15,12 @@
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
 
+// A support snapshot's keys, spelt as its readers look them up.
+constexpr char NextLockScreenChangeKey[] = "DeltaOfNextLockscreenChange";
+constexpr char LockScreenSyncKey[] = "IsSyncRequired_Lockscreen";
+constexpr char LockScreenPresenceKey[] = "UseUserPresentEvent_Lockscreen";
+constexpr char LockScreenStartupKey[] = "UseStartupEvent_Lockscreen";
+
 using namespace Core;
 using namespace Data;
 using enum HealthState;
@@ -137,7 +143,7 @@ DiagnosticData HealthActions::GetSchedulersDiagnosticData()
             {"DeltaOfNextAlert", FormatDelta(scheduler.DeltaOfNextAlert())},
             {"DeltaOfNextPicture", FormatDelta(scheduler.DeltaOfNextPicture())},
             {"DeltaOfNextBackgroundChange", FormatDelta(scheduler.DeltaOfNextChange(Background))},
-            {"DeltaOfNextLockscreenChange", FormatDelta(scheduler.DeltaOfNextChange(Lockscreen))},
+            {NextLockScreenChangeKey, FormatDelta(scheduler.DeltaOfNextChange(Lockscreen))},
         };
         data.Set(source.SectionName, section);
     }
@@ -145,14 +151,14 @@ DiagnosticData HealthActions::GetSchedulersDiagnosticData()
     using namespace SlideshowUpdateScheduler;
     const Properties slideshow{
         {"IsSyncRequired_Background", ToText(IsSyncRequired(Background))},
-        {"IsSyncRequired_Lockscreen", ToText(IsSyncRequired(Lockscreen))},
+        {LockScreenSyncKey, ToText(IsSyncRequired(Lockscreen))},
         {"UseUserPresentEvent_Background", ToText(IsUseUserPresentEvent(Background))},
-        {"UseUserPresentEvent_Lockscreen", ToText(IsUseUserPresentEvent(Lockscreen))},
+        {LockScreenPresenceKey, ToText(IsUseUserPresentEvent(Lockscreen))},
         {"UseStartupEvent_Background", ToText(IsUseStartupEvent(Background))},
-        {"UseStartupEvent_Lockscreen", ToText(IsUseStartupEvent(Lockscreen))},
+        {LockScreenStartupKey, ToText(IsUseStartupEvent(Lockscreen))},
         {"DeltaOfNextSync", FormatDelta(DeltaOfNextSync())},
         {"DeltaOfNextBackgroundChange", FormatDelta(DeltaOfNextChange(Background))},
-        {"DeltaOfNextLockscreenChange", FormatDelta(DeltaOfNextChange(Lockscreen))},
+        {NextLockScreenChangeKey, FormatDelta(DeltaOfNextChange(Lockscreen))},
     };
     data.Set("Slideshow", slideshow);
     return data;

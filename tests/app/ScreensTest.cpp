@@ -98,7 +98,7 @@ const Screen Walk[] = {
      "ColorCode"},
     {"Bing", "m_bing",
      [](const TestWindow& window) {
-         window.Click("IsAutosaveImage");
+         window.Click("IsAutoSaveImage");
          window.Click("NewPictureAnnouncementSwitch");
          ChooseOwnTime(window, "SelectedTimeItem");
          window.Find("CustomTimeForAlert");

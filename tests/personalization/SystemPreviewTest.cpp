@@ -143,7 +143,7 @@ TEST_F(SystemPreview, HasTheScreensProportionsAndARunningClock)
 
     m_clock.Set(QDateTime({2026, 12, 24}, {18, 30}));
     EXPECT_TRUE(m_window.Shows("6∶30"));
-    EXPECT_EQ(m_window.Text("LockscreenDate"), "Thursday, December 24");
+    EXPECT_EQ(m_window.Text("LockScreenDate"), "Thursday, December 24");
 }
 
 const QDateTime Afternoon({2026, 3, 10}, {15, 5});

@@ -444,20 +444,20 @@ TEST_P(LockScreenNotice, SaysWhatTheLockScreenMakesOfThePictureAndCopiesTheLink)
 {
     {
         const TestWindow window;
-        EXPECT_FALSE(window.Has("LockscreenNotice")) << "The background's page has nothing to say of the lock screen.";
+        EXPECT_FALSE(window.Has("LockScreenNotice")) << "The background's page has nothing to say of the lock screen.";
     }
     const TestWindow window("m_lockscreen");
     if (!GetParam().Notice) {
-        EXPECT_FALSE(window.Has("LockscreenNotice"));
+        EXPECT_FALSE(window.Has("LockScreenNotice"));
         return;
     }
-    ASSERT_TRUE(window.Shows("LockscreenNotice"));
-    EXPECT_TRUE(window.Property("LockscreenNotice", "message").toString().startsWith(GetParam().Notice));
+    ASSERT_TRUE(window.Shows("LockScreenNotice"));
+    EXPECT_TRUE(window.Property("LockScreenNotice", "message").toString().startsWith(GetParam().Notice));
     // The link follows the picture, so the page keeps offering one.
     EXPECT_TRUE(window.Has("Source"));
-    EXPECT_EQ(window.Text("LockscreenLink"), "~/.local/share/solvane/applied/lockscreen");
+    EXPECT_EQ(window.Text("LockScreenLink"), "~/.local/share/solvane/applied/lockscreen");
 
-    window.Click("CopyLockscreenLink");
+    window.Click("CopyLockScreenLink");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Home().Path() + "/.local/share/solvane/applied/lockscreen");
 }
 

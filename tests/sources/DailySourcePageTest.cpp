@@ -75,9 +75,9 @@ TEST_F(BingPage, ASwitchGoesBackWhenItsValueCannotBeStored)
     Platform::Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'IsAutosaveImage'"
                                        " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
-    window.Click("IsAutosaveImage");
+    window.Click("IsAutoSaveImage");
     EXPECT_TRUE(window.Text("Message").contains("disk full"));
-    EXPECT_FALSE(window.IsChecked("IsAutosaveImage"));
+    EXPECT_FALSE(window.IsChecked("IsAutoSaveImage"));
 }
 
 struct Source {
@@ -125,7 +125,7 @@ TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
 {
     const TestWindow window(GetParam().Page);
     window.Settle();
-    window.Click("IsAutosaveImage");
+    window.Click("IsAutoSaveImage");
     window.Settle();
     EXPECT_EQ(Folder(StoredFolder()).Parent(), Home().FolderNamed("Pictures"));
     EXPECT_EQ(window.Property("ChooseFolderControl", "header"), StoredFolder());

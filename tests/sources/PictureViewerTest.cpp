@@ -144,7 +144,7 @@ TEST_F(PictureViewer, UsingAPictureKeepsItOnThatTargetEvenWhenTheDesktopRefuses)
     const TestWindow& window = Open("m_winspotlight");
     const QString shown = Shown();
 
-    window.Click("UseAsLockscreen");
+    window.Click("UseAsLockScreen");
     EXPECT_TRUE(window.Shows("This is now your lock screen."));
     EXPECT_EQ(PictureServices::Shown(m_desktop.LockScreen()), shown);
 

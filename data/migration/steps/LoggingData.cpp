@@ -1,6 +1,7 @@
 #include "data/migration/steps/LoggingData.h"
 
 #include "core/Extensions.h"
+#include "data/StoredKeys.h"
 #include "data/migration/AppDataMigration.h"
 #include "data/migration/steps/PictureRecords.h"
 #include "data/migration/steps/Preferences.h"
@@ -15,7 +16,7 @@ namespace {
 
 Properties Flatten(const SettingsContainerBase& group, const QString& key, const QString& prefix)
 {
-    return FlattenCompositeValue(group.LocalContainer().Get(key).TryAs<SettingRecord>(), prefix);
+    return FlattenRecord(group.LocalContainer().Get(key).TryAs<SettingRecord>(), prefix);
 }
 
 /// As in "12/19/2026 13:47:27 +01:00".
@@ -67,9 +68,9 @@ Properties LogOldBingKeys(const SettingsContainerBase& bing)
     const auto entry = [&](const QString& key) { return Properties::Entry(key, old.Get(key).ToString()); };
     return {
         entry("IsAppTileUseDailyBingImage"),
-        entry("IsAutosaveBingImage"),
+        entry(StoredKeys::OldAutoSave),
         {"HasCurrentBingImage", ToText(old.Contains(OldPictureKey))},
-        entry("AutosaveBingImagesDirectory"),
+        entry(StoredKeys::OldAutoSaveFolder),
         entry("RegionalDailyBingImagesSource"),
     };
 }

@@ -1,6 +1,7 @@
 #include "data/migration/steps/PictureRecords.h"
 
 #include "core/Extensions.h"
+#include "data/StoredKeys.h"
 #include "data/migration/steps/Preferences.h"
 #include "data/pictures/WinSpotlightProviderDataContainer.h"
 #include "data/settings/Settings.h"
@@ -71,8 +72,8 @@ bool HasPictureIds(const SettingRecord& record)
 
 QStringList PictureIdsOf(const SettingRecord& record)
 {
-    return {GetPictureIdentifier(record.Get("DefaultPictureUri").As<QString>()),
-            GetPictureIdentifier(record.Get("DefaultLandscapePictureUri").As<QString>())};
+    return {GetPictureIdentifier(record.Get(StoredKeys::DefaultPictureUrl).As<QString>()),
+            GetPictureIdentifier(record.Get(StoredKeys::DefaultLandscapePictureUrl).As<QString>())};
 }
 
 } // namespace
@@ -96,8 +97,8 @@ RecordChange IfSpotlight(RecordChange change)
 
 void RenamePictureUrl(SettingRecord& record)
 {
-    Rename(record, "PictureUri", "DefaultPictureUri");
-    record.Remove("PicturePreviewUri");
+    Rename(record, StoredKeys::PictureUrl, StoredKeys::DefaultPictureUrl);
+    record.Remove(StoredKeys::PicturePreviewUrl);
 }
 
 void AddOptimalSize(SettingRecord& record)
@@ -119,7 +120,7 @@ void AddNativeSize(SettingRecord& record)
 
 void AddLandscapeUrl(SettingRecord& record)
 {
-    Copy(record, "DefaultPictureUri", "DefaultLandscapePictureUri");
+    Copy(record, StoredKeys::DefaultPictureUrl, StoredKeys::DefaultLandscapePictureUrl);
 }
 
 void AddPictureIds(SettingRecord& record)
@@ -151,7 +152,7 @@ QCoro::Task<> MarkPictureFolderAsUsedAsync()
     const auto record = Settings::WinSpotlightSettingsContainer().CurrentImageCompositeValue();
     if (!record || !IsOfType(*record, PictureType::WindowsSpotlight))
         co_return;
-    if (const auto folders = FoldersOf(record->Get("DefaultPictureUri").ToString()))
+    if (const auto folders = FoldersOf(record->Get(StoredKeys::DefaultPictureUrl).ToString()))
         co_await WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync({*folders});
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Extensions.h"
 #include "core/storage/StorageHelper.h"
+#include "data/StoredKeys.h"
 #include "data/migration/steps/PictureRecords.h"
 #include "data/pictures/Picture.h"
 #include "platform/base/Text.h"
@@ -92,13 +93,13 @@ void RenameBingKeys(BingSettingsContainer& bing)
         if (!value.IsNull())
             bing.SetIsTilePreviewEnabled(value.As<bool>());
     });
-    convert("IsAutosaveBingImage", [&](const SettingValue& value) {
+    convert(StoredKeys::OldAutoSave, [&](const SettingValue& value) {
         if (!value.IsNull())
             bing.SetIsAutoSaveImage(value.As<bool>());
     });
     convert(OldPictureKey,
             [&](const SettingValue& value) { bing.SetCurrentImageCompositeValue(value.TryAs<SettingRecord>()); });
-    convert("AutosaveBingImagesDirectory", [&](const SettingValue& value) {
+    convert(StoredKeys::OldAutoSaveFolder, [&](const SettingValue& value) {
         bing.SetAutoSaveImagesDirectory({FolderReference::PlainPathToken(1), value.TryAs<QString>()});
     });
     convert("RegionalDailyBingImagesSource", [&](const SettingValue& value) {

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Keys of stored picture records and of older versions' settings, which keep the spelling they were stored with.
+namespace Orvinel::SolvaneApp::Data::StoredKeys {
+
+inline constexpr char PictureUrl[] = "PictureUri";               // a picture record's address in older versions
+inline constexpr char PicturePreviewUrl[] = "PicturePreviewUri"; // its preview's, dropped since
+inline constexpr char DefaultPictureUrl[] = "DefaultPictureUri"; // a daily picture record's address
+inline constexpr char DefaultLandscapePictureUrl[] = "DefaultLandscapePictureUri"; // a spotlight record's landscape one
+inline constexpr char OldAutoSave[] = "IsAutosaveBingImage";               // the auto-save switch of older versions
+inline constexpr char OldAutoSaveFolder[] = "AutosaveBingImagesDirectory"; // and its folder
+
+} // namespace Orvinel::SolvaneApp::Data::StoredKeys
