@@ -34,7 +34,7 @@ constexpr const PictureFit* FindPictureFit(PictureFitOption option)
     return nullptr;
 }
 
-/// Whether the picture may leave bands that the fill colour paints. Null rows have none.
+/// Whether the picture may leave bands that the fill colour paints. A number that names no fit has none.
 constexpr bool NeedsFillColor(PictureFitOption option)
 {
     const PictureFit* fit = FindPictureFit(option);

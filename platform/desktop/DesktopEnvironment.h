@@ -25,14 +25,16 @@ class DesktopUnconfirmedException : public DesktopException {
     using DesktopException::DesktopException;
 };
 
-/// One kind of desktop. It is handed a whole JPEG or PNG file that will stay, under a name that it has never seen.
-/// The setters throw `DesktopException`.
+// The text ids of the lock-screen page's notices, which each desktop's row chooses from.
+
 /// For a locker that shows the desktop's background, dimmed, whatever it is given (GNOME Shell).
 inline constexpr const char* DimmedBackgroundNotice = "LockScreenNotice/DimmedBackground";
 /// For a desktop without a lock-screen picture of its own: only the link `applied/lockscreen` follows, for a locker
 /// that takes a file.
 inline constexpr const char* LinkOnlyNotice = "LockScreenNotice/LinkOnly";
 
+/// One kind of desktop. It is handed a whole JPEG or PNG file that will stay, under a name that it has never seen.
+/// The setters throw `DesktopException`.
 class DesktopEnvironment {
 public:
     virtual ~DesktopEnvironment() = default;
