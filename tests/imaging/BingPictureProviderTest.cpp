@@ -131,11 +131,11 @@ TEST_F(BingPictureProviderTest, AnotherSizeIsTheSamePictureAndAnotherMarketIsNot
 TEST_F(BingPictureProviderTest, AnotherMarketsPictureIsFetchedOnceAndTheKeptOneNotAgain)
 {
     ASSERT_TRUE(UseDaily(Background, Bing));
-    Settings::For(Lockscreen).SetSelectedOption(PictureSourceOption::Bing);
+    Settings::For(LockScreen).SetSelectedOption(PictureSourceOption::Bing);
     // As the sync that the market's choice starts applies it: forced.
     m_settings.SetRegionalDailyImagesSource(BingRegionalSource::JP);
     ASSERT_TRUE(WaitFor(PersonalizationHelper::UseDailyImageAsAsync(Background, Bing, true)));
-    ASSERT_TRUE(WaitFor(PersonalizationHelper::UseDailyImageAsAsync(Lockscreen, Bing, true)));
+    ASSERT_TRUE(WaitFor(PersonalizationHelper::UseDailyImageAsAsync(LockScreen, Bing, true)));
     EXPECT_THAT(RequestedFormats(), ElementsAre("1920x1080", "1920x1080"));
     EXPECT_TRUE(Settings::For(Background).CurrentImage()->FileName().contains("JA-JP"));
 }

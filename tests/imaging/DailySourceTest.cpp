@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(, DailySourceTest,
 TEST_P(DailySourceTest, ReachesBothTargetsAndChangesWithTheDay)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
-    ASSERT_TRUE(UseDaily(Lockscreen, m_type));
+    ASSERT_TRUE(UseDaily(LockScreen, m_type));
     const QString first = Expected(0);
     EXPECT_EQ(ShownOnDesktop(), first);
     EXPECT_EQ(PictureServices::Shown(m_desktop.LockScreen()), first);
@@ -63,7 +63,7 @@ TEST_P(DailySourceTest, ReachesBothTargetsAndChangesWithTheDay)
     EXPECT_EQ(ShownOnDesktop(), Expected(1));
     EXPECT_THAT(NamesIn(Cache(m_type)).filter(first), testing::SizeIs(4)) << "The lock screen still shows it.";
 
-    ASSERT_TRUE(UseDaily(Lockscreen, m_type));
+    ASSERT_TRUE(UseDaily(LockScreen, m_type));
     EXPECT_THAT(NamesIn(Cache(m_type)).filter(first), IsEmpty());
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 }
@@ -179,13 +179,13 @@ TEST_P(DailySourceTest, APictureKeptWholeIsNeverFetchedAgain)
 {
     const auto downloads = [&] { return CountRequests(GetParam().PicturePath); };
     ASSERT_TRUE(UseDaily(Background, m_type));
-    ASSERT_TRUE(UseDaily(Lockscreen, m_type));
+    ASSERT_TRUE(UseDaily(LockScreen, m_type));
     EXPECT_EQ(downloads(), 1);
 
     // As Refresh does, and Resume after a pause.
     EXPECT_NE(Current(m_type, true), nullptr);
     EXPECT_TRUE(WaitFor(PersonalizationHelper::UseDailyImageAsAsync(Background, m_type, true)));
-    EXPECT_TRUE(Use(Lockscreen, Settings::For(Lockscreen).CurrentImage(), {.force = true}));
+    EXPECT_TRUE(Use(LockScreen, Settings::For(LockScreen).CurrentImage(), {.force = true}));
     EXPECT_EQ(downloads(), 1);
     EXPECT_EQ(ShownOnDesktop(), Expected(0));
 
@@ -256,7 +256,7 @@ TEST_P(DailySourceTest, NewDisplayGetsTheSamePictureInItsSize)
 TEST_P(DailySourceTest, NewDisplayWithTheSameDownloadSizeGetsThePictureFittedAgain)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
-    ASSERT_TRUE(UseDaily(Lockscreen, m_type));
+    ASSERT_TRUE(UseDaily(LockScreen, m_type));
     const QSize display(1680, 1050);
     Settings::GeneralSettingsContainer().SetDisplaySize(display);
     m_services.Server().ClearRequests();

@@ -33,7 +33,7 @@ protected:
     LocalPictureProviderTest()
     {
         Settings::GeneralSettingsContainer().SetDisplaySize(Display);
-        for (const auto target : {Background, Lockscreen}) {
+        for (const auto target : {Background, LockScreen}) {
             Settings::For(target).SetSelectedOption(PictureSourceOption::Slideshow);
             Settings::For(target).SetIsRecursiveSlideshow(true);
             Settings::For(target).SetSlideshowDirectories({{"$v1-1", MakeFolder("Album").Path()}});
@@ -82,8 +82,8 @@ TEST_F(LocalPictureProviderTest, TargetsKeepTheirOwnPictureFromOneAlbum)
     MakeFile("Album/1.jpg", Jpeg(Qt::red));
     MakeFile("Album/2.jpg", Jpeg(Qt::green));
     ASSERT_TRUE(Use(Background, Next()));
-    ASSERT_TRUE(Use(Lockscreen, Next(Lockscreen)));
-    ASSERT_TRUE(Use(Lockscreen, Next(Lockscreen)));
+    ASSERT_TRUE(Use(LockScreen, Next(LockScreen)));
+    ASSERT_TRUE(Use(LockScreen, Next(LockScreen)));
 
     ASSERT_TRUE(WaitFor(PersonalizationHelper::ReuseLocalImageAsAsync(Background)));
     EXPECT_THAT(DesktopColor(), IsAbout(Qt::red));

@@ -19,7 +19,7 @@ protected:
     PersonalizationHelperTest() { Settings::GeneralSettingsContainer().SetDisplaySize({1280, 720}); }
 
     TargetSettingsContainer& m_background = Settings::For(Background);
-    TargetSettingsContainer& m_lockscreen = Settings::For(Lockscreen);
+    TargetSettingsContainer& m_lockscreen = Settings::For(LockScreen);
 };
 
 TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
@@ -29,7 +29,7 @@ TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
     m_lockscreen.SetFillColor(Qt::magenta);
     Settings::For(Bing).SetOptimalPictureSize({640, 480});
     ASSERT_TRUE(UseDaily(Background, Bing));
-    ASSERT_TRUE(UseDaily(Lockscreen, Bing));
+    ASSERT_TRUE(UseDaily(LockScreen, Bing));
 
     QStringList names = NamesIn(Cache(Bing));
     EXPECT_THAT(names.replaceInStrings(PictureServices::BingLandscape().Name + "_EN-US20260310", "X"),
@@ -158,7 +158,7 @@ TEST_F(PersonalizationHelperTest, StartUpRefreshRebuildsAndAnnouncesDespiteABrok
 {
     ASSERT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
     m_lockscreen.SetSelectedOption(PictureSourceOption::OneBing);
-    ASSERT_TRUE(Use(Lockscreen, Previous(Bing)));
+    ASSERT_TRUE(Use(LockScreen, Previous(Bing)));
     Settings::For(Bing).SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 0}});
     Cache(Bing).Delete();
     const auto lockScreen = m_desktop.LockScreen();

@@ -33,7 +33,7 @@ TEST_F(PictureExportTest, CopyCarriesMetadataAndEveryRecordOfThePictureKnowsIt)
 {
     EXPECT_FALSE(WaitFor(PictureLoader::CopyDailyPictureInLocalStorageAsync(Bing)));
     ASSERT_TRUE(UseDaily(Background, Bing));
-    Settings::For(Lockscreen).SetCurrentImage(Previous(Bing));
+    Settings::For(LockScreen).SetCurrentImage(Previous(Bing));
 
     ASSERT_TRUE(WaitFor(PictureLoader::CopyDailyPictureInLocalStorageAsync(Bing)));
     const SharedPicture picture = Settings::For(Bing).CurrentImage();
@@ -53,7 +53,7 @@ TEST_F(PictureExportTest, CopyCarriesMetadataAndEveryRecordOfThePictureKnowsIt)
 
     EXPECT_EQ(picture->LocalFilePath(), copy.Url());
     EXPECT_EQ(Settings::For(Background).CurrentImage()->LocalFilePath(), copy.Url());
-    EXPECT_EQ(Settings::For(Lockscreen).CurrentImage()->LocalFilePath(), QUrl());
+    EXPECT_EQ(Settings::For(LockScreen).CurrentImage()->LocalFilePath(), QUrl());
 
     picture->ClearExportInSettings();
     EXPECT_EQ(Settings::For(Background).CurrentImage()->LocalFilePath(), QUrl());

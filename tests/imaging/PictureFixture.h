@@ -18,7 +18,7 @@
 namespace Orvinel::SolvaneApp::Testing {
 
 inline constexpr auto Background = Data::PersonalizationTarget::Background;
-inline constexpr auto Lockscreen = Data::PersonalizationTarget::Lockscreen;
+inline constexpr auto LockScreen = Data::PersonalizationTarget::Lockscreen;
 
 /// A started application on a desktop, with both picture services, at noon on 10 March 2026.
 class PictureFixture : public testing::Test {

@@ -135,7 +135,7 @@ TEST_F(PictureRecordTest, SpotlightItemGivesTextsAndDates)
 
 TEST_F(PictureRecordTest, SurvivesTheSettingsStore)
 {
-    const SharedPicture local = PictureLoader::CreateLocalPicture(MakeFile("Album/50% #1?.jpg"), FullHd, Lockscreen);
+    const SharedPicture local = PictureLoader::CreateLocalPicture(MakeFile("Album/50% #1?.jpg"), FullHd, LockScreen);
     for (const SharedPicture& picture : {MakeBing().Clone(), MakeSpotlight().Clone(), local}) {
         picture->SetHasNotificationHint(true);
         Settings::For(Background).SetCurrentImage(picture);
@@ -201,7 +201,7 @@ TEST_F(PictureRecordTest, RecordsEditedToNameAFileOutsideTheCacheAreRefused)
         const char* Key;
         QString Value;
     } Cases[] = {
-        {PictureLoader::CreateLocalPicture(MakeFile("Album/a.jpg"), FullHd, Lockscreen), "FileName", "../../a.jpg"},
+        {PictureLoader::CreateLocalPicture(MakeFile("Album/a.jpg"), FullHd, LockScreen), "FileName", "../../a.jpg"},
         {MakeBing().Clone(), "DefaultPictureUri", "https://host/th?id=..%2F..%2Fx_1920x1080.jpg"},
         {MakeSpotlight().Clone(), "PictureIds", "../x;y"},
     };
