@@ -22,7 +22,7 @@ void ForEachAnnounced(const QMetaObject& type, Action action)
 
 void BindableBase::AnnounceChanges()
 {
-    if (m_announced.isEmpty())
+    if (!m_readsBack || m_announced.isEmpty())
         return;
     qsizetype position = 0;
     ForEachAnnounced(*metaObject(), [&](const QMetaProperty& property) {
@@ -37,7 +37,8 @@ void BindableBase::AnnounceChanges()
 
 void BindableBase::AnnounceAll()
 {
-    m_announced = ReadAnnounced();
+    if (m_readsBack)
+        m_announced = ReadAnnounced();
     ForEachAnnounced(*metaObject(), [this](const QMetaProperty& property) {
         property.notifySignal().invoke(this, Qt::DirectConnection);
     });
@@ -46,7 +47,7 @@ void BindableBase::AnnounceAll()
 void BindableBase::connectNotify(const QMetaMethod& signal)
 {
     // A signal of QObject's, such as `destroyed`, may be connected while a derived constructor is still running.
-    if (m_announced.isEmpty() && signal.methodIndex() >= staticMetaObject.methodOffset())
+    if (m_readsBack && m_announced.isEmpty() && signal.methodIndex() >= staticMetaObject.methodOffset())
         m_announced = ReadAnnounced();
 }
 

@@ -41,6 +41,7 @@ QCoro::Task<bool> ApplyAgainAsync(PersonalizationTarget target, std::shared_ptr<
 TargetUpdater::TargetUpdater(PersonalizationTarget target)
     : m_target(target)
 {
+    AnnounceExplicitly();
 }
 
 PictureSource TargetUpdater::Source() const
@@ -55,15 +56,23 @@ bool TargetUpdater::IsPaused() const
 
 auto TargetUpdater::MarkBusy()
 {
-    SetProperty(m_running, m_running + 1);
-    return qScopeGuard([this] { SetProperty(m_running, m_running - 1); });
+    CountRunning(1);
+    return qScopeGuard([this] { CountRunning(-1); });
+}
+
+void TargetUpdater::CountRunning(int change)
+{
+    const bool wasUpdating = IsUpdating();
+    m_running += change;
+    if (IsUpdating() != wasUpdating)
+        Q_EMIT isUpdatingChanged();
 }
 
 void TargetUpdater::Start(QCoro::Task<> work)
 {
     RunDetached(std::move(work), [this, self = shared_from_this()](const std::exception& error) {
         PrintFailure(error);
-        SetProperty(m_problem, MessageOf(error));
+        SetProperty(m_problem, MessageOf(error), &TargetUpdater::problemChanged);
     });
 }
 
@@ -73,7 +82,11 @@ void TargetUpdater::Conclude(PictureSource source, bool isApplied, const QString
     if (source != Source() || m_isRenderingDue)
         return;
     const QString refusal = Desktop::Problem();
-    SetProperty(m_problem, isApplied ? QString() : refusal.isEmpty() ? otherReason : refusal);
+    SetProperty(m_problem,
+                isApplied               ? QString()
+                    : refusal.isEmpty() ? otherReason
+                                        : refusal,
+                &TargetUpdater::problemChanged);
 }
 
 void TargetUpdater::ForgetDailyPicture()

@@ -39,7 +39,7 @@ public:
 
     /// Why the latest change did not reach the screen, in words for the user; empty when it did.
     QString Problem() const { return m_problem; }
-    void ClearProblem() { SetProperty(m_problem, {}); }
+    void ClearProblem() { SetProperty(m_problem, {}, &TargetUpdater::problemChanged); }
 
 Q_SIGNALS:
     void isUpdatingChanged();
@@ -57,6 +57,7 @@ private:
     PictureSource Source() const;
     bool IsPaused() const;
     [[nodiscard]] auto MarkBusy();
+    void CountRunning(int change);
     void Conclude(PictureSource source, bool isApplied, const QString& otherReason = {});
 
     Data::PersonalizationTarget m_target;

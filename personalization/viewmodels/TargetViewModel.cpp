@@ -39,6 +39,15 @@ TargetViewModel::TargetViewModel(PersonalizationTarget target)
     , m_updater(MakeModel<TargetUpdater>(target))
     , m_picture(MakeModel<TargetPictureViewModel>(target))
 {
+    AnnounceExplicitly();
+    AnnounceBanner();
+    m_announcedProblem = Problem();
+    m_announcedNextRunLabel = NextRunLabel();
+    connect(m_updater.get(), &TargetUpdater::isUpdatingChanged, this, [this] {
+        Q_EMIT isUpdatingChanged();
+        AnnounceNextRunLabel();
+    });
+    connect(m_updater.get(), &TargetUpdater::problemChanged, this, [this] { AnnounceProblem(); });
 }
 
 void TargetViewModel::Shown(const QVariant&, PageArrival)
@@ -50,6 +59,7 @@ void TargetViewModel::Shown(const QVariant&, PageArrival)
     m_subscriptions.push_back(SettingsEvents::PicturePreviewChanging.Subscribe(showState));
     InitializeAlbumSources();
     FollowDesktop();
+    AnnounceProblem();
     ShowState();
 }
 
@@ -58,6 +68,7 @@ void TargetViewModel::Refresh()
     FollowSettings(ChangedBy::Others);
     InitializeAlbumSources();
     FollowDesktop();
+    AnnounceProblem();
     BaseNetworkViewModel::Refresh();
 }
 
@@ -119,7 +130,53 @@ void TargetViewModel::FollowSettings(ChangedBy origin)
     }
     if (now.IsRecursive != old.IsRecursive)
         RetrySlideshow();
+    AnnounceSettings(old);
     ShowState();
+}
+
+/// Emits the signal of each property that the settings' change has altered.
+void TargetViewModel::AnnounceSettings(const Values& old)
+{
+    const Values& now = m_values;
+    const auto announce = [this](bool isChanged, void (TargetViewModel::*changed)()) {
+        if (isChanged)
+            Q_EMIT(this->*changed)();
+    };
+    announce(now.Source.Option != old.Source.Option, &TargetViewModel::selectedSourceChanged);
+    announce(now.Fit != old.Fit, &TargetViewModel::selectedPictureFitChanged);
+    announce(now.Timing != old.Timing, &TargetViewModel::selectedTimingChanged);
+    announce(now.ChangeTiming != old.ChangeTiming, &TargetViewModel::selectedChangeTimeChanged);
+    announce(now.ChangeTime != old.ChangeTime, &TargetViewModel::customChangeTimeChanged);
+    announce(now.FillColor != old.FillColor, &TargetViewModel::fillColorChanged);
+    announce(now.IsRandom != old.IsRandom, &TargetViewModel::isRandomSlideshowChanged);
+    announce(now.IsRecursive != old.IsRecursive, &TargetViewModel::isRecursiveSlideshowChanged);
+    announce(now.HasOverlay != old.HasOverlay, &TargetViewModel::hasOverlayDescriptionEnabledChanged);
+    announce(now.IsRoamingEnabled != old.IsRoamingEnabled, &TargetViewModel::isRoamingEnabledChanged);
+
+    // Each source has a description of its own.
+    announce(now.Source.Option != old.Source.Option, &TargetViewModel::sourceDescriptionChanged);
+    announce(now.Source.IsDaily() != old.Source.IsDaily(), &TargetViewModel::isPictureOptionSelectedChanged);
+    announce(now.Source.IsOnePicture() != old.Source.IsOnePicture(),
+             &TargetViewModel::isOnePictureOptionSelectedChanged);
+    announce(now.Source.CanBePaused() != old.Source.CanBePaused(), &TargetViewModel::isPauseFeatureAvailableChanged);
+    announce(IsTimeForChangeScheduleIn(now) != IsTimeForChangeScheduleIn(old),
+             &TargetViewModel::isTimeForChangeScheduleChanged);
+    announce(NeedFillColorIn(now) != NeedFillColorIn(old), &TargetViewModel::needFillColorChanged);
+    announce(PreviewModeIn(now) != PreviewModeIn(old), &TargetViewModel::previewModeChanged);
+    if (now.Fit != old.Fit || now.Source.Option != old.Source.Option)
+        AnnounceProblem();
+    // The banner tells of a limited connection only to a page that downloads.
+    AnnounceBanner();
+}
+
+void TargetViewModel::AnnounceProblem()
+{
+    SetProperty(m_announcedProblem, Problem(), &TargetViewModel::problemChanged);
+}
+
+void TargetViewModel::AnnounceNextRunLabel()
+{
+    SetProperty(m_announcedNextRunLabel, NextRunLabel(), &TargetViewModel::nextRunLabelChanged);
 }
 
 void TargetViewModel::FollowSource(PictureSource previous, ChangedBy origin)
@@ -147,10 +204,10 @@ void TargetViewModel::FollowSource(PictureSource previous, ChangedBy origin)
 /// Reads what follows from the settings, the pictures and the clock.
 void TargetViewModel::ShowState()
 {
-    m_pauseEnd = TargetSchedule::PauseEnd(m_target);
+    SetProperty(m_pauseEnd, TargetSchedule::PauseEnd(m_target), &TargetViewModel::pausedUntilChanged);
     m_nextRunLabel = TargetSchedule::NextRunLabel(m_target);
+    AnnounceNextRunLabel();
     m_picture->Refresh();
-    AnnounceChanges();
 }
 
 void TargetViewModel::InitializeAlbumSources()
@@ -158,6 +215,7 @@ void TargetViewModel::InitializeAlbumSources()
     if (IsSlideshow() && !m_albums) {
         m_albums = MakeModel<TargetAlbums>(m_target);
         m_subscriptions.push_back(m_albums->Stored.Subscribe([this] { RetrySlideshow(); }));
+        Q_EMIT albumSourcesChanged();
     }
     if (m_albums)
         m_albums->Validate();
@@ -226,22 +284,23 @@ QString TargetViewModel::SourceDescription() const
     return Texts::Get("SourceDescription_" + ToText(m_values.Source.Option));
 }
 
-bool TargetViewModel::IsTimeForChangeSchedule() const
+bool TargetViewModel::IsTimeForChangeScheduleIn(const Values& values)
 {
-    return (IsPictureOptionSelected() && m_values.ChangeTiming == PictureChangeTimingOption::SpecificTime)
-        || (IsSlideshow() && m_values.Timing == SlideshowTimingOption::SpecificTime);
+    return (values.Source.IsDaily() && values.ChangeTiming == PictureChangeTimingOption::SpecificTime)
+        || (values.Source.Option == PictureSourceOption::Slideshow
+            && values.Timing == SlideshowTimingOption::SpecificTime);
 }
 
-bool TargetViewModel::NeedFillColor() const
+bool TargetViewModel::NeedFillColorIn(const Values& values)
 {
-    return m_values.Source.Option != PictureSourceOption::System && Data::NeedsFillColor(m_values.Fit);
+    return values.Source.Option != PictureSourceOption::System && Data::NeedsFillColor(values.Fit);
 }
 
-SystemPreviewMode TargetViewModel::PreviewMode() const
+SystemPreviewMode TargetViewModel::PreviewModeIn(const Values& values)
 {
-    if (m_values.Source.Option == PictureSourceOption::System)
+    if (values.Source.Option == PictureSourceOption::System)
         return SystemPreviewMode::None;
-    return PreviewModeOf(m_values.Source.Service().value_or(PictureType::Local));
+    return PreviewModeOf(values.Source.Service().value_or(PictureType::Local));
 }
 
 QString TargetViewModel::PausedUntil() const
@@ -289,8 +348,9 @@ void TargetViewModel::FollowDesktop()
     if (m_target != PersonalizationTarget::Lockscreen)
         return;
     const QString key = Platform::Desktop::LockScreenNotice();
-    SetProperty(m_lockScreenNotice, key.isEmpty() ? QString() : Texts::Get(key));
-    SetProperty(m_lockScreenLink, Platform::Desktop::LockScreenLink());
+    SetProperty(m_lockScreenNotice, key.isEmpty() ? QString() : Texts::Get(key),
+                &TargetViewModel::lockScreenNoticeChanged);
+    SetProperty(m_lockScreenLink, Platform::Desktop::LockScreenLink(), &TargetViewModel::lockScreenLinkChanged);
 }
 
 QString TargetViewModel::LockScreenLink() const

@@ -95,9 +95,9 @@ public:
     bool IsPictureOptionSelected() const { return m_values.Source.IsDaily(); }
     bool IsOnePictureOptionSelected() const { return m_values.Source.IsOnePicture(); }
     bool IsPauseFeatureAvailable() const { return m_values.Source.CanBePaused(); }
-    bool IsTimeForChangeSchedule() const;
-    bool NeedFillColor() const;
-    SystemPreviewMode PreviewMode() const;
+    bool IsTimeForChangeSchedule() const { return IsTimeForChangeScheduleIn(m_values); }
+    bool NeedFillColor() const { return NeedFillColorIn(m_values); }
+    SystemPreviewMode PreviewMode() const { return PreviewModeIn(m_values); }
     /// Null until the slideshow has been chosen.
     AlbumCollection* AlbumSources() const { return m_albums ? m_albums->Sources() : nullptr; }
     /// Empty when no pause is in force.
@@ -168,10 +168,17 @@ private:
     /// The viewer applies the picture itself when it changes the source.
     enum class ChangedBy { ThisPage, Others };
 
+    static bool IsTimeForChangeScheduleIn(const Values& values);
+    static bool NeedFillColorIn(const Values& values);
+    static SystemPreviewMode PreviewModeIn(const Values& values);
+
     Values Read() const;
     void Store(const std::function<void(Data::TargetSettingsContainer&)>& write);
     void FollowSettings(ChangedBy origin);
     void FollowSource(PictureSource previous, ChangedBy origin);
+    void AnnounceSettings(const Values& old);
+    void AnnounceProblem();
+    void AnnounceNextRunLabel();
     void ShowState();
     void InitializeAlbumSources();
     void RetrySlideshow();
@@ -185,6 +192,9 @@ private:
     Values m_values;
     std::optional<QDateTime> m_pauseEnd;
     QString m_nextRunLabel;
+    // The computed values last announced that are not read from the settings alone.
+    QString m_announcedNextRunLabel;
+    QString m_announcedProblem;
     QString m_lockScreenNotice;
     QString m_lockScreenLink;
     std::shared_ptr<TargetUpdater> m_updater;

@@ -3,6 +3,8 @@
 #include "app/models/PageViewModel.h"
 #include "core/Device.h"
 
+#include <optional>
+
 namespace Orvinel::SolvaneApp::App {
 
 /// A page that says so when the user's rules keep Solvane off the present connection. LimitedConnectionBanner.qml shows
@@ -20,7 +22,7 @@ public:
     bool HasBanner() const;
 
     /// For the rest of this visit.
-    Q_INVOKABLE void closeBanner() { SetProperty(m_isBannerClosed, true); }
+    Q_INVOKABLE void closeBanner();
 
     void Refresh() override;
 
@@ -31,17 +33,22 @@ Q_SIGNALS:
 protected:
     BaseNetworkViewModel();
 
-    /// Whether the page's settings need downloads. It is asked again whenever a property changes.
+    /// Whether the page's settings need downloads. A page whose answer may change calls `AnnounceBanner()` then.
     virtual bool IsNotLimitedConnectionRequired() const = 0;
+    /// Emits `hasBannerChanged` if the banner's presence differs from the one last announced. The derived constructor
+    /// calls it first, once what its need is read from is set.
+    void AnnounceBanner();
 
 private:
     void ShowLimits(const Core::NetworkLimits& limits);
 
-    QString m_bannerTitle;
-    bool m_isBannerClosed = false;
     Subscription m_networkChanged;
     /// The device says nothing when the connection goes away.
     Subscription m_connectionChanged;
+    QString m_bannerTitle;
+    bool m_isBannerClosed = false;
+    /// As last announced; empty until the derived constructor has announced it first.
+    std::optional<bool> m_hasBanner;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -22,6 +22,7 @@ DailySourceViewModel::DailySourceViewModel(PictureType type)
                 m_picture->Show(picture);
         }));
     m_subscriptions.push_back(SettingsEvents::PicturePreviewChanging.Subscribe([this](bool) { ShowCurrentPicture(); }));
+    AnnounceBanner();
 }
 
 WinSpotlightImageViewModel::WinSpotlightImageViewModel()
@@ -90,6 +91,7 @@ void DailySourceViewModel::FollowSettings()
     const Uses before = m_uses;
     if (!SetProperty(m_uses, ReadUses()))
         return;
+    AnnounceBanner();
 
     // Notifications show a file of their own, which is made only while they are wanted.
     const bool needsMoreFiles = m_uses.Alert && !before.Alert;

@@ -10,6 +10,7 @@ using Data::Settings::NetworkSettingsContainer;
 NetworkViewModel::NetworkViewModel()
     : m_values(Read())
 {
+    AnnounceBanner();
 }
 
 NetworkViewModel::Values NetworkViewModel::Read()
