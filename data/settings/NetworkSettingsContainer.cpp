@@ -10,8 +10,12 @@ using namespace Core;
 
 namespace {
 
-const Preference<bool> CellularKey{"DoNotUseCellularConnection", false};
-const Preference<bool> MeteredKey{"DoNotUseMeteredConnection", true};
+// The group's table. Its order is the report's.
+const Preference<bool> CellularKey{.Key = "DoNotUseCellularConnection", .Default = false, .ReportedAs = "UseWiFiOnly"};
+// The metered rule belongs to the copy that is chosen, but a switch leaves it behind.
+const Preference<bool> MeteredKey{.Key = "DoNotUseMeteredConnection", .Default = true, .Roams = false};
+
+const auto Table = std::tie(CellularKey, MeteredKey);
 
 } // namespace
 
@@ -42,7 +46,7 @@ void NetworkSettingsContainer::SetDoNotUseMeteredConnection(bool value)
 
 void NetworkSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
-    if (Switch(isRoamingEnabled, CellularKey))
+    if (Switch(isRoamingEnabled, Table))
         Device::RefreshNetworkState();
 }
 
@@ -61,10 +65,9 @@ void NetworkSettingsContainer::SetRule(const Preference<bool>& rule, bool value)
 
 void NetworkSettingsContainer::Report() const
 {
-    const Properties properties{
-        {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
-        {"UseWiFiOnly", ToText(DoNotUseCellularConnection())},
-    };
+    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    // Read as the getters do, so that a default stored on the way has the device judge its connection again too.
+    AddReported(properties, Table, [this](const Preference<bool>& rule) { return GetRule(rule); });
     Telemetry::TrackEvent("SetSettings.Network", properties);
 }
 

@@ -105,10 +105,17 @@ protected:
     template <typename... Rows>
     void AddReported(Properties& properties, const std::tuple<const Rows&...>& table) const
     {
+        AddReported(properties, table, [&](const auto& row) { return Get(row); });
+    }
+
+    /// As above, reading each reported row through `read`, for a group whose own read does more than the plain one.
+    template <typename... Rows, typename Read>
+    void AddReported(Properties& properties, const std::tuple<const Rows&...>& table, const Read& read) const
+    {
         const auto add = [&](const auto& row) {
-            if constexpr (requires { ReportedForm(Get(row)); }) {
+            if constexpr (requires { ReportedForm(read(row)); }) {
                 if (!row.ReportedAs.isEmpty())
-                    properties.Set(row.ReportedAs, ReportedForm(Get(row)));
+                    properties.Set(row.ReportedAs, ReportedForm(read(row)));
             } else {
                 Q_ASSERT_X(row.ReportedAs.isEmpty(), "AddReported", "a report has no form for this type");
             }
