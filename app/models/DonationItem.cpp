@@ -41,6 +41,7 @@ DonationItem::DonationItem(QString identifier, QString icon, int iconSize, const
     , m_isAvailable(!IsStoreProduct())
     , m_isLoading(IsStoreProduct())
 {
+    AnnounceExplicitly();
 }
 
 bool DonationItem::IsStoreProduct() const
@@ -50,10 +51,9 @@ bool DonationItem::IsStoreProduct() const
 
 void DonationItem::SetPrice(const std::optional<QString>& price)
 {
-    m_price = price.value_or("-");
-    m_isAvailable = price.has_value();
-    m_isLoading = false;
-    AnnounceChanges();
+    SetProperty(m_price, price.value_or("-"), &DonationItem::priceChanged);
+    SetProperty(m_isAvailable, price.has_value(), &DonationItem::isAvailableChanged);
+    StopLoading();
 }
 
 void DonationItem::hideDonationMenu(bool isHidden)

@@ -28,7 +28,7 @@ public:
     bool IsLoading() const { return m_isLoading; }
     /// None when the store does not offer the product.
     void SetPrice(const std::optional<QString>& price);
-    void StopLoading() { SetProperty(m_isLoading, false); }
+    void StopLoading() { SetProperty(m_isLoading, false, &DonationItem::isLoadingChanged); }
 
     Q_INVOKABLE void makeDonation() { Run(MakeDonationActionAsync()); }
     /// The choice that comes with the thanks.
