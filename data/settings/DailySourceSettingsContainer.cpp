@@ -14,13 +14,30 @@ using namespace Platform;
 
 namespace {
 
-const Preference<bool> TileKey{"IsAppTileUseDailyImage", false};
-const Preference<bool> AlertKey{"IsThrowAlertWhenNewImageAvailableEnabled", false};
-const Preference<TimeAlertOption> AlertTimingKey{"AlertSelectedOption", TimeAlertOption::Automatic};
-const Preference<TimeSpan> AlertTimeKey{"CustomTimeForAlert", std::chrono::hours(7)};
-const Preference<bool> AutoSaveKey{"IsAutosaveImage", false};
-const Preference<BingRegionalSource> RegionKey{"RegionalDailyImagesSource", BingRegionalSource::Auto};
-const Preference<QString> QualityKey{"PictureQualityLevelKey", "auto"};
+// The group's table, in the order of a switch's move. Its order is the reports' too.
+const Preference<bool> TileKey{
+    .Key = "IsAppTileUseDailyImage", .Default = false, .ReportedAs = "IsAppTileUseDailyImage"};
+const Preference<bool> AlertKey{.Key = "IsThrowAlertWhenNewImageAvailableEnabled",
+                                .Default = false,
+                                .ReportedAs = "IsThrowAlertWhenNewImageAvailableEnabled",
+                                .ReportedIn = ReportPart::Alert};
+const Preference<bool> AutoSaveKey{.Key = "IsAutosaveImage", .Default = false, .ReportedAs = "IsAutosaveImage"};
+const Preference<TimeAlertOption> AlertTimingKey{.Key = "AlertSelectedOption",
+                                                 .Default = TimeAlertOption::Automatic,
+                                                 .ReportedAs = "AlertSelectedOption",
+                                                 .ReportedIn = ReportPart::Alert};
+const Preference<TimeSpan> AlertTimeKey{.Key = "CustomTimeForAlert",
+                                        .Default = std::chrono::hours(7),
+                                        .ReportedAs = "CustomTimeForAlert",
+                                        .ReportedIn = ReportPart::AlertMinutes};
+const auto Table = std::tie(TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey);
+
+// Bing's own rows. The report spells the region's name otherwise than the store does.
+const Preference<BingRegionalSource> RegionKey{
+    .Key = "RegionalDailyImagesSource", .Default = BingRegionalSource::Auto, .ReportedAs = "RegionalDailyImageSource"};
+// The quality belongs to the copy that is chosen, but a switch leaves it behind.
+const Preference<QString> QualityKey{.Key = "PictureQualityLevelKey", .Default = "auto", .Roams = false};
+const auto BingTable = std::tuple_cat(Table, std::tie(RegionKey, QualityKey));
 
 constexpr char OptimalSizeKey[] = "OptimalPictureSize";
 constexpr char PictureKey[] = "CurrentImage";
@@ -191,23 +208,20 @@ QCoro::Task<std::optional<Folder>> DailySourceSettingsContainer::OpenAutoSaveDir
 
 Properties DailySourceSettingsContainer::ReportedProperties() const
 {
-    return {
-        {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
-        {"IsAppTileUseDailyImage", ToText(IsTilePreviewEnabled())},
-        {"IsAutosaveImage", ToText(IsAutoSaveImage())},
-    };
+    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    AddReported(properties, Table);
+    return properties;
 }
 
 void DailySourceSettingsContainer::Report() const
 {
     Telemetry::TrackEvent("SetSettings." + m_source.Name, ReportedProperties());
 
-    const Properties alert{
-        {"IsThrowAlertWhenNewImageAvailableEnabled", ToText(IsNewPictureAnnounced())},
-        {"AlertSelectedOption", ToText(AlertSelectedOption())},
-    };
-    const std::chrono::duration<double, std::chrono::minutes::period> minutes = CustomTimeForAlert();
-    Telemetry::TrackEvent("SetSettings.Alert." + m_source.Name, alert, {{"CustomTimeForAlert", minutes.count()}});
+    Properties alert;
+    AddReported(alert, Table, ReportPart::Alert);
+    Metrics minutes;
+    AddReportedMinutes(minutes, Table);
+    Telemetry::TrackEvent("SetSettings.Alert." + m_source.Name, alert, minutes);
 }
 
 BingSettingsContainer::BingSettingsContainer()
@@ -237,7 +251,7 @@ void BingSettingsContainer::SetPictureQualityLevelKey(const QString& key)
 
 void BingSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
-    Switch(isRoamingEnabled, TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey, RegionKey);
+    Switch(isRoamingEnabled, BingTable);
 }
 
 QSize BingSettingsContainer::DefaultOptimalPictureSize() const
@@ -247,8 +261,8 @@ QSize BingSettingsContainer::DefaultOptimalPictureSize() const
 
 Properties BingSettingsContainer::ReportedProperties() const
 {
-    Properties properties = DailySourceSettingsContainer::ReportedProperties();
-    properties.Set("RegionalDailyImageSource", ToText(RegionalDailyImagesSource()));
+    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    AddReported(properties, BingTable);
     return properties;
 }
 
@@ -259,7 +273,7 @@ WinSpotlightSettingsContainer::WinSpotlightSettingsContainer()
 
 void WinSpotlightSettingsContainer::SelectStore(bool isRoamingEnabled)
 {
-    Switch(isRoamingEnabled, TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey);
+    Switch(isRoamingEnabled, Table);
 }
 
 QSize WinSpotlightSettingsContainer::DefaultOptimalPictureSize() const

@@ -34,6 +34,14 @@ struct Codec<Value> {
     static Value Decode(const Platform::SettingValue& stored);
 };
 
+/// Which of a group's reports carries a row, and how. Only the daily sources send a second report, on their alerts.
+enum class ReportPart {
+    Settings,
+    Alert,
+    /// Among the alert report's metrics, as a number of minutes.
+    AlertMinutes,
+};
+
 /// One row of a group's table: a key whose default is stored on first read, and whose writes count as a change for
 /// the group's report. The group derives its roaming switch and its report from its rows.
 template <typename Value>
@@ -45,6 +53,7 @@ struct Preference {
     bool Roams = true;
     /// Its name in the group's report; not reported when empty.
     QString ReportedAs = {};
+    ReportPart ReportedIn = ReportPart::Settings;
     /// How a read takes the stored value. A switch moves it in the codec's own form, so that its bytes stay.
     Value (*Decode)(const Platform::SettingValue&) = &Codec<Value>::Decode;
 };
@@ -54,6 +63,7 @@ template <typename Value>
 struct DeviceValue {
     QString Key;
     QString ReportedAs = {};
+    ReportPart ReportedIn = ReportPart::Settings;
 };
 
 /// How a report spells a value.

@@ -101,23 +101,44 @@ protected:
         });
     }
 
-    /// Adds the rows of the table that are reported, in the table's order.
+    /// Adds the rows of the table that are reported in that report, in the table's order.
     template <typename... Rows>
-    void AddReported(Properties& properties, const std::tuple<const Rows&...>& table) const
+    void AddReported(Properties& properties, const std::tuple<const Rows&...>& table,
+                     ReportPart report = ReportPart::Settings) const
     {
-        AddReported(properties, table, [&](const auto& row) { return Get(row); });
+        AddReported(properties, table, [&](const auto& row) { return Get(row); }, report);
     }
 
     /// As above, reading each reported row through `read`, for a group whose own read does more than the plain one.
     template <typename... Rows, typename Read>
-    void AddReported(Properties& properties, const std::tuple<const Rows&...>& table, const Read& read) const
+        requires(!std::is_same_v<Read, ReportPart>)
+    void AddReported(Properties& properties, const std::tuple<const Rows&...>& table, const Read& read,
+                     ReportPart report = ReportPart::Settings) const
     {
         const auto add = [&](const auto& row) {
             if constexpr (requires { ReportedForm(read(row)); }) {
-                if (!row.ReportedAs.isEmpty())
+                if (!row.ReportedAs.isEmpty() && row.ReportedIn == report)
                     properties.Set(row.ReportedAs, ReportedForm(read(row)));
             } else {
-                Q_ASSERT_X(row.ReportedAs.isEmpty(), "AddReported", "a report has no form for this type");
+                Q_ASSERT_X(row.ReportedAs.isEmpty() || row.ReportedIn == ReportPart::AlertMinutes, "AddReported",
+                           "a report has no form for this type");
+            }
+        };
+        std::apply([&](const auto&... row) { (add(row), ...); }, table);
+    }
+
+    /// Adds the rows of the table that a report counts in minutes, in the table's order.
+    template <typename... Rows>
+    void AddReportedMinutes(OrderedMap<QString, double>& metrics, const std::tuple<const Rows&...>& table) const
+    {
+        const auto add = [&](const auto& row) {
+            if constexpr (std::is_convertible_v<decltype(Get(row)), std::chrono::milliseconds>) {
+                if (row.ReportedIn == ReportPart::AlertMinutes) {
+                    const std::chrono::duration<double, std::chrono::minutes::period> minutes = Get(row);
+                    metrics.Set(row.ReportedAs, minutes.count());
+                }
+            } else {
+                Q_ASSERT_X(row.ReportedIn != ReportPart::AlertMinutes, "AddReportedMinutes", "no duration");
             }
         };
         std::apply([&](const auto&... row) { (add(row), ...); }, table);
