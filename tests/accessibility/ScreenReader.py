@@ -353,24 +353,25 @@ def walk_about(app):
             if act(reports) and not eventually(lambda: has(reports, pyatspi.STATE_EXPANDED) != was, 5):
                 fault("About: Press on the expander \"Reports\" does not change its expanded state")
 
-    support = find(app, pyatspi.ROLE_PUSH_BUTTON, "Contact support")
-    if support is None:
-        fault("About: \"Contact support\" is no button")
-    elif act(support):
-        dialog = check_dialog("Contact support", app)
-        if dialog is not None:
-            send = eventually(lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Send"))
-            if send is not None and has(send, pyatspi.STATE_ENABLED):
-                fault("Contact support: \"Send\" says that it is enabled before anything was written")
-            close_dialog("Contact support", app, dialog, "Cancel")
+    def check_send(dialog):
+        send = eventually(lambda: find(dialog, pyatspi.ROLE_PUSH_BUTTON, "Send"))
+        if send is not None and has(send, pyatspi.STATE_ENABLED):
+            fault("Contact support: \"Send\" says that it is enabled before anything was written")
 
-    troubleshooting = find(app, pyatspi.ROLE_PUSH_BUTTON, "Troubleshooting")
-    if troubleshooting is None:
-        fault("About: \"Troubleshooting\" is no button")
-    elif act(troubleshooting):
-        dialog = check_dialog("Troubleshooting", app)
+    walk_dialog(app, "Contact support", "Cancel", check_send)
+    walk_dialog(app, "Troubleshooting", "Close")
+
+
+def walk_dialog(app, name, closer, check=lambda dialog: None):
+    """Opens the dialog that the About page's button of that name opens, checks it, and closes it by that button."""
+    button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
+    if button is None:
+        fault(f"About: \"{name}\" is no button")
+    elif act(button):
+        dialog = check_dialog(name, app)
         if dialog is not None:
-            close_dialog("Troubleshooting", app, dialog, "Close")
+            check(dialog)
+            close_dialog(name, app, dialog, closer)
 
 
 def walk_viewer(app, tabs):
