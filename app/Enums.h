@@ -47,7 +47,7 @@ enum class SystemPreviewMode { CustomPhoto, Bing, WindowsSpotlight, None };
 Q_ENUM_NS(SystemPreviewMode)
 
 /// What the viewer lets the user do: look at one picture, browse a source, or browse and choose one for a target.
-enum class PicturePreviewViewType { Preview, Browsable, BrowsableAndChoose };
+enum class ViewerMode { Preview, Browse, BrowseAndChoose };
 
 enum class DialogButton { None, Primary, Secondary, Close };
 Q_ENUM_NS(DialogButton)

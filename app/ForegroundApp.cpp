@@ -3,7 +3,7 @@
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Guarded.h"
 #include "app/helpers/UIHelper.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/IconProvider.h"
 #include "app/shell/NavigationControl.h"
@@ -40,7 +40,7 @@ namespace {
 
 ForegroundApp* instance = nullptr;
 
-const QUrl WindowLayout("qrc:/qml/Solvane/RootFrame.qml");
+const QUrl WindowLayout("qrc:/qml/Solvane/MainWindow.qml");
 
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
 {
@@ -112,14 +112,14 @@ ForegroundApp::ForegroundApp(const Activation& first)
     CreateWindow();
 
     m_firstChecks.setSingleShot(true);
-    m_firstChecks.callOnTimeout(this, [this] { m_navigation->WhenReady(NavigationService::CheckUpdatesAndIssues); });
+    m_firstChecks.callOnTimeout(this, [this] { m_navigation->WhenReady(Navigation::CheckUpdatesAndIssues); });
     connect(m_theme.get(), &ThemeService::isReadyChanged, this, [this] {
         if (!m_hasBeenShown)
             ShowWindow();
     });
 
     Activate(first);
-    RunDetached(m_launcher.InitializeAppAsync());
+    RunDetached(m_launcher.RunAsync());
 }
 
 ForegroundApp::~ForegroundApp()
@@ -175,11 +175,11 @@ void ForegroundApp::CreateWindow()
 void ForegroundApp::Activate(const Activation& activation)
 {
     if (activation.Type == Activation::Kind::Notification)
-        NavigationService::ExecuteNotificationAction(activation.Argument);
+        Navigation::HandleNotificationButton(activation.Argument);
     else if (activation.Type == Activation::Kind::Protocol)
-        NavigationService::ExecuteProtocolAction(QUrl(activation.Argument));
+        Navigation::OpenUrl(QUrl(activation.Argument));
     else
-        NavigationService::TrySelectPage(activation.Argument);
+        Navigation::TrySelectPage(activation.Argument);
 
     // A first start waits for the theme before it shows the window, and keeps the token until then.
     if (!activation.Token.isEmpty())
@@ -202,7 +202,7 @@ void ForegroundApp::OnVisibilityChanged()
     if (!isInView)
         Guarded([this] { m_navigation->SendTelemetryDataOfCurrentView(); });
     else if (std::exchange(m_hasBeenShown, true))
-        NavigationService::RefreshCurrentView();
+        Navigation::RefreshCurrentView();
     else
         m_firstChecks.start(3s);
 }

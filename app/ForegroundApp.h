@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/infrastructure/LauncherService.h"
+#include "app/infrastructure/WindowStartup.h"
 #include "platform/base/Async.h"
 #include "platform/gui/SingleInstance.h"
 
@@ -52,7 +52,7 @@ private:
     std::unique_ptr<NavigationControl> m_navigation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
-    LauncherService m_launcher;
+    WindowStartup m_launcher;
     Subscription m_languageChanged;
     QTimer m_firstChecks;
     Completion<int> m_exitCode;

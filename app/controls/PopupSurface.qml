@@ -6,5 +6,5 @@ Rectangle {
     color: Theme.popup
     border.color: Theme.controlBorder
 
-    CompositionShadow {}
+    SoftShadow {}
 }

@@ -30,7 +30,7 @@ ColumnLayout {
         visible: !dialog.model.isInitialized || dialog.model.isSendingData
         Layout.topMargin: 20
 
-        ProgressRing { size: 32; Layout.alignment: Qt.AlignHCenter }
+        Spinner { size: 32; Layout.alignment: Qt.AlignHCenter }
         Label {
             text: dialog.model.isSendingData ? qsTrId("FeedbackDialog/Sending") : qsTrId("FeedbackDialog/Loading")
             horizontalAlignment: Text.AlignHCenter
@@ -147,7 +147,7 @@ ColumnLayout {
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
-        HyperlinkButton {
+        LinkButton {
             objectName: "TicketLink"
             text: qsTrId("FeedbackDialog/TicketLink")
             iconName: "external"

@@ -6,7 +6,7 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-/// What stands below a message: a layout by its name, such as "HyperlinkButton", and the properties to give it.
+/// What stands below a message: a layout by its name, such as "LinkButton", and the properties to give it.
 struct ExtraContent {
     QString Layout;
     QVariantMap Values;

@@ -42,7 +42,7 @@ ColumnLayout {
             spacing: 14
 
             StateIcon { stateName: row.modelData.stateName; name: look[0]; size: 24; Layout.alignment: Qt.AlignTop }
-            ProgressRing { size: 24; visible: row.modelData.stateName === "InProgress"; Layout.alignment: Qt.AlignTop }
+            Spinner { size: 24; visible: row.modelData.stateName === "InProgress"; Layout.alignment: Qt.AlignTop }
 
             ColumnLayout {
                 spacing: 3
@@ -80,7 +80,7 @@ ColumnLayout {
                 LayoutRepeater {
                     model: row.modelData.links
 
-                    HyperlinkButton {
+                    LinkButton {
                         required property var modelData
                         required property int index
 

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
 
@@ -76,7 +76,7 @@ void TroubleshootingDialogModel::followLink(const QString& address, const QStrin
         Links::Open(QUrl(address));
     } else {
         Hide();
-        NavigationService::ExecuteNotificationAction(tag);
+        Navigation::HandleNotificationButton(tag);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "app/helpers/AppLanguagesHelper.h"
 
 #include "app/ForegroundApp.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "platform/system/LanguageOverride.h"
 
 #include <QQuickWindow>
@@ -15,7 +15,7 @@ void SetPrimaryOverrideLanguage(const QString& tag)
         return;
     Platform::LanguageOverride::Set(tag);
     // The control that made the choice goes with the page, so it finishes first.
-    QTimer::singleShot(std::chrono::milliseconds(50), &ForegroundApp::Instance().Window(), NavigationService::Reload);
+    QTimer::singleShot(std::chrono::milliseconds(50), &ForegroundApp::Instance().Window(), Navigation::Reload);
 }
 
 } // namespace Orvinel::SolvaneApp::App::AppLanguagesHelper

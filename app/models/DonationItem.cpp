@@ -2,7 +2,7 @@
 
 #include "app/helpers/Guarded.h"
 #include "app/helpers/UIHelper.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "core/Purchases.h"
 #include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
@@ -60,8 +60,8 @@ void DonationItem::hideDonationMenu(bool isHidden)
 {
     Guarded([&] {
         Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(!isHidden);
-        NavigationService::RefreshCurrentView();
-        NavigationService::RefreshMenu();
+        Navigation::RefreshCurrentView();
+        Navigation::RefreshMenu();
     });
 }
 

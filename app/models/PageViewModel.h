@@ -12,7 +12,7 @@ namespace Orvinel::SolvaneApp::App {
 class PageViewModel : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVariantList rightPaneItems READ RightPaneItems CONSTANT)
+    Q_PROPERTY(QVariantList pageLinks READ PageLinks CONSTANT)
 
 public:
     /// Comes before the layout is made, and is the place to start work with `Run`.
@@ -34,7 +34,7 @@ public:
     virtual void Closing() { SendTelemetryData(); }
 
     /// The link to the frequently asked questions, where there is a help site.
-    QVariantList RightPaneItems() const;
+    QVariantList PageLinks() const;
 
 protected:
     virtual QString HelpLinkTag() const { return "FAQ"; }

@@ -72,14 +72,14 @@ void NavigationControl::WhenReady(std::function<void()> request)
 void NavigationControl::Navigate(PageType type, const QVariant& parameter, NavigationLevel level)
 {
     const Page* page = Pages::Find(type);
-    PageFrame& frame = level == NavigationLevel::Root ? m_overlay : m_content;
-    if (!page || m_isClosed || (frame.Shows(type) && frame.Model()->UpdateView(parameter)))
+    PageHost& host = level == NavigationLevel::Root ? m_overlay : m_content;
+    if (!page || m_isClosed || (host.Shows(type) && host.Model()->UpdateView(parameter)))
         return;
 
     Telemetry::TrackPageView(ToText(type));
     if (level == NavigationLevel::Root) {
         // The update page may find, as it opens, that it has no reason to hold the user.
-        m_isBackNavigationEnabled = type != PageType::AppUpdatePage;
+        m_isBackAllowed = type != PageType::AppUpdatePage;
         m_overlay.Show(*page, parameter, PageArrival::New);
     } else {
         Visit visit{{}, parameter};
@@ -122,7 +122,7 @@ QStringList NavigationControl::PermanentBreadcrumbBarItems() const
 
 bool NavigationControl::CanGoBack() const
 {
-    return m_isBackNavigationEnabled && !m_isClosed && (m_history.size() > 1 || m_overlay.Model());
+    return m_isBackAllowed && !m_isClosed && (m_history.size() > 1 || m_overlay.Model());
 }
 
 bool NavigationControl::goBack()
@@ -157,17 +157,17 @@ void NavigationControl::Reload()
 
 void NavigationControl::RefreshCurrentView()
 {
-    for (const PageFrame* frame : {&m_overlay, &m_content}) {
-        if (frame->Model())
-            frame->Model()->Refresh();
+    for (const PageHost* host : {&m_overlay, &m_content}) {
+        if (host->Model())
+            host->Model()->Refresh();
     }
 }
 
 void NavigationControl::SendTelemetryDataOfCurrentView()
 {
-    for (const PageFrame* frame : {&m_content, &m_overlay}) {
-        if (frame->Model())
-            frame->Model()->SendTelemetryData();
+    for (const PageHost* host : {&m_content, &m_overlay}) {
+        if (host->Model())
+            host->Model()->SendTelemetryData();
     }
 }
 
@@ -188,7 +188,7 @@ void NavigationControl::Show(const Visit& visit, PageArrival mode, int side)
 void NavigationControl::CloseOverlay()
 {
     m_overlay.Clear();
-    m_isBackNavigationEnabled = true;
+    m_isBackAllowed = true;
     AnnounceChanges();
 }
 

@@ -2,21 +2,21 @@
 
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/NavigationViewModel.h"
-#include "app/shell/PageFrame.h"
+#include "app/shell/PageHost.h"
 
 #include <functional>
 #include <vector>
 
 namespace Orvinel::SolvaneApp::App {
 
-/// The rules of navigation: the content frame with its history and breadcrumbs, and the overlay frame above the shell.
-/// NavigationView.qml shows it; everyone else goes through `NavigationService`.
+/// The rules of navigation: the content page with its history and breadcrumbs, and the overlay page above the shell.
+/// ShellView.qml shows it; everyone else goes through `Navigation`.
 class NavigationControl : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* viewModel READ ViewModel CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* contentFrame READ ContentFrame CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PageFrame* overlayFrame READ OverlayFrame CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* contentHost READ ContentHost CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* overlayHost READ OverlayHost CONSTANT)
     Q_PROPERTY(bool isSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
     Q_PROPERTY(QUrl splashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
     Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY canGoBackChanged)
@@ -29,8 +29,8 @@ public:
     NavigationControl(QString launchArguments, ThemeService& theme);
 
     NavigationViewModel* ViewModel() { return &m_menu; }
-    PageFrame* ContentFrame() { return &m_content; }
-    PageFrame* OverlayFrame() { return &m_overlay; }
+    PageHost* ContentHost() { return &m_content; }
+    PageHost* OverlayHost() { return &m_overlay; }
 
     /// The page that the window opens on, unless an activation asks for another.
     const Page& FirstPage() const;
@@ -56,7 +56,7 @@ public:
 
     bool CanGoBack() const;
     Q_INVOKABLE bool goBack();
-    void SetIsBackNavigationEnabled(bool isEnabled) { SetProperty(m_isBackNavigationEnabled, isEnabled); }
+    void SetBackAllowed(bool isEnabled) { SetProperty(m_isBackAllowed, isEnabled); }
 
     void Reload();
     void RefreshCurrentView();
@@ -86,8 +86,8 @@ private:
     const ThemeService& m_theme;
     QUrl m_splashScreenImage;
     NavigationViewModel m_menu;
-    PageFrame m_content;
-    PageFrame m_overlay;
+    PageHost m_content;
+    PageHost m_overlay;
     /// The last one is shown.
     std::vector<Visit> m_history;
     std::vector<std::function<void()>> m_waitingRequests;
@@ -97,7 +97,7 @@ private:
     bool m_isInitialized = false;
     bool m_isClosed = false;
     bool m_isMenuDeferred = false;
-    bool m_isBackNavigationEnabled = true;
+    bool m_isBackAllowed = true;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -3,7 +3,7 @@
 #include "app/dialogs/DialogPresenter.h"
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/helpers/Guarded.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/shell/Pages.h"
 #include "app/updates/AppUpdateManagement.h"
 #include "core/Extensions.h"
@@ -127,7 +127,7 @@ void NavigationViewModel::invoke(ShellMenuItem* item)
 {
     Guarded([&] {
         if (item->TargetViewType) {
-            NavigationService::Navigate(*item->TargetViewType);
+            Navigation::Navigate(*item->TargetViewType);
         } else if (item == m_healthItem) {
             Telemetry::TrackAction("Troubleshooting", "OpenWizardFromShellMenu");
             RunDetached(DialogPresenter::EnqueueAndShowIfAsync(TroubleshootingDialogModel::Create()));

@@ -1,25 +1,25 @@
 import QtQuick
 import Solvane
 
-// Shows the page of a frame.
+// Shows the page that a page host holds.
 Loader {
     id: loader
 
-    required property PageFrame frame
+    required property PageHost host
 
     function showPage() {
         source = ""
-        if (frame.model)
-            setSource(frame.layout + ".qml", { model: frame.model })
+        if (host.model)
+            setSource(host.layout + ".qml", { model: host.model })
     }
 
     transform: Translate { id: shift }
 
-    onLoaded: if (frame.side) slide.restart()
-    onStatusChanged: if (status === Loader.Error) console.error("Failed to load Page " + frame.layout)
+    onLoaded: if (host.side) slide.restart()
+    onStatusChanged: if (status === Loader.Error) console.error("Failed to load Page " + host.layout)
 
     Connections {
-        target: loader.frame
+        target: loader.host
 
         function onPageChanged() { loader.showPage() }
     }
@@ -30,7 +30,7 @@ Loader {
         NumberAnimation {
             target: shift
             property: "x"
-            from: 48 * loader.frame.side
+            from: 48 * loader.host.side
             to: 0
             duration: Theme.smooth
             easing.type: Easing.OutCubic

@@ -3,7 +3,7 @@
 #include "app/ForegroundApp.h"
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/shell/FirstWindowSize.h"
 #include "core/telemetry/Telemetry.h"
 
@@ -47,7 +47,7 @@ void Shell::openLink(const QUrl& address) const
 
 void Shell::openSystemSetting(const QString& key) const
 {
-    NavigationService::OpenSystemSetting(key);
+    Navigation::OpenSystemSetting(key);
 }
 
 void Shell::trackHyperlinkClick(const QString& tag) const
@@ -57,7 +57,7 @@ void Shell::trackHyperlinkClick(const QString& tag) const
 
 void Shell::goHome() const
 {
-    NavigationService::GoBack();
+    Navigation::GoBack();
     Core::Telemetry::TrackAction("Application", "GoHome");
 }
 

@@ -1,6 +1,6 @@
 #include "app/updates/AppUpdateManagement.h"
 
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/updates/UpdateConsent.h"
 #include "core/telemetry/Telemetry.h"
 #include "core/updates/UpdatesContext.h"
@@ -84,7 +84,7 @@ QCoro::Task<Ending> ApplyUpdatesAsync(StorePackageUpdates updates, UpdateOptions
 
     const auto consent = co_await RequestUserConsentAsync(updates, options.force);
     if (consent == AppUpdateConsentResult::Yes) {
-        NavigationService::Navigate(PageType::AppUpdatePage, {}, NavigationLevel::Root);
+        Navigation::Navigate(PageType::AppUpdatePage, {}, NavigationLevel::Root);
         co_return co_await DownloadAndInstallAllUpdatesAsync(updates);
     }
     if (consent) {

@@ -28,7 +28,7 @@ ExtraContent ChangelogLink()
     if (address.isEmpty())
         return {};
     return {
-        "HyperlinkButton",
+        "LinkButton",
         {{"text", TextOf("ChangelogHyperlink_Title")}, {"address", address}, {"tag", "AppUpdateManagement_Changelog"}}};
 }
 

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-InnerPageControl {
+PageLayout {
     id: page
 
     required property AboutViewModel model
@@ -21,7 +21,7 @@ InnerPageControl {
         }
     }
 
-    rightPaneItems: model.rightPaneItems
+    pageLinks: model.pageLinks
 
     SettingsGroup {
         RowLayout {
@@ -50,7 +50,7 @@ InnerPageControl {
             description: page.model.updateStatus
             visible: page.model.isAppUpdateManagementAvailable
 
-            ProgressRing { size: 20; visible: page.model.isCheckingUpdates || page.model.isApplyingUpdates }
+            Spinner { size: 20; visible: page.model.isCheckingUpdates || page.model.isApplyingUpdates }
             Button {
                 objectName: "CheckUpdates"
                 text: qsTrId("AboutPage/CheckUpdates")

@@ -7,7 +7,7 @@
 #include "app/helpers/Guarded.h"
 #include "app/helpers/Links.h"
 #include "app/helpers/UIHelper.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
 #include "app/updates/AppUpdateManagement.h"
 #include "core/Application.h"
@@ -166,7 +166,7 @@ void AboutViewModel::SetIsDonationMenuActivated(bool value)
     Guarded([&] {
         GeneralSettingsContainer().SetIsDonationMenuActivated(value);
         SetProperty(m_isDonationMenuActivated, value);
-        NavigationService::RefreshMenu();
+        Navigation::RefreshMenu();
     });
 }
 
@@ -193,7 +193,7 @@ void AboutViewModel::troubleshoot()
 void AboutViewModel::makeDonation()
 {
     Telemetry::TrackAction("Donation", "NavigateFromAboutView");
-    NavigationService::Navigate(PageType::DonationPage);
+    Navigation::Navigate(PageType::DonationPage);
 }
 
 void AboutViewModel::ContactSupport(const std::optional<TicketItem>& ticket)

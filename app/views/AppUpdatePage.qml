@@ -21,7 +21,7 @@ ScrollArea {
 
         AppIcon { size: 112; Layout.alignment: Qt.AlignHCenter }
 
-        TitleBarControl { title: page.model.title; horizontalAlignment: Text.AlignHCenter }
+        PageHeading { title: page.model.title; horizontalAlignment: Text.AlignHCenter }
 
         ProgressBar {
             objectName: "UpdateProgress"
@@ -69,7 +69,7 @@ ScrollArea {
             }
         }
 
-        HyperlinkButton {
+        LinkButton {
             objectName: "UpdateChangelog"
             text: qsTrId("AppUpdateManagement_ChangelogHyperlink_Title")
             address: page.model.changelogUrl

@@ -1,6 +1,6 @@
 #include "app/views/AppUpdateViewModel.h"
 
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/updates/AppUpdateManagement.h"
 #include "core/StringHelper.h"
 #include "core/Texts.h"
@@ -75,8 +75,8 @@ void AppUpdateViewModel::cancel()
 
 void AppUpdateViewModel::leave()
 {
-    NavigationService::SetIsBackNavigationEnabled(true);
-    NavigationService::GoBack();
+    Navigation::SetBackAllowed(true);
+    Navigation::GoBack();
 }
 
 void AppUpdateViewModel::OnProgress(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)
@@ -124,7 +124,7 @@ void AppUpdateViewModel::Show(Stage stage, const QString& status)
 {
     m_stage = stage;
     m_status = status;
-    NavigationService::SetIsBackNavigationEnabled(IsFinished());
+    Navigation::SetBackAllowed(IsFinished());
     AnnounceChanges();
 }
 

@@ -4,13 +4,13 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-InnerPageControl {
+PageLayout {
     id: page
 
     required property DonationViewModel model
     readonly property bool canDonate: tiles.count > 0
 
-    rightPaneItems: model.rightPaneItems
+    pageLinks: model.pageLinks
 
     InlineMessage {
         objectName: "DonationsNotSetUp"
@@ -35,7 +35,7 @@ InnerPageControl {
 
                 model: page.model.donationItems
 
-                DonationTile {
+                DonationCard {
                     required property DonationItem modelData
 
                     item: modelData

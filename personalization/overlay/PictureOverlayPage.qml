@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-InnerPageControl {
+PageLayout {
     id: page
 
     required property PictureOverlayViewModel model
@@ -29,7 +29,7 @@ InnerPageControl {
 
         isCompact: true
 
-        NumberBox {
+        SpinButton {
             objectName: card.side
             to: 9999
             stepSize: 10
@@ -98,7 +98,7 @@ InnerPageControl {
             header: qsTrId("OverlayFontFamily/Header")
             isCompact: true
 
-            ProgressRing { visible: page.model.isFontsLoading }
+            Spinner { visible: page.model.isFontsLoading }
 
             StableComboBox {
                 objectName: "FontFamily"

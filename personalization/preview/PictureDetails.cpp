@@ -55,7 +55,7 @@ QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
     const auto done = qScopeGuard([this] { SetProperty(m_isViewerLoading, false); });
 
     const auto viewer = co_await PictureViewModel::CreatePictureViewModelAsync(request.Type, request.Picture,
-                                                                               request.ViewType, request.Target);
+                                                                               request.Mode, request.Target);
     if (m_isClosed)
         co_return;
     Q_EMIT viewerOpening();

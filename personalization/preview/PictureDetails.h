@@ -48,7 +48,7 @@ public:
         Data::PictureType Type;
         /// Null leaves it to the viewer to load the source's current one.
         std::shared_ptr<Data::Picture> Picture;
-        PicturePreviewViewType ViewType;
+        ViewerMode Mode;
         Data::PersonalizationTarget Target;
         /// The user's action, as it is reported.
         QString Category;

@@ -24,14 +24,14 @@ PreviewHeader {
         Layout.fillWidth: true
     }
 
-    HyperlinkButton {
+    LinkButton {
         objectName: "DescriptionLink"
         text: header.picture.dailyCopyright
         address: header.picture.dailyCopyrightLink
         visible: text.trim() !== "" && header.hasLink
     }
 
-    HyperlinkButton {
+    LinkButton {
         id: file
 
         objectName: "OpenFile"
@@ -44,7 +44,7 @@ PreviewHeader {
         ToolTip { text: header.picture.localFilePath; visible: file.hovered }
     }
 
-    HyperlinkButton {
+    LinkButton {
         objectName: "ShowHistory"
         text: header.isBrowsable ? qsTrId("PictureDetails/History") : qsTrId("PictureDetails/View")
         iconName: header.isBrowsable ? "history" : "fullscreen"

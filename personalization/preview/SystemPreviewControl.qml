@@ -68,7 +68,7 @@ Rectangle {
         onFinished: if (control.isChangeDue) control.showPicture(false)
     }
 
-    CompositionShadow {}
+    SoftShadow {}
 
     Rectangle {
         id: screen
@@ -127,7 +127,7 @@ Rectangle {
             color: "#b0000000"
             visible: control.isBusy
 
-            ProgressRing { anchors.centerIn: parent; color: "white" }
+            Spinner { anchors.centerIn: parent; color: "white" }
         }
     }
 

@@ -9,7 +9,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Data;
-using enum PicturePreviewViewType;
+using enum ViewerMode;
 
 TargetPictureViewModel::TargetPictureViewModel(PersonalizationTarget target)
     : m_target(target)
@@ -25,17 +25,17 @@ void TargetPictureViewModel::Refresh()
 
 void TargetPictureViewModel::choose()
 {
-    Guarded([this] { OpenViewerFor(BrowsableAndChoose); });
+    Guarded([this] { OpenViewerFor(BrowseAndChoose); });
 }
 
 void TargetPictureViewModel::showHistory()
 {
     Guarded([this] {
-        OpenViewerFor(PictureSource{Settings::For(m_target).SelectedOption()}.IsOnePicture() ? Preview : Browsable);
+        OpenViewerFor(PictureSource{Settings::For(m_target).SelectedOption()}.IsOnePicture() ? Preview : Browse);
     });
 }
 
-void TargetPictureViewModel::OpenViewerFor(PicturePreviewViewType viewType)
+void TargetPictureViewModel::OpenViewerFor(ViewerMode mode)
 {
     const TargetSettingsContainer& settings = Settings::For(m_target);
     const auto type = PictureSource{settings.SelectedOption()}.Service();
@@ -44,10 +44,10 @@ void TargetPictureViewModel::OpenViewerFor(PicturePreviewViewType viewType)
     const auto picture = settings.CurrentImage();
     OpenViewer({.Type = *type,
                 .Picture = picture && picture->PictureType() == *type ? picture : nullptr,
-                .ViewType = viewType,
-                .Target = viewType == Browsable ? PersonalizationTarget::None : m_target,
+                .Mode = mode,
+                .Target = mode == Browse ? PersonalizationTarget::None : m_target,
                 .Category = settings.Name(),
-                .Action = ToText(*type) + (viewType == BrowsableAndChoose ? "Choose" : "Preview")});
+                .Action = ToText(*type) + (mode == BrowseAndChoose ? "Choose" : "Preview")});
 }
 
 } // namespace Orvinel::SolvaneApp::App

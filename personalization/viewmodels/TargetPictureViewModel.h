@@ -21,7 +21,7 @@ public:
     void Refresh();
 
 private:
-    void OpenViewerFor(PicturePreviewViewType viewType);
+    void OpenViewerFor(ViewerMode mode);
 
     Data::PersonalizationTarget m_target;
 };

@@ -1,7 +1,7 @@
 #include "personalization/viewmodels/TargetViewModel.h"
 
 #include "app/helpers/Guarded.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "core/Device.h"
 #include "data/PictureFits.h"
 #include "data/settings/Settings.h"
@@ -368,7 +368,7 @@ void TargetViewModel::copyLockScreenLink() const
 
 void TargetViewModel::openOverlayPage() const
 {
-    NavigationService::Navigate(PageType::PictureOverlayPage, QVariant::fromValue(m_target), NavigationLevel::SubPage);
+    Navigation::Navigate(PageType::PictureOverlayPage, QVariant::fromValue(m_target), NavigationLevel::SubPage);
 }
 
 } // namespace Orvinel::SolvaneApp::App

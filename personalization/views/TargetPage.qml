@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Solvane
 
 // The page of the background, and that of the lock screen.
-InnerPageControl {
+PageLayout {
     id: page
 
     required property TargetViewModel model
@@ -14,7 +14,7 @@ InnerPageControl {
     readonly property bool hasPicture: model.selectedSource !== Data.PictureSourceOption.System && !isWithheld
     readonly property bool isSlideshow: model.selectedSource === Data.PictureSourceOption.Slideshow
 
-    rightPaneItems: model.rightPaneItems
+    pageLinks: model.pageLinks
 
     LazyPart {
         isShown: page.isWithheld

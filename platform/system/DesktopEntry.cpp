@@ -19,7 +19,7 @@ Exec={4}
 
 QString DesktopEntry::TextOf(const Launcher& launcher)
 {
-    QString command = AsCommand(launcher.Program);
+    QString command = ExecLine(launcher.Program);
     if (!launcher.Arguments.isEmpty())
         command += ' ' + launcher.Arguments;
     return Format(LauncherPattern, AsValue(launcher.Name), AsValue(launcher.Comment), Package::ApplicationId,

@@ -12,7 +12,7 @@ inline QString AsValue(QString text)
 }
 
 /// The program's path as the first word of `Exec`.
-inline QString AsCommand(QString program)
+inline QString ExecLine(QString program)
 {
     return AsValue('"' + program.replace(QRegularExpression(R"((["`$\\]))"), R"(\\1)").replace('%', "%%") + '"');
 }

@@ -62,7 +62,7 @@ FocusScope {
         onMenuRequested: position => page.showMenu(position)
     }
 
-    ProgressRing { objectName: "IsLoading"; anchors.centerIn: parent; size: 40; visible: page.model.isLoading }
+    Spinner { objectName: "IsLoading"; anchors.centerIn: parent; size: 40; visible: page.model.isLoading }
 
     ColumnLayout {
         objectName: "NoPicture"
@@ -82,7 +82,7 @@ FocusScope {
         }
     }
 
-    PictureCommandBar {
+    PictureToolBar {
         id: bar
 
         objectName: "CommandBar"

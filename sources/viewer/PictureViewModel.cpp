@@ -1,7 +1,7 @@
 #include "sources/viewer/PictureViewModel.h"
 
 #include "app/dialogs/TroubleshootingDialogModel.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "core/Texts.h"
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
@@ -15,21 +15,20 @@ using namespace Core;
 using namespace Data;
 
 QCoro::Task<std::shared_ptr<PictureViewModel>>
-PictureViewModel::CreatePictureViewModelAsync(PictureType type, std::shared_ptr<Data::Picture> picture,
-                                              PicturePreviewViewType viewType, PersonalizationTarget target)
+PictureViewModel::CreatePictureViewModelAsync(PictureType type, std::shared_ptr<Data::Picture> picture, ViewerMode mode,
+                                              PersonalizationTarget target)
 {
     const auto provider = Imaging::PictureLoader::GetProvider(type);
     const auto opening = picture && picture->PictureType() == type ? picture : nullptr;
     const auto shown = opening ? opening : co_await provider->GetCurrentPictureAsync();
     const QImage image = shown ? co_await shown->GetImageAsync(NetworkConstraint::Default) : QImage();
-    co_return MakeModel<PictureViewModel>(PictureBrowser(provider, shown, opening), image, viewType, target);
+    co_return MakeModel<PictureViewModel>(PictureBrowser(provider, shown, opening), image, mode, target);
 }
 
-PictureViewModel::PictureViewModel(PictureBrowser browser, QImage image, PicturePreviewViewType viewType,
-                                   PersonalizationTarget target)
+PictureViewModel::PictureViewModel(PictureBrowser browser, QImage image, ViewerMode mode, PersonalizationTarget target)
     : m_browser(std::move(browser))
     , m_image(std::move(image))
-    , m_viewType(viewType)
+    , m_mode(mode)
     , m_target(target)
 {
 }
@@ -37,7 +36,7 @@ PictureViewModel::PictureViewModel(PictureBrowser browser, QImage image, Picture
 void PictureViewModel::Open()
 {
     const auto model = std::static_pointer_cast<PageViewModel>(shared_from_this());
-    NavigationService::Navigate(PageType::PicturePage, QVariant::fromValue(model), NavigationLevel::Root);
+    Navigation::Navigate(PageType::PicturePage, QVariant::fromValue(model), NavigationLevel::Root);
 }
 
 std::shared_ptr<PageViewModel> PictureViewModel::FromParameter(const QVariant& parameter)

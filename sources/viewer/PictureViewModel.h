@@ -31,15 +31,14 @@ class PictureViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
 public:
     /// Opens on the picture, or without one of that type on the source's current one.
     static QCoro::Task<std::shared_ptr<PictureViewModel>>
-    CreatePictureViewModelAsync(Data::PictureType type, std::shared_ptr<Data::Picture> picture,
-                                PicturePreviewViewType viewType, Data::PersonalizationTarget target);
+    CreatePictureViewModelAsync(Data::PictureType type, std::shared_ptr<Data::Picture> picture, ViewerMode mode,
+                                Data::PersonalizationTarget target);
     /// Shows the viewer's page with this model.
     void Open();
     /// The model that `Open` sent along.
     static std::shared_ptr<PageViewModel> FromParameter(const QVariant& parameter);
 
-    PictureViewModel(PictureBrowser browser, QImage image, PicturePreviewViewType viewType,
-                     Data::PersonalizationTarget target);
+    PictureViewModel(PictureBrowser browser, QImage image, ViewerMode mode, Data::PersonalizationTarget target);
 
     bool HasPicture() const { return !m_image.isNull(); }
     bool IsFullscreenOn() const { return m_isFullscreenOn; }
@@ -53,8 +52,8 @@ public:
     QString FormattedResolution() const;
     QString LocalFilePath() const;
 
-    bool IsChooseModeEnabled() const { return m_viewType == PicturePreviewViewType::BrowsableAndChoose; }
-    bool IsNavigateModeEnabled() const { return m_viewType != PicturePreviewViewType::Preview; }
+    bool IsChooseModeEnabled() const { return m_mode == ViewerMode::BrowseAndChoose; }
+    bool IsNavigateModeEnabled() const { return m_mode != ViewerMode::Preview; }
     bool IsPreviousPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasPrevious(); }
     bool IsNextPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasNext(); }
 
@@ -115,7 +114,7 @@ private:
 
     PictureBrowser m_browser;
     QImage m_image;
-    PicturePreviewViewType m_viewType;
+    ViewerMode m_mode;
     Data::PersonalizationTarget m_target;
     bool m_isLoading = false;
     bool m_isFullscreenOn = false;

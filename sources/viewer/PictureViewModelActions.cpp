@@ -1,6 +1,6 @@
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/helpers/Guarded.h"
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "core/Texts.h"
 #include "core/UserMessages.h"
 #include "core/storage/StorageHelper.h"
@@ -133,7 +133,7 @@ QCoro::Task<> PictureViewModel::ChooseAsync()
     // Leaving the page lets go of this model.
     const auto self = shared_from_this();
     const auto copy = Picture()->Clone();
-    NavigationService::GoBack();
+    Navigation::GoBack();
     const bool isApplied =
         m_target == PersonalizationTarget::None || co_await UseImageAsAsync(m_target, copy, /*updateSettings*/ true);
     TrackAction("Choose");
@@ -145,7 +145,7 @@ QCoro::Task<> PictureViewModel::ChooseAsync()
 void PictureViewModel::cancel()
 {
     TrackAction("Cancel");
-    NavigationService::GoBack();
+    Navigation::GoBack();
 }
 
 QCoro::Task<> PictureViewModel::ShowInFileManagerAsync()

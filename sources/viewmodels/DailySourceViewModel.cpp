@@ -123,7 +123,7 @@ void DailySourceViewModel::picturePreview()
     Guarded([this] {
         m_picture->OpenViewer({.Type = m_type,
                                .Picture = Settings::For(m_type).CurrentImage(),
-                               .ViewType = PicturePreviewViewType::Browsable,
+                               .Mode = ViewerMode::Browse,
                                .Target = PersonalizationTarget::None,
                                .Category = Settings::For(m_type).Name(),
                                .Action = m_type == PictureType::Bing ? "BingPreview" : "PicturePreview"});

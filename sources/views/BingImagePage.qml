@@ -16,7 +16,7 @@ DailySourcePage {
         description: page.model.hasAutoMarketDescription ? qsTrId("SelectedRegionalSourceItem/AutoMarketDescription")
                                                          : qsTrId("SelectedRegionalSourceItem/Description")
 
-        ProgressRing { objectName: "IsMarketUpdating"; visible: page.model.isMarketUpdating }
+        Spinner { objectName: "IsMarketUpdating"; visible: page.model.isMarketUpdating }
 
         StableComboBox {
             objectName: "SelectedRegionalSourceItem"
@@ -32,7 +32,7 @@ DailySourcePage {
         header: qsTrId("SelectedPictureFormatItem/Header")
         description: qsTrId("SelectedPictureFormatItem/Description")
 
-        ProgressRing { objectName: "IsResolutionUpdating"; visible: page.model.isResolutionUpdating }
+        Spinner { objectName: "IsResolutionUpdating"; visible: page.model.isResolutionUpdating }
 
         StableComboBox {
             objectName: "SelectedPictureFormatItem"

@@ -2,7 +2,7 @@ import QtQuick
 import Solvane
 
 // What the pages of the two daily sources share. A page's own children come right below the picture.
-InnerPageControl {
+PageLayout {
     id: page
 
     required property DailySourceViewModel source
@@ -10,7 +10,7 @@ InnerPageControl {
     property int previewMode
     property bool isBusy: false
 
-    rightPaneItems: source.rightPaneItems
+    pageLinks: source.pageLinks
 
     content: [
         PictureDetailsHeader {

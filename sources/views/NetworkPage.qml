@@ -1,12 +1,12 @@
 import QtQuick
 import Solvane
 
-InnerPageControl {
+PageLayout {
     id: page
 
     required property NetworkViewModel model
 
-    rightPaneItems: model.rightPaneItems
+    pageLinks: model.pageLinks
 
     LimitedConnectionBanner { model: page.model }
 

@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/updates/AppUpdateManagement.h"
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
@@ -83,7 +83,7 @@ TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)
         const TestWindow window("m_about");
         // What the start itself stored.
         GeneralSettingsContainer().SendTelemetryData();
-        App::NavigationService::RefreshCurrentView();
+        App::Navigation::RefreshCurrentView();
         telemetry.Clear();
     }
     EXPECT_EQ(telemetry.EventNames().count("SetSettings.General"), 0);

@@ -102,8 +102,8 @@ TEST_F(Dialogs, ALinkOpensOnlyAWebAddress)
 {
     InstallFakeProgram("xdg-open", R"(echo "$@" >> "$HOME/opened")");
     for (const char* address : {"file:///etc/passwd", "--help", "smb://server/share", "https://example.org/a b"}) {
-        auto result = ShowMessageAsync("Title", "Text",
-                                       ExtraContent{"HyperlinkButton", {{"text", "Link"}, {"address", address}}});
+        auto result =
+            ShowMessageAsync("Title", "Text", ExtraContent{"LinkButton", {{"text", "Link"}, {"address", address}}});
         m_window.Click("Link");
         m_window.Click("Close");
         WaitFor(std::move(result));

@@ -1,5 +1,6 @@
+#include "app/infrastructure/Navigation.h"
+
 #include "app/helpers/AppLanguagesHelper.h"
-#include "app/infrastructure/NavigationService.h"
 #include "app/models/TicketItem.h"
 #include "app/shell/NavigationViewModel.h"
 #include "core/notifications/TileUpdaterService.h"
@@ -17,15 +18,15 @@ using namespace App;
 using enum PageType;
 using Kind = Platform::Activation::Kind;
 using Core::TileUpdaterService;
-using NavigationService::Navigate;
+using Navigation::Navigate;
 using testing::ElementsAre;
 
-class Navigation : public testing::Test {
+class Navigating : public testing::Test {
 protected:
     const ProbePages m_pages;
 };
 
-TEST_F(Navigation, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
+TEST_F(Navigating, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
 {
     const TestWindow window;
     EXPECT_FALSE(window.Has("BackButton"));
@@ -53,7 +54,7 @@ TEST_F(Navigation, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
     EXPECT_FALSE(window.Has("BackButton"));
 }
 
-TEST_F(Navigation, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
+TEST_F(Navigating, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
 {
     NavigationViewModel menu;
     auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().front());
@@ -72,7 +73,7 @@ TEST_F(Navigation, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
         seen, ElementsAre("ContrastHigh/Warning.svg", "", "ContrastHigh/Warning.svg", "ContrastStandard/Warning.svg"));
 }
 
-TEST_F(Navigation, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)
+TEST_F(Navigating, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)
 {
     const TestWindow window;
     for (const char* way : {"Breadcrumb0", "MenuBackground"}) {
@@ -91,7 +92,7 @@ TEST_F(Navigation, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)
     EXPECT_EQ(telemetry.EventNames().count("PageView"), 1);
 }
 
-TEST_F(Navigation, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
+TEST_F(Navigating, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
 {
     const TestWindow window;
     window.TabTo("ProbeButton");
@@ -107,28 +108,28 @@ TEST_F(Navigation, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
 
     Navigate(PicturePage, {}, NavigationLevel::Root);
     ProbePages::TakeCalls();
-    NavigationService::ExecuteNotificationAction("m_background");
+    Navigation::HandleNotificationButton("m_background");
     window.Settle();
     EXPECT_THAT(ProbePages::TakeCalls(),
                 ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.UpdateView"));
 }
 
-TEST_F(Navigation, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
+TEST_F(Navigating, TheUpdatePageHoldsTheUserUntilItIsLeftByAnotherRoute)
 {
     const TestWindow window;
     window.Click("MenuAbout");
     Navigate(AppUpdatePage, {}, NavigationLevel::Root);
     window.Press(Qt::Key_Escape);
-    EXPECT_FALSE(NavigationService::GoBack());
+    EXPECT_FALSE(Navigation::GoBack());
     EXPECT_FALSE(window.Has("BackButton"));
 
-    NavigationService::ExecuteNotificationAction("M_NETWORK");
+    Navigation::HandleNotificationButton("M_NETWORK");
     EXPECT_TRUE(window.Shows("NetworkPage"));
     window.Click("BackButton");
     EXPECT_TRUE(window.Shows("AboutPage"));
 }
 
-TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
+TEST_F(Navigating, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
 {
     ProbePages::Broken = BingImagePage;
     const TestWindow window;
@@ -141,7 +142,7 @@ TEST_F(Navigation, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
     EXPECT_TRUE(window.Shows("NetworkPage"));
 }
 
-TEST_F(Navigation, ANotificationWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
+TEST_F(Navigating, ANotificationWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
 {
     ProbePages::Broken = PicturePage;
     const TestWindow window({Kind::Notification, "daily-bing"});
@@ -151,13 +152,13 @@ TEST_F(Navigation, ANotificationWhoseViewerFailsAtAColdStartStillBringsUpTheMenu
     EXPECT_TRUE(window.Shows("MenuNetwork"));
 }
 
-TEST_F(Navigation, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
+TEST_F(Navigating, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
 {
     const TestWindow window;
     window.Resize(500);
     EXPECT_FALSE(window.Has("MenuLockscreen"));
 
-    window.TabTo("PaneToggleButton");
+    window.TabTo("MenuButton");
     window.Press(Qt::Key_Return);
     ASSERT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; }));
     window.Press(Qt::Key_Down);
@@ -174,7 +175,7 @@ TEST_F(Navigation, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 0);
 }
 
-TEST_F(Navigation, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
+TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
 {
     auto& telemetry = TelemetryRecorder::Install();
     const TestWindow window;
@@ -192,7 +193,7 @@ TEST_F(Navigation, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
     EXPECT_TRUE(window.Has("BackgroundPage"));
 }
 
-TEST_F(Navigation, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)
+TEST_F(Navigating, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)
 {
     Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(false);
     const TestWindow window;
@@ -203,7 +204,7 @@ TEST_F(Navigation, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)
     EXPECT_FALSE(window.Has("MenuDonation"));
 }
 
-TEST_F(Navigation, AHiddenWindowReportsItsPageAndRefreshesItWhenItReturns)
+TEST_F(Navigating, AHiddenWindowReportsItsPageAndRefreshesItWhenItReturns)
 {
     const TestWindow window;
     EXPECT_THAT(ProbePages::TakeCalls(), testing::Not(testing::Contains("BackgroundPage.Refresh")));
@@ -213,7 +214,7 @@ TEST_F(Navigation, AHiddenWindowReportsItsPageAndRefreshesItWhenItReturns)
     EXPECT_THAT(ProbePages::TakeCalls(), ElementsAre("BackgroundPage.Refresh"));
 }
 
-TEST_F(Navigation, TheLanguageChangesAtOnceAndIsKept)
+TEST_F(Navigating, TheLanguageChangesAtOnceAndIsKept)
 {
     const TestWindow window("m_network");
     AppLanguagesHelper::SetPrimaryOverrideLanguage("de");
@@ -225,7 +226,7 @@ TEST_F(Navigation, TheLanguageChangesAtOnceAndIsKept)
     EXPECT_EQ(Platform::LanguageOverride::Get(), "de");
 }
 
-TEST_F(Navigation, AnIdleWindowDrawsNoFrames)
+TEST_F(Navigating, AnIdleWindowDrawsNoFrames)
 {
     const TestWindow window;
     window.Settle();
@@ -239,7 +240,7 @@ TEST_F(Navigation, AnIdleWindowDrawsNoFrames)
     EXPECT_TRUE(Eventually(isQuiet, 20s));
 }
 
-TEST_F(Navigation, ASupportAddressHandsItsTicketToTheAboutPageWithoutReportingTheKey)
+TEST_F(Navigating, ASupportAddressHandsItsTicketToTheAboutPageWithoutReportingTheKey)
 {
     const QUuid id = QUuid::createUuid();
     const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);

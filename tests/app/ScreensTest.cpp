@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
 #include "core/Texts.h"
 #include "platform/system/LanguageOverride.h"
@@ -61,7 +61,7 @@ std::function<void(const TestWindow&)> LockScreenOn(const char* desktop)
         // The picture goes to the test's own desktop first, which takes every one.
         UseBing(window);
         qputenv("XDG_CURRENT_DESKTOP", desktop);
-        App::NavigationService::RefreshCurrentView();
+        App::Navigation::RefreshCurrentView();
         window.Settle();
     };
 }
@@ -106,7 +106,7 @@ const Screen Walk[] = {
     {"Spotlight", "m_winspotlight"},
     {"Viewer", "m_bing", [](const TestWindow& window) { window.Click("ShowHistory"); }},
     // A narrow window keeps its menu in a drawer.
-    {"Menu", "m_network", [](const TestWindow& window) { window.Click("PaneToggleButton"); }, "MenuAbout", {500}},
+    {"Menu", "m_network", [](const TestWindow& window) { window.Click("MenuButton"); }, "MenuAbout", {500}},
     {"Network", "m_network"},
     {"About", "m_about"},
     // The update page is there only while an installation runs.

@@ -108,21 +108,21 @@ TestWindow::~TestWindow()
 
 QQuickItem& TestWindow::ShowControls(const QString& controls, const QVariantMap& values) const
 {
-    QQuickItem& frame = Find("ContentFrame");
-    auto* context = new QQmlContext(qmlEngine(&frame), &frame);
+    QQuickItem& host = Find("ContentHost");
+    auto* context = new QQmlContext(qmlEngine(&host), &host);
     for (const auto& [name, value] : values.asKeyValueRange())
         context->setContextProperty(name, value);
 
     QQmlComponent layout(context->engine());
     layout.setData("import QtQuick; import Solvane\n"
-                   "InnerPageControl { anchors.fill: parent\n"
+                   "PageLayout { anchors.fill: parent\n"
                        + controls.toUtf8() + "\n}",
                    QUrl("qrc:/Controls.qml"));
     auto* page = qobject_cast<QQuickItem*>(layout.create(context));
     Require(page != nullptr, layout.errorString());
-    frame.setProperty("source", QUrl());
-    page->setParent(&frame);
-    page->setParentItem(&frame);
+    host.setProperty("source", QUrl());
+    page->setParent(&host);
+    page->setParentItem(&host);
     return *page;
 }
 

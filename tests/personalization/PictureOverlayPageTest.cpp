@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/StoredTextOverlay.h"
@@ -48,8 +48,8 @@ protected:
 
     void Open(PersonalizationTarget target) const
     {
-        App::NavigationService::Navigate(App::PageType::PictureOverlayPage, QVariant::fromValue(target),
-                                         App::NavigationLevel::SubPage);
+        App::Navigation::Navigate(App::PageType::PictureOverlayPage, QVariant::fromValue(target),
+                                  App::NavigationLevel::SubPage);
         ASSERT_TRUE(m_window.Shows("FontFamily"));
         m_window.Settle();
         m_telemetry.Clear();
@@ -125,7 +125,7 @@ TEST_F(PictureOverlayPage, EveryControlStoresItsValueForBothTargets)
     EXPECT_FALSE(m_window.Find("ShadowSize").isEnabled());
     EXPECT_FALSE(m_window.Find("ShadowColor").isEnabled());
 
-    App::NavigationService::GoBack();
+    App::Navigation::GoBack();
     EXPECT_TRUE(m_telemetry.EventNames().contains("SetSettings.LockscreenPictureOverlay"));
 }
 
@@ -138,12 +138,12 @@ TEST_F(PictureOverlayPage, ABurstOfChangesRendersTwiceAndEndsOnTheLastAlsoWhenTh
     Open(Background);
 
     // Without a turn of the event loop, so that all come while the first is being rendered.
-    auto* model = m_window.Property("ContentFrame", "item").value<QObject*>()->property("model").value<QObject*>();
+    auto* model = m_window.Property("ContentHost", "item").value<QObject*>()->property("model").value<QObject*>();
     for (int size = 25; size <= 48; ++size)
         model->setProperty("fontSize", size);
     model->setProperty("selectedTextAlignment", int(TextAlignment::TopLeft));
     model->setProperty("fontColor", QColor(Qt::green));
-    App::NavigationService::GoBack();
+    App::Navigation::GoBack();
 
     EXPECT_THAT(Updates(),
                 ElementsAre("Update.Background", "Update.Lockscreen", "Update.Background", "Update.Lockscreen"));
@@ -167,8 +167,8 @@ TEST_F(PictureOverlayPage, OpeningAndLeavingChangesNothingEvenWithAFontThatIsMis
     Open(Background);
     EXPECT_TRUE(QFontDatabase::hasFamily(m_window.Property("FontFamily", "displayText").toString()));
     EXPECT_EQ(m_window.Property("FontWeight", "displayText"), "");
-    App::NavigationService::RefreshCurrentView();
-    App::NavigationService::GoBack();
+    App::Navigation::RefreshCurrentView();
+    App::Navigation::GoBack();
 
     EXPECT_THAT(Updates(), IsEmpty());
     EXPECT_EQ(std::tuple(Stored(Background), Stored(Lockscreen), m_desktop.Background()), before);
@@ -204,7 +204,7 @@ TEST_F(PictureOverlayPage, RendersNothingWithoutADescriptionOrOnAPictureThatIsNo
 
     Settings::For(Background).SetHasOverlayDescription(true);
     Settings::For(Background).SetSelectedOption(PictureSourceOption::System);
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
     m_window.Choose("FontStyle", "Normal");
     EXPECT_THAT(Updates(), ElementsAre("Update.Lockscreen"));
 }
@@ -238,7 +238,7 @@ TEST_F(PictureOverlayPage, TheSampleAndThePreviewFollowTheLook)
     EXPECT_FALSE(AreaOf(preview(), Qt::green).isEmpty());
 
     m_overlay.SetFontSize(Background, 96);
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
     m_window.Resize(420);
     EXPECT_TRUE(Sample().rect().contains(AreaOf(Sample(), Qt::green), true));
 }
@@ -293,7 +293,7 @@ TEST_F(PictureOverlayPage, NamesEveryChoiceInEachLanguage)
         m_window.Click("MarginsHeader");
         m_window.Click("ShadowHeader");
         m_window.SaveScreenshots("overlay-" + language, 1560);
-        App::NavigationService::GoBack();
+        App::Navigation::GoBack();
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(TargetAlbums, ThePageKeepsItsPlaceWhenAnAlbumGoesOrThePickerCloses)
     const TestWindow window;
     for (int album = 1; album < 8; ++album)
         Add(window, MakeAlbum(Format("Album {0}", album), album % 3));
-    const QQuickItem& page = *window.Property("ContentFrame", "item").value<QQuickItem*>();
+    const QQuickItem& page = *window.Property("ContentHost", "item").value<QQuickItem*>();
     const auto scrolled = [&] { return page.property("contentY").toDouble(); };
 
     // The keys bring a control below the fold into view.

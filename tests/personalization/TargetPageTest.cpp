@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "app/shell/Pages.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/settings/Database.h"
@@ -118,7 +118,7 @@ TEST_P(TargetSource, TheLockScreenHasItsOwn)
 
     window.Choose("PictureFit", "Fit");
     LanguageOverride::Set("de");
-    App::NavigationService::Reload();
+    App::Navigation::Reload();
     window.Settle();
     window.SaveScreenshots(QString("lockscreen-de-") + GetParam().Name, 1300);
 }
@@ -141,13 +141,13 @@ TEST_P(TargetSource, LookingAtEveryPageChangesNoPreferenceAndNoWallpaper)
         const TestWindow window;
         const auto look = [&] {
             window.Screenshot();
-            App::NavigationService::RefreshCurrentView();
+            App::Navigation::RefreshCurrentView();
             window.Settle();
         };
         for (const App::Page& page : App::Pages::All()) {
             if (page.Key == Core::PageKey::None)
                 continue;
-            App::NavigationService::Navigate(page.Type);
+            App::Navigation::Navigate(page.Type);
             look();
             if (window.Has("PictureOverlaySettings")) {
                 window.Click("PictureOverlaySettings");
@@ -182,7 +182,7 @@ TEST_F(TargetPage, ShowingThePageAgainPutsBackThePhotoThatAnotherProgramReplaced
               0);
     ASSERT_EQ(Wallpaper(window), Landscape::All()[2].Name);
 
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
     EXPECT_EQ(Wallpaper(window), Landscape::All()[1].Name);
 }
 
@@ -227,7 +227,7 @@ TEST_F(TargetPage, TwoTargetsWithOnePictureKeepTheirOwnFillColors)
     for (const auto& [target, page, color] : targets) {
         Settings::For(target).SetPictureFitOption(PictureFitOption::Fit);
         Settings::For(target).SetFillColor(color);
-        App::NavigationService::TrySelectPage(page);
+        App::Navigation::TrySelectPage(page);
         window.Choose("Source", "Bing");
         window.Settle();
     }
@@ -353,7 +353,7 @@ TEST_F(TargetPage, TheDetailsLeadToTheWebPageAndTheFile)
         SettingRecord record = *m_background.CurrentImageCompositeValue();
         record.Set(key, value);
         m_background.SetCurrentImageCompositeValue(record);
-        App::NavigationService::RefreshCurrentView();
+        App::Navigation::RefreshCurrentView();
     };
     const TestWindow window;
     window.Choose("Source", "Bing");
@@ -386,7 +386,7 @@ TEST_F(TargetPage, HighContrastWithholdsTheLockScreensSettingsOnly)
     EXPECT_TRUE(window.Shows("HighContrastInfo"));
     EXPECT_FALSE(window.Has("Source"));
 
-    App::NavigationService::TrySelectPage("m_background");
+    App::Navigation::TrySelectPage("m_background");
     EXPECT_TRUE(window.Shows("Source"));
     EXPECT_FALSE(window.Has("HighContrastInfo"));
 }

@@ -1,6 +1,6 @@
 #include "personalization/viewmodels/TargetSchedule.h"
 
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "platform/background/BackgroundTasks.h"
 #include "tests/personalization/TargetPageFixture.h"
 
@@ -130,7 +130,7 @@ TEST_F(TargetSchedule, TheButtonShowsThePauseThatIsStored)
 
     window.Click("PauseMain");
     m_clock.Advance(7 * 24h + 1min);
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
     EXPECT_EQ(window.Text("PauseMain"), "Pause for 1 week");
 }
 

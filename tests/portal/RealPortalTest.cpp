@@ -54,7 +54,7 @@ const ChildRole KeepingItsPlace("keeping-its-place", [](const QStringList&) {
     if (!Eventually([&] { return window.isActive(); }))
         throw Exception("The window manager did not activate the window.");
     const auto scrolled = [&] {
-        const auto* page = FindNamed(window.contentItem(), "ContentFrame")->property("item").value<QQuickItem*>();
+        const auto* page = FindNamed(window.contentItem(), "ContentHost")->property("item").value<QQuickItem*>();
         return page->property("contentY").toDouble();
     };
     const auto reach = [&](const char* name) {

@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "core/storage/StorageHelper.h"
 #include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
@@ -154,10 +154,10 @@ TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
     Platform::SettingRecord record = *Stored().CurrentImageCompositeValue();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
     Stored().SetCurrentImageCompositeValue(record);
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
     ASSERT_TRUE(window.Shows("OpenFile"));
     Home().FolderNamed("Pictures").FolderNamed("Gone soon").Delete();
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
     EXPECT_TRUE(window.Hides("OpenFile"));
     window.SaveScreenshots(Format("{0}-copy-gone", GetParam().Name));
 }
@@ -191,7 +191,7 @@ TEST_P(DailySourcePage, AChoiceMadeElsewhereIsFollowedAndReportedWhenLeft)
         telemetry.Clear();
         if (!outsideChange.isEmpty())
             Platform::Database::Settings().Run(outsideChange.toUtf8());
-        App::NavigationService::RefreshCurrentView();
+        App::Navigation::RefreshCurrentView();
         window.Settle();
         return window.IsChecked("NewPictureAnnouncementSwitch");
     };

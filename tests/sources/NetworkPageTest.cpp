@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "data/settings/Settings.h"
 #include "platform/settings/Database.h"
 #include "tests/app/TestWindow.h"
@@ -104,7 +104,7 @@ TEST_F(NetworkPage, ARuleChangedElsewhereIsShownFollowedAndReportedWhenLeft)
     telemetry.Clear();
     {
         const TestWindow window("m_network");
-        App::NavigationService::RefreshCurrentView();
+        App::Navigation::RefreshCurrentView();
     }
     EXPECT_EQ(reports(), 0);
     {
@@ -113,7 +113,7 @@ TEST_F(NetworkPage, ARuleChangedElsewhereIsShownFollowedAndReportedWhenLeft)
         // As the roaming copy of another device brings it.
         Platform::Database::Settings().Run(
             "UPDATE setting SET value = 'false' WHERE key = 'DoNotUseMeteredConnection'");
-        App::NavigationService::RefreshCurrentView();
+        App::Navigation::RefreshCurrentView();
         EXPECT_FALSE(window.IsChecked("DoNotUseMeteredConnection"));
         EXPECT_TRUE(window.Hides("Banner"));
     }

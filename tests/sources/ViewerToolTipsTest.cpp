@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/ChoosingUser.h"
@@ -83,7 +83,7 @@ TEST_F(ViewerToolTips, BreakALongPathOnlyAtItsSlashes)
     Platform::SettingRecord record = *settings.CurrentImageCompositeValue();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
     settings.SetCurrentImageCompositeValue(record);
-    App::NavigationService::RefreshCurrentView();
+    App::Navigation::RefreshCurrentView();
 
     const QString path = copy.Path();
     const QQuickItem& tip = TipOf(window, "OpenFile", path);

@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message id="BackButtonLabel"><source/><translation>Zurück</translation></message>
-    <message id="PaneToggleButtonLabel"><source/><translation>Menü</translation></message>
+    <message id="MenuButtonLabel"><source/><translation>Menü</translation></message>
     <message id="MoreButtonLabel"><source/><translation>Mehr</translation></message>
     <message id="DialogCloseButtonLabel"><source/><translation>Schließen</translation></message>
     <message id="DefaultSystemValue"><source/><translation>Wie das System</translation></message>
@@ -12,7 +12,7 @@
     <message id="Switch/Off"><source/><translation>Aus</translation></message>
     <message id="TimePicker/Hour"><source/><translation>Stunde</translation></message>
     <message id="TimePicker/Minute"><source/><translation>Minute</translation></message>
-    <message id="ProgressRing/Name"><source/><translation>Bitte warten</translation></message>
+    <message id="Spinner/Name"><source/><translation>Bitte warten</translation></message>
     <message id="ShellMenu/Pin"><source/><translation>Zum Anwendungsmenü hinzufügen</translation></message>
     <message id="ShellMenu/Unpin"><source/><translation>Aus dem Anwendungsmenü entfernen</translation></message>
     <message id="SettingsItem_Background"><source/><translation>Hintergrund</translation></message>
@@ -31,7 +31,7 @@
     <message id="NetworkPage/Title"><source/><translation>Netzwerk</translation></message>
     <message id="AboutPage/Title"><source/><translation>Info</translation></message>
     <message id="DonationPage/Title"><source/><translation>Spenden</translation></message>
-    <message id="RightPane/Header"><source/><translation>Hilfe</translation></message>
+    <message id="PageLinks/Header"><source/><translation>Hilfe</translation></message>
     <message id="RelatedSettings/Header"><source/><translation>Verwandte Einstellungen</translation></message>
     <message id="RoamingSetting/Header"><source/><translation>Diese Einstellungen im übertragbaren Ordner speichern</translation></message>
     <message id="RoamingSetting/Description"><source/><translation>Sie liegen in settings.json in ~/.local/share/solvane/roaming oder in dem Ordner, den solvane.conf nennt, damit ein Synchronisationsdienst Ihrer Wahl sie auf Ihre anderen Rechner bringt. Solvane selbst überträgt sie nirgendwohin.</translation></message>

@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message id="BackButtonLabel"><source/><translation>Back</translation></message>
-    <message id="PaneToggleButtonLabel"><source/><translation>Menu</translation></message>
+    <message id="MenuButtonLabel"><source/><translation>Menu</translation></message>
     <message id="MoreButtonLabel"><source/><translation>More</translation></message>
     <message id="DialogCloseButtonLabel"><source/><translation>Close</translation></message>
     <message id="DefaultSystemValue"><source/><translation>Same as the system</translation></message>
@@ -12,7 +12,7 @@
     <message id="Switch/Off"><source/><translation>Off</translation></message>
     <message id="TimePicker/Hour"><source/><translation>Hour</translation></message>
     <message id="TimePicker/Minute"><source/><translation>Minute</translation></message>
-    <message id="ProgressRing/Name"><source/><translation>Working</translation></message>
+    <message id="Spinner/Name"><source/><translation>Working</translation></message>
     <message id="ShellMenu/Pin"><source/><translation>Add to the applications menu</translation></message>
     <message id="ShellMenu/Unpin"><source/><translation>Remove from the applications menu</translation></message>
     <message id="SettingsItem_Background"><source/><translation>Background</translation></message>
@@ -31,7 +31,7 @@
     <message id="NetworkPage/Title"><source/><translation>Network</translation></message>
     <message id="AboutPage/Title"><source/><translation>About</translation></message>
     <message id="DonationPage/Title"><source/><translation>Donate</translation></message>
-    <message id="RightPane/Header"><source/><translation>Help</translation></message>
+    <message id="PageLinks/Header"><source/><translation>Help</translation></message>
     <message id="RelatedSettings/Header"><source/><translation>Related settings</translation></message>
     <message id="RoamingSetting/Header"><source/><translation>Keep these settings in the roaming folder</translation></message>
     <message id="RoamingSetting/Description"><source/><translation>Kept in settings.json in ~/.local/share/solvane/roaming, or in the folder that solvane.conf names, for a sync service of yours to carry to your other computers. Solvane itself sends them nowhere.</translation></message>

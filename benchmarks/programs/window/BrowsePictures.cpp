@@ -48,7 +48,7 @@ void Measure()
     Data::Settings::BingSettingsContainer().SetPictureQualityLevelKey("UHD");
     const App::ForegroundApp app({Platform::Activation::Kind::Notification, "daily-bing"});
     WaitFor(SettleAsync());
-    auto& viewer = dynamic_cast<App::PictureViewModel&>(*app.Navigation().OverlayFrame()->Model());
+    auto& viewer = dynamic_cast<App::PictureViewModel&>(*app.Navigation().OverlayHost()->Model());
 
     qint64 longestStall = 0;
     QElapsedTimer sinceTick;

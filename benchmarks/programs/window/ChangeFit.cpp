@@ -51,8 +51,8 @@ int main(int argc, char** argv)
     WaitFor(SettleAsync());
     QQmlEngine& engine = *qmlEngine(&app->Window());
     Mark(engine, "changing");
-    app->Navigation().ContentFrame()->Model()->setProperty("selectedPictureFit",
-                                                           static_cast<int>(Data::PictureFitOption::Fit));
+    app->Navigation().ContentHost()->Model()->setProperty("selectedPictureFit",
+                                                          static_cast<int>(Data::PictureFitOption::Fit));
     WaitFor(SettleAsync());
     Mark(engine, "changed");
     WaitFor(app->FinishAsync());

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Solvane
 
 // Every control, bound as a page would bind it. `writes` lists what the controls wrote back.
-InnerPageControl {
+PageLayout {
     id: page
 
     required property QtObject model
@@ -24,7 +24,7 @@ InnerPageControl {
     }
 
     objectName: "Gallery"
-    rightPaneItems: model.rightPaneItems
+    pageLinks: model.pageLinks
 
     InlineMessage { title: "Information"; message: "<b>Not bold</b>" }
 
@@ -70,7 +70,7 @@ InnerPageControl {
             SettingControl {
                 header: "Margin"
 
-                NumberBox {
+                SpinButton {
                     objectName: "Number"
                     to: 500
                     value: page.number
@@ -104,9 +104,9 @@ InnerPageControl {
         SettingControl {
             headerIcon: "pause"
             header: "Pause"
-            descriptionContent: HyperlinkButton { objectName: "Link"; text: "Learn more"; font: Theme.caption }
+            descriptionContent: LinkButton { objectName: "Link"; text: "Learn more"; font: Theme.caption }
 
-            ProgressRing { visible: false }
+            Spinner { visible: false }
             Button { text: "Apply"; highlighted: true }
             Button { text: "Browse"; iconName: "folder"; enabled: false }
             SplitButton {
@@ -129,6 +129,6 @@ InnerPageControl {
         ProgressBar { value: 0.4; Layout.fillWidth: true; Layout.topMargin: 8 }
     }
 
-    TitleBarControl { title: "A title bar"; glyph: "update"; hasTextGlyph: true }
+    PageHeading { title: "A title bar"; glyph: "update"; hasTextGlyph: true }
     Button { objectName: "Last"; text: "Last" }
 }

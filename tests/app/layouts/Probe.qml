@@ -1,11 +1,11 @@
 import QtQuick
 import Solvane
 
-InnerPageControl {
+PageLayout {
     required property QtObject model
 
     objectName: model.objectName
-    rightPaneItems: model.rightPaneItems
+    pageLinks: model.pageLinks
 
     Button { objectName: "ProbeButton"; text: qsTrId("MoreButtonLabel") }
 }

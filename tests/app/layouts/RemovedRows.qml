@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Solvane
 
 // Rows that go while the page stands, in a layout that is resized before it is polished again.
-InnerPageControl {
+PageLayout {
     required property QtObject model
 
     ColumnLayout {

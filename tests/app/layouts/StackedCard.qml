@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Solvane
 
 // A page on which the description wraps in an early pass of the layout, and no longer in the last.
-InnerPageControl {
+PageLayout {
     required property QtObject model
 
     SettingsGroup {

@@ -1,10 +1,10 @@
-#include "app/shell/PageFrame.h"
+#include "app/shell/PageHost.h"
 
 #include "platform/base/Text.h"
 
 namespace Orvinel::SolvaneApp::App {
 
-void PageFrame::Show(const Page& page, const QVariant& parameter, PageArrival mode, int side)
+void PageHost::Show(const Page& page, const QVariant& parameter, PageArrival mode, int side)
 {
     std::shared_ptr<PageViewModel> model;
     try {
@@ -23,7 +23,7 @@ void PageFrame::Show(const Page& page, const QVariant& parameter, PageArrival mo
     Q_EMIT pageChanged();
 }
 
-void PageFrame::Clear()
+void PageHost::Clear()
 {
     if (const auto model = std::exchange(m_model, {})) {
         model->Closing();

@@ -16,7 +16,7 @@ T.ApplicationWindow {
     title: qsTrId("AppStoreName")
     color: Theme.window
 
-    NavigationView {
+    ShellView {
         anchors.fill: parent
         visible: !Shell.navigation.isSplashVisible
         focus: true

@@ -9,7 +9,7 @@ FocusScope {
 
     readonly property var navigation: Shell.navigation
     readonly property bool isWide: width >= Theme.wideWindow
-    readonly property bool hasOverlay: navigation.overlayFrame.model !== null
+    readonly property bool hasOverlay: navigation.overlayHost.model !== null
     property Item focusUnderOverlay
 
     onIsWideChanged: drawer.close()
@@ -46,7 +46,7 @@ FocusScope {
         anchors.fill: parent
         visible: !view.hasOverlay
 
-        NavigationPane {
+        SideMenu {
             id: pane
 
             width: view.isWide ? implicitWidth : 0
@@ -70,8 +70,8 @@ FocusScope {
                 Layout.fillWidth: false
 
                 sourceComponent: IconButton {
-                    objectName: "PaneToggleButton"
-                    text: qsTrId("PaneToggleButtonLabel")
+                    objectName: "MenuButton"
+                    text: qsTrId("MenuButtonLabel")
                     iconName: "menu"
                     iconSize: Theme.iconSize
                 }
@@ -107,10 +107,10 @@ FocusScope {
         PageLoader {
             id: content
 
-            objectName: "ContentFrame"
+            objectName: "ContentHost"
             anchors { left: pane.right; right: parent.right; top: header.bottom; bottom: parent.bottom }
             anchors.topMargin: view.isWide ? 12 : 4
-            frame: view.navigation.contentFrame
+            host: view.navigation.contentHost
         }
     }
 
@@ -146,9 +146,9 @@ FocusScope {
     PageLoader {
         id: overlay
 
-        objectName: "OverlayFrame"
+        objectName: "OverlayHost"
         anchors { left: parent.left; right: parent.right; top: overlayBar.bottom; bottom: parent.bottom }
-        frame: view.navigation.overlayFrame
+        host: view.navigation.overlayHost
         visible: view.hasOverlay
     }
 
@@ -170,10 +170,10 @@ FocusScope {
         contentItem: Loader {
             active: drawer.visible
             focus: true
-            sourceComponent: NavigationPane {}
+            sourceComponent: SideMenu {}
             // The entry keeps the focus within the drawer, which takes the keys as it opens.
             onLoaded: {
-                const pane = item as NavigationPane
+                const pane = item as SideMenu
                 pane.invoked.connect(drawer.close)
                 pane.focusSelected()
             }

@@ -6,7 +6,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// A link beside a settings page.
-struct RightPaneItem {
+struct PageLink {
     Q_GADGET
     Q_PROPERTY(QString icon MEMBER Icon CONSTANT)
     Q_PROPERTY(QString hyperlinkTitle MEMBER HyperlinkTitle CONSTANT)
@@ -20,7 +20,7 @@ public:
     /// What a click is reported as.
     QString HyperlinkTag;
 
-    bool operator==(const RightPaneItem&) const = default;
+    bool operator==(const PageLink&) const = default;
 };
 
 } // namespace Orvinel::SolvaneApp::App

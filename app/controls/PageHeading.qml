@@ -11,7 +11,7 @@ RowLayout {
     property alias title: heading.text
     property alias horizontalAlignment: heading.horizontalAlignment
     property string glyph
-    property int glyphType: TitleBarControl.None
+    property int glyphType: PageHeading.None
     // Shows the glyph at every width.
     property bool hasTextGlyph: false
     readonly property bool isNarrow: Window.width < Theme.wideWindow
@@ -22,12 +22,12 @@ RowLayout {
         objectName: "HomeButton"
         text: qsTrId("BackButtonLabel")
         iconName: bar.glyph
-        visible: !bar.hasTextGlyph && bar.isNarrow && bar.glyphType === TitleBarControl.Navigation
+        visible: !bar.hasTextGlyph && bar.isNarrow && bar.glyphType === PageHeading.Navigation
         onClicked: Shell.goHome()
     }
 
     Icon {
-        name: bar.hasTextGlyph || (bar.isNarrow && bar.glyphType === TitleBarControl.Text) ? bar.glyph : ""
+        name: bar.hasTextGlyph || (bar.isNarrow && bar.glyphType === PageHeading.Text) ? bar.glyph : ""
         size: 28
     }
 

@@ -24,7 +24,7 @@ SettingControl {
                 color: Theme.accent
             }
 
-            ProgressRing {
+            Spinner {
                 objectName: tile.item.identifier + "Loading"
                 anchors.right: parent.right
                 visible: tile.item.isLoading

@@ -9,8 +9,8 @@ ScrollArea {
     id: frame
 
     default property alias content: column.data
-    // `RightPaneItem`s.
-    property var rightPaneItems: []
+    // `PageLink`s.
+    property var pageLinks: []
     readonly property real innerWidth: column.width
     readonly property int margin: Theme.pageMargin(width)
     readonly property bool hasSidePane: links.visible && width >= 1100
@@ -38,16 +38,16 @@ ScrollArea {
         SettingsGroup {
             id: links
 
-            header: qsTrId("RightPane/Header")
-            visible: frame.rightPaneItems.length > 0
+            header: qsTrId("PageLinks/Header")
+            visible: frame.pageLinks.length > 0
             Layout.fillWidth: !frame.hasSidePane
             Layout.preferredWidth: 220
             Layout.alignment: Qt.AlignTop
 
             LayoutRepeater {
-                model: frame.rightPaneItems
+                model: frame.pageLinks
 
-                HyperlinkButton {
+                LinkButton {
                     required property var modelData
 
                     text: modelData.hyperlinkTitle

@@ -1,4 +1,4 @@
-#include "app/infrastructure/NavigationService.h"
+#include "app/infrastructure/Navigation.h"
 
 #include "app/ForegroundApp.h"
 #include "app/helpers/Guarded.h"
@@ -13,7 +13,7 @@
 #include "platform/base/Text.h"
 #include "sources/viewer/PictureViewModel.h"
 
-namespace Orvinel::SolvaneApp::App::NavigationService {
+namespace Orvinel::SolvaneApp::App::Navigation {
 
 using namespace Core;
 
@@ -44,8 +44,7 @@ QCoro::Task<> DispatchAsync(QString argument)
         Navigate(isBing ? PageType::BingImagePage : PageType::WinSpotlightImagePage);
         const auto type = isBing ? Data::PictureType::Bing : Data::PictureType::WindowsSpotlight;
         const auto viewer = co_await PictureViewModel::CreatePictureViewModelAsync(
-            type, Data::Settings::For(type).CurrentImage(), PicturePreviewViewType::Browsable,
-            Data::PersonalizationTarget::None);
+            type, Data::Settings::For(type).CurrentImage(), ViewerMode::Browse, Data::PersonalizationTarget::None);
         viewer->Open();
     } else {
         Telemetry::TrackAction("OpenFromSecondaryTile", argument);
@@ -53,7 +52,7 @@ QCoro::Task<> DispatchAsync(QString argument)
     }
 }
 
-QCoro::Task<> ExecuteNotificationActionAsync(QString argument)
+QCoro::Task<> HandleNotificationButtonAsync(QString argument)
 {
     // These end on a page above the shell, so at a cold start the menu waits for that page.
     Control().SetIsExecutingNotificationAction(
@@ -83,9 +82,9 @@ bool GoBack()
     return Control().goBack();
 }
 
-void SetIsBackNavigationEnabled(bool isEnabled)
+void SetBackAllowed(bool isEnabled)
 {
-    Control().SetIsBackNavigationEnabled(isEnabled);
+    Control().SetBackAllowed(isEnabled);
 }
 
 void Reload()
@@ -109,13 +108,13 @@ void TrySelectPage(const QString& identifier)
         Navigate(page->Type);
 }
 
-void ExecuteNotificationAction(const QString& argument)
+void HandleNotificationButton(const QString& argument)
 {
     if (!IsBlank(argument))
-        RunDetached(ExecuteNotificationActionAsync(argument), ShowFailure);
+        RunDetached(HandleNotificationButtonAsync(argument), ShowFailure);
 }
 
-void ExecuteProtocolAction(const QUrl& address)
+void OpenUrl(const QUrl& address)
 {
     const auto ticket = TicketItem::FromAddress(address);
     if (!ticket)
@@ -143,4 +142,4 @@ void CheckUpdatesAndIssues()
     RunDetached(CheckUpdatesAndIssuesAsync());
 }
 
-} // namespace Orvinel::SolvaneApp::App::NavigationService
+} // namespace Orvinel::SolvaneApp::App::Navigation

@@ -6,17 +6,17 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// A place that shows one page at a time.
-class PageFrame : public QObject {
+class PageHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The shell has its two frames.")
+    QML_UNCREATABLE("The shell has its two page hosts.")
     Q_PROPERTY(QString layout MEMBER m_layout NOTIFY pageChanged)
     Q_PROPERTY(QObject* model READ Model NOTIFY pageChanged)
     /// The side from which the page slides in: -1, 0 or 1.
     Q_PROPERTY(int side MEMBER m_side NOTIFY pageChanged)
 
 public:
-    /// Null while the frame is empty.
+    /// Null while the host is empty.
     PageViewModel* Model() const { return m_model.get(); }
     bool Shows(PageType type) const { return m_model && m_type == type; }
 

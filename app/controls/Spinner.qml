@@ -11,7 +11,7 @@ Icon {
 
     Accessible.ignored: false
     Accessible.role: Accessible.Animation
-    Accessible.name: qsTrId("ProgressRing/Name")
+    Accessible.name: qsTrId("Spinner/Name")
 
     NumberAnimation on rotation {
         from: 0

@@ -1,4 +1,4 @@
-#include "app/infrastructure/LauncherService.h"
+#include "app/infrastructure/WindowStartup.h"
 
 #include "app/ForegroundApp.h"
 #include "app/helpers/Guarded.h"
@@ -93,7 +93,7 @@ QCoro::Task<> RoamingDataChangedAsync()
 
 } // namespace
 
-QCoro::Task<> LauncherService::InitializeAppAsync()
+QCoro::Task<> WindowStartup::RunAsync()
 {
     auto& general = Settings::GeneralSettingsContainer();
     const QSize displaySize = UIHelper::GetDisplaySize();

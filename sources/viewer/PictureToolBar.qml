@@ -46,7 +46,7 @@ PopupSurface {
                 Layout.fillWidth: true
             }
 
-            HyperlinkButton {
+            LinkButton {
                 objectName: "DescriptionLink"
                 text: bar.model.description
                 address: bar.model.descriptionLink
