@@ -4,6 +4,8 @@
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
 
+#include <utility>
+
 namespace Orvinel::SolvaneApp::App {
 
 Dialog::Dialog(QString name, QString title, DialogButtons buttons)
@@ -11,7 +13,28 @@ Dialog::Dialog(QString name, QString title, DialogButtons buttons)
     , m_title(std::move(title))
     , m_buttons(std::move(buttons))
 {
+    AnnounceExplicitly();
     Core::Telemetry::TrackPageView(m_layout);
+}
+
+void Dialog::SetButtons(const DialogButtons& buttons)
+{
+    const DialogButton oldDefault = DefaultButton();
+    const DialogButtons old = std::exchange(m_buttons, buttons);
+    if (buttons.Primary != old.Primary)
+        Q_EMIT primaryButtonTextChanged();
+    if (buttons.Secondary != old.Secondary)
+        Q_EMIT secondaryButtonTextChanged();
+    if (buttons.Close != old.Close)
+        Q_EMIT closeButtonTextChanged();
+    if (DefaultButton() != oldDefault)
+        Q_EMIT defaultButtonChanged();
+}
+
+void Dialog::AnnounceButtonStates()
+{
+    SetProperty(m_isPrimaryButtonEnabled, IsPrimaryButtonEnabled(), &Dialog::isPrimaryButtonEnabledChanged);
+    SetProperty(m_isSecondaryButtonEnabled, IsSecondaryButtonEnabled(), &Dialog::isSecondaryButtonEnabledChanged);
 }
 
 DialogButton Dialog::DefaultButton() const

@@ -66,13 +66,19 @@ protected:
     /// False keeps the dialog open.
     virtual bool OnButtonClick(DialogButton) { return true; }
 
-    void SetTitle(const QString& title) { SetProperty(m_title, title); }
-    void SetButtons(const DialogButtons& buttons) { SetProperty(m_buttons, buttons); }
+    void SetTitle(const QString& title) { SetProperty(m_title, title, &Dialog::titleChanged); }
+    void SetButtons(const DialogButtons& buttons);
+    /// Emits the signal of each button whose being enabled differs from what was last announced. A derived dialog
+    /// calls it where what its answers are computed from changes, and first at the end of its constructor.
+    void AnnounceButtonStates();
 
 private:
     QString m_layout;
     QString m_title;
     DialogButtons m_buttons;
+    // As last announced.
+    bool m_isPrimaryButtonEnabled = true;
+    bool m_isSecondaryButtonEnabled = true;
     Completion<std::optional<DialogResult>> m_result;
 };
 

@@ -31,6 +31,37 @@ FeedbackDialogModel::FeedbackDialogModel()
     Enter(Stage::Composing);
 }
 
+void FeedbackDialogModel::SetFeedbackSubject(const QString& value)
+{
+    if (SetProperty(m_subject, value, &FeedbackDialogModel::feedbackSubjectChanged))
+        AnnounceButtonStates();
+}
+
+void FeedbackDialogModel::SetAuthorEmail(const QString& value)
+{
+    if (SetProperty(m_authorEmail, value, &FeedbackDialogModel::authorEmailChanged))
+        AnnounceDerived();
+}
+
+void FeedbackDialogModel::SetFeedbackContent(const QString& value)
+{
+    if (SetProperty(m_content, value, &FeedbackDialogModel::feedbackContentChanged))
+        AnnounceDerived();
+}
+
+void FeedbackDialogModel::AnnounceDerived()
+{
+    SetProperty(m_derived.CharacterCount, CharacterCount(), &FeedbackDialogModel::characterCountChanged);
+    SetProperty(m_derived.IsAuthorEmailValid, IsAuthorEmailValid(), &FeedbackDialogModel::isAuthorEmailValidChanged);
+    SetProperty(m_derived.IsAddIntoExistingTicketMode, IsAddIntoExistingTicketMode(),
+                &FeedbackDialogModel::isAddIntoExistingTicketModeChanged);
+    SetProperty(m_derived.IsCompose, IsCompose(), &FeedbackDialogModel::isComposeChanged);
+    SetProperty(m_derived.IsSendingData, IsSendingData(), &FeedbackDialogModel::isSendingDataChanged);
+    SetProperty(m_derived.IsSent, IsSent(), &FeedbackDialogModel::isSentChanged);
+    SetProperty(m_derived.HasSendError, HasSendError(), &FeedbackDialogModel::hasSendErrorChanged);
+    AnnounceButtonStates();
+}
+
 QString FeedbackDialogModel::CharacterCount() const
 {
     return Format("{0}/{1}", m_content.size() - m_content.count("\r\n"), MaxFeedbackContentChars());
@@ -64,7 +95,8 @@ bool FeedbackDialogModel::OnButtonClick(DialogButton button)
 
 void FeedbackDialogModel::Enter(Stage stage)
 {
-    SetProperty(m_stage, stage);
+    m_stage = stage;
+    AnnounceDerived();
     SetTitle(IsCompose() ? Texts::Get("FeedbackDialog/Title") : QString());
     if (IsCompose())
         SetButtons({Texts::Get("FeedbackDialog/Send"), Texts::Get("FeedbackDialog/Cancel")});
@@ -75,7 +107,8 @@ void FeedbackDialogModel::Enter(Stage stage)
 QCoro::Task<> FeedbackDialogModel::LoadExistingTicketAsync(TicketItem ticket)
 {
     const int lookup = ++m_lookups;
-    SetProperty(m_isLookingUp, true);
+    m_isLookingUp = true;
+    AnnounceButtonStates();
     const auto found = co_await Feedback::GetTicketAsync(ticket.Id, ticket.Key);
     // The address that was opened last counts, whichever reply comes last.
     if (lookup != m_lookups)
@@ -83,11 +116,12 @@ QCoro::Task<> FeedbackDialogModel::LoadExistingTicketAsync(TicketItem ticket)
 
     m_ticket = found;
     if (found) {
-        m_subject = found->Title;
-        m_authorName = found->Author;
+        SetProperty(m_subject, found->Title, &FeedbackDialogModel::feedbackSubjectChanged);
+        SetAuthorName(found->Author);
     }
-    m_isInitialized = true;
-    SetProperty(m_isLookingUp, false);
+    SetProperty(m_isInitialized, true, &FeedbackDialogModel::isInitializedChanged);
+    m_isLookingUp = false;
+    AnnounceDerived();
 }
 
 QCoro::Task<> FeedbackDialogModel::SendFeedbackAsync()
@@ -104,7 +138,7 @@ QCoro::Task<> FeedbackDialogModel::SendFeedbackAsync()
             {.Subject = m_subject, .AuthorName = m_authorName, .AuthorEmail = m_authorEmail, .Content = m_content});
     }
     if (receipt && Platform::Browser::IsWebAddress(receipt->Link))
-        m_ticketUrl = receipt->Link;
+        SetProperty(m_ticketUrl, receipt->Link, &FeedbackDialogModel::ticketUrlChanged);
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -37,13 +37,16 @@ public:
     static int MaxFeedbackSubjectChars() { return 150; }
     static int MaxFeedbackContentChars() { return 5000; }
     QString FeedbackSubject() const { return m_subject; }
-    void SetFeedbackSubject(const QString& value) { SetProperty(m_subject, value); }
+    void SetFeedbackSubject(const QString& value);
     QString AuthorName() const { return m_authorName; }
-    void SetAuthorName(const QString& value) { SetProperty(m_authorName, value); }
+    void SetAuthorName(const QString& value)
+    {
+        SetProperty(m_authorName, value, &FeedbackDialogModel::authorNameChanged);
+    }
     QString AuthorEmail() const { return m_authorEmail; }
-    void SetAuthorEmail(const QString& value) { SetProperty(m_authorEmail, value); }
+    void SetAuthorEmail(const QString& value);
     QString FeedbackContent() const { return m_content; }
-    void SetFeedbackContent(const QString& value) { SetProperty(m_content, value); }
+    void SetFeedbackContent(const QString& value);
     QString CharacterCount() const;
     bool IsAuthorEmailValid() const;
     bool IsFormValid() const;
@@ -81,8 +84,21 @@ Q_SIGNALS:
 private:
     enum class Stage { Composing, Sending, Sent, Failed };
 
+    /// What is computed from the fields below, as last announced.
+    struct Derived {
+        QString CharacterCount;
+        bool IsAuthorEmailValid = false;
+        bool IsAddIntoExistingTicketMode = false;
+        bool IsCompose = false;
+        bool IsSendingData = false;
+        bool IsSent = false;
+        bool HasSendError = false;
+    };
+
     bool OnButtonClick(DialogButton button) override;
     void Enter(Stage stage);
+    /// Emits the signal of each computed property whose value has changed, after a change to what it is computed from.
+    void AnnounceDerived();
     QCoro::Task<> LoadExistingTicketAsync(TicketItem ticket);
     QCoro::Task<> SendFeedbackAsync();
 
@@ -96,6 +112,7 @@ private:
     bool m_isInitialized = true;
     bool m_isLookingUp = false;
     int m_lookups = 0;
+    Derived m_derived;
 };
 
 } // namespace Orvinel::SolvaneApp::App

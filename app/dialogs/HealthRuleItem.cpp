@@ -4,6 +4,8 @@
 #include "core/Device.h"
 #include "core/Texts.h"
 
+#include <utility>
+
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
@@ -34,6 +36,8 @@ HealthRuleItem::HealthRuleItem(QObject* dialog, HealthRule rule)
     : BindableBase(dialog)
     , m_rule(rule)
 {
+    AnnounceExplicitly();
+    m_stateDescription = StateDescription();
 }
 
 QString HealthRuleItem::RuleName() const
@@ -109,8 +113,13 @@ void HealthRuleItem::Apply(HealthState state, const HealthSubStates& subStates)
     HealthSubStates merged = m_subStates;
     for (const auto& [key, subState] : subStates)
         merged.Set(key, subState);
-    SetProperty(m_subStates, merged);
-    SetProperty(m_state, state);
+    SetProperty(m_subStates, merged, &HealthRuleItem::subStatesChanged);
+    if (std::exchange(m_state, state) != state) {
+        Q_EMIT stateNameChanged();
+        Q_EMIT specificDescriptionChanged();
+        Q_EMIT linksChanged();
+    }
+    SetProperty(m_stateDescription, StateDescription(), &HealthRuleItem::stateDescriptionChanged);
 }
 
 void HealthRuleItem::ResetToPending()

@@ -77,6 +77,8 @@ private:
     Core::HealthRule m_rule;
     Core::HealthState m_state = Core::HealthState::Pending;
     Core::HealthSubStates m_subStates;
+    /// As last announced: it also reads the connection.
+    QString m_stateDescription;
 };
 
 } // namespace Orvinel::SolvaneApp::App

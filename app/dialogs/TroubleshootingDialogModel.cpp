@@ -54,8 +54,12 @@ bool TroubleshootingDialogModel::OnButtonClick(DialogButton button)
 
 QCoro::Task<> TroubleshootingDialogModel::RunTroubleshootingAsync(bool force)
 {
-    SetProperty(m_isInProgress, true);
-    const auto done = qScopeGuard([this] { SetProperty(m_isInProgress, false); });
+    m_isInProgress = true;
+    AnnounceButtonStates();
+    const auto done = qScopeGuard([this] {
+        m_isInProgress = false;
+        AnnounceButtonStates();
+    });
     for (HealthRuleItem* item : std::as_const(m_rules))
         item->ResetToPending();
     co_await HealthEngine::CheckIssuesAsync({.force = force, .forceNetworkAvailability = IsTroubleshootingFromViewer});

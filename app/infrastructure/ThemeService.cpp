@@ -31,6 +31,7 @@ ThemeService::ThemeService()
     : m_theme(Data::Settings::GeneralSettingsContainer().ApplicationTheme())
     , m_systemChanged(m_system.Changed.Subscribe([this] { Update(); }))
 {
+    AnnounceExplicitly();
     Update();
 }
 
@@ -48,10 +49,17 @@ void ThemeService::UpdateAppTheme(ApplicationTheme theme)
 void ThemeService::Update()
 {
     const QString contrast = !IsHighContrast() ? "standard" : IsDark() ? "high" : "white";
-    const bool isChanged = std::exchange(m_contrast, contrast) != contrast;
-    AnnounceChanges();
-    if (isChanged)
+    // Set first, so that whoever hears of the others reads the pictures of the new contrast.
+    const bool isNewContrast = std::exchange(m_contrast, contrast) != contrast;
+    SetProperty(m_isDark, IsDark(), &ThemeService::isDarkChanged);
+    SetProperty(m_isSystemDark, IsSystemDark(), &ThemeService::isSystemDarkChanged);
+    SetProperty(m_isHighContrast, IsHighContrast(), &ThemeService::isHighContrastChanged);
+    SetProperty(m_accent, Accent(), &ThemeService::accentChanged);
+    SetProperty(m_isReady, IsReady(), &ThemeService::isReadyChanged);
+    if (isNewContrast) {
+        Q_EMIT appLogoChanged();
         HighContrastChanged.Raise(IsHighContrast());
+    }
 }
 
 QUrl ThemeService::PictureUrl(const QString& key) const

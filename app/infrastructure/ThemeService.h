@@ -62,6 +62,12 @@ private:
 
     Data::ApplicationTheme m_theme;
     QString m_contrast;
+    // As last announced.
+    bool m_isDark = false;
+    bool m_isSystemDark = false;
+    bool m_isHighContrast = false;
+    QColor m_accent;
+    bool m_isReady = false;
     Platform::SystemAppearance m_system;
     Subscription m_systemChanged;
 };

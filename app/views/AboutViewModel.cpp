@@ -43,6 +43,7 @@ AboutViewModel::AboutViewModel()
     : m_updateStateChanged(
           AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { ShowUpdateState(state); }))
 {
+    AnnounceExplicitly();
 }
 
 QString AboutViewModel::Version()
@@ -117,7 +118,7 @@ void AboutViewModel::SetSelectedPrivacyMode(int mode)
         const auto chosen = static_cast<PrivacyMode>(mode);
         Telemetry::SetPrivacyMode(chosen);
         GeneralSettingsContainer().SetPrivacyMode(chosen);
-        SetProperty(m_privacyMode, chosen);
+        SetProperty(m_privacyMode, chosen, &AboutViewModel::selectedPrivacyModeChanged);
     });
 }
 
@@ -137,7 +138,7 @@ void AboutViewModel::SetSelectedAppLanguage(const QString& tag)
 {
     Guarded([&] {
         AppLanguagesHelper::SetPrimaryOverrideLanguage(tag);
-        SetProperty(m_language, tag);
+        SetProperty(m_language, tag, &AboutViewModel::selectedAppLanguageChanged);
     });
 }
 
@@ -155,7 +156,7 @@ void AboutViewModel::SetSelectedAppThemeOption(int option)
         const ApplicationTheme theme = Themes[ThemeOptionOf(option)];
         GeneralSettingsContainer().SetApplicationTheme(theme);
         ForegroundApp::Instance().Theme().UpdateAppTheme(theme);
-        SetProperty(m_themeOption, ThemeOptionOf(option));
+        SetProperty(m_themeOption, ThemeOptionOf(option), &AboutViewModel::selectedAppThemeOptionChanged);
     });
 }
 
@@ -165,7 +166,7 @@ void AboutViewModel::SetIsDonationMenuActivated(bool value)
         return;
     Guarded([&] {
         GeneralSettingsContainer().SetIsDonationMenuActivated(value);
-        SetProperty(m_isDonationMenuActivated, value);
+        SetProperty(m_isDonationMenuActivated, value, &AboutViewModel::isDonationMenuActivatedChanged);
         Navigation::RefreshMenu();
     });
 }
@@ -174,6 +175,7 @@ void AboutViewModel::checkUpdates()
 {
     Telemetry::TrackAction("AppUpdates", "Check");
     m_hasAskedForUpdates = true;
+    AnnounceUpdateStatus();
     Run(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true}));
 }
 
@@ -181,6 +183,7 @@ void AboutViewModel::applyUpdates()
 {
     Telemetry::TrackAction("AppUpdates", "Apply");
     m_hasAskedForUpdates = true;
+    AnnounceUpdateStatus();
     Run(AppUpdateManagement::ApplyPendingUpdatesAsync());
 }
 
@@ -215,7 +218,29 @@ void AboutViewModel::ShowUpdateState(AppUpdateState state)
     // Neither a check under way nor a failure tells whether there are updates.
     const bool areAvailable =
         state == Checking || state == Error ? m_updates.AreAvailable : state == PendingUpdates || state == Updating;
-    SetProperty(m_updates, {AppUpdateManagement::IsAvailable(), state, areAvailable});
+    ShowUpdates({AppUpdateManagement::IsAvailable(), state, areAvailable});
+}
+
+void AboutViewModel::ShowUpdates(const Updates& updates)
+{
+    const Updates old = std::exchange(m_updates, updates);
+    const auto announce = [this](bool isChanged, void (AboutViewModel::*changed)()) {
+        if (isChanged)
+            Q_EMIT(this->*changed)();
+    };
+    announce(updates.HasStore != old.HasStore, &AboutViewModel::isAppUpdateManagementAvailableChanged);
+    announce((updates.State == AppUpdateState::Checking) != (old.State == AppUpdateState::Checking),
+             &AboutViewModel::isCheckingUpdatesChanged);
+    announce((updates.State == AppUpdateState::Updating) != (old.State == AppUpdateState::Updating),
+             &AboutViewModel::isApplyingUpdatesChanged);
+    announce(updates.AreAvailable != old.AreAvailable, &AboutViewModel::isAppUpdatesAvailableChanged);
+    // Whether the last check failed is read afresh too.
+    AnnounceUpdateStatus();
+}
+
+void AboutViewModel::AnnounceUpdateStatus()
+{
+    SetProperty(m_updateStatus, UpdateStatus(), &AboutViewModel::updateStatusChanged);
 }
 
 void AboutViewModel::Shown(const QVariant& parameter, PageArrival mode)
@@ -238,14 +263,15 @@ void AboutViewModel::Refresh()
 {
     const auto& settings = GeneralSettingsContainer();
     // Read, not chosen: storing it again would report the group as changed when the page is left.
-    SetProperty(m_privacyMode, settings.PrivacyMode());
-    SetProperty(m_isDonationMenuActivated, settings.IsDonationMenuActivated());
-    SetProperty(m_isDonationContentShown, !m_isDonationMenuActivated);
-    SetProperty(
-        m_updates,
+    SetProperty(m_privacyMode, settings.PrivacyMode(), &AboutViewModel::selectedPrivacyModeChanged);
+    SetProperty(m_isDonationMenuActivated, settings.IsDonationMenuActivated(),
+                &AboutViewModel::isDonationMenuActivatedChanged);
+    SetProperty(m_isDonationContentShown, !m_isDonationMenuActivated, &AboutViewModel::isDonationContentShownChanged);
+    ShowUpdates(
         {AppUpdateManagement::IsAvailable(), AppUpdateManagement::State(), AppUpdateManagement::HasPendingUpdates()});
-    SetProperty(m_language, Platform::LanguageOverride::Get());
-    SetProperty(m_themeOption, ThemeOptionOf(static_cast<int>(settings.ApplicationTheme())));
+    SetProperty(m_language, Platform::LanguageOverride::Get(), &AboutViewModel::selectedAppLanguageChanged);
+    SetProperty(m_themeOption, ThemeOptionOf(static_cast<int>(settings.ApplicationTheme())),
+                &AboutViewModel::selectedAppThemeOptionChanged);
 }
 
 void AboutViewModel::SendTelemetryData()

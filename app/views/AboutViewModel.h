@@ -113,8 +113,12 @@ private:
 
     void ContactSupport(const std::optional<TicketItem>& ticket);
     void ShowUpdateState(AppUpdateState state);
+    void ShowUpdates(const Updates& updates);
+    void AnnounceUpdateStatus();
 
     Updates m_updates;
+    /// As last announced: it also reads whether the last check failed.
+    QString m_updateStatus;
     /// Only those who asked are told that a check came to nothing.
     bool m_hasAskedForUpdates = false;
     Core::PrivacyMode m_privacyMode = Core::PrivacyMode::Disabled;

@@ -52,6 +52,7 @@ AppUpdateViewModel::AppUpdateViewModel()
           AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { OnStateChange(state); }),
       }
 {
+    AnnounceExplicitly();
 }
 
 QString AppUpdateViewModel::Title() const
@@ -81,7 +82,8 @@ void AppUpdateViewModel::leave()
 
 void AppUpdateViewModel::OnProgress(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)
 {
-    m_totalDownloadProgress = status.TotalDownloadProgress;
+    SetProperty(m_totalDownloadProgress, status.TotalDownloadProgress,
+                &AppUpdateViewModel::totalDownloadProgressChanged);
     const bool hasStopped = status.PackageUpdateState >= StorePackageUpdateState::Canceled;
     // Why one package stopped matters more than how the others go on.
     if (hasStopped || !IsAborted())
@@ -90,7 +92,7 @@ void AppUpdateViewModel::OnProgress(const StorePackageUpdateStatus& status, bool
 
 void AppUpdateViewModel::OnAbort()
 {
-    m_hasMandatoryUpdates = true;
+    SetProperty(m_hasMandatoryUpdates, true, &AppUpdateViewModel::hasMandatoryUpdatesChanged);
     OnProgress({.PackageUpdateState = StorePackageUpdateState::Canceled}, true);
 }
 
@@ -99,8 +101,8 @@ void AppUpdateViewModel::OnStateChange(AppUpdateState state)
     switch (state) {
     case AppUpdateState::Checking:
     case AppUpdateState::Updating:
-        m_totalDownloadProgress = 0;
-        m_hasMandatoryUpdates = false;
+        SetProperty(m_totalDownloadProgress, 0, &AppUpdateViewModel::totalDownloadProgressChanged);
+        SetProperty(m_hasMandatoryUpdates, false, &AppUpdateViewModel::hasMandatoryUpdatesChanged);
         Show(Stage::Running, {});
         break;
     case AppUpdateState::UpToDate:
@@ -122,10 +124,16 @@ void AppUpdateViewModel::OnStateChange(AppUpdateState state)
 
 void AppUpdateViewModel::Show(Stage stage, const QString& status)
 {
-    m_stage = stage;
-    m_status = status;
+    const bool wasAborted = IsAborted();
+    const bool wasFinished = IsFinished();
+    if (std::exchange(m_stage, stage) != stage)
+        Q_EMIT titleChanged();
+    SetProperty(m_status, status, &AppUpdateViewModel::statusChanged);
     Navigation::SetBackAllowed(IsFinished());
-    AnnounceChanges();
+    if (IsAborted() != wasAborted)
+        Q_EMIT isAbortedChanged();
+    if (IsFinished() != wasFinished)
+        Q_EMIT isFinishedChanged();
 }
 
 bool AppUpdateViewModel::ShowIfNoStore()

@@ -12,6 +12,7 @@ using Platform::ProductListing;
 
 DonationViewModel::DonationViewModel()
 {
+    AnnounceExplicitly();
     if (Purchases::HasStoreProducts()) {
         m_items = {
             MakeModel<DonationItem>("Donate_CoffeeSmall", "coffee", 14, "DonationItem_SmallCoffee"),
@@ -32,13 +33,14 @@ QQmlListProperty<DonationItem> DonationViewModel::DonationItems()
 
 void DonationViewModel::SetIsMenuActivated(bool value)
 {
-    if (SetProperty(m_isMenuActivated, value))
+    if (SetProperty(m_isMenuActivated, value, &DonationViewModel::isMenuActivatedChanged))
         Guarded([=] { GeneralSettingsContainer().SetIsDonationMenuActivated(value); });
 }
 
 void DonationViewModel::Refresh()
 {
-    SetProperty(m_isMenuActivated, GeneralSettingsContainer().IsDonationMenuActivated());
+    SetProperty(m_isMenuActivated, GeneralSettingsContainer().IsDonationMenuActivated(),
+                &DonationViewModel::isMenuActivatedChanged);
     Run(RefreshItemsAvailabilityAndPriceAsync());
 }
 

@@ -32,13 +32,23 @@ std::vector<AlbumCollection::Item> AlbumCollection::Items() const
     return items;
 }
 
+void AlbumCollection::AnnounceCount(bool couldRemove, bool couldAdd)
+{
+    if (CanRemove() != couldRemove)
+        Q_EMIT canRemoveChanged();
+    if (CanAdd() != couldAdd)
+        Q_EMIT canAddChanged();
+}
+
 void AlbumCollection::Append(const Item& item)
 {
+    const bool couldRemove = CanRemove();
+    const bool couldAdd = CanAdd();
     beginInsertRows({}, rowCount(), rowCount());
     m_entries.push_back(
         {item, item->IsEnabledChanged.Subscribe([this, album = item.get()] { IsEnabledChanged.Raise(*album); })});
     endInsertRows();
-    Q_EMIT countChanged();
+    AnnounceCount(couldRemove, couldAdd);
     Added.Raise(*item);
 }
 
@@ -47,11 +57,13 @@ void AlbumCollection::Remove(const Item& item)
     const auto entry = std::ranges::find(m_entries, item, &Entry::Album);
     if (entry == m_entries.end())
         return;
+    const bool couldRemove = CanRemove();
+    const bool couldAdd = CanAdd();
     const int row = int(entry - m_entries.begin());
     beginRemoveRows({}, row, row);
     m_entries.erase(entry);
     endRemoveRows();
-    Q_EMIT countChanged();
+    AnnounceCount(couldRemove, couldAdd);
     Removed.Raise(*item);
 }
 

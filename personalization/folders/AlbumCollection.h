@@ -12,8 +12,8 @@ class AlbumCollection : public QAbstractListModel, public std::enable_shared_fro
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(bool canRemove READ CanRemove NOTIFY countChanged)
-    Q_PROPERTY(bool canAdd READ CanAdd NOTIFY countChanged)
+    Q_PROPERTY(bool canRemove READ CanRemove NOTIFY canRemoveChanged)
+    Q_PROPERTY(bool canAdd READ CanAdd NOTIFY canAddChanged)
 
 public:
     using Item = std::shared_ptr<SourceItem>;
@@ -43,8 +43,8 @@ public:
     QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "album"}}; }
 
 Q_SIGNALS:
-    // Both properties follow the number of albums, so they share this one.
-    void countChanged();
+    void canRemoveChanged();
+    void canAddChanged();
 
 private:
     static constexpr size_t MostAlbums = 25;
@@ -54,6 +54,8 @@ private:
         Subscription Switched;
     };
 
+    /// Emits the signal of each of the two properties that the number of albums has turned.
+    void AnnounceCount(bool couldRemove, bool couldAdd);
     void Accept(const Item& picked, bool isRecursive);
     void RemoveInside(const SourceItem& outer);
 

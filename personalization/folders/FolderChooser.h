@@ -15,7 +15,10 @@ class FolderChooser : public Orvinel::SolvaneApp::App::BindableBase {
 public:
     /// Null until one is set.
     SourceItem* Folder() const { return m_folder.get(); }
-    void SetFolder(const std::shared_ptr<SourceItem>& folder) { SetProperty(m_folder, folder); }
+    void SetFolder(const std::shared_ptr<SourceItem>& folder)
+    {
+        SetProperty(m_folder, folder, &FolderChooser::folderChanged);
+    }
 
     /// The user has picked this folder, and the owner stores it. The previous folder's token is then released here,
     /// unless a setting still uses it. When the handler throws, the user is told and the previous folder stays.

@@ -32,6 +32,7 @@ SourceItem::SourceItem(QString token, std::optional<QString> path, bool isEnable
     , m_path(std::move(path))
     , m_isEnabled(isEnabled)
 {
+    AnnounceExplicitly();
 }
 
 bool SourceItem::IsPicturesLibrary() const
@@ -53,7 +54,7 @@ QString SourceItem::Location() const
 
 void SourceItem::SetIsEnabled(bool value)
 {
-    if (SetProperty(m_isEnabled, value))
+    if (SetProperty(m_isEnabled, value, &SourceItem::isEnabledChanged))
         Guarded([this] { IsEnabledChanged.Raise(); });
 }
 
@@ -79,14 +80,19 @@ QCoro::Task<bool> SourceItem::ValidateAsync() const
 QCoro::Task<> SourceItem::InitializeCurrentDirectoryNameAsync()
 {
     const auto folder = co_await GetStorageFolderAsync();
-    m_isUnavailable = !folder;
+    const QString oldName = DisplayName();
+    const QString oldLocation = Location();
+    SetProperty(m_isUnavailable, !folder, &SourceItem::isUnavailableChanged);
     if (IsPicturesLibrary()) {
-        m_label = Texts::Get("PicturesLibraryDisplayName");
+        SetProperty(m_label, Texts::Get("PicturesLibraryDisplayName"), &SourceItem::labelChanged);
     } else if (folder) {
-        m_label = folder->Name();
         m_path = m_path.value_or(folder->Path());
+        SetProperty(m_label, folder->Name(), &SourceItem::labelChanged);
     }
-    AnnounceChanges();
+    if (DisplayName() != oldName)
+        Q_EMIT displayNameChanged();
+    if (Location() != oldLocation)
+        Q_EMIT locationChanged();
 }
 
 QCoro::Task<> SourceItem::OpenFolderAsync() const

@@ -45,6 +45,7 @@ PictureOverlayViewModel::PictureOverlayViewModel(PersonalizationTarget target)
           PreviewModeOf(PictureSource{Settings::For(target).SelectedOption()}.Service().value_or(PictureType::Local)))
     , m_values(Read())
 {
+    AnnounceExplicitly();
 }
 
 PictureOverlayViewModel::Values PictureOverlayViewModel::Read() const
@@ -57,10 +58,47 @@ PictureOverlayViewModel::Values PictureOverlayViewModel::Read() const
 void PictureOverlayViewModel::Refresh()
 {
     const auto previousLook = Look();
-    SetProperty(m_values, Read());
+    Show(Read());
     Run(InitializeFontFamiliesAsync());
     if (Look() != previousLook)
         Run(UpdateUserBackgroundAndLockScreenAsync());
+}
+
+void PictureOverlayViewModel::Show(const Values& values)
+{
+    const QString oldFamily = SelectedFontFamilyName();
+    const Values old = std::exchange(m_values, values);
+    const auto announce = [this](bool isChanged, void (PictureOverlayViewModel::*changed)()) {
+        if (isChanged)
+            Q_EMIT(this->*changed)();
+    };
+    const auto& was = old.Look;
+    const auto& now = values.Look;
+    announce(values.HasOverlayDescription != old.HasOverlayDescription,
+             &PictureOverlayViewModel::hasOverlayDescriptionChanged);
+    announce(values.IsRoamingEnabled != old.IsRoamingEnabled, &PictureOverlayViewModel::isRoamingEnabledChanged);
+    announce(values.IsSyncSettingsEnabled != old.IsSyncSettingsEnabled,
+             &PictureOverlayViewModel::isApplySettingsToAllOptionsChanged);
+    announce(SelectedFontFamilyName() != oldFamily, &PictureOverlayViewModel::selectedFontFamilyNameChanged);
+    announce(now.FontStyle != was.FontStyle, &PictureOverlayViewModel::selectedFontStyleChanged);
+    announce(now.FontWeight != was.FontWeight, &PictureOverlayViewModel::selectedFontWeightChanged);
+    announce(now.FontSize != was.FontSize, &PictureOverlayViewModel::fontSizeChanged);
+    announce(now.FontColor != was.FontColor, &PictureOverlayViewModel::fontColorChanged);
+    announce(now.TextAlignment != was.TextAlignment, &PictureOverlayViewModel::selectedTextAlignmentChanged);
+    announce(now.TextThickness.left() != was.TextThickness.left(), &PictureOverlayViewModel::positionLeftChanged);
+    announce(now.TextThickness.top() != was.TextThickness.top(), &PictureOverlayViewModel::positionTopChanged);
+    announce(now.TextThickness.right() != was.TextThickness.right(), &PictureOverlayViewModel::positionRightChanged);
+    announce(now.TextThickness.bottom() != was.TextThickness.bottom(), &PictureOverlayViewModel::positionBottomChanged);
+    announce(now.HasShadowEffect != was.HasShadowEffect, &PictureOverlayViewModel::hasShadowEffectChanged);
+    announce(now.ShadowAmount != was.ShadowAmount, &PictureOverlayViewModel::shadowSizeChanged);
+    announce(now.ShadowColor != was.ShadowColor, &PictureOverlayViewModel::shadowColorChanged);
+    announce(now != was && !m_isFontsLoading, &PictureOverlayViewModel::sampleChanged);
+}
+
+void PictureOverlayViewModel::SetSampleSize(QSize size)
+{
+    if (SetProperty(m_sampleSize, size, &PictureOverlayViewModel::sampleSizeChanged) && !m_isFontsLoading)
+        Q_EMIT sampleChanged();
 }
 
 void PictureOverlayViewModel::SendTelemetryData()
@@ -101,20 +139,25 @@ Choices PictureOverlayViewModel::TextAlignments()
 QCoro::Task<> PictureOverlayViewModel::InitializeFontFamiliesAsync()
 {
     QStringList families = co_await FontsHelper::GetAvailableFontFamiliesAsync();
+    const QString oldFamily = SelectedFontFamilyName();
     m_substituteFamily = QFontInfo(QFont(Imaging::PictureTextOverlayOptions().FontFamily)).family();
     // Qt lists a family that two foundries make only with the foundry's name added.
     if (!m_substituteFamily.isEmpty() && !families.contains(m_substituteFamily))
         families.append(m_substituteFamily);
     std::ranges::sort(families, QCollator(Device::CurrentCulture()));
 
-    m_fontFamilies = families;
-    // Made once: every change reads each property to find those that changed, and a copy of the same list compares
-    // at once.
-    m_fontFamilyItems.clear();
-    for (const QString& family : std::as_const(m_fontFamilies))
-        m_fontFamilyItems.append(ChoiceItems::Item(family, family));
-    m_isFontsLoading = false;
-    AnnounceChanges();
+    if (families != m_fontFamilies) {
+        m_fontFamilies = families;
+        // Made once, since the list is long and is read again whenever the page is opened.
+        m_fontFamilyItems.clear();
+        for (const QString& family : std::as_const(m_fontFamilies))
+            m_fontFamilyItems.append(ChoiceItems::Item(family, family));
+        Q_EMIT fontFamiliesChanged();
+    }
+    if (SelectedFontFamilyName() != oldFamily)
+        Q_EMIT selectedFontFamilyNameChanged();
+    if (SetProperty(m_isFontsLoading, false, &PictureOverlayViewModel::isFontsLoadingChanged))
+        Q_EMIT sampleChanged();
 }
 
 QString PictureOverlayViewModel::SelectedFontFamilyName() const
@@ -136,7 +179,7 @@ void PictureOverlayViewModel::Store(const std::function<void()>& write)
         Platform::Transaction transaction;
         write();
         transaction.Commit();
-        SetProperty(m_values, Read());
+        Show(Read());
         Run(UpdateUserBackgroundAndLockScreenAsync());
     });
 }
@@ -226,7 +269,7 @@ void PictureOverlayViewModel::SetIsRoamingEnabled(bool value)
         // target.
         if (Overlay().IsSyncSettingsEnabled() != IsApplySettingsToAllOptions())
             Overlay().SetIsSyncSettingsEnabled(IsApplySettingsToAllOptions());
-        SetProperty(m_values, Read());
+        Show(Read());
     });
 }
 
@@ -250,7 +293,8 @@ QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget t
     const bool isApplied =
         co_await Imaging::PersonalizationHelper::UsePictureAsAsync(target, picture, {.throwByOverlayChange = true});
     if (target == m_target)
-        SetProperty(m_desktopProblem, isApplied ? QString() : Platform::Desktop::Problem());
+        SetProperty(m_desktopProblem, isApplied ? QString() : Platform::Desktop::Problem(),
+                    &PictureOverlayViewModel::desktopProblemChanged);
     Telemetry::TrackAction("PictureOverlaySettings", Format("Update.{0}", target));
     // Lets the desktop show one picture before it is given the next.
     co_await Platform::Clock::DelayAsync(500ms);
@@ -260,8 +304,7 @@ QImage PictureOverlayViewModel::Sample() const
 {
     if (m_isFontsLoading)
         return {};
-    // Every change reads each property to find those that changed, so the sample is drawn only when its look or its
-    // room has changed, and the same picture compares at once.
+    // Drawn only when its look or its room has changed, however often it is read.
     if (!m_sample || m_sample->Look != Look() || m_sample->Room != m_sampleSize)
         m_sample = DrawnSample{Look(), m_sampleSize, DrawOverlaySample(Look(), m_sampleSize)};
     return m_sample->Picture;

@@ -110,7 +110,7 @@ public:
 
     QSize SampleSize() const { return m_sampleSize; }
     /// The sample is drawn again in the new room.
-    void SetSampleSize(QSize size) { SetProperty(m_sampleSize, size); }
+    void SetSampleSize(QSize size);
     QImage Sample() const;
 
     void Shown(const QVariant&, PageArrival) override { Run(InitializeFontFamiliesAsync()); }
@@ -161,6 +161,8 @@ private:
     };
 
     Values Read() const;
+    /// Takes the values read, and emits the signal of each property that they change.
+    void Show(const Values& values);
     const Imaging::PictureTextOverlayOptions& Look() const { return m_values.Look; }
     /// The page's own, or both.
     QList<Data::PersonalizationTarget> EditedTargets() const;

@@ -27,6 +27,25 @@ QString ExistingLocalFilePath(const Data::Picture* picture)
     return QFileInfo::exists(path) ? path : QString();
 }
 
+PictureDetails::PictureDetails()
+{
+    AnnounceExplicitly();
+}
+
+void PictureDetails::Show(const std::shared_ptr<Data::Picture>& picture)
+{
+    if (std::exchange(m_picture, picture) != picture)
+        Announce();
+}
+
+void PictureDetails::Announce()
+{
+    SetProperty(m_dailyCopyright, DailyCopyright(), &PictureDetails::dailyCopyrightChanged);
+    SetProperty(m_dailyCopyrightLink, DailyCopyrightLink(), &PictureDetails::dailyCopyrightLinkChanged);
+    SetProperty(m_localFileName, LocalFileName(), &PictureDetails::localFileNameChanged);
+    SetProperty(m_localFilePath, LocalFilePath(), &PictureDetails::localFilePathChanged);
+}
+
 QString PictureDetails::DailyCopyright() const
 {
     return m_picture ? m_picture->FormattedDescription() : QString();
@@ -50,9 +69,10 @@ QString PictureDetails::LocalFilePath() const
 
 QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
 {
-    if (!SetProperty(m_isViewerLoading, true))
+    if (!SetProperty(m_isViewerLoading, true, &PictureDetails::isViewerLoadingChanged))
         co_return;
-    const auto done = qScopeGuard([this] { SetProperty(m_isViewerLoading, false); });
+    const auto done =
+        qScopeGuard([this] { SetProperty(m_isViewerLoading, false, &PictureDetails::isViewerLoadingChanged); });
 
     const auto viewer = co_await PictureViewModel::CreatePictureViewModelAsync(request.Type, request.Picture,
                                                                                request.Mode, request.Target);
@@ -66,7 +86,7 @@ QCoro::Task<> PictureDetails::OpenViewerAsync(ViewerRequest request)
 QCoro::Task<> PictureDetails::ShowInFileManagerAsync()
 {
     co_await ShowLocalFileAsync(m_picture);
-    AnnounceChanges();
+    Announce();
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -31,6 +31,8 @@ class PictureDetails : public Orvinel::SolvaneApp::App::BindableBase {
     Q_PROPERTY(bool isViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged)
 
 public:
+    PictureDetails();
+
     QString DailyCopyright() const;
     /// Empty unless it is a web address.
     QUrl DailyCopyrightLink() const;
@@ -40,7 +42,7 @@ public:
     QString LocalFilePath() const;
 
     /// Null shows nothing.
-    void Show(const std::shared_ptr<Data::Picture>& picture) { SetProperty(m_picture, picture); }
+    void Show(const std::shared_ptr<Data::Picture>& picture);
 
     Q_INVOKABLE void showInFileManager() { Run(ShowInFileManagerAsync()); }
 
@@ -71,8 +73,15 @@ Q_SIGNALS:
 private:
     QCoro::Task<> OpenViewerAsync(ViewerRequest request);
     QCoro::Task<> ShowInFileManagerAsync();
+    /// Emits the signal of each of the four texts that differs from the one last announced.
+    void Announce();
 
     std::shared_ptr<Data::Picture> m_picture;
+    // As last announced: the picture's file may go, or its copy be forgotten.
+    QString m_dailyCopyright;
+    QUrl m_dailyCopyrightLink;
+    QString m_localFileName;
+    QString m_localFilePath;
     bool m_isViewerLoading = false;
     bool m_isClosed = false;
 };

@@ -46,6 +46,7 @@ SystemPreviewMode PreviewModeOf(PictureType type)
 
 SystemPreview::SystemPreview()
 {
+    AnnounceExplicitly();
     Guarded([this] { m_size = Settings::GeneralSettingsContainer().DisplayPreviewSize(); });
     m_clock.callOnTimeout(this, &SystemPreview::Tick);
 }
@@ -62,22 +63,24 @@ void SystemPreview::componentComplete()
             if (isForced || m_hasSystemLayer)
                 refresh();
         }),
-        SettingsEvents::DisplaySizeChanged.Subscribe(
-            [this](QSize size) { SetProperty(m_size, QSizeF(size) * GeneralSettingsContainer::PreviewPercent); }),
+        SettingsEvents::DisplaySizeChanged.Subscribe([this](QSize size) {
+            SetProperty(m_size, QSizeF(size) * GeneralSettingsContainer::PreviewPercent,
+                        &SystemPreview::displayPreviewSizeChanged);
+        }),
     };
     refresh();
 }
 
 void SystemPreview::SetTarget(PersonalizationTarget target)
 {
-    if (!SetProperty(m_target, target))
+    if (!SetProperty(m_target, target, &SystemPreview::targetChanged))
         return;
     RefreshSystemLayer();
 }
 
 void SystemPreview::SetMode(SystemPreviewMode mode)
 {
-    if (!SetProperty(m_mode, mode))
+    if (!SetProperty(m_mode, mode, &SystemPreview::modeChanged))
         return;
     if (mode == SystemPreviewMode::CustomPhoto || mode == SystemPreviewMode::None)
         refresh();
@@ -85,7 +88,7 @@ void SystemPreview::SetMode(SystemPreviewMode mode)
 
 void SystemPreview::SetHasSystemLayer(bool value)
 {
-    if (!SetProperty(m_hasSystemLayer, value))
+    if (!SetProperty(m_hasSystemLayer, value, &SystemPreview::layerChanged))
         return;
     RefreshSystemLayer();
 }
@@ -104,8 +107,8 @@ void SystemPreview::RefreshSystemLayer()
 void SystemPreview::Tick()
 {
     const QDateTime now = Platform::Clock::Now();
-    SetProperty(m_time, LockScreenClock::ShortTime(now));
-    SetProperty(m_date, LockScreenClock::LongDate(now));
+    SetProperty(m_time, LockScreenClock::ShortTime(now), &SystemPreview::currentTimeChanged);
+    SetProperty(m_date, LockScreenClock::LongDate(now), &SystemPreview::currentDateChanged);
 }
 
 void SystemPreview::refresh()
@@ -150,7 +153,7 @@ QCoro::Task<> SystemPreview::LoadAsync()
         m_picture = picture;
         Q_EMIT pictureChanged(std::exchange(isFirstPictureOfProcess, false));
     }
-    SetProperty(m_isLoading, false);
+    SetProperty(m_isLoading, false, &SystemPreview::isLoadingChanged);
 }
 
 } // namespace Orvinel::SolvaneApp::App

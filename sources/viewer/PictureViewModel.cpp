@@ -31,6 +31,8 @@ PictureViewModel::PictureViewModel(PictureBrowser browser, QImage image, ViewerM
     , m_mode(mode)
     , m_target(target)
 {
+    AnnounceExplicitly();
+    AnnouncePicture();
 }
 
 void PictureViewModel::Open()
@@ -78,8 +80,28 @@ QString PictureViewModel::LocalFilePath() const
 
 void PictureViewModel::SetImage(const QImage& image)
 {
-    m_image = image;
-    AnnounceChanges();
+    if (SetProperty(m_image, image, &PictureViewModel::pictureUpdated))
+        AnnouncePicture();
+}
+
+void PictureViewModel::SetIsLoading(bool value)
+{
+    if (SetProperty(m_isLoading, value, &PictureViewModel::isLoadingChanged))
+        AnnouncePicture();
+}
+
+void PictureViewModel::AnnouncePicture()
+{
+    SetProperty(m_announced.HasPicture, HasPicture(), &PictureViewModel::hasPictureChanged);
+    SetProperty(m_announced.Description, Description(), &PictureViewModel::descriptionChanged);
+    SetProperty(m_announced.DescriptionLink, DescriptionLink(), &PictureViewModel::descriptionLinkChanged);
+    SetProperty(m_announced.Resolution, Resolution(), &PictureViewModel::resolutionChanged);
+    SetProperty(m_announced.FormattedResolution, FormattedResolution(), &PictureViewModel::formattedResolutionChanged);
+    SetProperty(m_announced.LocalFilePath, LocalFilePath(), &PictureViewModel::localFilePathChanged);
+    SetProperty(m_announced.IsPreviousPictureButtonEnabled, IsPreviousPictureButtonEnabled(),
+                &PictureViewModel::isPreviousPictureButtonEnabledChanged);
+    SetProperty(m_announced.IsNextPictureButtonEnabled, IsNextPictureButtonEnabled(),
+                &PictureViewModel::isNextPictureButtonEnabledChanged);
 }
 
 QCoro::Task<> PictureViewModel::BrowseAsync(PictureProviderDirection direction)
@@ -94,11 +116,12 @@ QCoro::Task<> PictureViewModel::BrowseAsync(PictureProviderDirection direction)
 
 QCoro::Task<> PictureViewModel::UpdateViewModelAsync(PictureProviderDirection direction)
 {
-    m_isLoading = true;
-    const auto done = qScopeGuard([this] { SetProperty(m_isLoading, false); });
+    SetIsLoading(true);
+    const auto done = qScopeGuard([this] { SetIsLoading(false); });
     SetImage({});
 
     co_await m_browser.MoveAsync(direction);
+    AnnouncePicture();
     if (const auto picture = m_browser.Shown())
         SetImage(co_await picture->GetImageAsync(NetworkConstraint::NetworkAvailability));
 }
@@ -107,7 +130,7 @@ QCoro::Task<> PictureViewModel::FindLocalFileCopyAsync()
 {
     const auto picture = Picture();
     if (picture && picture->LocalFilePath().isEmpty() && co_await picture->FindLocalFileCopyAsync())
-        AnnounceChanges();
+        AnnouncePicture();
 }
 
 void PictureViewModel::trackGesture(const QString& name) const

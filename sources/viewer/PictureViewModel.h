@@ -42,7 +42,10 @@ public:
 
     bool HasPicture() const { return !m_image.isNull(); }
     bool IsFullscreenOn() const { return m_isFullscreenOn; }
-    void SetIsFullscreenOn(bool value) { SetProperty(m_isFullscreenOn, value); }
+    void SetIsFullscreenOn(bool value)
+    {
+        SetProperty(m_isFullscreenOn, value, &PictureViewModel::isFullscreenOnChanged);
+    }
     QString Description() const;
     /// Empty unless it is a web address.
     QUrl DescriptionLink() const;
@@ -101,6 +104,10 @@ private:
     /// Null also without a bitmap: after a failed download the record may name a size that never came.
     std::shared_ptr<Data::Picture> PictureOnScreen() const { return HasPicture() ? Picture() : nullptr; }
     void SetImage(const QImage& image);
+    void SetIsLoading(bool value);
+    /// Emits the signal of each property read from the picture that differs from the one last announced, after the
+    /// picture, its bitmap or its saved copy has changed.
+    void AnnouncePicture();
 
     QCoro::Task<> BrowseAsync(Data::PictureProviderDirection direction);
     QCoro::Task<> UpdateViewModelAsync(Data::PictureProviderDirection direction);
@@ -118,6 +125,19 @@ private:
     Data::PersonalizationTarget m_target;
     bool m_isLoading = false;
     bool m_isFullscreenOn = false;
+
+    /// What is read from the picture, as last announced.
+    struct Announced {
+        bool HasPicture = false;
+        QString Description;
+        QUrl DescriptionLink;
+        QString Resolution;
+        QString FormattedResolution;
+        QString LocalFilePath;
+        bool IsPreviousPictureButtonEnabled = false;
+        bool IsNextPictureButtonEnabled = false;
+    };
+    Announced m_announced;
 };
 
 } // namespace Orvinel::SolvaneApp::App

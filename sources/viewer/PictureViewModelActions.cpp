@@ -90,7 +90,7 @@ QCoro::Task<> PictureViewModel::SaveAsync(Destination destination)
             if (file)
                 StorageHelper::AddFolderToken(*file);
             picture->SetLocalFilePath(copy->LocalFilePath());
-            AnnounceChanges();
+            AnnouncePicture();
             Q_EMIT actionDone(Texts::Get("SuccessPictureSave"));
         }
     } catch (const std::exception& error) {
@@ -151,7 +151,7 @@ void PictureViewModel::cancel()
 QCoro::Task<> PictureViewModel::ShowInFileManagerAsync()
 {
     co_await ShowLocalFileAsync(Picture());
-    AnnounceChanges();
+    AnnouncePicture();
 }
 
 void PictureViewModel::troubleshoot()

@@ -39,6 +39,7 @@ BingImageViewModel::BingImageViewModel()
     , m_market(Settings::BingSettingsContainer().RegionalDailyImagesSource())
     , m_qualityKey(Settings::BingSettingsContainer().PictureQualityLevelKey())
 {
+    m_hasAutoMarketDescription = HasAutoMarketDescription();
 }
 
 Choices BingImageViewModel::RegionalSourcesItems() const
@@ -78,16 +79,29 @@ void BingImageViewModel::FollowSettings()
     DailySourceViewModel::FollowSettings();
 
     auto& settings = Settings::BingSettingsContainer();
-    const bool isNewResolution = SetProperty(m_qualityKey, settings.PictureQualityLevelKey());
+    const bool isNewResolution = SetProperty(m_qualityKey, settings.PictureQualityLevelKey(),
+                                             &BingImageViewModel::selectedPictureFormatItemChanged);
     if (isNewResolution) {
         settings.SetOptimalPictureSize(GetBingFormatFromKey(m_qualityKey).Size);
-        SetProperty(m_isResolutionUpdating, true);
+        SetUpdating(m_isResolutionUpdating, true, &BingImageViewModel::isResolutionUpdatingChanged);
     }
-    const bool isNewMarket = SetProperty(m_market, settings.RegionalDailyImagesSource());
-    if (isNewMarket)
-        SetProperty(m_isMarketUpdating, true);
+    const bool isNewMarket = SetProperty(m_market, settings.RegionalDailyImagesSource(),
+                                         &BingImageViewModel::selectedRegionalSourceItemChanged);
+    if (isNewMarket) {
+        SetProperty(m_hasAutoMarketDescription, HasAutoMarketDescription(),
+                    &BingImageViewModel::hasAutoMarketDescriptionChanged);
+        SetUpdating(m_isMarketUpdating, true, &BingImageViewModel::isMarketUpdatingChanged);
+    }
     if (isNewResolution || isNewMarket)
         Run(UpdateSettingsAsync());
+}
+
+void BingImageViewModel::SetUpdating(bool& flag, bool value, void (BingImageViewModel::*changed)())
+{
+    const bool wasUpdating = IsSettingsUpdating();
+    SetProperty(flag, value, changed);
+    if (IsSettingsUpdating() != wasUpdating)
+        Q_EMIT isSettingsUpdatingChanged();
 }
 
 void BingImageViewModel::AdoptOutsideChanges()
@@ -103,8 +117,8 @@ void BingImageViewModel::AdoptOutsideChanges()
 QCoro::Task<> BingImageViewModel::UpdateSettingsAsync()
 {
     const auto done = qScopeGuard([this] {
-        SetProperty(m_isMarketUpdating, false);
-        SetProperty(m_isResolutionUpdating, false);
+        SetUpdating(m_isMarketUpdating, false, &BingImageViewModel::isMarketUpdatingChanged);
+        SetUpdating(m_isResolutionUpdating, false, &BingImageViewModel::isResolutionUpdatingChanged);
     });
     co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Bing);
     Tasks::PicturesSyncBackgroundTask::Initialize();

@@ -49,12 +49,16 @@ private:
     void FollowSettings() override;
     void AdoptOutsideChanges() override;
     QCoro::Task<> UpdateSettingsAsync();
+    /// Sets one of the two flags, and announces it and whether the settings are updating, where they change.
+    void SetUpdating(bool& flag, bool value, void (BingImageViewModel::*changed)());
 
     Choices m_formatItems;
     Data::BingRegionalSource m_market;
     QString m_qualityKey;
     bool m_isMarketUpdating = false;
     bool m_isResolutionUpdating = false;
+    /// As last announced.
+    bool m_hasAutoMarketDescription = false;
 };
 
 } // namespace Orvinel::SolvaneApp::App

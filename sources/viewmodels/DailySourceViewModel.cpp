@@ -16,6 +16,7 @@ DailySourceViewModel::DailySourceViewModel(PictureType type)
     , m_uses(ReadUses())
     , m_autosaveFolder(MakeModel<AutoSaveFolder>(type))
 {
+    AnnounceExplicitly();
     m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(
         [this](PersonalizationTarget target, const std::shared_ptr<Data::Picture>& picture) {
             if (target == PersonalizationTarget::None && picture && picture->PictureType() == m_type)
@@ -87,10 +88,12 @@ void DailySourceViewModel::Store(const std::function<void()>& write)
 
 void DailySourceViewModel::FollowSettings()
 {
-    SetProperty(m_isRoamingEnabled, Settings::For(m_type).IsRoamingEnabled());
-    const Uses before = m_uses;
-    if (!SetProperty(m_uses, ReadUses()))
+    SetProperty(m_isRoamingEnabled, Settings::For(m_type).IsRoamingEnabled(),
+                &DailySourceViewModel::isRoamingEnabledChanged);
+    const Uses before = std::exchange(m_uses, ReadUses());
+    if (m_uses == before)
         return;
+    AnnounceUses(before);
     AnnounceBanner();
 
     // Notifications show a file of their own, which is made only while they are wanted.
@@ -100,6 +103,22 @@ void DailySourceViewModel::FollowSettings()
     Tasks::PicturesSyncBackgroundTask::Initialize();
     if (m_uses.AutoSave && !before.AutoSave)
         m_autosaveFolder->Validate();
+}
+
+/// Emits the signal of each property that the uses' change has altered.
+void DailySourceViewModel::AnnounceUses(const Uses& old)
+{
+    const Uses& now = m_uses;
+    const auto announce = [this](bool isChanged, void (DailySourceViewModel::*changed)()) {
+        if (isChanged)
+            Q_EMIT(this->*changed)();
+    };
+    announce(now.AutoSave != old.AutoSave, &DailySourceViewModel::isAutoSaveImageChanged);
+    announce(now.Alert != old.Alert, &DailySourceViewModel::isNewPictureAnnouncedChanged);
+    announce(now.AlertOption != old.AlertOption, &DailySourceViewModel::selectedTimeItemChanged);
+    announce((now.AlertOption == TimeAlertOption::SpecificTime) != (old.AlertOption == TimeAlertOption::SpecificTime),
+             &DailySourceViewModel::isTimeForAlertCustomizedChanged);
+    announce(now.AlertTime != old.AlertTime, &DailySourceViewModel::customTimeForAlertChanged);
 }
 
 /// Another process or device may have changed a choice. The page now shows it, and stores it as though it had been
@@ -146,9 +165,10 @@ void DailySourceViewModel::CheckFolderAndPicture()
 
 QCoro::Task<> DailySourceViewModel::FetchAsync()
 {
-    if (!SetProperty(m_isFetching, true))
+    if (!SetProperty(m_isFetching, true, &DailySourceViewModel::isFetchingChanged))
         co_return;
-    const auto done = qScopeGuard([this] { SetProperty(m_isFetching, false); });
+    const auto done =
+        qScopeGuard([this] { SetProperty(m_isFetching, false, &DailySourceViewModel::isFetchingChanged); });
     co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(m_type);
 }
 

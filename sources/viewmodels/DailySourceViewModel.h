@@ -86,6 +86,7 @@ private:
     };
 
     Uses ReadUses() const;
+    void AnnounceUses(const Uses& old);
     void ShowCurrentPicture();
     void CheckFolderAndPicture();
     QCoro::Task<> FetchAsync();

@@ -10,6 +10,7 @@ using Data::Settings::NetworkSettingsContainer;
 NetworkViewModel::NetworkViewModel()
     : m_values(Read())
 {
+    AnnounceExplicitly();
     AnnounceBanner();
 }
 
@@ -35,7 +36,19 @@ void NetworkViewModel::Refresh()
 
 void NetworkViewModel::ShowStored()
 {
-    SetProperty(m_values, Read());
+    const Values old = std::exchange(m_values, Read());
+    const Values& now = m_values;
+    const auto announce = [this](bool isChanged, void (NetworkViewModel::*changed)()) {
+        if (isChanged)
+            Q_EMIT(this->*changed)();
+    };
+    announce(now.HasCellularConnectivity != old.HasCellularConnectivity,
+             &NetworkViewModel::hasCellularConnectivityChanged);
+    announce(now.IsRoamingEnabled != old.IsRoamingEnabled, &NetworkViewModel::isRoamingEnabledChanged);
+    announce(now.DoNotUseCellularConnection != old.DoNotUseCellularConnection,
+             &NetworkViewModel::doNotUseCellularConnectionChanged);
+    announce(now.DoNotUseMeteredConnection != old.DoNotUseMeteredConnection,
+             &NetworkViewModel::doNotUseMeteredConnectionChanged);
     BaseNetworkViewModel::Refresh();
 }
 
