@@ -119,14 +119,14 @@ Q_ENUM_NS(PurchaseOutcome)
 ///             copy of an album file into the cache            core/storage/AlbumWalker
 ///     PZH     imaging/PersonalizationHelper
 ///     tasks/
-///     BTB     tasks/pipeline/: BackgroundTaskBase, TaskRun
-///     BBT     tasks/: PicturesSyncBackgroundTask,             an older name, not recorded
+///     BTB     tasks/pipeline/: Task, TaskRun
+///     BBT     tasks/: PicturesSyncTask,             an older name, not recorded
 ///             DailySourceSync
-///     SBT     tasks/SlideshowBackgroundTask
-///     PBT     tasks/PreInstalledBackgroundTask                pre-installed background task
-///     SRB     tasks/PreInstalledBackgroundTask, the update    an older name, not recorded
-///             task (UpdatedBackgroundTask)
-///     UBT     tasks/CheckUpdatesBackgroundTask                update background task
+///     SBT     tasks/SlideshowTask
+///     PBT     tasks/FirstRunTask                pre-installed background task
+///     SRB     tasks/FirstRunTask, the update    an older name, not recorded
+///             task (AfterUpgradeTask)
+///     UBT     tasks/UpdateCheckTask                update background task
 ///     THP     tasks/TasksHelper
 ///     the window
 ///     FNT     app/helpers/FontsHelper                         fonts

@@ -16,9 +16,9 @@
 #include "imaging/pictures/PictureLoader.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
 #include "platform/settings/DataChanged.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/PreInstalledBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/FirstRunTask.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/SlideshowTask.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -69,8 +69,8 @@ QCoro::Task<> PostInitializeStepsAsync(QSize changedDisplaySize)
         SettingsEvents::DisplaySizeChanged.Raise(changedDisplaySize);
 
     if (std::ranges::any_of(Targets, LacksFirstSlide))
-        co_await SlideshowBackgroundTask::ExecuteAsync();
-    co_await PreInstalledBackgroundTask::InitializeAllTasksAsync(false);
+        co_await SlideshowTask::ExecuteAsync();
+    co_await FirstRunTask::InitializeAllTasksAsync(false);
 }
 
 QCoro::Task<> RoamingDataChangedAsync()
@@ -83,12 +83,12 @@ QCoro::Task<> RoamingDataChangedAsync()
         co_return;
     }
 
-    co_await PicturesSyncBackgroundTask::ExecuteAsync();
+    co_await PicturesSyncTask::ExecuteAsync();
     for (const PersonalizationTarget target : Targets) {
         if (const auto picture = Settings::For(target).CurrentLocalImage())
             co_await picture->UpdateCacheIfNeededAsync({.force = true});
     }
-    co_await PreInstalledBackgroundTask::InitializeAllTasksAsync(false);
+    co_await FirstRunTask::InitializeAllTasksAsync(false);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include "imaging/PersonalizationHelper.h"
 #include "personalization/viewmodels/TargetSchedule.h"
 #include "platform/desktop/Desktop.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/SlideshowTask.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -105,7 +105,7 @@ QCoro::Task<> TargetUpdater::UpdatePictureAsync(bool force)
 
 QCoro::Task<bool> TargetUpdater::ApplyDailyPictureAsync(bool force)
 {
-    const auto reschedule = qScopeGuard(PicturesSyncBackgroundTask::Initialize);
+    const auto reschedule = qScopeGuard(PicturesSyncTask::Initialize);
     const PictureSource source = Source();
     const auto type = source.Service();
     if (!type)
@@ -135,10 +135,9 @@ QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
     if (const auto stored = settings.CurrentLocalImage(); stored && IsPaused()) {
         Conclude(source, co_await ApplyAgainAsync(m_target, stored, force));
         // A slideshow that is chosen during a pause has no task yet to go on with afterwards.
-        SlideshowBackgroundTask::Initialize();
+        SlideshowTask::Initialize();
     } else {
-        Conclude(source, co_await SlideshowBackgroundTask::ExecuteAsync(m_target, force),
-                 Texts::GetError("NoAlbumPicture"));
+        Conclude(source, co_await SlideshowTask::ExecuteAsync(m_target, force), Texts::GetError("NoAlbumPicture"));
     }
     Telemetry::TrackAction(settings.Name(), "SlideshowUpdate");
 }

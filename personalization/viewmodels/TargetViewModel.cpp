@@ -10,8 +10,8 @@
 #include "personalization/viewmodels/TargetSchedule.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/gui/Clipboard.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/SlideshowTask.h"
 
 #include <QDir>
 
@@ -123,9 +123,9 @@ void TargetViewModel::FollowSettings(ChangedBy origin)
     if (now.Fit != old.Fit || now.FillColor != old.FillColor || now.HasOverlay != old.HasOverlay || isPhotoShownAgain)
         m_updater->Render();
     if (now.Timing != old.Timing || now.ChangeTime != old.ChangeTime)
-        SlideshowBackgroundTask::Initialize();
+        SlideshowTask::Initialize();
     if (now.ChangeTiming != old.ChangeTiming || now.ChangeTime != old.ChangeTime) {
-        PicturesSyncBackgroundTask::Initialize();
+        PicturesSyncTask::Initialize();
         m_updater->UpdatePicture(false);
     }
     if (now.IsRecursive != old.IsRecursive)
@@ -182,9 +182,9 @@ void TargetViewModel::AnnounceNextRunLabel()
 void TargetViewModel::FollowSource(PictureSource previous, ChangedBy origin)
 {
     if (previous.IsDaily())
-        PicturesSyncBackgroundTask::Initialize();
+        PicturesSyncTask::Initialize();
     else if (previous.Option == PictureSourceOption::Slideshow)
-        SlideshowBackgroundTask::Initialize();
+        SlideshowTask::Initialize();
 
     m_updater->ClearProblem();
     const PictureSource source = m_values.Source;

@@ -32,19 +32,19 @@ std::optional<QString> PendingSetUp()
     if (RegistrationStore::SetUpVersion() == Package::Version().toString())
         return std::nullopt;
     const bool hasData = SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists();
-    return hasData ? BackgroundTasks::UpdateTask : BackgroundTasks::FirstRunTask;
+    return hasData ? BackgroundTasks::AfterUpgradeTask : BackgroundTasks::FirstRunTask;
 }
 
 bool IsSetUp(const BackgroundRegistration& registration)
 {
-    return registration.Name == BackgroundTasks::FirstRunTask || registration.Name == BackgroundTasks::UpdateTask;
+    return registration.Name == BackgroundTasks::FirstRunTask || registration.Name == BackgroundTasks::AfterUpgradeTask;
 }
 
 /// A run that its task let through has made the task's period begin anew.
-bool HasLeftPeriodAlone(const QString& entryPoint, const QDateTime& started)
+bool HasLeftPeriodAlone(const QString& taskName, const QDateTime& started)
 {
     return std::ranges::any_of(ReadRegistrations(), [&](const BackgroundRegistration& registration) {
-        return registration.EntryPoint == entryPoint && registration.Trigger.Type == Kind::Time
+        return registration.TaskName == taskName && registration.Trigger.Type == Kind::Time
             && registration.CountsFrom < started;
     });
 }
@@ -66,7 +66,7 @@ void Dispatcher::Start()
 {
     Attempt([this] {
         if (const auto task = PendingSetUp())
-            Launch({.Name = *task, .EntryPoint = *task});
+            Launch({.Name = *task, .TaskName = *task});
     });
     Fire(Kind::SessionConnected);
 }
@@ -138,12 +138,12 @@ void Dispatcher::StartWhatIsDue(const BackgroundConditions& met)
 
     // Events go first: a run for one also does what its task's time trigger is due for, but not the other way round.
     for (const BackgroundRegistration& registration : registrations) {
-        if (!m_heldBack.contains(registration.Name) || IsRunning(registration.EntryPoint)
+        if (!m_heldBack.contains(registration.Name) || IsRunning(registration.TaskName)
             || !AreMet(registration.Conditions, met))
             continue;
         Launch(registration);
         for (const BackgroundRegistration& served : registrations) {
-            if (served.EntryPoint == registration.EntryPoint && AreMet(served.Conditions, met))
+            if (served.TaskName == registration.TaskName && AreMet(served.Conditions, met))
                 m_heldBack.remove(served.Name);
         }
     }
@@ -151,7 +151,7 @@ void Dispatcher::StartWhatIsDue(const BackgroundConditions& met)
     const QDateTime now = Clock::Now();
     std::optional<QDateTime> next;
     for (const BackgroundRegistration& registration : registrations) {
-        if (registration.Trigger.Type != Kind::Time || IsRunning(registration.EntryPoint))
+        if (registration.Trigger.Type != Kind::Time || IsRunning(registration.TaskName))
             continue;
         const QDateTime due = DueTime(registration, now);
         if (due > now)
@@ -168,18 +168,18 @@ QDateTime Dispatcher::DueTime(const BackgroundRegistration& registration, const 
         std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
     // The clock has been set back. Waiting for it to get there again could take years.
     if (!start.isValid() || start > now) {
-        BackgroundTasks::RestartPeriod(registration.EntryPoint);
+        BackgroundTasks::RestartPeriod(registration.TaskName);
         m_lastEnds.remove(registration.Name);
         return now.addDuration(registration.Trigger.Period);
     }
     const QDateTime end = start.addDuration(registration.Trigger.Period);
     const QDateTime due = registration.NotBefore.isValid() ? std::max(end, registration.NotBefore) : end;
-    return std::min(due, m_secondTries.value(registration.EntryPoint, due));
+    return std::min(due, m_secondTries.value(registration.TaskName, due));
 }
 
-bool Dispatcher::IsRunning(const QString& entryPoint) const
+bool Dispatcher::IsRunning(const QString& taskName) const
 {
-    return std::ranges::any_of(m_runs, [&](const Run& run) { return run.Registration.EntryPoint == entryPoint; });
+    return std::ranges::any_of(m_runs, [&](const Run& run) { return run.Registration.TaskName == taskName; });
 }
 
 void Dispatcher::Launch(const BackgroundRegistration& registration, const QStringList& arguments)
@@ -204,11 +204,11 @@ void Dispatcher::OnEnded(const BackgroundRegistration& registration, const QDate
     m_lastEnds[registration.Name] = Clock::Now();
     // After a run that died, also with the machine, its task skips the next ones. Those leave the work undone.
     bool wasSkipped = false;
-    Attempt([&] { wasSkipped = exitCode == 0 && HasLeftPeriodAlone(registration.EntryPoint, started); });
+    Attempt([&] { wasSkipped = exitCode == 0 && HasLeftPeriodAlone(registration.TaskName, started); });
     const bool isSkippedEvent = wasSkipped && registration.Trigger.Type != Kind::Time;
     // Only one, so that a task that always crashes is not started all day long.
-    if (!isSkippedEvent && !m_secondTries.remove(registration.EntryPoint) && (!exitCode || wasSkipped))
-        m_secondTries[registration.EntryPoint] = Clock::Now().addDuration(SecondTryDelay);
+    if (!isSkippedEvent && !m_secondTries.remove(registration.TaskName) && (!exitCode || wasSkipped))
+        m_secondTries[registration.TaskName] = Clock::Now().addDuration(SecondTryDelay);
     Attempt([&] {
         // A set-up that failed to fetch a picture has still done its job. One that was cut short, or that left nothing
         // registered, is repeated at the next login.

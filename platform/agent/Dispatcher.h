@@ -44,7 +44,7 @@ private:
     void Attempt(const std::function<void()>& step);
     void StartWhatIsDue(const BackgroundConditions& met);
     QDateTime DueTime(const BackgroundRegistration& registration, const QDateTime& now);
-    bool IsRunning(const QString& entryPoint) const;
+    bool IsRunning(const QString& taskName) const;
     void Launch(const BackgroundRegistration& registration, const QStringList& arguments = {});
     void OnEnded(const BackgroundRegistration& registration, const QDateTime& started, std::optional<int> exitCode);
 

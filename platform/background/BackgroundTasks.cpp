@@ -29,7 +29,7 @@ std::vector<BackgroundRegistration> BackgroundTasks::All()
             continue;
         registrations.push_back({
             .Name = row[0],
-            .EntryPoint = row[1],
+            .TaskName = row[1],
             .Trigger = {static_cast<BackgroundTrigger::Kind>(kind), std::chrono::minutes(row[3].toInt())},
             .Conditions = {.InternetAvailable = row[4] == ToText(true), .UserPresent = row[5] == ToText(true)},
             .CountsFrom = QDateTime::fromString(row[6], Qt::ISODateWithMs),
@@ -53,7 +53,7 @@ void BackgroundTasks::Register(const BackgroundRegistration& registration)
     Database::Settings().Run(
         "REPLACE INTO registration(name, entry_point, kind, minutes, needs_internet, needs_user, counts_from)"
         " VALUES(?, ?, ?, ?, ?, ?, ?)",
-        {registration.Name, registration.EntryPoint, ToText(trigger.Type), ToText(trigger.Period.count()),
+        {registration.Name, registration.TaskName, ToText(trigger.Type), ToText(trigger.Period.count()),
          ToText(registration.Conditions.InternetAvailable), ToText(registration.Conditions.UserPresent), StoredNow()});
     RegistrationStore::AnnounceChange();
 }
@@ -66,11 +66,11 @@ bool BackgroundTasks::Unregister(const QString& name)
     return true;
 }
 
-void BackgroundTasks::RestartPeriod(const QString& entryPoint)
+void BackgroundTasks::RestartPeriod(const QString& taskName)
 {
     Database::Settings().Run(
         "UPDATE registration SET counts_from = ?, not_before = NULL WHERE entry_point = ? AND kind = 'Time'",
-        {StoredNow(), entryPoint});
+        {StoredNow(), taskName});
     RegistrationStore::AnnounceChange();
 }
 

@@ -51,7 +51,7 @@ struct BackgroundConditions {
 struct BackgroundRegistration {
     QString Name;
     /// The task. Of the registrations that share it, the agent runs one at a time.
-    QString EntryPoint;
+    QString TaskName;
     BackgroundTrigger Trigger;
     BackgroundConditions Conditions;
     /// Where a time trigger's period begins. Kept by the platform; `Register` ignores it.
@@ -64,9 +64,10 @@ struct BackgroundRegistration {
 /// agent follows at once. No change stops a run in progress. Calls throw `DatabaseException`.
 namespace BackgroundTasks {
 
-// The agent starts these two by itself. They need no registration.
+// The agent starts these two by itself. They need no registration; their names are those of solvane-task's command
+// line.
 inline constexpr char FirstRunTask[] = "PreInstalledBackgroundTask";
-inline constexpr char UpdateTask[] = "UpdatedBackgroundTask";
+inline constexpr char AfterUpgradeTask[] = "UpdatedBackgroundTask";
 
 /// Sorted by name.
 std::vector<BackgroundRegistration> All();
@@ -79,7 +80,7 @@ bool Unregister(const QString& name);
 
 /// Lets the task's time trigger count from now. A task calls this when a run has ended, whoever started it, but not
 /// for a run that it skipped.
-void RestartPeriod(const QString& entryPoint);
+void RestartPeriod(const QString& taskName);
 
 /// Keeps a time trigger from firing before that moment, even when its period is over. A new period ends the hold.
 void HoldUntil(const QString& name, const QDateTime& moment);

@@ -1,7 +1,7 @@
 #include "platform/graphics/HeadlessApplication.h"
 #include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
-#include "tasks/TaskHost.h"
+#include "tasks/TaskProgram.h"
 
 using namespace Orvinel::SolvaneApp;
 
@@ -27,11 +27,11 @@ int main(int argc, char** argv)
 {
     if (Command.Answer(argc, argv))
         return 0;
-    const auto request = Tasks::TaskHost::Parse(QStringList(argv + 1, argv + argc));
+    const auto request = Tasks::TaskProgram::Parse(QStringList(argv + 1, argv + argc));
     if (!request)
         return Command.Refuse();
 
     auto application = Platform::CreateHeadlessApplication(argc, argv);
-    const int exitCode = Tasks::TaskHost::Run(*request);
+    const int exitCode = Tasks::TaskProgram::Run(*request);
     Platform::ProgramExit::Leave(std::move(application), exitCode);
 }

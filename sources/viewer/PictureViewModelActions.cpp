@@ -12,7 +12,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/gui/Clipboard.h"
 #include "sources/viewer/PictureViewModel.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
 
 // The actions export and store a clone, which leaves the shown picture as it is.
 
@@ -61,7 +61,7 @@ QCoro::Task<> PictureViewModel::UseAsAsync(PersonalizationTarget target)
     const auto copy = Picture()->Clone();
     Settings::For(target).SetSelectedOption(GetPictureSourceFromType(copy->PictureType()));
     const bool isApplied = co_await UseImageAsAsync(target, copy, /*updateSettings*/ true);
-    Tasks::PicturesSyncBackgroundTask::Initialize();
+    Tasks::PicturesSyncTask::Initialize();
     Q_EMIT actionDone(DescribeOutcome(target, isApplied));
     TrackAction(Format("UseAs{0}", target));
 }

@@ -4,7 +4,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/providers/BingPictureProvider.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -120,8 +120,8 @@ QCoro::Task<> BingImageViewModel::UpdateSettingsAsync()
         SetUpdating(m_isMarketUpdating, false, &BingImageViewModel::isMarketUpdatingChanged);
         SetUpdating(m_isResolutionUpdating, false, &BingImageViewModel::isResolutionUpdatingChanged);
     });
-    co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Bing);
-    Tasks::PicturesSyncBackgroundTask::Initialize();
+    co_await Tasks::PicturesSyncTask::ExecuteAsync(PictureType::Bing);
+    Tasks::PicturesSyncTask::Initialize();
 }
 
 } // namespace Orvinel::SolvaneApp::App

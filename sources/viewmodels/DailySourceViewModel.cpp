@@ -4,7 +4,7 @@
 #include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -100,7 +100,7 @@ void DailySourceViewModel::FollowSettings()
     const bool needsMoreFiles = m_uses.Alert && !before.Alert;
     if (const auto picture = needsMoreFiles ? Settings::For(m_type).CurrentImage() : nullptr)
         picture->UpdateCacheIfNeeded();
-    Tasks::PicturesSyncBackgroundTask::Initialize();
+    Tasks::PicturesSyncTask::Initialize();
     if (m_uses.AutoSave && !before.AutoSave)
         m_autosaveFolder->Validate();
 }
@@ -169,7 +169,7 @@ QCoro::Task<> DailySourceViewModel::FetchAsync()
         co_return;
     const auto done =
         qScopeGuard([this] { SetProperty(m_isFetching, false, &DailySourceViewModel::isFetchingChanged); });
-    co_await Tasks::PicturesSyncBackgroundTask::ExecuteAsync(m_type);
+    co_await Tasks::PicturesSyncTask::ExecuteAsync(m_type);
 }
 
 void DailySourceViewModel::Shown(const QVariant&, PageArrival)

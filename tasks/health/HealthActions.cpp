@@ -7,7 +7,7 @@
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
 #include "platform/power/Power.h"
-#include "tasks/PreInstalledBackgroundTask.h"
+#include "tasks/FirstRunTask.h"
 #include "tasks/TasksHelper.h"
 #include "tasks/schedulers/PictureUpdateScheduler.h"
 #include "tasks/schedulers/SlideshowUpdateScheduler.h"
@@ -89,7 +89,7 @@ QCoro::Task<HealthCheckResult> HealthActions::ValidateBackgroundTasksAsync(bool 
     if (!co_await TasksHelper::HasAccessAsync())
         co_return {Bad};
     if (repair)
-        co_await PreInstalledBackgroundTask::InitializeAllTasksAsync(true);
+        co_await FirstRunTask::InitializeAllTasksAsync(true);
     co_return {Good};
 }
 

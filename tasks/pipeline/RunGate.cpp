@@ -27,7 +27,7 @@ bool IsAllowedToRun(const TaskPolicy& policy, const TaskRecord& record, const Ta
         return true;
     if (record.LastRunEndReason == ToText(TaskExecutionStatus::Running) && minutes < LongestRunInMinutes)
         return false;
-    if (!activation.IsSystemStateTriggered() && !record.IsLastRunSucceeded)
+    if (!activation.IsCompanionRun() && !record.IsLastRunSucceeded)
         return true;
     if (policy.IsAlwaysRunWhenUserPresent && IsUserComingBack(activation))
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 

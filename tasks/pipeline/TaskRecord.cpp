@@ -9,12 +9,15 @@ namespace Orvinel::SolvaneApp::Tasks {
 
 using namespace Platform;
 
+/// The record keeps the task's name under the key that older versions wrote.
+constexpr char TaskNameKey[] = "EntryPoint";
+
 QDateTime TaskRecord::NeverDate()
 {
     return QDate(1970, 1, 1).startOfDay();
 }
 
-std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const SettingRecord& value)
+std::optional<TaskRecord> TaskRecord::FromStored(const SettingRecord& value)
 {
     const auto read = [&]<typename Value>(const char* key, Value& field) {
         if (const SettingValue* stored = value.Find(key))
@@ -26,7 +29,7 @@ std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const SettingRecord&
     };
 
     try {
-        TaskRecord record{value.Get("Name").As<QString>(), value.Get("EntryPoint").As<QString>()};
+        TaskRecord record{value.Get("Name").As<QString>(), value.Get(TaskNameKey).As<QString>()};
         readDate("LastRegister", record.LastRegister);
         readDate("LastUnregister", record.LastUnregister);
         readDate("LastRun", record.LastRun);
@@ -40,11 +43,11 @@ std::optional<TaskRecord> TaskRecord::LoadFromLocalSettings(const SettingRecord&
     }
 }
 
-SettingRecord TaskRecord::ToLocalSettings() const
+SettingRecord TaskRecord::ToStored() const
 {
     return {
         {"Name", Name},
-        {"EntryPoint", EntryPoint},
+        {TaskNameKey, TaskName},
         {"LastRegister", LastRegister},
         {"LastUnregister", LastUnregister},
         {"LastRun", LastRun},
@@ -63,7 +66,7 @@ bool TaskRecord::IsRegistered() const
 void TaskRecord::Register(Trigger trigger, Conditions conditions)
 {
     Unregister();
-    BackgroundTasks::Register({Name, EntryPoint, trigger, conditions});
+    BackgroundTasks::Register({Name, TaskName, trigger, conditions});
     Periodicity = static_cast<int32_t>(trigger.Period.count());
     LastRegister = Clock::Now();
 }
@@ -76,13 +79,13 @@ void TaskRecord::Unregister()
     }
 }
 
-void TaskRecord::RegisterWithTrigger(Trigger::Kind trigger, Conditions conditions) const
+void TaskRecord::RegisterCompanion(Trigger::Kind trigger, Conditions conditions) const
 {
     if (const QString name = CompanionName(Name, trigger); !BackgroundTasks::IsRegistered(name))
-        BackgroundTasks::Register({name, EntryPoint, {trigger}, conditions});
+        BackgroundTasks::Register({name, TaskName, {trigger}, conditions});
 }
 
-void TaskRecord::UnregisterWithTrigger(Trigger::Kind trigger) const
+void TaskRecord::UnregisterCompanion(Trigger::Kind trigger) const
 {
     BackgroundTasks::Unregister(CompanionName(Name, trigger));
 }

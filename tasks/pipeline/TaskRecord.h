@@ -17,8 +17,8 @@ struct TaskRecord {
     static QDateTime NeverDate();
 
     /// None when the value is not a record: it has no name or entry point, or a flag or a number of the wrong type.
-    static std::optional<TaskRecord> LoadFromLocalSettings(const Platform::SettingRecord& value);
-    Platform::SettingRecord ToLocalSettings() const;
+    static std::optional<TaskRecord> FromStored(const Platform::SettingRecord& value);
+    Platform::SettingRecord ToStored() const;
 
     /// Whether the main registration exists.
     bool IsRegistered() const;
@@ -27,8 +27,8 @@ struct TaskRecord {
     void Unregister();
 
     /// Leaves a companion that exists as it is.
-    void RegisterWithTrigger(Trigger::Kind trigger, Conditions conditions) const;
-    void UnregisterWithTrigger(Trigger::Kind trigger) const;
+    void RegisterCompanion(Trigger::Kind trigger, Conditions conditions) const;
+    void UnregisterCompanion(Trigger::Kind trigger) const;
 
     /// Whether the main registration must be renewed for the task to run in about that many minutes.
     bool IsUpdateRequired(double delayInMinutes, bool force) const;
@@ -36,7 +36,7 @@ struct TaskRecord {
     bool operator==(const TaskRecord&) const = default;
 
     QString Name;
-    QString EntryPoint;
+    QString TaskName;
     QDateTime LastRegister = NeverDate();
     QDateTime LastUnregister = NeverDate();
     /// The start of the last run, and its end once it has ended.

@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "platform/background/Cancellation.h"
 #include "platform/base/Async.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 
 #include <QElapsedTimer>
 
@@ -13,7 +13,7 @@ namespace Orvinel::SolvaneApp::Tasks {
 /// Own it through a `std::shared_ptr`: after a cancellation the work goes on, and keeps the run alive.
 class TaskRun : public std::enable_shared_from_this<TaskRun> {
 public:
-    TaskRun(const BackgroundTaskBase& task, TaskActivation activation);
+    TaskRun(const Task& task, TaskActivation activation);
 
     /// Ends, with telemetry flushed, when the work has ended or was cancelled. Failures are reported, never thrown.
     QCoro::Task<TaskExecutionStatus> RunAsync();
@@ -30,7 +30,7 @@ private:
     QCoro::Task<> EndAsync(TaskExecutionStatus status, Properties details = {});
     void SaveOutcome(TaskExecutionStatus status, double seconds, const Properties& details);
 
-    const BackgroundTaskBase& m_task;
+    const Task& m_task;
     TaskActivation m_activation;
     QElapsedTimer m_stopwatch;
     /// The latest outcome; none before the gate has answered.

@@ -9,8 +9,8 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Platform;
+using BackgroundTasks::AfterUpgradeTask;
 using BackgroundTasks::FirstRunTask;
-using BackgroundTasks::UpdateTask;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -42,21 +42,21 @@ TEST_F(Lifetime, AnUpdateRunsBeforeAllElseAndAgainUntilItHasEnded)
     Database::Settings().Run("UPDATE set_up SET version = '0.9.0'");
     Register("Sync", {Kind::SessionConnected});
 
-    Direct(UpdateTask, Script::Crash);
+    Direct(AfterUpgradeTask, Script::Crash);
     StartAgent();
-    EXPECT_THAT(Happenings(), ElementsAre(UpdateTask, "Sync"));
+    EXPECT_THAT(Happenings(), ElementsAre(AfterUpgradeTask, "Sync"));
     StopAgent();
 
-    Direct(UpdateTask, Script::Linger);
+    Direct(AfterUpgradeTask, Script::Linger);
     StartAgent();
-    EXPECT_EQ(NextHappening(), UpdateTask);
+    EXPECT_EQ(NextHappening(), AfterUpgradeTask);
     StopAgent();
-    EXPECT_EQ(NextHappening(), Format("{0} cancelled: Terminating", UpdateTask));
+    EXPECT_EQ(NextHappening(), Format("{0} cancelled: Terminating", AfterUpgradeTask));
 
     // Without a picture it fails, but the tasks are registered.
-    Direct(UpdateTask, Script::Fail);
+    Direct(AfterUpgradeTask, Script::Fail);
     StartAgent();
-    EXPECT_THAT(Happenings(), ElementsAre(UpdateTask, "Sync"));
+    EXPECT_THAT(Happenings(), ElementsAre(AfterUpgradeTask, "Sync"));
     EXPECT_EQ(RegistrationStore::SetUpVersion(), Package::Version().toString());
 }
 

@@ -104,7 +104,7 @@ TEST_F(Snapshot, DescribesALaptopThatIsOffline)
         upower.SetProperty("/org/freedesktop/UPower/devices/DisplayDevice", "org.freedesktop.UPower.Device", name,
                            value);
     for (const QString name : {"Sync", "Slideshow"})
-        BackgroundTasks::Register({.Name = name, .EntryPoint = name, .Trigger = BackgroundTrigger::Every(15min)});
+        BackgroundTasks::Register({.Name = name, .TaskName = name, .Trigger = BackgroundTrigger::Every(15min)});
 
     const DiagnosticSection device = Take().Get("Device");
 

@@ -2,7 +2,7 @@
 // input is the arguments, each ended by a zero byte.
 #include "app/models/TicketItem.h"
 #include "platform/gui/SingleInstance.h"
-#include "tasks/TaskHost.h"
+#include "tasks/TaskProgram.h"
 #include "tests/fuzz/FuzzerHome.h"
 
 using namespace Orvinel::SolvaneApp;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (activation->Type == Activation::Kind::Protocol)
             App::TicketItem::FromAddress(QUrl(activation->Argument));
     }
-    if (const auto request = Tasks::TaskHost::Parse(arguments))
+    if (const auto request = Tasks::TaskProgram::Parse(arguments))
         Fuzzing::Require(request->Task != nullptr, "A registration names its task.");
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "imaging/PersonalizationHelper.h"
 #include "personalization/preview/LockScreenClock.h"
 #include "platform/storage/AtomicFile.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/SlideshowTask.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PictureServices.h"
@@ -88,7 +88,7 @@ TEST_F(SystemPreview, ShowsTheSlideshowsPictureOnceItIsRendered)
 
     m_window.Find("Preview").setProperty("isBusy", true);
     EXPECT_TRUE(m_window.Has("LoadingRing"));
-    WaitFor(Tasks::SlideshowBackgroundTask::ExecuteAsync(Background, false));
+    WaitFor(Tasks::SlideshowTask::ExecuteAsync(Background, false));
     m_window.Find("Preview").setProperty("isBusy", false);
     EXPECT_EQ(Shown(), m_other.Name);
 }

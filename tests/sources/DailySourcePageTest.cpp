@@ -5,7 +5,7 @@
 #include "platform/background/BackgroundTasks.h"
 #include "platform/settings/Database.h"
 #include "platform/storage/TokenTable.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
 #include "tests/app/FolderPicker.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/GrantedBackgroundAccess.h"
@@ -136,7 +136,7 @@ TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
         window.Click("ChooseDirectory");
         window.Settle();
     }
-    WaitFor(Tasks::PicturesSyncBackgroundTask::ExecuteAsync(GetParam().Type));
+    WaitFor(Tasks::PicturesSyncTask::ExecuteAsync(GetParam().Type));
     ASSERT_EQ(picked.Files().size(), 1u);
 
     InstallFakeProgram("xdg-open", "touch \"$1/../opened\"");

@@ -2,7 +2,7 @@
 #include "app/helpers/UIHelper.h"
 #include "data/settings/Settings.h"
 #include "platform/shell/Pickers.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PortalStandIn.h"
@@ -162,7 +162,7 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
             window.Press(Qt::Key_Escape);
             break;
         case Step::SyncEnds:
-            RunDetached(Tasks::PicturesSyncBackgroundTask::ExecuteAsync());
+            RunDetached(Tasks::PicturesSyncTask::ExecuteAsync());
             Data::Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
             break;
         case Step::Reopen:

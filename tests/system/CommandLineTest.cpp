@@ -1,5 +1,5 @@
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/pipeline/Task.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/system/SystemFixture.h"
 
@@ -82,7 +82,7 @@ TEST_F(ByHand, ASignalCancelsARunThatWaitsForTheServer)
 
     EXPECT_EQ(task.WaitForExit(), 1);
     EXPECT_EQ(task.Output(), Sync + ": Cancelled\n");
-    EXPECT_EQ(Tasks::PicturesSyncBackgroundTask::Instance().TaskSettings().LastRunEndReason, "Cancelled");
+    EXPECT_EQ(Tasks::PicturesSyncTask::Instance().TaskSettings().LastRunEndReason, "Cancelled");
 }
 
 } // namespace

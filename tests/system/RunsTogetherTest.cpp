@@ -1,5 +1,5 @@
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/pipeline/Task.h"
 #include "tests/system/SystemFixture.h"
 
 #include <list>
@@ -38,7 +38,7 @@ protected:
 
 TEST_P(SyncsTogether, EndWithTheirOutcomeAndSayWhyTheyFell)
 {
-    const auto& task = Tasks::PicturesSyncBackgroundTask::Instance();
+    const auto& task = Tasks::PicturesSyncTask::Instance();
     std::list<ChildProcess> runs;
     for (int started = 0; started < GetParam().Runs; ++started) {
         const QDateTime before = task.TaskSettings().LastRun;

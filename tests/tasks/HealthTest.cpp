@@ -2,8 +2,8 @@
 #include "core/storage/StorageHelper.h"
 #include "core/support/Feedback.h"
 #include "platform/system/TextCatalogue.h"
-#include "tasks/CheckUpdatesBackgroundTask.h"
-#include "tasks/ToastActivationTypeBackgroundTask.h"
+#include "tasks/NotificationButtonTask.h"
+#include "tasks/UpdateCheckTask.h"
 #include "tests/support/GrantedBackgroundAccess.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/PictureServices.h"
@@ -123,14 +123,14 @@ TEST_F(Health, ATicketGetsTheSchedules)
     EXPECT_EQ(data.Get("Slideshow").Get("IsSyncRequired_Background"), "False");
 }
 
-class UpdateCheckTask : public Health {
+class UpdateCheck : public Health {
 protected:
     /// The titles of the notifications that a run posts, three days after the last.
     QStringList NextRun()
     {
         const auto before = std::ssize(m_notifications.Received());
         m_clock.Advance(72h);
-        EXPECT_EQ(RunTask(CheckUpdatesBackgroundTask::Instance()), TaskExecutionStatus::Succeeded);
+        EXPECT_EQ(RunTask(UpdateCheckTask::Instance()), TaskExecutionStatus::Succeeded);
         QStringList titles;
         for (const auto& shown : m_notifications.Received())
             titles << shown.Title;
@@ -140,7 +140,7 @@ protected:
     const TestNotifications m_notifications;
 };
 
-TEST_F(UpdateCheckTask, AnnouncesAnUpdateUnlessItIsSilentOrPutOff)
+TEST_F(UpdateCheck, AnnouncesAnUpdateUnlessItIsSilentOrPutOff)
 {
     TestServer& server = m_services.Server();
     Configure("WebServiceHost", server.Host());
@@ -150,14 +150,14 @@ TEST_F(UpdateCheckTask, AnnouncesAnUpdateUnlessItIsSilentOrPutOff)
     EXPECT_THAT(NextRun(), IsEmpty());
     EXPECT_THAT(NextRun(), ElementsAre(Platform::TextCatalogue::Find("AppUpdateManagement_UpdateAvailableTitle")));
 
-    RunTask(ToastActivationTypeBackgroundTask::Instance(), {}, "app-updates-later");
+    RunTask(NotificationButtonTask::Instance(), {}, "app-updates-later");
     EXPECT_THAT(NextRun() + NextRun(), IsEmpty());
     EXPECT_THAT(server.Requests("/api/v1.0/updates"), SizeIs(2));
     EXPECT_THAT(NextRun(),
                 ElementsAre(Platform::TextCatalogue::Find("AppUpdateManagement_MandatoryUpdateAvailableTitle")));
 }
 
-TEST_F(UpdateCheckTask, TellsOfIssuesOrElseOfALimitedConnection)
+TEST_F(UpdateCheck, TellsOfIssuesOrElseOfALimitedConnection)
 {
     const MockNetwork network({.metered = true});
     Settings::NetworkSettingsContainer().SetDoNotUseMeteredConnection(true);

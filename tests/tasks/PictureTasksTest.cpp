@@ -1,7 +1,7 @@
 #include "data/pictures/Picture.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
-#include "tasks/ToastActivationTypeBackgroundTask.h"
+#include "tasks/NotificationButtonTask.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/SlideshowTask.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TestAlbum.h"
 #include "tests/support/TestDesktop.h"
@@ -23,8 +23,8 @@ protected:
     static QString Bing(int daysAgo = 0) { return PictureServices::BingLandscape(daysAgo).Name; }
     static QString MessageToWindow() { return Settings::GeneralSettingsContainer().DataFromBackground(); }
 
-    static TaskExecutionStatus Sync() { return WaitFor(PicturesSyncBackgroundTask::ExecuteAsync()); }
-    static TaskExecutionStatus Advance() { return WaitFor(SlideshowBackgroundTask::ExecuteAsync()); }
+    static TaskExecutionStatus Sync() { return WaitFor(PicturesSyncTask::ExecuteAsync()); }
+    static TaskExecutionStatus Advance() { return WaitFor(SlideshowTask::ExecuteAsync()); }
 
     const PrivateBus m_sessionBus{QDBusConnection::SessionBus};
     PictureServices m_services;
@@ -64,7 +64,7 @@ TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
     m_background.SetCurrentLocalImageCompositeValue(Platform::SettingRecord{{"PictureType", "Local"}});
     m_clock.Advance(1h);
 
-    EXPECT_EQ(RunTask(PicturesSyncBackgroundTask::Instance()), Succeeded);
+    EXPECT_EQ(RunTask(PicturesSyncTask::Instance()), Succeeded);
 
     ASSERT_NE(m_background.CurrentImage(), nullptr);
     EXPECT_EQ(m_background.CurrentImage()->FileName(), m_bing.CurrentImage()->FileName());
@@ -90,7 +90,7 @@ TEST_F(PictureTasks, AFailedCopyIsAPartialSuccess)
 TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
 {
     const TestNotifications notifications;
-    const BackgroundTaskBase& button = ToastActivationTypeBackgroundTask::Instance();
+    const Task& button = NotificationButtonTask::Instance();
     m_bing.SetIsNewPictureAnnounced(true);
     EXPECT_EQ(RunTask(button, {}, "bing-save"), Failed);
 
@@ -133,10 +133,10 @@ TEST_F(PictureTasks, OnlyAForcedSyncIgnoresAPause)
 
     Sync();
     EXPECT_EQ(Background(), Bing(1));
-    EXPECT_EQ(WaitFor(PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Bing)), ActionExecutionStatus::Succeeded);
+    EXPECT_EQ(WaitFor(PicturesSyncTask::ExecuteAsync(PictureType::Bing)), ActionExecutionStatus::Succeeded);
     EXPECT_EQ(Background(), Bing());
 
-    EXPECT_EQ(WaitFor(PicturesSyncBackgroundTask::ExecuteAsync(PictureType::Local)), ActionExecutionStatus::Failed);
+    EXPECT_EQ(WaitFor(PicturesSyncTask::ExecuteAsync(PictureType::Local)), ActionExecutionStatus::Failed);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BBT007"));
 }
 
@@ -165,7 +165,7 @@ TEST_F(PictureTasks, ASlideshowAdvancesWhenDueOrForced)
     EXPECT_EQ(MessageToWindow(), "RefreshPreview");
 
     m_clock.Advance(59min);
-    EXPECT_EQ(RunTask(SlideshowBackgroundTask::Instance(), "_UserPresent"), Succeeded);
+    EXPECT_EQ(RunTask(SlideshowTask::Instance(), "_UserPresent"), Succeeded);
     EXPECT_EQ(Background(), TestAlbum::Name(0));
     m_clock.Advance(1min);
     Advance();
@@ -173,7 +173,7 @@ TEST_F(PictureTasks, ASlideshowAdvancesWhenDueOrForced)
 
     for (const auto target :
          {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen, PersonalizationTarget::None})
-        WaitFor(SlideshowBackgroundTask::ExecuteAsync(target, true));
+        WaitFor(SlideshowTask::ExecuteAsync(target, true));
     EXPECT_EQ(Background(), TestAlbum::Name(2));
     EXPECT_EQ(LockScreen(), "");
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("SBT003"));

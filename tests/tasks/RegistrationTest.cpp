@@ -1,6 +1,6 @@
 #include "imaging/pictures/PictureLoader.h"
-#include "tasks/PreInstalledBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/FirstRunTask.h"
+#include "tasks/SlideshowTask.h"
 #include "tasks/TasksHelper.h"
 #include "tasks/schedulers/Delta.h"
 #include "tests/support/GrantedBackgroundAccess.h"
@@ -16,10 +16,7 @@ using namespace testing;
 
 class Registrations : public TasksTest {
 protected:
-    static void InitializeAll(bool force = false)
-    {
-        WaitFor(PreInstalledBackgroundTask::InitializeAllTasksAsync(force));
-    }
+    static void InitializeAll(bool force = false) { WaitFor(FirstRunTask::InitializeAllTasksAsync(force)); }
 
     static BackgroundRegistration Find(const QString& name)
     {
@@ -38,7 +35,7 @@ protected:
         m_background.SetCurrentLocalImage(picture);
     }
 
-    const BackgroundTaskBase& m_slideshow = SlideshowBackgroundTask::Instance();
+    const Task& m_slideshow = SlideshowTask::Instance();
     std::optional<GrantedBackgroundAccess> m_access{std::in_place};
 };
 
@@ -86,7 +83,7 @@ TEST_F(Registrations, ThePeriodIsRoundedButTheRunNeverComesBeforeItsWorkIsDue)
         {205min, 202min}, {206min, 206min},       {204min, 204min}};
     for (const auto& [delay, period] : cases) {
         MakeSlideshowDueIn(delay);
-        SlideshowBackgroundTask::Initialize();
+        SlideshowTask::Initialize();
 
         EXPECT_EQ(Find("SlideshowBackgroundTask").Trigger.Period, period) << delay.count();
         EXPECT_EQ(Find("SlideshowBackgroundTask").NotBefore, Clock::Now().addDuration(delay));

@@ -1,9 +1,9 @@
 #include "core/http/HttpHelper.h"
 #include "platform/settings/Database.h"
-#include "tasks/CheckUpdatesBackgroundTask.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/PreInstalledBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/FirstRunTask.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/SlideshowTask.h"
+#include "tasks/UpdateCheckTask.h"
 #include "tasks/pipeline/RunGate.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestServer.h"
@@ -21,15 +21,15 @@ using enum TaskExecutionStatus;
 
 struct GateCase {
     const char* Name;
-    const BackgroundTaskBase& (*Task)();
+    const Task& (*Task)();
     const char* Suffix;
     TaskExecutionStatus LastEnd;
     std::chrono::seconds Ago;
     bool IsAllowed;
 };
 
-constexpr auto Sync = PicturesSyncBackgroundTask::Instance;
-constexpr auto Slideshow = SlideshowBackgroundTask::Instance;
+constexpr auto Sync = PicturesSyncTask::Instance;
+constexpr auto Slideshow = SlideshowTask::Instance;
 
 const GateCase GateCases[] = {
     {"TooSoon", Sync, "", Succeeded, 15min - 1s, false},
@@ -42,8 +42,8 @@ const GateCase GateCases[] = {
     {"UnlockAdvancesASlideshow", Slideshow, "_UserPresent", Succeeded, 1s, true},
     {"LoginAdvancesASlideshow", Slideshow, "_SessionConnected", Succeeded, 1s, true},
     {"UnlockBesideARun", Slideshow, "_UserPresent", Running, 1min, false},
-    {"UpdateCheckWithinADay", CheckUpdatesBackgroundTask::Instance, "", Succeeded, 23h, false},
-    {"SetUpAlways", UpdatedBackgroundTask::Instance, "", Running, 1s, true},
+    {"UpdateCheckWithinADay", UpdateCheckTask::Instance, "", Succeeded, 23h, false},
+    {"SetUpAlways", AfterUpgradeTask::Instance, "", Running, 1s, true},
 };
 
 class Gate : public TasksTest, public WithParamInterface<GateCase> {};
@@ -62,10 +62,10 @@ TEST_P(Gate, Decides)
 INSTANTIATE_TEST_SUITE_P(Runs, Gate, ValuesIn(GateCases), RowName);
 
 /// A task whose work ends when the test says so.
-class ScriptedTask : public BackgroundTaskBase {
+class ScriptedTask : public Task {
 public:
     ScriptedTask()
-        : BackgroundTaskBase({.Name = "Scripted", .SettingsKey = "Record", .MinimalDelayInMinutesBetweenRuns = 15})
+        : Task({.Name = "Scripted", .SettingsKey = "Record", .MinimalDelayInMinutesBetweenRuns = 15})
     {
     }
 

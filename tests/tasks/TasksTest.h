@@ -23,7 +23,7 @@ protected:
     }
 
     /// Takes the task through one whole run.
-    static Tasks::TaskExecutionStatus RunTask(const Tasks::BackgroundTaskBase& task, const QString& suffix = {},
+    static Tasks::TaskExecutionStatus RunTask(const Tasks::Task& task, const QString& suffix = {},
                                               const QString& argument = {})
     {
         return WaitFor(

@@ -43,7 +43,7 @@ void RenameServicingTask()
     if (auto record = tasks.LocalContainer().Get(OldKey).TryAs<SettingRecord>()) {
         for (const char* key : {"Name", "EntryPoint"}) {
             if (auto text = record->Get(key).TryAs<QString>())
-                record->Set(key, text->replace(OldName, BackgroundTasks::UpdateTask, Qt::CaseInsensitive));
+                record->Set(key, text->replace(OldName, BackgroundTasks::AfterUpgradeTask, Qt::CaseInsensitive));
         }
         tasks.SetRunRecord(Keys::BackgroundTaskUpdated, record);
         tasks.LocalContainer().Remove(OldKey);

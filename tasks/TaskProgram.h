@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 
 #include <QStringList>
 
 /// What `solvane-task` does.
-namespace Orvinel::SolvaneApp::Tasks::TaskHost {
+namespace Orvinel::SolvaneApp::Tasks::TaskProgram {
 
 struct Request {
-    const BackgroundTaskBase* Task;
+    const Tasks::Task* Task;
     TaskActivation Activation;
 };
 
@@ -20,4 +20,4 @@ std::optional<Request> Parse(const QStringList& arguments);
 /// Gives the exit code.
 int Run(const Request& request);
 
-} // namespace Orvinel::SolvaneApp::Tasks::TaskHost
+} // namespace Orvinel::SolvaneApp::Tasks::TaskProgram

@@ -4,15 +4,15 @@
 
 namespace Orvinel::SolvaneApp::Tasks {
 
-class BackgroundTaskBase;
+class Task;
 
 /// Every three days, tells the user of a newer version and of what keeps Solvane from working.
-namespace CheckUpdatesBackgroundTask {
+namespace UpdateCheckTask {
 
-const BackgroundTaskBase& Instance();
+const Task& Instance();
 
 /// Runs the health check, and notifies the user of issues or else of a limited connection.
 QCoro::Task<> CheckIssuesAsync();
 
-} // namespace CheckUpdatesBackgroundTask
+} // namespace UpdateCheckTask
 } // namespace Orvinel::SolvaneApp::Tasks

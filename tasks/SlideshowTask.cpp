@@ -1,4 +1,4 @@
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/SlideshowTask.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "data/pictures/PictureProvider.h"
@@ -6,11 +6,14 @@
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Async.h"
 #include "tasks/PictureChange.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 #include "tasks/schedulers/SlideshowUpdateScheduler.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
+
+/// Stored with each registration and typed on the command line of solvane-task, so it keeps its first name.
+constexpr char RegistrationName[] = "SlideshowBackgroundTask";
 
 using namespace Core;
 using namespace Data;
@@ -65,11 +68,11 @@ QCoro::Task<TaskExecutionStatus> SyncBothAsync(ChangeReason reason)
     }
 }
 
-class Slideshow : public BackgroundTaskBase {
+class Slideshow : public Task {
 public:
     Slideshow()
-        : BackgroundTaskBase({
-              .Name = "SlideshowBackgroundTask",
+        : Task({
+              .Name = RegistrationName,
               .SettingsKey = TasksSettingsContainer::BackgroundTaskSlideshow,
               .IsRequiredDataMigration = true,
               .IsAlwaysRunWhenUserPresent = true,
@@ -81,7 +84,7 @@ public:
 
     QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const override
     {
-        return SyncBothAsync({.isUserPresent = activation.IsSystemStateTriggered()});
+        return SyncBothAsync({.isUserPresent = activation.IsCompanionRun()});
     }
 
     QCoro::Task<> UpdateNextRunAsync(bool force) const override
@@ -93,23 +96,23 @@ public:
 
 } // namespace
 
-const BackgroundTaskBase& SlideshowBackgroundTask::Instance()
+const Task& SlideshowTask::Instance()
 {
     static const Slideshow task;
     return task;
 }
 
-void SlideshowBackgroundTask::Initialize()
+void SlideshowTask::Initialize()
 {
     RunDetached(Instance().InitializeAsync());
 }
 
-QCoro::Task<TaskExecutionStatus> SlideshowBackgroundTask::ExecuteAsync()
+QCoro::Task<TaskExecutionStatus> SlideshowTask::ExecuteAsync()
 {
     return SyncBothAsync({});
 }
 
-QCoro::Task<bool> SlideshowBackgroundTask::ExecuteAsync(PersonalizationTarget target, bool force)
+QCoro::Task<bool> SlideshowTask::ExecuteAsync(PersonalizationTarget target, bool force)
 {
     bool hasSucceeded = false;
     if (target == Background || target == Lockscreen)

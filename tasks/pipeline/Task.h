@@ -20,7 +20,7 @@ struct TaskActivation {
     QString Argument;
 
     /// Whether it came through a companion registration.
-    bool IsSystemStateTriggered() const { return RegistrationName.contains('_'); }
+    bool IsCompanionRun() const { return RegistrationName.contains('_'); }
 };
 
 /// How a task differs from the others, apart from its work.
@@ -44,12 +44,12 @@ struct TaskPolicy {
 
 /// A kind of background work. It holds no state: the record and the registrations are read from the store each time,
 /// since the window and other runs change them too. `TaskRun` takes it through one run.
-class BackgroundTaskBase {
+class Task {
 public:
-    virtual ~BackgroundTaskBase() = default;
+    virtual ~Task() = default;
 
     const TaskPolicy& Policy() const { return m_policy; }
-    QString EntryPoint() const;
+    QString TaskName() const;
 
     /// The task's work.
     virtual QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const = 0;
@@ -67,7 +67,7 @@ public:
     void ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) const;
 
 protected:
-    explicit BackgroundTaskBase(TaskPolicy policy);
+    explicit Task(TaskPolicy policy);
 
     /// For a task whose trigger never changes: makes the main registration unless it exists.
     QCoro::Task<> RegisterOnceAsync(Platform::BackgroundTrigger trigger) const;

@@ -1,4 +1,4 @@
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
@@ -15,22 +15,22 @@ using namespace Core;
 using namespace Data;
 using namespace Platform;
 
-BackgroundTaskBase::BackgroundTaskBase(TaskPolicy policy)
+Task::Task(TaskPolicy policy)
     : m_policy(std::move(policy))
 {
 }
 
-QString BackgroundTaskBase::EntryPoint() const
+QString Task::TaskName() const
 {
     return "Orvinel.SolvaneApp.Tasks." + m_policy.Name;
 }
 
-QCoro::Task<> BackgroundTaskBase::UpdateNextRunAsync(bool) const
+QCoro::Task<> Task::UpdateNextRunAsync(bool) const
 {
     co_return;
 }
 
-QCoro::Task<> BackgroundTaskBase::InitializeAsync(bool force) const
+QCoro::Task<> Task::InitializeAsync(bool force) const
 {
     try {
         co_await UpdateNextRunAsync(force);
@@ -39,43 +39,42 @@ QCoro::Task<> BackgroundTaskBase::InitializeAsync(bool force) const
     }
 }
 
-TaskRecord BackgroundTaskBase::TaskSettings() const
+TaskRecord Task::TaskSettings() const
 {
-    const TaskRecord fresh{m_policy.Name, EntryPoint()};
+    const TaskRecord fresh{m_policy.Name, TaskName()};
     try {
         const auto stored = Settings::TasksSettingsContainer().RunRecord(m_policy.SettingsKey);
-        const auto record = stored ? TaskRecord::LoadFromLocalSettings(*stored) : std::nullopt;
-        return record && record->Name == fresh.Name && record->EntryPoint == fresh.EntryPoint ? *record : fresh;
+        const auto record = stored ? TaskRecord::FromStored(*stored) : std::nullopt;
+        return record && record->Name == fresh.Name && record->TaskName == fresh.TaskName ? *record : fresh;
     } catch (const WrongType&) {
         return fresh;
     }
 }
 
-void BackgroundTaskBase::ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) const
+void Task::ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) const
 {
     Transaction transaction;
     const TaskRecord before = TaskSettings();
     TaskRecord record = before;
     change(record);
     if (record != before)
-        Settings::TasksSettingsContainer().SetRunRecord(m_policy.SettingsKey, record.ToLocalSettings());
+        Settings::TasksSettingsContainer().SetRunRecord(m_policy.SettingsKey, record.ToStored());
     transaction.Commit();
 }
 
-QCoro::Task<> BackgroundTaskBase::RegisterOnceAsync(BackgroundTrigger trigger) const
+QCoro::Task<> Task::RegisterOnceAsync(BackgroundTrigger trigger) const
 {
     if (TaskSettings().IsRegistered() || !co_await TasksHelper::HasAccessAsync())
         co_return;
     ChangeTaskSettings([&](TaskRecord& record) { record.Register(trigger, m_policy.Conditions); });
 }
 
-QCoro::Task<> BackgroundTaskBase::ScheduleAsync(bool isRequired, std::function<double()> deltaOfNextSync,
-                                                bool force) const
+QCoro::Task<> Task::ScheduleAsync(bool isRequired, std::function<double()> deltaOfNextSync, bool force) const
 {
     if (!isRequired) {
         ChangeTaskSettings([&](TaskRecord& record) {
             for (const auto trigger : m_policy.Companions)
-                record.UnregisterWithTrigger(trigger);
+                record.UnregisterCompanion(trigger);
             record.Unregister();
         });
         co_return;
@@ -85,7 +84,7 @@ QCoro::Task<> BackgroundTaskBase::ScheduleAsync(bool isRequired, std::function<d
 
     ChangeTaskSettings([&](TaskRecord& record) {
         for (const auto trigger : m_policy.Companions)
-            record.RegisterWithTrigger(trigger, m_policy.Conditions);
+            record.RegisterCompanion(trigger, m_policy.Conditions);
 
         const double delta = deltaOfNextSync();
         if (delta == Never) {

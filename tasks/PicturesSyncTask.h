@@ -7,13 +7,13 @@
 
 namespace Orvinel::SolvaneApp::Tasks {
 
-class BackgroundTaskBase;
+class Task;
 
 /// Keeps the two daily sources current: fetches their pictures, announces, applies and saves them.
 /// The operations report their own failures, and work in the calling process without a gate or a run record.
-namespace PicturesSyncBackgroundTask {
+namespace PicturesSyncTask {
 
-const BackgroundTaskBase& Instance();
+const Task& Instance();
 
 /// Registers the task for its next due run, without waiting. Call it when a setting has changed what is due.
 void Initialize();
@@ -24,5 +24,5 @@ QCoro::Task<TaskExecutionStatus> ExecuteAsync();
 /// Syncs one daily source and applies its picture, whatever is due.
 QCoro::Task<ActionExecutionStatus> ExecuteAsync(Data::PictureType pictureType);
 
-} // namespace PicturesSyncBackgroundTask
+} // namespace PicturesSyncTask
 } // namespace Orvinel::SolvaneApp::Tasks

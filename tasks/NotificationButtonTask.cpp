@@ -1,17 +1,20 @@
-#include "tasks/ToastActivationTypeBackgroundTask.h"
+#include "tasks/NotificationButtonTask.h"
 
 #include "data/settings/TasksSettingsContainer.h"
 #include "imaging/notifications/NotificationHelper.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
 
-class NotificationButtonTask : public BackgroundTaskBase {
+/// Stored with each registration and typed on the command line of solvane-task, so it keeps its first name.
+constexpr char RegistrationName[] = "ToastActivationTypeBackgroundTask";
+
+class NotificationButtons : public Task {
 public:
-    NotificationButtonTask()
-        : BackgroundTaskBase({
-              .Name = "ToastActivationTypeBackgroundTask",
+    NotificationButtons()
+        : Task({
+              .Name = RegistrationName,
               .SettingsKey = Data::TasksSettingsContainer::BackgroundTaskToastActivation,
               .IsAlwaysRun = true,
               .HasArgument = true,
@@ -33,9 +36,9 @@ public:
 
 } // namespace
 
-const BackgroundTaskBase& ToastActivationTypeBackgroundTask::Instance()
+const Task& NotificationButtonTask::Instance()
 {
-    static const NotificationButtonTask task;
+    static const NotificationButtons task;
     return task;
 }
 

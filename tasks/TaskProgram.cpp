@@ -1,14 +1,14 @@
-#include "tasks/TaskHost.h"
+#include "tasks/TaskProgram.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
-#include "tasks/CheckUpdatesBackgroundTask.h"
-#include "tasks/PicturesSyncBackgroundTask.h"
-#include "tasks/PreInstalledBackgroundTask.h"
-#include "tasks/SlideshowBackgroundTask.h"
+#include "tasks/FirstRunTask.h"
+#include "tasks/NotificationButtonTask.h"
+#include "tasks/PicturesSyncTask.h"
+#include "tasks/SlideshowTask.h"
 #include "tasks/Startup.h"
-#include "tasks/ToastActivationTypeBackgroundTask.h"
+#include "tasks/UpdateCheckTask.h"
 #include "tasks/pipeline/TaskRun.h"
 
 #include <cstdio>
@@ -25,7 +25,7 @@ bool HasRegistration(const TaskPolicy& policy, const QString& name)
     return name == policy.Name || std::ranges::any_of(policy.Companions, isNamed);
 }
 
-TaskExecutionStatus Perform(const TaskHost::Request& request)
+TaskExecutionStatus Perform(const TaskProgram::Request& request)
 {
     try {
         const auto run = std::make_shared<TaskRun>(*request.Task, request.Activation);
@@ -40,15 +40,15 @@ TaskExecutionStatus Perform(const TaskHost::Request& request)
 
 } // namespace
 
-std::optional<TaskHost::Request> TaskHost::Parse(const QStringList& arguments)
+std::optional<TaskProgram::Request> TaskProgram::Parse(const QStringList& arguments)
 {
-    for (const BackgroundTaskBase* task : {
-             &PicturesSyncBackgroundTask::Instance(),
-             &SlideshowBackgroundTask::Instance(),
-             &CheckUpdatesBackgroundTask::Instance(),
-             &ToastActivationTypeBackgroundTask::Instance(),
-             &PreInstalledBackgroundTask::Instance(),
-             &UpdatedBackgroundTask::Instance(),
+    for (const Task* task : {
+             &PicturesSyncTask::Instance(),
+             &SlideshowTask::Instance(),
+             &UpdateCheckTask::Instance(),
+             &NotificationButtonTask::Instance(),
+             &FirstRunTask::Instance(),
+             &AfterUpgradeTask::Instance(),
          }) {
         const TaskPolicy& policy = task->Policy();
         if (arguments.size() == (policy.HasArgument ? 2 : 1) && HasRegistration(policy, arguments[0]))
@@ -57,7 +57,7 @@ std::optional<TaskHost::Request> TaskHost::Parse(const QStringList& arguments)
     return std::nullopt;
 }
 
-int TaskHost::Run(const Request& request)
+int TaskProgram::Run(const Request& request)
 {
     const TaskExecutionStatus status = Perform(request);
     // What the rules leave unreported, such as a full disk or a server that hung up, still says why the run fell short.

@@ -7,13 +7,13 @@
 
 namespace Orvinel::SolvaneApp::Tasks {
 
-class BackgroundTaskBase;
+class Task;
 
 /// Advances the album slideshows of the background and the lock screen.
 /// The operations report their own failures, and work in the calling process without a gate or a run record.
-namespace SlideshowBackgroundTask {
+namespace SlideshowTask {
 
-const BackgroundTaskBase& Instance();
+const Task& Instance();
 
 /// Registers the task for its next due run, without waiting. Call it when a setting has changed what is due.
 void Initialize();
@@ -25,5 +25,5 @@ QCoro::Task<TaskExecutionStatus> ExecuteAsync();
 /// False when a change was due or forced, and failed.
 QCoro::Task<bool> ExecuteAsync(Data::PersonalizationTarget target, bool force);
 
-} // namespace SlideshowBackgroundTask
+} // namespace SlideshowTask
 } // namespace Orvinel::SolvaneApp::Tasks

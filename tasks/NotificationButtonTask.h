@@ -2,12 +2,12 @@
 
 namespace Orvinel::SolvaneApp::Tasks {
 
-class BackgroundTaskBase;
+class Task;
 
 /// Does what a notification's button stands for, where that needs no window.
-namespace ToastActivationTypeBackgroundTask {
+namespace NotificationButtonTask {
 
-const BackgroundTaskBase& Instance();
+const Task& Instance();
 
-} // namespace ToastActivationTypeBackgroundTask
+} // namespace NotificationButtonTask
 } // namespace Orvinel::SolvaneApp::Tasks

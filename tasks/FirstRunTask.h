@@ -4,23 +4,23 @@
 
 namespace Orvinel::SolvaneApp::Tasks {
 
-class BackgroundTaskBase;
+class Task;
 
 /// Sets Solvane up for a user who has no stored data yet.
-namespace PreInstalledBackgroundTask {
+namespace FirstRunTask {
 
-const BackgroundTaskBase& Instance();
+const Task& Instance();
 
 /// Registers the toast, pictures-sync, slideshow and update-check tasks where they need it; one's failure is reported
 /// and does not stop the others. With `force`, background access is removed first and every registration made anew.
 QCoro::Task<> InitializeAllTasksAsync(bool force);
 
-} // namespace PreInstalledBackgroundTask
+} // namespace FirstRunTask
 
 /// Does the same work after the installed version has changed.
-namespace UpdatedBackgroundTask {
+namespace AfterUpgradeTask {
 
-const BackgroundTaskBase& Instance();
+const Task& Instance();
 
-} // namespace UpdatedBackgroundTask
+} // namespace AfterUpgradeTask
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -1,4 +1,4 @@
-#include "tasks/CheckUpdatesBackgroundTask.h"
+#include "tasks/UpdateCheckTask.h"
 
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
@@ -6,10 +6,13 @@
 #include "data/settings/Settings.h"
 #include "imaging/notifications/NotificationHelper.h"
 #include "platform/system/Clock.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
+
+/// Stored with each registration and typed on the command line of solvane-task, so it keeps its first name.
+constexpr char RegistrationName[] = "CheckUpdatesBackgroundTask";
 
 using namespace Core;
 using namespace Data;
@@ -24,11 +27,11 @@ QCoro::Task<> CheckUpdatesAsync()
         NotificationHelper::AnnounceUpdates(update->IsMandatory);
 }
 
-class CheckUpdates : public BackgroundTaskBase {
+class CheckUpdates : public Task {
 public:
     CheckUpdates()
-        : BackgroundTaskBase({
-              .Name = "CheckUpdatesBackgroundTask",
+        : Task({
+              .Name = RegistrationName,
               .SettingsKey = TasksSettingsContainer::BackgroundTaskCheckUpdates,
               .MinimalDelayInMinutesBetweenRuns = 24 * 60,
               .Conditions = {.InternetAvailable = true, .UserPresent = true},
@@ -40,7 +43,7 @@ public:
     {
         try {
             co_await CheckUpdatesAsync();
-            co_await CheckUpdatesBackgroundTask::CheckIssuesAsync();
+            co_await UpdateCheckTask::CheckIssuesAsync();
             co_return TaskExecutionStatus::Succeeded;
         } catch (const std::exception& error) {
             Telemetry::TrackException(error, ExceptionCode::UBT001);
@@ -56,13 +59,13 @@ public:
 
 } // namespace
 
-const BackgroundTaskBase& CheckUpdatesBackgroundTask::Instance()
+const Task& UpdateCheckTask::Instance()
 {
     static const CheckUpdates task;
     return task;
 }
 
-QCoro::Task<> CheckUpdatesBackgroundTask::CheckIssuesAsync()
+QCoro::Task<> UpdateCheckTask::CheckIssuesAsync()
 {
     const HealthReport report = co_await HealthEngine::CheckIssuesAsync();
     if (!HealthEngine::HasIssues()) {

@@ -1,25 +1,28 @@
-#include "tasks/PicturesSyncBackgroundTask.h"
+#include "tasks/PicturesSyncTask.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "tasks/DailySourceSync.h"
-#include "tasks/pipeline/BackgroundTaskBase.h"
+#include "tasks/pipeline/Task.h"
 #include "tasks/schedulers/PictureUpdateScheduler.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
 
+/// Stored with each registration and typed on the command line of solvane-task, so it keeps its first name.
+constexpr char RegistrationName[] = "PicturesSyncBackgroundTask";
+
 using namespace Core;
 using namespace Data;
 using enum Platform::BackgroundTrigger::Kind;
 
-class PicturesSync : public BackgroundTaskBase {
+class PicturesSync : public Task {
 public:
     PicturesSync()
-        : BackgroundTaskBase({
-              .Name = "PicturesSyncBackgroundTask",
+        : Task({
+              .Name = RegistrationName,
               .SettingsKey = TasksSettingsContainer::BackgroundTaskSyncDailyPictures,
               .IsRequiredDataMigration = true,
               .MinimalDelayInMinutesBetweenRuns = MinimalPeriodInMinutes,
@@ -31,7 +34,7 @@ public:
 
     QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
     {
-        return PicturesSyncBackgroundTask::ExecuteAsync();
+        return PicturesSyncTask::ExecuteAsync();
     }
 
     QCoro::Task<> UpdateNextRunAsync(bool force) const override
@@ -45,18 +48,18 @@ public:
 
 } // namespace
 
-const BackgroundTaskBase& PicturesSyncBackgroundTask::Instance()
+const Task& PicturesSyncTask::Instance()
 {
     static const PicturesSync task;
     return task;
 }
 
-void PicturesSyncBackgroundTask::Initialize()
+void PicturesSyncTask::Initialize()
 {
     RunDetached(Instance().InitializeAsync());
 }
 
-QCoro::Task<TaskExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync()
+QCoro::Task<TaskExecutionStatus> PicturesSyncTask::ExecuteAsync()
 {
     using enum ActionExecutionStatus;
 
@@ -75,7 +78,7 @@ QCoro::Task<TaskExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync()
     }
 }
 
-QCoro::Task<ActionExecutionStatus> PicturesSyncBackgroundTask::ExecuteAsync(PictureType pictureType)
+QCoro::Task<ActionExecutionStatus> PicturesSyncTask::ExecuteAsync(PictureType pictureType)
 {
     if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight) {
         Telemetry::TrackException(InvalidArgument("pictureType"), ExceptionCode::BBT007,
