@@ -13,7 +13,6 @@ Dialog::Dialog(QString name, QString title, DialogButtons buttons)
     , m_title(std::move(title))
     , m_buttons(std::move(buttons))
 {
-    AnnounceExplicitly();
     Core::Telemetry::TrackPageView(m_layout);
 }
 

@@ -36,7 +36,6 @@ HealthRuleItem::HealthRuleItem(QObject* dialog, HealthRule rule)
     : BindableBase(dialog)
     , m_rule(rule)
 {
-    AnnounceExplicitly();
     m_stateDescription = StateDescription();
 }
 

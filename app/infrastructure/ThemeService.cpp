@@ -31,7 +31,6 @@ ThemeService::ThemeService()
     : m_theme(Data::Settings::GeneralSettingsContainer().ApplicationTheme())
     , m_systemChanged(m_system.Changed.Subscribe([this] { Update(); }))
 {
-    AnnounceExplicitly();
     Update();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/base/Async.h"
 
 #include <QObject>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -18,10 +17,9 @@ namespace Orvinel::SolvaneApp::App {
 ///
 /// A change announces every property whose value it altered, the computed ones included, and no other, so a binding
 /// wakes only when what it reads has changed. A setter emits its own property's signal; a computed property's signal
-/// is emitted where what it is computed from changes, after comparing with the value last announced, which the class
-/// keeps in a field of its own where computing it is cheap. A class that announces this way calls
-/// `AnnounceExplicitly()` in its constructor, and is never read back. The others still have each change read every
-/// property back and compared with the value last announced. A command is a `Q_INVOKABLE` member.
+/// is emitted where what it is computed from changes, after comparing the old inputs with the new, or the value with
+/// the one last announced, which the class keeps in a field of its own where computing it is cheap. Nothing reads the
+/// properties back. A command is a `Q_INVOKABLE` member.
 class BindableBase : public QObject, public std::enable_shared_from_this<BindableBase> {
     Q_OBJECT
     QML_ANONYMOUS
@@ -30,42 +28,20 @@ public:
     using QObject::QObject;
 
 protected:
-    /// Stores and announces a value that differs, and tells whether it did.
-    template <typename Value>
-    bool SetProperty(Value& storage, const std::type_identity_t<Value>& value)
-    {
-        if (storage == value)
-            return false;
-        storage = value;
-        AnnounceChanges();
-        return true;
-    }
-
     /// Stores a value that differs and emits the property's own signal, and tells whether it did. The storage may be
-    /// the value of a computed property that was last announced. In an object that is read back, the read-back
-    /// announces it instead, with the rest of what changed.
+    /// the value of a computed property that was last announced.
     template <typename Value, typename Model>
     bool SetProperty(Value& storage, const std::type_identity_t<Value>& value, void (Model::*changed)())
     {
         if (storage == value)
             return false;
         storage = value;
-        if (m_readsBack)
-            AnnounceChanges();
-        else
-            Q_EMIT(static_cast<Model*>(this)->*changed)();
+        Q_EMIT(static_cast<Model*>(this)->*changed)();
         return true;
     }
 
-    /// Tells that this object's class, and each between it and this one, emits each signal itself where the value
-    /// changes, so that no change needs to read the properties back. Called in the constructor.
-    void AnnounceExplicitly() { m_readsBack = false; }
-
-    /// Emits the notify signal of each property whose value differs from the one last announced, after a change made
-    /// to what the properties are read from.
-    void AnnounceChanges();
     /// Emits the notify signal of every property, changed or not, so that a control that has moved by itself goes
-    /// back to the value that holds. An object that announces explicitly is not read for it.
+    /// back to the value that holds.
     void AnnounceAll();
 
     /// Lets one of the object's coroutines run on, and keeps the object alive until it has ended, also after its page
@@ -75,14 +51,6 @@ protected:
     {
         RunDetached(std::move(task), [self = shared_from_this()](const std::exception& error) { PrintFailure(error); });
     }
-
-private:
-    /// The values that listeners have been told of, from the moment that the first of them listens.
-    void connectNotify(const QMetaMethod& signal) override;
-    QVariantList ReadAnnounced() const;
-
-    QVariantList m_announced;
-    bool m_readsBack = true;
 };
 
 /// Makes a model that ends from the event loop, since one of its own commands may be what lets go of it.

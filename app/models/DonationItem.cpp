@@ -41,7 +41,6 @@ DonationItem::DonationItem(QString identifier, QString icon, int iconSize, const
     , m_isAvailable(!IsStoreProduct())
     , m_isLoading(IsStoreProduct())
 {
-    AnnounceExplicitly();
 }
 
 bool DonationItem::IsStoreProduct() const

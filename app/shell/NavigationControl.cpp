@@ -31,7 +31,8 @@ void NavigationControl::RefreshHighContrastTheme()
 {
     // Once gone, the splash screen never comes back, and its picture is not loaded again for nothing.
     if (IsSplashVisible())
-        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"));
+        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"),
+                    &NavigationControl::splashScreenImageChanged);
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
     // The desktop's title bar and task switcher show the logo that the window shows.
     QGuiApplication::setWindowIcon(QIcon(':' + m_theme.AppLogo().path()));
@@ -45,8 +46,9 @@ const Page& NavigationControl::FirstPage() const
 
 void NavigationControl::DismissSplashScreen()
 {
-    if (m_isClosed || !SetProperty(m_isInitialized, true))
+    if (m_isClosed || std::exchange(m_isInitialized, true))
         return;
+    AnnounceState();
     m_networkChanged =
         Device::NetworkStateChanged().Subscribe([](const auto&) { RunDetached(HealthEngine::CheckIssuesAsync()); });
 
@@ -58,7 +60,14 @@ void NavigationControl::DismissSplashScreen()
 
 void NavigationControl::SetIsExecutingNotificationAction(bool isExecuting)
 {
-    SetProperty(m_isMenuDeferred, isExecuting && !m_isInitialized);
+    m_isMenuDeferred = isExecuting && !m_isInitialized;
+    AnnounceState();
+}
+
+void NavigationControl::SetBackAllowed(bool isEnabled)
+{
+    m_isBackAllowed = isEnabled;
+    AnnounceState();
 }
 
 void NavigationControl::WhenReady(std::function<void()> request)
@@ -189,12 +198,19 @@ void NavigationControl::CloseOverlay()
 {
     m_overlay.Clear();
     m_isBackAllowed = true;
-    AnnounceChanges();
+    AnnounceState();
+}
+
+void NavigationControl::AnnounceState()
+{
+    SetProperty(m_isSplashVisible, IsSplashVisible(), &NavigationControl::isSplashVisibleChanged);
+    SetProperty(m_canGoBack, CanGoBack(), &NavigationControl::canGoBackChanged);
+    SetProperty(m_breadcrumbs, PermanentBreadcrumbBarItems(), &NavigationControl::permanentBreadcrumbBarItemsChanged);
 }
 
 void NavigationControl::Announce()
 {
-    AnnounceChanges();
+    AnnounceState();
     if (!m_history.empty())
         m_menu.UpdateSelectedMenuItemFrom(m_history.back().Path.first());
 }

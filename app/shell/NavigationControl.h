@@ -56,7 +56,7 @@ public:
 
     bool CanGoBack() const;
     Q_INVOKABLE bool goBack();
-    void SetBackAllowed(bool isEnabled) { SetProperty(m_isBackAllowed, isEnabled); }
+    void SetBackAllowed(bool isEnabled);
 
     void Reload();
     void RefreshCurrentView();
@@ -80,7 +80,9 @@ private:
 
     void Show(const Visit& visit, PageArrival mode, int side);
     void CloseOverlay();
+    /// Emits the signal of each property that differs from the one last announced, and selects the menu's entry.
     void Announce();
+    void AnnounceState();
 
     QString m_launchArguments;
     const ThemeService& m_theme;
@@ -98,6 +100,10 @@ private:
     bool m_isClosed = false;
     bool m_isMenuDeferred = false;
     bool m_isBackAllowed = true;
+    // As last announced: the breadcrumbs are also read in the language of the moment.
+    bool m_isSplashVisible = true;
+    bool m_canGoBack = false;
+    QStringList m_breadcrumbs;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -25,7 +25,8 @@ void ShellMenuItem::RefreshName()
 {
     SetProperty(m_name,
                 Key == PageKey::AppUpdate ? Texts::Get("AppUpdateManagement_UpdateAvailableTitle")
-                                          : Texts::Get("SettingsItem_" + KeyName()));
+                                          : Texts::Get("SettingsItem_" + KeyName()),
+                &ShellMenuItem::nameChanged);
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -36,20 +36,20 @@ public:
 
     /// The entry's picture in the current contrast, within the icon folder, as in "ContrastHigh/Warning.svg".
     QUrl IconUrl() const { return m_iconUrl; }
-    void SetIconUrl(const QUrl& value) { SetProperty(m_iconUrl, value); }
+    void SetIconUrl(const QUrl& value) { SetProperty(m_iconUrl, value, &ShellMenuItem::iconUrlChanged); }
 
     QString Name() const { return m_name; }
     void RefreshName();
 
     /// Whether the page has a launcher of its own.
     bool IsPin() const { return m_isPin; }
-    void SetIsPin(bool value) { SetProperty(m_isPin, value); }
+    void SetIsPin(bool value) { SetProperty(m_isPin, value, &ShellMenuItem::isPinChanged); }
 
     bool IsSelected() const { return m_isSelected; }
-    void SetIsSelected(bool value) { SetProperty(m_isSelected, value); }
+    void SetIsSelected(bool value) { SetProperty(m_isSelected, value, &ShellMenuItem::isSelectedChanged); }
 
     bool IsVisible() const { return m_isVisible; }
-    void SetIsVisible(bool value) { SetProperty(m_isVisible, value); }
+    void SetIsVisible(bool value) { SetProperty(m_isVisible, value, &ShellMenuItem::isVisibleChanged); }
 
 Q_SIGNALS:
     void iconUrlChanged();

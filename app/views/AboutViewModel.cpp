@@ -43,7 +43,6 @@ AboutViewModel::AboutViewModel()
     : m_updateStateChanged(
           AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { ShowUpdateState(state); }))
 {
-    AnnounceExplicitly();
 }
 
 QString AboutViewModel::Version()

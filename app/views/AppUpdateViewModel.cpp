@@ -52,7 +52,6 @@ AppUpdateViewModel::AppUpdateViewModel()
           AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { OnStateChange(state); }),
       }
 {
-    AnnounceExplicitly();
 }
 
 QString AppUpdateViewModel::Title() const

@@ -12,7 +12,6 @@ using Platform::ProductListing;
 
 DonationViewModel::DonationViewModel()
 {
-    AnnounceExplicitly();
     if (Purchases::HasStoreProducts()) {
         m_items = {
             MakeModel<DonationItem>("Donate_CoffeeSmall", "coffee", 14, "DonationItem_SmallCoffee"),

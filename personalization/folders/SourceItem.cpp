@@ -32,7 +32,6 @@ SourceItem::SourceItem(QString token, std::optional<QString> path, bool isEnable
     , m_path(std::move(path))
     , m_isEnabled(isEnabled)
 {
-    AnnounceExplicitly();
 }
 
 bool SourceItem::IsPicturesLibrary() const

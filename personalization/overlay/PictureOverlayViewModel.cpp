@@ -45,7 +45,6 @@ PictureOverlayViewModel::PictureOverlayViewModel(PersonalizationTarget target)
           PreviewModeOf(PictureSource{Settings::For(target).SelectedOption()}.Service().value_or(PictureType::Local)))
     , m_values(Read())
 {
-    AnnounceExplicitly();
 }
 
 PictureOverlayViewModel::Values PictureOverlayViewModel::Read() const

@@ -27,11 +27,6 @@ QString ExistingLocalFilePath(const Data::Picture* picture)
     return QFileInfo::exists(path) ? path : QString();
 }
 
-PictureDetails::PictureDetails()
-{
-    AnnounceExplicitly();
-}
-
 void PictureDetails::Show(const std::shared_ptr<Data::Picture>& picture)
 {
     if (std::exchange(m_picture, picture) != picture)

@@ -31,8 +31,6 @@ class PictureDetails : public Orvinel::SolvaneApp::App::BindableBase {
     Q_PROPERTY(bool isViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged)
 
 public:
-    PictureDetails();
-
     QString DailyCopyright() const;
     /// Empty unless it is a web address.
     QUrl DailyCopyrightLink() const;

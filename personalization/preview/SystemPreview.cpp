@@ -46,7 +46,6 @@ SystemPreviewMode PreviewModeOf(PictureType type)
 
 SystemPreview::SystemPreview()
 {
-    AnnounceExplicitly();
     Guarded([this] { m_size = Settings::GeneralSettingsContainer().DisplayPreviewSize(); });
     m_clock.callOnTimeout(this, &SystemPreview::Tick);
 }

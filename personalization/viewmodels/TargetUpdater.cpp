@@ -41,7 +41,6 @@ QCoro::Task<bool> ApplyAgainAsync(PersonalizationTarget target, std::shared_ptr<
 TargetUpdater::TargetUpdater(PersonalizationTarget target)
     : m_target(target)
 {
-    AnnounceExplicitly();
 }
 
 PictureSource TargetUpdater::Source() const

@@ -39,7 +39,6 @@ TargetViewModel::TargetViewModel(PersonalizationTarget target)
     , m_updater(MakeModel<TargetUpdater>(target))
     , m_picture(MakeModel<TargetPictureViewModel>(target))
 {
-    AnnounceExplicitly();
     AnnounceBanner();
     m_announcedProblem = Problem();
     m_announcedNextRunLabel = NextRunLabel();

@@ -31,7 +31,6 @@ PictureViewModel::PictureViewModel(PictureBrowser browser, QImage image, ViewerM
     , m_mode(mode)
     , m_target(target)
 {
-    AnnounceExplicitly();
     AnnouncePicture();
 }
 

@@ -16,7 +16,6 @@ DailySourceViewModel::DailySourceViewModel(PictureType type)
     , m_uses(ReadUses())
     , m_autosaveFolder(MakeModel<AutoSaveFolder>(type))
 {
-    AnnounceExplicitly();
     m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(
         [this](PersonalizationTarget target, const std::shared_ptr<Data::Picture>& picture) {
             if (target == PersonalizationTarget::None && picture && picture->PictureType() == m_type)

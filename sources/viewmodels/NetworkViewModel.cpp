@@ -10,7 +10,6 @@ using Data::Settings::NetworkSettingsContainer;
 NetworkViewModel::NetworkViewModel()
     : m_values(Read())
 {
-    AnnounceExplicitly();
     AnnounceBanner();
 }
 
