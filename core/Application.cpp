@@ -14,18 +14,18 @@ QString Application::BuildPlatform()
     return Package::Architecture();
 }
 
-QString Application::ShortStoreVersion()
+QString Application::ShortVersion()
 {
     const QVersionNumber version = Package::Version();
     return Format("{0}.{1}.{2}", version.majorVersion(), version.minorVersion(), version.microVersion());
 }
 
-QString Application::StoreVersion()
+QString Application::Version()
 {
-    return Format("{0}.{1}", ShortStoreVersion(), Package::Version().segmentAt(3));
+    return Format("{0}.{1}", ShortVersion(), Package::Version().segmentAt(3));
 }
 
-QString Application::FlightIdentifier()
+QString Application::ReleaseChannel()
 {
     try {
         const SettingsContainer local = SettingsContainer::Local();
@@ -40,7 +40,7 @@ QString Application::FlightIdentifier()
 
 bool Application::IsStable()
 {
-    return FlightIdentifier().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
+    return ReleaseChannel().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
 }
 
 QCoro::Task<bool> Application::IsFromStoreAsync()

@@ -3,7 +3,7 @@
 #include <QCoroTask>
 #include <QString>
 
-/// Facts about the installed application and its flight ring.
+/// Facts about the installed application and its release channel.
 
 namespace Orvinel::SolvaneApp::Core::Application {
 
@@ -13,12 +13,12 @@ inline constexpr char DefaultOverlayFontFamily[] = "Segoe UI";
 QString BuildPlatform();
 
 /// As in "2.4.31".
-QString ShortStoreVersion();
+QString ShortVersion();
 /// As in "2.4.31.0".
-QString StoreVersion();
+QString Version();
 
 /// The ring that this installation belongs to; empty when it names none. Never fails.
-QString FlightIdentifier();
+QString ReleaseChannel();
 bool IsStable();
 
 /// Whether a store has left its receipts in the local folder. Never fails.

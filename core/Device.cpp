@@ -1,7 +1,7 @@
 #include "core/Device.h"
 
 #include "platform/base/Text.h"
-#include "platform/system/Globalization.h"
+#include "platform/system/Locales.h"
 #include "platform/system/SystemInfo.h"
 
 namespace Orvinel::SolvaneApp::Core::Device {
@@ -25,11 +25,6 @@ quint64 OSRevisionNumber()
     return SystemInfo::Version().segmentAt(3);
 }
 
-DeviceFormFactorType FormFactor()
-{
-    return DeviceFormFactorType::Desktop;
-}
-
 QString OperatingSystem()
 {
     return SystemInfo::OperatingSystem();
@@ -50,41 +45,35 @@ QSize DisplaySize()
     return DisplaySizeAction ? DisplaySizeAction() : QSize(0, 0);
 }
 
-bool HasSoftwareNavigationBar()
+QLocale CurrentLocale()
 {
-    // No desktop that Solvane runs on draws one.
-    return false;
-}
-
-QLocale CurrentCulture()
-{
-    return Globalization::FormattingLocale();
+    return Locales::FormattingLocale();
 }
 
 QLocale UserLocale()
 {
-    return QLocale(Globalization::Languages().constFirst());
+    return QLocale(Locales::Languages().constFirst());
 }
 
-QString CurrentCultureName()
+QString CurrentLocaleName()
 {
-    return Globalization::TagOf(CurrentCulture());
+    return Locales::TagOf(CurrentLocale());
 }
 
 QString UserLocaleName()
 {
-    return Globalization::TagOf(UserLocale());
+    return Locales::TagOf(UserLocale());
 }
 
 QString CountryCode()
 {
-    return Globalization::HomeRegion();
+    return Locales::HomeRegion();
 }
 
-QString ContentCulture()
+QString ContentLocale()
 {
     QString region = CountryCode();
-    for (const QString& tag : Globalization::Languages()) {
+    for (const QString& tag : Locales::Languages()) {
         if (EqualsIgnoringCase(tag.section('-', -1), region))
             return tag;
     }
@@ -93,17 +82,17 @@ QString ContentCulture()
 
 bool IsInChina()
 {
-    return CountryCode() == "CN" || CurrentCulture().territory() == QLocale::China;
+    return CountryCode() == "CN" || CurrentLocale().territory() == QLocale::China;
 }
 
 QString LongDatePattern()
 {
-    return CurrentCulture().dateFormat(QLocale::LongFormat);
+    return CurrentLocale().dateFormat(QLocale::LongFormat);
 }
 
 QString ShortTimePattern()
 {
-    return CurrentCulture().timeFormat(QLocale::ShortFormat);
+    return CurrentLocale().timeFormat(QLocale::ShortFormat);
 }
 
 } // namespace Orvinel::SolvaneApp::Core::Device

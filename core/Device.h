@@ -16,7 +16,7 @@ struct NetworkLimits {
     bool operator==(const NetworkLimits&) const = default;
 };
 
-/// The machine, the user's cultures, and what the user's rules allow on the present network.
+/// The machine, the user's locales, and what the user's rules allow on the present network.
 namespace Device {
 
 // The data layer's start-up fills these.
@@ -29,35 +29,33 @@ QString OSVersion();
 quint64 OSBuildNumber();
 quint64 OSRevisionNumber();
 
-DeviceFormFactorType FormFactor();
 QString OperatingSystem();
 QString Manufacturer();
 QString Model();
 
 /// 0 by 0 without the hook.
 QSize DisplaySize();
-bool HasSoftwareNavigationBar();
 
 /// The cultures of formats and of texts, and their names, as in "fr-FR".
-QLocale CurrentCulture();
+QLocale CurrentLocale();
 QLocale UserLocale();
-QString CurrentCultureName();
+QString CurrentLocaleName();
 QString UserLocaleName();
 
 /// The home region, as in "FR".
 QString CountryCode();
 /// The first of the user's languages that belongs to the home region, as in "fr-FR"; without one, the region's code.
-QString ContentCulture();
+QString ContentLocale();
 bool IsInChina();
 
-/// The current culture's patterns, for `QLocale::toString`.
+/// The current locale's patterns, for `QLocale::toString`.
 QString LongDatePattern();
 QString ShortTimePattern();
 
 std::optional<Platform::InternetConnection> CurrentInternetConnection();
 bool HasWwanConnection();
 bool HasWlanConnection();
-Platform::NetworkConnectivityLevel NetworkConnectivityLevel();
+Platform::Connectivity Connectivity();
 /// "type|background restricted|roaming|approaching limit|over limit", or "Unknown" when offline.
 QString NetworkConnectionCost();
 QStringList NetworkNames();

@@ -7,7 +7,7 @@ namespace {
 
 using Platform::InternetConnection;
 using Platform::Metering;
-using Level = Platform::NetworkConnectivityLevel;
+using Level = Platform::Connectivity;
 
 Event<NetworkLimits> networkStateChanged;
 std::optional<NetworkLimits> lastRaised;
@@ -51,7 +51,7 @@ bool HasWlanConnection()
     return Platform::Network::HasWlanDevice();
 }
 
-Level NetworkConnectivityLevel()
+Level Connectivity()
 {
     const auto profile = CurrentInternetConnection();
     return profile ? profile->Level : Level::None;

@@ -6,9 +6,6 @@ namespace Orvinel::SolvaneApp::Core {
 
 Q_NAMESPACE
 
-enum class DeviceFormFactorType { Desktop = 0, Tablet = 2, IoT = 3, SurfaceHub = 4, Other = 99 };
-Q_ENUM_NS(DeviceFormFactorType)
-
 /// What a request needs of the network. Without any connection all of them fail, even `None`.
 enum class NetworkConstraint {
     /// The internet is known to be reachable, whatever the connection costs.
@@ -130,7 +127,7 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     THP     tasks/TasksHelper
 ///     the window
 ///     FNT     app/helpers/FontsHelper                         fonts
-///     SSS     app/helpers/StoreServicesHelper
+///     SSS     app/helpers/RemoteVariables
 ///     PVM     sources/viewer/PictureViewModelActions          picture view model
 ///     SIT     personalization/folders/SourceItem
 ///     DTC     nothing any longer                              an older name, not recorded

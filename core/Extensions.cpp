@@ -9,7 +9,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr std::pair<PageKey, const char*> TileIds[] = {
+constexpr std::pair<PageKey, const char*> PageIds[] = {
     {PageKey::About, "m_about"},
     {PageKey::Background, "m_background"},
     {PageKey::Lockscreen, "m_lockscreen"},
@@ -46,7 +46,7 @@ bool Extensions::IsSuccess(HttpStatusCode status)
 
 QString Extensions::ToPageId(PageKey page)
 {
-    for (const auto& [key, id] : TileIds) {
+    for (const auto& [key, id] : PageIds) {
         if (key == page)
             return id;
     }

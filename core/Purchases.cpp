@@ -7,7 +7,7 @@
 #include "platform/base/Text.h"
 #include "platform/shell/Browser.h"
 #include "platform/system/Configuration.h"
-#include "platform/system/Globalization.h"
+#include "platform/system/Locales.h"
 
 namespace Orvinel::SolvaneApp::Core::Purchases {
 
@@ -15,23 +15,23 @@ using namespace Platform;
 
 namespace {
 
-QCoro::Task<std::optional<std::vector<ProductListing>>> LoadListingInformationAsync()
+QCoro::Task<std::optional<std::vector<Product>>> TryLoadProductsAsync()
 {
     try {
-        co_return co_await Store::Current().LoadListingAsync();
+        co_return co_await Store::Current().LoadProductsAsync();
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BIL003);
         co_return std::nullopt;
     }
 }
 
-QCoro::Task<PurchaseResults> PurchaseProductAsync(QString productId)
+QCoro::Task<PurchaseResult> PurchaseProductAsync(QString productId)
 {
     try {
         co_return co_await Store::Current().PurchaseAsync(productId);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BIL001, {{"ProductId", productId}});
-        co_return PurchaseResults{ProductPurchaseStatus::NotPurchased};
+        co_return PurchaseResult{PurchaseStatus::NotPurchased};
     }
 }
 
@@ -45,14 +45,14 @@ QCoro::Task<FulfillmentResult> FulfillProductAsync(QString productId, QUuid tran
     }
 }
 
-PurchaseOutcome OutcomeOf(const PurchaseResults& results)
+PurchaseOutcome OutcomeOf(const PurchaseResult& results)
 {
     switch (results.Status) {
-    case ProductPurchaseStatus::Succeeded:
+    case PurchaseStatus::Succeeded:
         return PurchaseOutcome::Succeeded;
-    case ProductPurchaseStatus::AlreadyPurchased:
+    case PurchaseStatus::AlreadyPurchased:
         return PurchaseOutcome::AlreadyPurchased;
-    case ProductPurchaseStatus::NotFulfilled:
+    case PurchaseStatus::NotFulfilled:
         return PurchaseOutcome::NotFulfilled;
     default:
         return PurchaseOutcome::NotPurchased;
@@ -76,41 +76,41 @@ bool CanDonate()
     return HasStoreProducts() || HasDonationPage();
 }
 
-QCoro::Task<bool> IsStorePurchasesAvailableAsync()
+QCoro::Task<bool> CanBuyDonationsAsync()
 {
     co_await DynamicSettings::EnsureInitializeAsync();
     const bool isFromStore = co_await Application::IsFromStoreAsync();
     co_return isFromStore ? DynamicSettings::IsDonationFromStoreEnabled() : false;
 }
 
-QCoro::Task<std::optional<std::vector<ProductListing>>> GetAvailableDonationProductsAsync()
+QCoro::Task<std::optional<std::vector<Product>>> LoadDonationsAsync()
 {
     if (!Device::IsNetworkAvailable(NetworkConstraint::Default))
-        co_return std::vector<ProductListing>();
+        co_return std::vector<Product>();
 
-    auto listing = co_await LoadListingInformationAsync();
+    auto listing = co_await TryLoadProductsAsync();
     if (listing) {
-        std::erase_if(*listing, [](const ProductListing& product) {
+        std::erase_if(*listing, [](const Product& product) {
             return !product.ProductId.startsWith("donate", Qt::CaseInsensitive);
         });
     }
     co_return listing;
 }
 
-QCoro::Task<PurchaseOutcome> BuyConsumableProductAsync(QString productId)
+QCoro::Task<PurchaseOutcome> DonateAsync(QString productId)
 {
     if (!Device::IsNetworkAvailable(NetworkConstraint::Default))
         co_return PurchaseOutcome::NetworkUnavailable;
 
-    const auto listing = (co_await LoadListingInformationAsync()).value_or(std::vector<ProductListing>());
-    const auto product = std::ranges::find(listing, productId, &ProductListing::ProductId);
+    const auto listing = (co_await TryLoadProductsAsync()).value_or(std::vector<Product>());
+    const auto product = std::ranges::find(listing, productId, &Product::ProductId);
     if (product == listing.end())
         co_return PurchaseOutcome::ProductNotFound;
     if (!product->IsConsumable)
         co_return PurchaseOutcome::UnsupportedProductType;
 
-    PurchaseResults results = co_await PurchaseProductAsync(productId);
-    if (results.Status == ProductPurchaseStatus::NotFulfilled) {
+    PurchaseResult results = co_await PurchaseProductAsync(productId);
+    if (results.Status == PurchaseStatus::NotFulfilled) {
         // An earlier purchase stands in the way.
         co_await FulfillProductAsync(productId, results.TransactionId);
         results = co_await PurchaseProductAsync(productId);
@@ -146,7 +146,7 @@ QString AmountOf(const QString& price)
     // unless they follow a lone zero. Empty parts come from the dots of a currency such as "kr.".
     QStringList parts = number.split('.', Qt::SkipEmptyParts);
     if (parts.size() > 1 && (parts.last().size() != 3 || parts.first() == "0"))
-        parts.last().prepend(Globalization::FormattingLocale().decimalPoint());
+        parts.last().prepend(Locales::FormattingLocale().decimalPoint());
     return parts.join(QString());
 }
 

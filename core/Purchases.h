@@ -15,13 +15,13 @@ bool HasDonationPage();
 bool CanDonate();
 
 /// Whether this copy came from the store, and the web service has not switched its donations off.
-QCoro::Task<bool> IsStorePurchasesAvailableAsync();
+QCoro::Task<bool> CanBuyDonationsAsync();
 
 /// Empty without a network; none when the store's listing cannot be loaded.
-QCoro::Task<std::optional<std::vector<Platform::ProductListing>>> GetAvailableDonationProductsAsync();
+QCoro::Task<std::optional<std::vector<Platform::Product>>> LoadDonationsAsync();
 
 /// Buys the product and fulfils it, so that it can be bought again.
-QCoro::Task<PurchaseOutcome> BuyConsumableProductAsync(QString productId);
+QCoro::Task<PurchaseOutcome> DonateAsync(QString productId);
 
 /// Opens the donation page for the amount in the browser, and tells whether it could.
 bool BuyWithPayPal(const QString& amount);

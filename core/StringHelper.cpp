@@ -34,7 +34,7 @@ StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64
         size /= 1024;
     }
     const int places = size == std::floor(size) ? 0 : maxDecimalPlaces;
-    return {Device::CurrentCulture().toString(static_cast<double>(size), 'f', places), units[magnitude]};
+    return {Device::CurrentLocale().toString(static_cast<double>(size), 'f', places), units[magnitude]};
 }
 
 } // namespace Orvinel::SolvaneApp::Core

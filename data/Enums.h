@@ -12,8 +12,8 @@ Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 enum class SettingsCopy { Local, Roaming };
 Q_ENUM_NS(SettingsCopy)
 
-enum class ApplicationTheme { Light, Dark, Default = 500 };
-Q_ENUM_NS(ApplicationTheme)
+enum class ThemeChoice { Light, Dark, Default = 500 };
+Q_ENUM_NS(ThemeChoice)
 
 enum class PictureType { Bing, WindowsSpotlight, Local };
 Q_ENUM_NS(PictureType)

@@ -71,8 +71,7 @@ PictureFormat GetBingFormatFromKey(const QString& key, std::optional<QSize> disp
 
 BingRegionalSource GetAutoRegionalBingMarket()
 {
-    return BingPictureProvider::GetRegionalSource(
-        BingPictureProvider::GetRegionalCultureName(BingRegionalSource::Auto));
+    return BingPictureProvider::GetRegionalSource(BingPictureProvider::RegionalLocaleName(BingRegionalSource::Auto));
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper

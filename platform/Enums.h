@@ -6,8 +6,8 @@ namespace Orvinel::SolvaneApp::Platform {
 
 Q_NAMESPACE
 
-enum class NetworkConnectivityLevel { None, LocalAccess, ConstrainedInternetAccess, InternetAccess };
-Q_ENUM_NS(NetworkConnectivityLevel)
+enum class Connectivity { None, LocalAccess, ConstrainedInternetAccess, InternetAccess };
+Q_ENUM_NS(Connectivity)
 
 enum class Metering { Unknown, Unrestricted, Fixed, Variable };
 Q_ENUM_NS(Metering)
@@ -59,7 +59,7 @@ enum class HttpStatusCode {
 };
 Q_ENUM_NS(HttpStatusCode)
 
-enum class StorePackageUpdateState {
+enum class PackageUpdateState {
     Pending,
     Downloading,
     Deploying,
@@ -70,10 +70,10 @@ enum class StorePackageUpdateState {
     ErrorWiFiRecommended,
     ErrorWiFiRequired,
 };
-Q_ENUM_NS(StorePackageUpdateState)
+Q_ENUM_NS(PackageUpdateState)
 
-enum class ProductPurchaseStatus { Succeeded, AlreadyPurchased, NotFulfilled, NotPurchased };
-Q_ENUM_NS(ProductPurchaseStatus)
+enum class PurchaseStatus { Succeeded, AlreadyPurchased, NotFulfilled, NotPurchased };
+Q_ENUM_NS(PurchaseStatus)
 
 enum class FulfillmentResult { Succeeded, NothingToFulfill, PurchasePending, PurchaseReverted, ServerError };
 Q_ENUM_NS(FulfillmentResult)

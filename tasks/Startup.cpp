@@ -4,7 +4,7 @@
 #include "data/Startup.h"
 #include "data/settings/Settings.h"
 #include "imaging/Startup.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tasks/health/HealthActions.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
@@ -26,7 +26,7 @@ void Startup::Initialize()
 
 void Startup::InitializeProcess(TelemetrySource source, const QString& sourceName)
 {
-    Platform::LanguageOverride::Apply();
+    Platform::ChosenLanguage::Apply();
 
     Data::GeneralSettingsContainer& general = Data::Settings::GeneralSettingsContainer();
     general.InitializePrivacy();

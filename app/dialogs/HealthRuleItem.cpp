@@ -21,8 +21,8 @@ QString TextOf(const QString& keyPattern, Names... names)
 
 bool HasUsableConnection()
 {
-    return Device::NetworkConnectivityLevel() != Platform::NetworkConnectivityLevel::None
-        && !Device::HasLimitedCellularNetwork() && !Device::HasLimitedNetwork();
+    return Device::Connectivity() != Platform::Connectivity::None && !Device::HasLimitedCellularNetwork()
+        && !Device::HasLimitedNetwork();
 }
 
 HealthLink HelpLink(const QString& text)

@@ -54,7 +54,7 @@ QCoro::Task<QStringList> GetAvailableFontFamiliesAsync()
 {
     try {
         auto [families, failures] =
-            co_await RunOnPool([language = Device::CurrentCultureName()] { return InstalledFamilies(language); });
+            co_await RunOnPool([language = Device::CurrentLocaleName()] { return InstalledFamilies(language); });
         for (const FaceFailure& failure : failures) {
             try {
                 std::rethrow_exception(failure.Error);

@@ -26,7 +26,7 @@ QUrl HelpSection(const QString& name)
 
 QUrl FrequentlyAskedQuestions()
 {
-    const QUrl address(Format(Configuration::Services().HelpUrl, Core::Application::ShortStoreVersion()));
+    const QUrl address(Format(Configuration::Services().HelpUrl, Core::Application::ShortVersion()));
     return Browser::IsWebAddress(address) ? address : QUrl();
 }
 

@@ -3,7 +3,7 @@
 #include "app/ForegroundApp.h"
 #include "app/helpers/Guarded.h"
 #include "app/helpers/Links.h"
-#include "app/helpers/StoreServicesHelper.h"
+#include "app/helpers/RemoteVariables.h"
 #include "app/models/TicketItem.h"
 #include "app/shell/NavigationControl.h"
 #include "app/updates/AppUpdateManagement.h"
@@ -26,29 +26,33 @@ NavigationControl& Control()
     return ForegroundApp::Instance().Navigation();
 }
 
+// Reported actions, under the names that their reports have always had.
+constexpr char OpenFromNotification[] = "OpenFromToast";
+constexpr char OpenFromPinnedPage[] = "OpenFromSecondaryTile";
+
 QCoro::Task<> DispatchAsync(QString argument)
 {
     if (argument == "app-updates") {
-        Telemetry::TrackAction("OpenFromToast", "AppUpdates");
+        Telemetry::TrackAction(OpenFromNotification, "AppUpdates");
         Navigate(PageType::AppUpdatePage, {}, NavigationLevel::Root);
         if (ForegroundApp::Instance().HasBeenShown())
             AppUpdateManagement::CheckUpdatesAvailability({.force = true});
         else
             forceUpdateCheckOnFirstShow = true;
     } else if (argument == "app-issues") {
-        Telemetry::TrackAction("OpenFromToast", "AppIssues");
+        Telemetry::TrackAction(OpenFromNotification, "AppIssues");
         Navigate(PageType::AboutPage, argument);
     } else if (argument == "daily-bing" || argument == "daily-winspot") {
         const bool isBing = argument == "daily-bing";
-        Telemetry::TrackAction("OpenFromToast", isBing ? "Bing" : "WinSpotlight");
+        Telemetry::TrackAction(OpenFromNotification, isBing ? "Bing" : "WinSpotlight");
         Navigate(isBing ? PageType::BingImagePage : PageType::WinSpotlightImagePage);
         const auto type = isBing ? Data::PictureType::Bing : Data::PictureType::WindowsSpotlight;
         const auto viewer = co_await PictureViewModel::CreatePictureViewModelAsync(
             type, Data::Settings::For(type).CurrentImage(), ViewerMode::Browse, Data::PersonalizationTarget::None);
         viewer->Open();
     } else {
-        Telemetry::TrackAction("OpenFromSecondaryTile", argument);
-        Control().NavigateToTile(argument);
+        Telemetry::TrackAction(OpenFromPinnedPage, argument);
+        Control().NavigateToPinnedPage(argument);
     }
 }
 
@@ -64,7 +68,7 @@ QCoro::Task<> HandleNotificationButtonAsync(QString argument)
 
 QCoro::Task<> CheckUpdatesAndIssuesAsync()
 {
-    co_await StoreServicesHelper::InitializeRemoteVariablesAsync();
+    co_await RemoteVariables::FetchAsync();
     co_await AppUpdateManagement::CheckUpdatesAvailabilityAsync(
         {.force = std::exchange(forceUpdateCheckOnFirstShow, false)});
     co_await HealthEngine::CheckIssuesAsync();
@@ -104,7 +108,7 @@ void RefreshCurrentView()
 
 void TrySelectPage(const QString& identifier)
 {
-    if (const Page* page = Pages::FindByTileId(identifier, Qt::CaseSensitive))
+    if (const Page* page = Pages::FindByPageId(identifier, Qt::CaseSensitive))
         Navigate(page->Type);
 }
 

@@ -10,7 +10,7 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-using Data::ApplicationTheme;
+using Data::ThemeChoice;
 
 namespace {
 
@@ -28,13 +28,13 @@ float Luminance(const QColor& color)
 } // namespace
 
 ThemeService::ThemeService()
-    : m_theme(Data::Settings::GeneralSettingsContainer().ApplicationTheme())
+    : m_theme(Data::Settings::GeneralSettingsContainer().ThemeChoice())
     , m_systemChanged(m_system.Changed.Subscribe([this] { Update(); }))
 {
     Update();
 }
 
-void ThemeService::UpdateAppTheme(ApplicationTheme theme)
+void ThemeService::ApplyTheme(ThemeChoice theme)
 {
     if (m_theme == theme)
         return;
@@ -71,7 +71,7 @@ QUrl ThemeService::PictureUrl(const QString& key) const
 
 bool ThemeService::IsDark() const
 {
-    return m_theme == ApplicationTheme::Dark || (m_theme != ApplicationTheme::Light && IsSystemDark());
+    return m_theme == ThemeChoice::Dark || (m_theme != ThemeChoice::Light && IsSystemDark());
 }
 
 QColor ThemeService::Accent() const

@@ -26,7 +26,7 @@ public:
     ThemeService();
 
     /// Applies a choice; the caller stores it.
-    void UpdateAppTheme(Data::ApplicationTheme theme);
+    void ApplyTheme(Data::ThemeChoice theme);
 
     bool IsDark() const;
     /// Whatever the user chose for Solvane.
@@ -60,7 +60,7 @@ Q_SIGNALS:
 private:
     void Update();
 
-    Data::ApplicationTheme m_theme;
+    Data::ThemeChoice m_theme;
     QString m_contrast;
     // As last announced.
     bool m_isDark = false;

@@ -69,7 +69,7 @@ QCoro::Task<> DonationItem::MakeDonationActionAsync()
     Telemetry::TrackAction("Donation", m_identifier);
     if (!IsStoreProduct())
         co_await OpenDonationPageAsync(SuggestedAmount);
-    else if (co_await Purchases::IsStorePurchasesAvailableAsync())
+    else if (co_await Purchases::CanBuyDonationsAsync())
         co_await BuyAsync();
     else
         co_await OpenDonationPageAsync(Purchases::AmountOf(m_price));
@@ -77,7 +77,7 @@ QCoro::Task<> DonationItem::MakeDonationActionAsync()
 
 QCoro::Task<> DonationItem::BuyAsync()
 {
-    const PurchaseOutcome status = co_await Purchases::BuyConsumableProductAsync(m_identifier);
+    const PurchaseOutcome status = co_await Purchases::DonateAsync(m_identifier);
     if (status == PurchaseOutcome::Succeeded) {
         const ExtraContent choice{"HideDonationMenuChoice", {{"item", QVariant::fromValue(this)}}};
         co_await UIHelper::ShowMessageAsync(Texts::Get("ThankYouTitleLabel/Text"),

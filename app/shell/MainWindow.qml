@@ -13,7 +13,7 @@ T.ApplicationWindow {
     }
     minimumWidth: 420
     minimumHeight: 420
-    title: qsTrId("AppStoreName")
+    title: qsTrId("AppName")
     color: Theme.window
 
     ShellView {

@@ -40,7 +40,7 @@ void NavigationControl::RefreshHighContrastTheme()
 
 const Page& NavigationControl::FirstPage() const
 {
-    const Page* named = Pages::FindByTileId(m_launchArguments, Qt::CaseSensitive);
+    const Page* named = Pages::FindByPageId(m_launchArguments, Qt::CaseSensitive);
     return named ? *named : Pages::All().front();
 }
 
@@ -105,9 +105,9 @@ void NavigationControl::Navigate(PageType type, const QVariant& parameter, Navig
     Announce();
 }
 
-void NavigationControl::NavigateToTile(const QString& identifier)
+void NavigationControl::NavigateToPinnedPage(const QString& identifier)
 {
-    if (const Page* page = Pages::FindByTileId(identifier, Qt::CaseInsensitive)) {
+    if (const Page* page = Pages::FindByPageId(identifier, Qt::CaseInsensitive)) {
         const bool isShownAgain = m_overlay.Model() && m_content.Shows(page->Type);
         CloseOverlay();
         if (isShownAgain)

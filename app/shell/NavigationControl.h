@@ -50,7 +50,7 @@ public:
 
     void Navigate(PageType type, const QVariant& parameter, NavigationLevel level);
     /// Leaves the overlay for the menu's page of an identifier such as "m_bing", in any case.
-    void NavigateToTile(const QString& identifier);
+    void NavigateToPinnedPage(const QString& identifier);
     Q_INVOKABLE void navigateToBreadcrumb(int index);
     QStringList PermanentBreadcrumbBarItems() const;
 

@@ -80,9 +80,9 @@ ButtonBase {
             iconName: menu.entryItem?.isPin ? "unpin" : "pin"
             onTriggered: {
                 if (menu.entryItem.isPin)
-                    Shell.navigation.viewModel.unpinMenuToStart(menu.entryItem)
+                    Shell.navigation.viewModel.unpinPage(menu.entryItem)
                 else
-                    Shell.navigation.viewModel.pinMenuToStart(menu.entryItem)
+                    Shell.navigation.viewModel.pinPage(menu.entryItem)
             }
         }
     }

@@ -138,13 +138,13 @@ void NavigationViewModel::invoke(ShellMenuItem* item)
     });
 }
 
-void NavigationViewModel::pinMenuToStart(ShellMenuItem* item)
+void NavigationViewModel::pinPage(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("PinMenuToStart", {{"View", item->KeyName()}});
     RunDetached(PinAsync(item->Key, item->Name()));
 }
 
-void NavigationViewModel::unpinMenuToStart(ShellMenuItem* item)
+void NavigationViewModel::unpinPage(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("UnpinMenuToStart", {{"View", item->KeyName()}});
     RunDetached(PinnedPages::UnpinAsync(Extensions::ToPageId(item->Key)));

@@ -30,8 +30,8 @@ public:
 
     /// The user chose an entry.
     Q_INVOKABLE void invoke(Orvinel::SolvaneApp::App::ShellMenuItem* item);
-    Q_INVOKABLE void pinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
-    Q_INVOKABLE void unpinMenuToStart(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void pinPage(Orvinel::SolvaneApp::App::ShellMenuItem* item);
+    Q_INVOKABLE void unpinPage(Orvinel::SolvaneApp::App::ShellMenuItem* item);
 
 private:
     void RefreshDonationItem();

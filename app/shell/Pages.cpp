@@ -57,7 +57,7 @@ const Page* Pages::Find(PageType type)
     return page == All().end() ? nullptr : &*page;
 }
 
-const Page* Pages::FindByTileId(const QString& identifier, Qt::CaseSensitivity sensitivity)
+const Page* Pages::FindByPageId(const QString& identifier, Qt::CaseSensitivity sensitivity)
 {
     const auto page = std::ranges::find_if(All(), [&](const Page& other) {
         return other.Key != PageKey::None

@@ -31,7 +31,7 @@ std::vector<Page>& All();
 const Page* Find(PageType type);
 
 /// The menu's page of an identifier such as "m_bing", or null.
-const Page* FindByTileId(const QString& identifier, Qt::CaseSensitivity sensitivity);
+const Page* FindByPageId(const QString& identifier, Qt::CaseSensitivity sensitivity);
 
 } // namespace Pages
 

@@ -138,7 +138,7 @@ FocusScope {
                 }
 
                 AppIcon {}
-                Label { text: qsTrId("AppStoreName"); font: Theme.strong; Layout.fillWidth: true }
+                Label { text: qsTrId("AppName"); font: Theme.strong; Layout.fillWidth: true }
             }
         }
     }

@@ -63,7 +63,7 @@ Rectangle {
                 Layout.bottomMargin: 22
 
                 AppIcon { objectName: "AppTitleBarIcon"; size: 32 }
-                Label { text: qsTrId("AppStoreName"); font: Theme.subtitle; Layout.fillWidth: true }
+                Label { text: qsTrId("AppName"); font: Theme.subtitle; Layout.fillWidth: true }
             }
 
             LayoutRepeater { model: pane.model.settingsItems; delegate: entry }

@@ -39,18 +39,18 @@ void UpdateState(AppUpdateState next)
     StateChange.Raise(next);
 }
 
-int CountFailures(const StorePackageUpdates& updates, const StorePackageUpdateResult& result)
+int CountFailures(const PackageUpdates& updates, const UpdateResult& result)
 {
-    if (result.OverallState == StorePackageUpdateState::Completed)
+    if (result.OverallState == PackageUpdateState::Completed)
         return 0;
 
     QStringList failed;
-    for (const StorePackageUpdateStatus& status : result.StorePackageUpdateStatuses) {
-        if (status.PackageUpdateState != StorePackageUpdateState::Completed)
-            failed.append(status.PackageFamilyName);
+    for (const PackageProgress& status : result.Packages) {
+        if (status.State != PackageUpdateState::Completed)
+            failed.append(status.PackageName);
     }
-    const auto isMandatoryFailure = [&](const StorePackageUpdate& update) {
-        return update.Mandatory && failed.contains(update.PackageFamilyName);
+    const auto isMandatoryFailure = [&](const PackageUpdate& update) {
+        return update.Mandatory && failed.contains(update.PackageName);
     };
     if (std::ranges::any_of(updates, isMandatoryFailure)) {
         Telemetry::TrackAction("AppUpdateManagement", "MandatoryUpdate_Failed");
@@ -60,10 +60,10 @@ int CountFailures(const StorePackageUpdates& updates, const StorePackageUpdateRe
     return int(failed.isEmpty() ? std::ssize(updates) : failed.size());
 }
 
-QCoro::Task<Ending> DownloadAndInstallAllUpdatesAsync(StorePackageUpdates updates)
+QCoro::Task<Ending> DownloadAndInstallAllUpdatesAsync(PackageUpdates updates)
 {
-    const bool hasMandatoryUpdates = std::ranges::any_of(updates, &StorePackageUpdate::Mandatory);
-    const auto announce = [=](const StorePackageUpdateStatus& status) { Progress.Raise(status, hasMandatoryUpdates); };
+    const bool hasMandatoryUpdates = std::ranges::any_of(updates, &PackageUpdate::Mandatory);
+    const auto announce = [=](const PackageProgress& status) { Progress.Raise(status, hasMandatoryUpdates); };
 
     int pendingCount = int(updates.size());
     try {
@@ -75,7 +75,7 @@ QCoro::Task<Ending> DownloadAndInstallAllUpdatesAsync(StorePackageUpdates update
     co_return Ending{pendingCount > 0 ? Error : Updated, pendingCount};
 }
 
-QCoro::Task<Ending> ApplyUpdatesAsync(StorePackageUpdates updates, UpdateOptions options)
+QCoro::Task<Ending> ApplyUpdatesAsync(PackageUpdates updates, UpdateOptions options)
 {
     if (updates.empty())
         co_return Ending{};

@@ -20,7 +20,7 @@ namespace AppUpdateManagement {
 /// Also announces a state that repeats.
 inline Event<AppUpdateState> StateChange;
 /// With whether any of the updates is mandatory.
-inline Event<Platform::StorePackageUpdateStatus, bool> Progress;
+inline Event<Platform::PackageProgress, bool> Progress;
 /// A mandatory update was not installed.
 inline Event<> Abort;
 

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
-#include "app/helpers/StoreServicesHelper.h"
+#include "app/helpers/RemoteVariables.h"
 #include "app/helpers/UIHelper.h"
 #include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
@@ -53,15 +53,15 @@ AppUpdateConsentResult ConvertToConsentResult(DialogResult result)
 
 } // namespace
 
-QCoro::Task<std::optional<AppUpdateConsentResult>> RequestUserConsentAsync(StorePackageUpdates updates, bool force)
+QCoro::Task<std::optional<AppUpdateConsentResult>> RequestUserConsentAsync(PackageUpdates updates, bool force)
 {
     // The web service answers for the ring that the store names.
-    co_await StoreServicesHelper::InitializeRemoteVariablesAsync();
+    co_await RemoteVariables::FetchAsync();
     const auto advice = (co_await UpdatesHelper::CheckUpdatesAvailabilityAsync()).value_or(CheckUpdateResultModel());
     if (advice.IsSilent && updates.size() == 1 && !force)
         co_return AppUpdateConsentResult::SilentLater;
 
-    const bool isMandatory = advice.IsMandatory && std::ranges::any_of(updates, &StorePackageUpdate::Mandatory);
+    const bool isMandatory = advice.IsMandatory && std::ranges::any_of(updates, &PackageUpdate::Mandatory);
     const QString word = updates.size() > 1 ? "Updates" : "Update";
     const AppUpdateConsentResult consent = ConvertToConsentResult(co_await AskAsync(word, isMandatory));
     if (DialogPresenter::IsClosed())

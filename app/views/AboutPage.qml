@@ -83,9 +83,9 @@ PageLayout {
 
             StableComboBox {
                 objectName: "AppTheme"
-                choices: page.model.appThemeItems
-                selected: page.model.selectedAppThemeOption
-                onChosen: option => page.model.selectedAppThemeOption = option
+                choices: page.model.themeItems
+                selected: page.model.selectedTheme
+                onChosen: option => page.model.selectedTheme = option
             }
         }
 

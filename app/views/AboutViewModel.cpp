@@ -3,8 +3,8 @@
 #include "app/ForegroundApp.h"
 #include "app/dialogs/FeedbackDialogModel.h"
 #include "app/dialogs/TroubleshootingDialogModel.h"
-#include "app/helpers/AppLanguagesHelper.h"
 #include "app/helpers/Guarded.h"
+#include "app/helpers/LanguageChoices.h"
 #include "app/helpers/Links.h"
 #include "app/helpers/UIHelper.h"
 #include "app/infrastructure/Navigation.h"
@@ -16,20 +16,20 @@
 #include "core/support/Feedback.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
+#include "platform/system/ChosenLanguage.h"
 #include "platform/system/Configuration.h"
-#include "platform/system/LanguageOverride.h"
 
 #include <array>
 
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
-using Data::ApplicationTheme;
+using Data::ThemeChoice;
 using Data::Settings::GeneralSettingsContainer;
 
 namespace {
 
-constexpr std::array Themes{ApplicationTheme::Light, ApplicationTheme::Dark, ApplicationTheme::Default};
+constexpr std::array Themes{ThemeChoice::Light, ThemeChoice::Dark, ThemeChoice::Default};
 constexpr int SystemThemeOption = 2;
 
 int ThemeOptionOf(int value)
@@ -47,12 +47,12 @@ AboutViewModel::AboutViewModel()
 
 QString AboutViewModel::Version()
 {
-    return Application::StoreVersion();
+    return Application::Version();
 }
 
 bool AboutViewModel::IsPreRelease()
 {
-    return !Application::FlightIdentifier().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
+    return !Application::ReleaseChannel().trimmed().remove("stable", Qt::CaseInsensitive).isEmpty();
 }
 
 bool AboutViewModel::IsSupportAvailable()
@@ -136,26 +136,26 @@ Choices AboutViewModel::AppLanguageItems()
 void AboutViewModel::SetSelectedAppLanguage(const QString& tag)
 {
     Guarded([&] {
-        AppLanguagesHelper::SetPrimaryOverrideLanguage(tag);
+        LanguageChoices::SetPrimaryOverrideLanguage(tag);
         SetProperty(m_language, tag, &AboutViewModel::selectedAppLanguageChanged);
     });
 }
 
-Choices AboutViewModel::AppThemeItems()
+Choices AboutViewModel::ThemeItems()
 {
     return {ChoiceItems::Item(0, Texts::Get("AppTheme_Light")), ChoiceItems::Item(1, Texts::Get("AppTheme_Dark")),
             ChoiceItems::Item(SystemThemeOption, Texts::Get("DefaultSystemValue"))};
 }
 
-void AboutViewModel::SetSelectedAppThemeOption(int option)
+void AboutViewModel::SetSelectedTheme(int option)
 {
     if (option == m_themeOption)
         return;
     Guarded([&] {
-        const ApplicationTheme theme = Themes[ThemeOptionOf(option)];
-        GeneralSettingsContainer().SetApplicationTheme(theme);
-        ForegroundApp::Instance().Theme().UpdateAppTheme(theme);
-        SetProperty(m_themeOption, ThemeOptionOf(option), &AboutViewModel::selectedAppThemeOptionChanged);
+        const ThemeChoice theme = Themes[ThemeOptionOf(option)];
+        GeneralSettingsContainer().SetThemeChoice(theme);
+        ForegroundApp::Instance().Theme().ApplyTheme(theme);
+        SetProperty(m_themeOption, ThemeOptionOf(option), &AboutViewModel::selectedThemeChanged);
     });
 }
 
@@ -203,7 +203,7 @@ void AboutViewModel::ContactSupport(const std::optional<TicketItem>& ticket)
     Telemetry::TrackAction("Feedback", "ContactUs");
     if (!IsSupportAvailable()) {
         RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoSupportService")));
-    } else if (Device::NetworkConnectivityLevel() != Platform::NetworkConnectivityLevel::InternetAccess) {
+    } else if (Device::Connectivity() != Platform::Connectivity::InternetAccess) {
         RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("ErrorOccurred"),
                                                Texts::GetError("UnavailableInternetConnection")));
     } else {
@@ -268,9 +268,9 @@ void AboutViewModel::Refresh()
     SetProperty(m_isDonationContentShown, !m_isDonationMenuActivated, &AboutViewModel::isDonationContentShownChanged);
     ShowUpdates(
         {AppUpdateManagement::IsAvailable(), AppUpdateManagement::State(), AppUpdateManagement::HasPendingUpdates()});
-    SetProperty(m_language, Platform::LanguageOverride::Get(), &AboutViewModel::selectedAppLanguageChanged);
-    SetProperty(m_themeOption, ThemeOptionOf(static_cast<int>(settings.ApplicationTheme())),
-                &AboutViewModel::selectedAppThemeOptionChanged);
+    SetProperty(m_language, Platform::ChosenLanguage::Get(), &AboutViewModel::selectedAppLanguageChanged);
+    SetProperty(m_themeOption, ThemeOptionOf(static_cast<int>(settings.ThemeChoice())),
+                &AboutViewModel::selectedThemeChanged);
 }
 
 void AboutViewModel::SendTelemetryData()

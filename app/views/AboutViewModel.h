@@ -35,9 +35,8 @@ class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(QVariantList appLanguageItems READ AppLanguageItems CONSTANT)
     Q_PROPERTY(QString selectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY
                    selectedAppLanguageChanged)
-    Q_PROPERTY(QVariantList appThemeItems READ AppThemeItems CONSTANT)
-    Q_PROPERTY(int selectedAppThemeOption READ SelectedAppThemeOption WRITE SetSelectedAppThemeOption NOTIFY
-                   selectedAppThemeOptionChanged)
+    Q_PROPERTY(QVariantList themeItems READ ThemeItems CONSTANT)
+    Q_PROPERTY(int selectedTheme READ SelectedTheme WRITE SetSelectedTheme NOTIFY selectedThemeChanged)
     Q_PROPERTY(bool isDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged)
     Q_PROPERTY(bool isDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
                    isDonationMenuActivatedChanged)
@@ -70,9 +69,9 @@ public:
     void SetSelectedAppLanguage(const QString& tag);
 
     /// 0 is light, 1 dark, and 2 follows the system.
-    static Choices AppThemeItems();
-    int SelectedAppThemeOption() const { return m_themeOption; }
-    void SetSelectedAppThemeOption(int option);
+    static Choices ThemeItems();
+    int SelectedTheme() const { return m_themeOption; }
+    void SetSelectedTheme(int option);
 
     /// The way to the donation page, for those who had taken it out of the menu when this page came into view.
     bool IsDonationContentShown() const { return m_isDonationContentShown; }
@@ -98,7 +97,7 @@ Q_SIGNALS:
     void updateStatusChanged();
     void selectedPrivacyModeChanged();
     void selectedAppLanguageChanged();
-    void selectedAppThemeOptionChanged();
+    void selectedThemeChanged();
     void isDonationContentShownChanged();
     void isDonationMenuActivatedChanged();
 

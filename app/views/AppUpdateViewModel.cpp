@@ -19,26 +19,26 @@ QString TextOf(const QString& key, const Arguments&... arguments)
     return Texts::Get("AppUpdatesWizard_" + key, arguments...);
 }
 
-QString DescribeDownload(const StorePackageUpdateStatus& status)
+QString DescribeDownload(const PackageProgress& status)
 {
-    if (status.PackageDownloadSizeInBytes == 0)
+    if (status.BytesToDownload == 0)
         return TextOf("DownloadingUnknownSizeState");
-    const auto total = StringHelper::GetFriendlyDisplaySizeValue(status.PackageDownloadSizeInBytes, 2);
-    const auto done = StringHelper::GetFriendlyDisplaySizeValue(status.PackageBytesDownloaded, 2, total.Unit);
+    const auto total = StringHelper::GetFriendlyDisplaySizeValue(status.BytesToDownload, 2);
+    const auto done = StringHelper::GetFriendlyDisplaySizeValue(status.BytesDownloaded, 2, total.Unit);
     return TextOf("DownloadingState", done.Number, total.Number, Texts::Get("UnitSize_" + total.Unit));
 }
 
-QString Describe(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)
+QString Describe(const PackageProgress& status, bool hasMandatoryUpdates)
 {
-    switch (status.PackageUpdateState) {
-    case StorePackageUpdateState::Downloading:
+    switch (status.State) {
+    case PackageUpdateState::Downloading:
         return DescribeDownload(status);
-    case StorePackageUpdateState::Canceled:
+    case PackageUpdateState::Canceled:
         return TextOf(hasMandatoryUpdates ? "CanceledState_Mandatory" : "CanceledState");
-    case StorePackageUpdateState::OtherError:
+    case PackageUpdateState::OtherError:
         return TextOf("OtherError");
     default:
-        return TextOf(ToText(status.PackageUpdateState) + "State");
+        return TextOf(ToText(status.State) + "State");
     }
 }
 
@@ -79,11 +79,11 @@ void AppUpdateViewModel::leave()
     Navigation::GoBack();
 }
 
-void AppUpdateViewModel::OnProgress(const StorePackageUpdateStatus& status, bool hasMandatoryUpdates)
+void AppUpdateViewModel::OnProgress(const PackageProgress& status, bool hasMandatoryUpdates)
 {
     SetProperty(m_totalDownloadProgress, status.TotalDownloadProgress,
                 &AppUpdateViewModel::totalDownloadProgressChanged);
-    const bool hasStopped = status.PackageUpdateState >= StorePackageUpdateState::Canceled;
+    const bool hasStopped = status.State >= PackageUpdateState::Canceled;
     // Why one package stopped matters more than how the others go on.
     if (hasStopped || !IsAborted())
         Show(hasStopped ? Stage::Aborted : Stage::Running, Describe(status, hasMandatoryUpdates));
@@ -92,7 +92,7 @@ void AppUpdateViewModel::OnProgress(const StorePackageUpdateStatus& status, bool
 void AppUpdateViewModel::OnAbort()
 {
     SetProperty(m_hasMandatoryUpdates, true, &AppUpdateViewModel::hasMandatoryUpdatesChanged);
-    OnProgress({.PackageUpdateState = StorePackageUpdateState::Canceled}, true);
+    OnProgress({.State = PackageUpdateState::Canceled}, true);
 }
 
 void AppUpdateViewModel::OnStateChange(AppUpdateState state)

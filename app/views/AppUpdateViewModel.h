@@ -51,7 +51,7 @@ Q_SIGNALS:
 private:
     enum class Stage { Running, Aborted, Updated, NoStore };
 
-    void OnProgress(const Platform::StorePackageUpdateStatus& status, bool hasMandatoryUpdates);
+    void OnProgress(const Platform::PackageProgress& status, bool hasMandatoryUpdates);
     void OnAbort();
     void OnStateChange(AppUpdateState state);
 

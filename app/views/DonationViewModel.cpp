@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 using Data::Settings::GeneralSettingsContainer;
-using Platform::ProductListing;
+using Platform::Product;
 
 DonationViewModel::DonationViewModel()
 {
@@ -50,12 +50,12 @@ void DonationViewModel::SendTelemetryData()
 
 QCoro::Task<> DonationViewModel::RefreshItemsAvailabilityAndPriceAsync()
 {
-    const auto products = co_await Purchases::GetAvailableDonationProductsAsync();
+    const auto products = co_await Purchases::LoadDonationsAsync();
     for (const auto& item : m_items) {
         if (!products) {
             item->StopLoading();
         } else if (item->IsStoreProduct()) {
-            const auto product = std::ranges::find(*products, item->Identifier(), &ProductListing::ProductId);
+            const auto product = std::ranges::find(*products, item->Identifier(), &Product::ProductId);
             item->SetPrice(product == products->end() ? std::nullopt : std::optional(product->FormattedPrice));
         }
     }

@@ -15,10 +15,10 @@ HttpDownloadException::HttpDownloadException(const QString& message, std::except
 {
     const auto bars = Device::NetworkSignalBars();
     m_snapshot = {
-        {"DeviceContentCulture", Device::ContentCulture()},
-        {"DeviceCurrentCulture", Device::CurrentCultureName()},
+        {"DeviceContentCulture", Device::ContentLocale()},
+        {"DeviceCurrentCulture", Device::CurrentLocaleName()},
         {"HasInternetAccess", ToText(m_hasInternetAccess)},
-        {"NetworkConnectivityLevel", ToText(Device::NetworkConnectivityLevel())},
+        {"NetworkConnectivityLevel", ToText(Device::Connectivity())},
         {"NetworkConnectionCost", Device::NetworkConnectionCost()},
         {"NetworkNames", Device::NetworkNames().join(',')},
         {"NetworkSignalBars", bars ? ToText(*bars) : QString()},

@@ -8,7 +8,7 @@
 #include "platform/background/BackgroundTasks.h"
 #include "platform/power/Power.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "platform/system/SystemInfo.h"
 
 #include <QCoreApplication>
@@ -60,8 +60,9 @@ DiagnosticSection GetDeviceState()
     const qint64 memoryLimit = SystemInfo::PhysicalMemory();
 
     return {
-        {"Device Form Factor ", ToText(Device::FormFactor())},
-        {"Has Software Navigation Bar ", ToText(Device::HasSoftwareNavigationBar())},
+        // Readers of the snapshot still look for these two: Solvane runs on desktops, which draw no navigation bar.
+        {"Device Form Factor ", "Desktop"},
+        {"Has Software Navigation Bar ", ToText(false)},
         {"Device OEM ", Device::Manufacturer()},
         {"Device Model ", Device::Model()},
         {"Has Shutdown Started ", ToText(QCoreApplication::closingDown())},
@@ -69,15 +70,15 @@ DiagnosticSection GetDeviceState()
         {"Operating System Version ", Device::OSVersion()},
         {"Is In China ", ToText(Device::IsInChina())},
         {"Country Code ", Device::CountryCode()},
-        {"Resource Culture Key ", Texts::Get("ResourceCultureKey")},
-        {"Content Culture ", Device::ContentCulture()},
-        {"Operating System Culture ", Device::CurrentCultureName()},
+        {"Resource Culture Key ", Texts::Get("CatalogueLanguage")},
+        {"Content Culture ", Device::ContentLocale()},
+        {"Operating System Culture ", Device::CurrentLocaleName()},
         {"Operating System UI Culture ", Device::UserLocaleName()},
         {"Operating System Date Pattern ", Device::LongDatePattern()},
         {"Operating System Time Pattern ", Device::ShortTimePattern()},
         {"Application Languages ", TextCatalogue::Language()},
         {"Application Manifest Languages ", TextCatalogue::Languages().join(',')},
-        {"Application Primary Language Override ", LanguageOverride::Get()},
+        {"Application Primary Language Override ", ChosenLanguage::Get()},
         {"Application Data Version ", ToText(StoredData::Version())},
         // Nothing leaves the machine through the roaming store.
         {"Roaming Storage Quota ", "0"},
@@ -89,7 +90,7 @@ DiagnosticSection GetDeviceState()
         {"Battery Power Supply Status ", battery.Status == BatteryStatus::Discharging ? "NotPresent" : "Adequate"},
         {"Battery Remaining Charge Percent ", ToText(battery.ChargePercent)},
         {"Battery Remaining Discharge Time ", DurationText(battery.TimeToEmpty)},
-        {"Network Connectivity Level ", ToText(Device::NetworkConnectivityLevel())},
+        {"Network Connectivity Level ", ToText(Device::Connectivity())},
         {"Network Cost Roaming ", FactOf(cost, &ConnectionCost::Roaming)},
         {"Network Cost Bkg Usage Restricted ", FactOf(cost, &ConnectionCost::BackgroundDataUsageRestricted)},
         {"Network Cost Type ", FactOf(cost, &ConnectionCost::Type)},

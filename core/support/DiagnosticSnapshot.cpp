@@ -46,8 +46,8 @@ Sections ApplicationInfoAsync()
     const bool isFromStore = co_await Application::IsFromStoreAsync();
     const DiagnosticSection section{
         {"Date", Clock::Now().toUTC().toString("yyMMdd-HHmmss'UTC'")},
-        {"ShortStoreVersion ", Application::ShortStoreVersion()},
-        {"StoreVersion ", Application::StoreVersion()},
+        {"ShortStoreVersion ", Application::ShortVersion()},
+        {"StoreVersion ", Application::Version()},
         {"Build Platform ", Application::BuildPlatform()},
         {"Is Stable ", ToText(Application::IsStable())},
         {"Is From Store ", ToText(isFromStore)},

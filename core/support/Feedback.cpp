@@ -74,9 +74,9 @@ Json TicketModel(const TicketDraft& draft, const DiagnosticSnapshot& snapshot)
     message["Model"] = Device::Model().toStdString();
     message["OS"] = Device::OperatingSystem().toStdString();
     message["OSVersion"] = Device::OSVersion().toStdString();
-    message["Language"] = Device::CurrentCultureName().toStdString();
-    message["ApplicationVersion"] = Application::ShortStoreVersion().toStdString();
-    message["ApplicationFullVersion"] = Application::StoreVersion().toStdString();
+    message["Language"] = Device::CurrentLocaleName().toStdString();
+    message["ApplicationVersion"] = Application::ShortVersion().toStdString();
+    message["ApplicationFullVersion"] = Application::Version().toStdString();
     message["Email"] = Typed(draft.AuthorEmail);
     message["Author"] = Typed(draft.AuthorName);
     return {{"Title", Typed(draft.Subject)}, {"Message", message}};

@@ -184,8 +184,8 @@ void Telemetry::TrackNetworkStatistics(bool success, const QString& statusCode, 
 
     Properties details{{"Result", result},
                        {"StatusCode", statusCode},
-                       {"Culture", Device::CurrentCultureName()},
-                       {"ContentCulture", Device::ContentCulture()}};
+                       {"Culture", Device::CurrentLocaleName()},
+                       {"ContentCulture", Device::ContentLocale()}};
     if (!success)
         details.Set(FailedUrlKey, address);
     TrackEvent("Network." + country, details);

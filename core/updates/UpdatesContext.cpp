@@ -32,13 +32,13 @@ bool IsSupported()
     return Store::Current().CanUpdate();
 }
 
-QCoro::Task<std::optional<StorePackageUpdates>> GetAppUpdatesAsync(Store::Catalogue catalogue)
+QCoro::Task<std::optional<PackageUpdates>> GetAppUpdatesAsync(Store::Catalogue catalogue)
 {
     return IfStartedAsync(Store::Current().GetUpdatesAsync(catalogue), ExceptionCode::UPD001);
 }
 
-QCoro::Task<std::optional<StorePackageUpdateResult>>
-DownloadAndInstallAppUpdatesAsync(StorePackageUpdates updates, Store::ProgressHandler onProgress)
+QCoro::Task<std::optional<UpdateResult>> DownloadAndInstallAppUpdatesAsync(PackageUpdates updates,
+                                                                           Store::ProgressHandler onProgress)
 {
     return IfStartedAsync(Store::Current().InstallUpdatesAsync(std::move(updates), std::move(onProgress)),
                           ExceptionCode::UPD003);

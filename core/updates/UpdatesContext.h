@@ -11,10 +11,10 @@ namespace Orvinel::SolvaneApp::Core::UpdatesContext {
 
 bool IsSupported();
 
-QCoro::Task<std::optional<Platform::StorePackageUpdates>> GetAppUpdatesAsync(Platform::Store::Catalogue catalogue);
+QCoro::Task<std::optional<Platform::PackageUpdates>> GetAppUpdatesAsync(Platform::Store::Catalogue catalogue);
 
-QCoro::Task<std::optional<Platform::StorePackageUpdateResult>>
-DownloadAndInstallAppUpdatesAsync(Platform::StorePackageUpdates updates, Platform::Store::ProgressHandler onProgress);
+QCoro::Task<std::optional<Platform::UpdateResult>>
+DownloadAndInstallAppUpdatesAsync(Platform::PackageUpdates updates, Platform::Store::ProgressHandler onProgress);
 
 /// Reports the failure, unless it is one that a store has every day.
 void TrackExceptionIfNeeded(const std::exception& error, ExceptionCode code);

@@ -24,16 +24,16 @@ constexpr std::chrono::seconds Timeout{20};
 
 QByteArray CheckUpdateModel()
 {
-    const QString flight = Application::FlightIdentifier();
+    const QString channel = Application::ReleaseChannel();
     const Json model{
-        {"Version", Application::ShortStoreVersion().toStdString()},
-        {"FlightId", flight.isEmpty() ? Json() : Json(flight.toStdString())},
+        {"Version", Application::ShortVersion().toStdString()},
+        {"FlightId", channel.isEmpty() ? Json() : Json(channel.toStdString())},
         {"Platform", "Desktop"},
         {"Architecture", Application::BuildPlatform().toStdString()},
         // The name under which the service keeps this application's builds, whatever the machine runs.
         {"System", "Windows"},
         {"OSVersion", Device::OSVersion().toStdString()},
-        {"Culture", Device::CurrentCultureName().toStdString()},
+        {"Culture", Device::CurrentLocaleName().toStdString()},
     };
     return QByteArray::fromStdString(model.dump());
 }

@@ -13,7 +13,7 @@ using namespace Platform;
 
 namespace {
 
-const Preference<ApplicationTheme> ThemeKey{"ApplicationTheme", ApplicationTheme::Default, KeptIn::LocalCopy};
+const Preference<ThemeChoice> ThemeKey{"ApplicationTheme", ThemeChoice::Default, KeptIn::LocalCopy};
 const Preference<PrivacyMode> PrivacyKey{"PrivacyMode", PrivacyMode::Full, KeptIn::LocalCopy};
 const Preference<bool> DonationMenuKey{"IsDonationMenuActivated", true};
 
@@ -75,12 +75,12 @@ void GeneralSettingsContainer::SetDataFromBackground(const QString& data)
         StoredData::SignalDataChanged();
 }
 
-ApplicationTheme GeneralSettingsContainer::ApplicationTheme() const
+ThemeChoice GeneralSettingsContainer::ThemeChoice() const
 {
     return Get(ThemeKey);
 }
 
-void GeneralSettingsContainer::SetApplicationTheme(Data::ApplicationTheme theme)
+void GeneralSettingsContainer::SetThemeChoice(Data::ThemeChoice theme)
 {
     Set(ThemeKey, theme);
 }
@@ -145,7 +145,7 @@ void GeneralSettingsContainer::Report() const
         {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
         {"DisplaySize.Width", ToText(DisplaySize().width())},
         {"DisplaySize.Height", ToText(DisplaySize().height())},
-        {"ApplicationTheme", ToText(ApplicationTheme())},
+        {"ApplicationTheme", ToText(ThemeChoice())},
         {"IsDonationMenuActivated", ToText(IsDonationMenuActivated())},
         {"PrivacyMode", ToText(PrivacyMode())},
         {"Audience", Audience()},

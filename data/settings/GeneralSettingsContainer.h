@@ -29,8 +29,8 @@ public:
     /// A text that is not blank signals changed data to every process, also when it was there already.
     void SetDataFromBackground(const QString& data);
 
-    Data::ApplicationTheme ApplicationTheme() const;
-    void SetApplicationTheme(Data::ApplicationTheme theme);
+    Data::ThemeChoice ThemeChoice() const;
+    void SetThemeChoice(Data::ThemeChoice theme);
 
     Core::PrivacyMode PrivacyMode() const;
     void SetPrivacyMode(Core::PrivacyMode mode);
@@ -44,7 +44,7 @@ public:
     QDateTime DismissUpdateCheckTo() const;
     void SetDismissUpdateCheckTo(const QDateTime& moment);
 
-    /// The flight ring.
+    /// The release channel.
     QString Audience() const;
     void SetAudience(const QString& audience);
 

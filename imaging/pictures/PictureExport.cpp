@@ -137,7 +137,7 @@ PictureMetadata PictureBase::GetExifMetadata() const
     const QString credit = match.captured(2).remove(u'©').trimmed();
 
     const Properties texts{
-        {"System.ApplicationName", Texts::Get("ExportedByTheApp", Texts::Get("AppStoreName"))},
+        {"System.ApplicationName", Texts::Get("ExportedByTheApp", Texts::Get("AppName"))},
         {"System.Title", caption},
         {"System.Subject", m_title.isEmpty() ? caption : m_title},
         {"System.Copyright", credit},

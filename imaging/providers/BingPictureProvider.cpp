@@ -32,7 +32,7 @@ bool CanSwitchToChinaHost()
 
 QString ChosenMarket()
 {
-    return BingPictureProvider::GetRegionalCultureName(Settings::BingSettingsContainer().RegionalDailyImagesSource());
+    return BingPictureProvider::RegionalLocaleName(Settings::BingSettingsContainer().RegionalDailyImagesSource());
 }
 
 void TrackUnsupportedMarket(const QString& requested, const QString& served)
@@ -41,7 +41,7 @@ void TrackUnsupportedMarket(const QString& requested, const QString& served)
                           {{"RequestMarket", requested},
                            {"ResponseMarket", served},
                            {"RedirectMarket", requested + '_' + served},
-                           {"CurrentCulture.Name", Device::CurrentCultureName()},
+                           {"CurrentCulture.Name", Device::CurrentLocaleName()},
                            {UserLocaleKey, Device::UserLocaleName()}});
 }
 
@@ -141,9 +141,9 @@ void BingPictureProvider::Report(const std::exception& error, const Request& req
     }
     properties.Set("RequestMarket", ChosenMarket());
     properties.Set(RequestUrlKey, request.Address.toString());
-    properties.Set("CurrentCulture.Name", Device::CurrentCultureName());
+    properties.Set("CurrentCulture.Name", Device::CurrentLocaleName());
     properties.Set(UserLocaleKey, Device::UserLocaleName());
-    properties.Set("NetworkConnectivityLevel", ToText(Device::NetworkConnectivityLevel()));
+    properties.Set("NetworkConnectivityLevel", ToText(Device::Connectivity()));
     Telemetry::TrackException(error, ExceptionCode::BPR001, properties);
 }
 

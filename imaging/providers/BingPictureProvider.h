@@ -18,7 +18,7 @@ public:
     static bool HasWatermark(const Data::PictureFormat& format);
 
     /// The region's market, as in "en-US".
-    static QString GetRegionalCultureName(Data::BingRegionalSource source);
+    static QString RegionalLocaleName(Data::BingRegionalSource source);
     /// The reverse; EN for a market that no region has.
     static Data::BingRegionalSource GetRegionalSource(const QString& market);
 

@@ -67,9 +67,9 @@ std::optional<PictureFormat> BingPictureProvider::GetPreviousFormat(QSize size)
     return {};
 }
 
-QString BingPictureProvider::GetRegionalCultureName(BingRegionalSource source)
+QString BingPictureProvider::RegionalLocaleName(BingRegionalSource source)
 {
-    if (source == BingRegionalSource::CA && Core::Device::CurrentCultureName().startsWith("fr", Qt::CaseInsensitive))
+    if (source == BingRegionalSource::CA && Core::Device::CurrentLocaleName().startsWith("fr", Qt::CaseInsensitive))
         return "fr-CA";
 
     QStringList codes;
@@ -78,7 +78,7 @@ QString BingPictureProvider::GetRegionalCultureName(BingRegionalSource source)
             return market.Code;
         codes << market.Code;
     }
-    return ChooseCulture(codes);
+    return ChooseLocale(codes);
 }
 
 BingRegionalSource BingPictureProvider::GetRegionalSource(const QString& market)

@@ -33,11 +33,11 @@ std::vector<PictureFormat> DailyPictureProvider::FormatsOfSizes(std::initializer
     return formats;
 }
 
-QString DailyPictureProvider::ChooseCulture(const QStringList& codes)
+QString DailyPictureProvider::ChooseLocale(const QStringList& codes)
 {
-    for (const QString& culture : {Device::ContentCulture(), Device::CurrentCultureName()}) {
+    for (const QString& locale : {Device::ContentLocale(), Device::CurrentLocaleName()}) {
         for (const QString& code : codes) {
-            if (culture.startsWith(code, Qt::CaseInsensitive))
+            if (locale.startsWith(code, Qt::CaseInsensitive))
                 return code;
         }
     }

@@ -51,9 +51,9 @@ protected:
     /// Each under a key such as "1920x1080".
     static std::vector<Data::PictureFormat> FormatsOfSizes(std::initializer_list<QSize> sizes);
 
-    /// The first code that the content culture begins with, else the first that the current culture begins with, else
+    /// The first code that the content locale begins with, else the first that the current locale begins with, else
     /// the first of all.
-    static QString ChooseCulture(const QStringList& codes);
+    static QString ChooseLocale(const QStringList& codes);
 
     /// Whether solvane.conf names the service's host.
     virtual bool IsSetUp() const = 0;

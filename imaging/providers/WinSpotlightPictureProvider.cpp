@@ -88,10 +88,10 @@ QSize WinSpotlightPictureProvider::GetOptimalSize(QSize displaySize)
     return PictureProviderBase::GetOptimalSize(Formats(), displaySize);
 }
 
-QString WinSpotlightPictureProvider::GetRegionalCultureName()
+QString WinSpotlightPictureProvider::RegionalLocaleName()
 {
-    return ChooseCulture({"EN-US", "EN-GB", "EN-AU", "JA-JP", "ZH-CN", "DE-DE", "FR-CA", "EN-CA", "FR-FR", "EN-IN",
-                          "PT-BR", "ES-ES", "IT-IT", "RU-RU"});
+    return ChooseLocale({"EN-US", "EN-GB", "EN-AU", "JA-JP", "ZH-CN", "DE-DE", "FR-CA", "EN-CA", "FR-FR", "EN-IN",
+                         "PT-BR", "ES-ES", "IT-IT", "RU-RU"});
 }
 
 bool WinSpotlightPictureProvider::IsSetUp() const
@@ -139,7 +139,7 @@ QCoro::Task<int> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* reques
     if (!m_usedPictures)
         m_usedPictures = Data::WinSpotlightProviderDataContainer::Create();
 
-    QString locale = GetRegionalCultureName();
+    QString locale = RegionalLocaleName();
     int seen = 0;
     int used = 0;
     for (int attempt = 1, lastAttempt = AttemptsPerRound; attempt <= lastAttempt;) {
@@ -206,7 +206,7 @@ void WinSpotlightPictureProvider::Report(const std::exception& error, const Requ
 
 QCoro::Task<DailyPictureProvider::EndpointTest> WinSpotlightPictureProvider::TestEndpointAsync()
 {
-    EndpointTest test{.Address = RandomEndpoint(GetRegionalCultureName())};
+    EndpointTest test{.Address = RandomEndpoint(RegionalLocaleName())};
     test.Status = co_await HttpHelper::TestEndpointAvailabilityAsync(test.Address);
     co_return test;
 }

@@ -21,7 +21,7 @@ public:
     /// The pictures of the service's reply, in its order. Throws for a reply or an entry that is malformed.
     static std::vector<std::shared_ptr<WinSpotlightPicture>> ParseReply(const QString& text, QSize optimalSize);
     /// The locale of the requests, as in "EN-GB".
-    static QString GetRegionalCultureName();
+    static QString RegionalLocaleName();
 
     Data::PictureType PictureType() const override { return Data::PictureType::WindowsSpotlight; }
 

@@ -143,7 +143,7 @@ QCoro::Task<> PictureOverlayViewModel::InitializeFontFamiliesAsync()
     // Qt lists a family that two foundries make only with the foundry's name added.
     if (!m_substituteFamily.isEmpty() && !families.contains(m_substituteFamily))
         families.append(m_substituteFamily);
-    std::ranges::sort(families, QCollator(Device::CurrentCulture()));
+    std::ranges::sort(families, QCollator(Device::CurrentLocale()));
 
     if (families != m_fontFamilies) {
         m_fontFamilies = families;

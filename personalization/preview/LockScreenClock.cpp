@@ -34,9 +34,9 @@ QString WithoutYear(const QString& pattern)
 QString ShortTime(const QDateTime& moment)
 {
     // The designator leaves the text and not the pattern, without which Qt would count the hours to 24.
-    const QLocale culture = Device::CurrentCulture();
-    const QString designator = moment.time().hour() < 12 ? culture.amText() : culture.pmText();
-    QString text = culture.toString(moment, Device::ShortTimePattern());
+    const QLocale locale = Device::CurrentLocale();
+    const QString designator = moment.time().hour() < 12 ? locale.amText() : locale.pmText();
+    QString text = locale.toString(moment, Device::ShortTimePattern());
     for (const QChar blank : {u' ', u'\u00A0', u'\u202F'})
         text.remove(blank + designator, Qt::CaseInsensitive).remove(designator + blank, Qt::CaseInsensitive);
     return text.replace(':', u'\u2236');
@@ -44,7 +44,7 @@ QString ShortTime(const QDateTime& moment)
 
 QString LongDate(const QDateTime& moment)
 {
-    return Device::CurrentCulture().toString(moment.date(), WithoutYear(Device::LongDatePattern()));
+    return Device::CurrentLocale().toString(moment.date(), WithoutYear(Device::LongDatePattern()));
 }
 
 } // namespace Orvinel::SolvaneApp::App::LockScreenClock

@@ -27,7 +27,7 @@ constexpr auto LockPatience = 2s;
 bool IsOnline()
 {
     const auto profile = Network::InternetProfile();
-    return profile && profile->Level == NetworkConnectivityLevel::InternetAccess;
+    return profile && profile->Level == Connectivity::InternetAccess;
 }
 
 /// Connects the machine's events to the dispatcher.

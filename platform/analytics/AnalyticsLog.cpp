@@ -2,7 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/system/Clock.h"
-#include "platform/system/Globalization.h"
+#include "platform/system/Locales.h"
 #include "platform/system/Package.h"
 #include "platform/system/SystemInfo.h"
 
@@ -34,8 +34,8 @@ Json DeviceRecord()
         {"oemName", SystemInfo::Manufacturer()},
         {"osName", SystemInfo::OperatingSystem()},
         {"osVersion", QSysInfo::kernelVersion()},
-        {"locale", Globalization::TagOf(Globalization::FormattingLocale())},
-        {"carrierCountry", Globalization::HomeRegion()},
+        {"locale", Locales::TagOf(Locales::FormattingLocale())},
+        {"carrierCountry", Locales::HomeRegion()},
         {"appVersion", version},
         {"appBuild", version},
         {"appNamespace", Package::ApplicationId},

@@ -73,12 +73,11 @@ bool IsRoaming(const QVariantMap& device)
     return modem["RegistrationState"] == RegistrationRoaming;
 }
 
-NetworkConnectivityLevel LevelOf(const QVariantMap& manager)
+Connectivity LevelOf(const QVariantMap& manager)
 {
     if (manager["Connectivity"] == ConnectivityPortal)
-        return NetworkConnectivityLevel::ConstrainedInternetAccess;
-    return manager["State"] == StateConnectedGlobal ? NetworkConnectivityLevel::InternetAccess
-                                                    : NetworkConnectivityLevel::LocalAccess;
+        return Connectivity::ConstrainedInternetAccess;
+    return manager["State"] == StateConnectedGlobal ? Connectivity::InternetAccess : Connectivity::LocalAccess;
 }
 
 class StatusWatcher : public QObject {

@@ -24,7 +24,7 @@ struct ConnectionCost {
 };
 
 struct InternetConnection {
-    NetworkConnectivityLevel Level = NetworkConnectivityLevel::InternetAccess;
+    Connectivity Level = Connectivity::InternetAccess;
     ConnectionCost Cost;
     bool IsWwan = false;
     QStringList Names;

@@ -12,39 +12,39 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-struct StorePackageUpdate {
-    QString PackageFamilyName;
+struct PackageUpdate {
+    QString PackageName;
     /// How the store names the new version.
     QString PackageId;
     bool Mandatory = false;
 };
 
-using StorePackageUpdates = std::vector<StorePackageUpdate>;
+using PackageUpdates = std::vector<PackageUpdate>;
 
-struct StorePackageUpdateStatus {
-    QString PackageFamilyName;
-    StorePackageUpdateState PackageUpdateState = StorePackageUpdateState::Pending;
+struct PackageProgress {
+    QString PackageName;
+    PackageUpdateState State = PackageUpdateState::Pending;
     /// Of the whole download and installation, from 0 to 1.
     double TotalDownloadProgress = 0;
-    quint64 PackageBytesDownloaded = 0;
+    quint64 BytesDownloaded = 0;
     /// Zero while the store does not know it.
-    quint64 PackageDownloadSizeInBytes = 0;
+    quint64 BytesToDownload = 0;
 };
 
-struct StorePackageUpdateResult {
-    StorePackageUpdateState OverallState = StorePackageUpdateState::Completed;
-    std::vector<StorePackageUpdateStatus> StorePackageUpdateStatuses;
+struct UpdateResult {
+    PackageUpdateState OverallState = PackageUpdateState::Completed;
+    std::vector<PackageProgress> Packages;
 };
 
-struct ProductListing {
+struct Product {
     QString ProductId;
     QString FormattedPrice;
     /// It can be bought again once it has been fulfilled.
     bool IsConsumable = true;
 };
 
-struct PurchaseResults {
-    ProductPurchaseStatus Status = ProductPurchaseStatus::NotPurchased;
+struct PurchaseResult {
+    PurchaseStatus Status = PurchaseStatus::NotPurchased;
     QUuid TransactionId;
 };
 
@@ -74,7 +74,7 @@ class StoreStartException : public StoreException {
 /// Where Solvane's updates, products and remote variables come from.
 class Store {
 public:
-    using ProgressHandler = std::function<void(const StorePackageUpdateStatus&)>;
+    using ProgressHandler = std::function<void(const PackageProgress&)>;
 
     /// Whether the store goes by what it knows, or first asks its sources, which takes a while.
     enum class Catalogue { Known, Refreshed };
@@ -87,17 +87,15 @@ public:
 
     /// May turn false with a search for updates, which finds out that this copy is not the store's.
     virtual bool CanUpdate() const = 0;
-    virtual QCoro::Task<StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) = 0;
+    virtual QCoro::Task<PackageUpdates> GetUpdatesAsync(Catalogue catalogue) = 0;
     /// Downloads only, so that a later installation takes less time. Completed means that the packages are at hand.
-    virtual QCoro::Task<StorePackageUpdateResult> DownloadUpdatesAsync(StorePackageUpdates updates,
-                                                                       ProgressHandler onProgress) = 0;
+    virtual QCoro::Task<UpdateResult> DownloadUpdatesAsync(PackageUpdates updates, ProgressHandler onProgress) = 0;
     /// Downloads and installs. It tries without asking the user first, and asks only where that is refused.
-    virtual QCoro::Task<StorePackageUpdateResult> InstallUpdatesAsync(StorePackageUpdates updates,
-                                                                      ProgressHandler onProgress) = 0;
+    virtual QCoro::Task<UpdateResult> InstallUpdatesAsync(PackageUpdates updates, ProgressHandler onProgress) = 0;
 
     virtual bool SellsProducts() const = 0;
-    virtual QCoro::Task<std::vector<ProductListing>> LoadListingAsync() = 0;
-    virtual QCoro::Task<PurchaseResults> PurchaseAsync(QString productId) = 0;
+    virtual QCoro::Task<std::vector<Product>> LoadProductsAsync() = 0;
+    virtual QCoro::Task<PurchaseResult> PurchaseAsync(QString productId) = 0;
     virtual QCoro::Task<FulfillmentResult> FulfillAsync(QString productId, QUuid transactionId) = 0;
 
     virtual QCoro::Task<Properties> GetRemoteVariablesAsync() = 0;

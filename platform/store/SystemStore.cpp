@@ -9,7 +9,7 @@
 namespace Orvinel::SolvaneApp::Platform {
 
 using namespace PackageKit;
-using State = StorePackageUpdateState;
+using State = PackageUpdateState;
 
 namespace {
 
@@ -45,22 +45,22 @@ QCoro::Task<std::vector<Package>> QueryAsync(QString method, QVariantList argume
 }
 
 /// Follows the transaction. Neither the stage nor the bar moves back for the chores between the stages.
-void Advance(StorePackageUpdateStatus& status, const Progress& progress, bool isDownloadOnly)
+void Advance(PackageProgress& status, const Progress& progress, bool isDownloadOnly)
 {
     using enum Status;
     if (QList{Remove, Install, Update, Cleanup, SignatureCheck, TestCommit, Commit}.contains(progress.Activity))
-        status.PackageUpdateState = State::Deploying;
-    else if (progress.Activity == Download && status.PackageUpdateState == State::Pending)
-        status.PackageUpdateState = State::Downloading;
+        status.State = State::Deploying;
+    else if (progress.Activity == Download && status.State == State::Pending)
+        status.State = State::Downloading;
 
     // Only what remains is announced, so the most that ever remained is the size.
-    status.PackageDownloadSizeInBytes = std::max(status.PackageDownloadSizeInBytes, progress.DownloadSizeRemaining);
-    status.PackageBytesDownloaded = status.PackageDownloadSizeInBytes - progress.DownloadSizeRemaining;
+    status.BytesToDownload = std::max(status.BytesToDownload, progress.DownloadSizeRemaining);
+    status.BytesDownloaded = status.BytesToDownload - progress.DownloadSizeRemaining;
 
     // Some package managers count each stage from 0 to 100, so each gets half of the bar, unless it is the only one.
-    if (status.PackageUpdateState != State::Pending) {
+    if (status.State != State::Pending) {
         const double stages = isDownloadOnly ? 1 : 2;
-        const double start = status.PackageUpdateState == State::Deploying ? 1 / stages : 0;
+        const double start = status.State == State::Deploying ? 1 / stages : 0;
         status.TotalDownloadProgress =
             std::max(status.TotalDownloadProgress, std::min(1.0, start + progress.Percentage / (100 * stages)));
     }
@@ -84,7 +84,7 @@ bool SystemStore::CanUpdate() const
     return !m_isPackageMissing && IsAvailable();
 }
 
-QCoro::Task<StorePackageUpdates> SystemStore::GetUpdatesAsync(Catalogue catalogue)
+QCoro::Task<PackageUpdates> SystemStore::GetUpdatesAsync(Catalogue catalogue)
 {
     // Nobody would ever offer an update for a copy that was built from source, and it is not "up to date" for that.
     const auto installed = co_await QueryAsync("Resolve", {InstalledFilter, QStringList{m_packageName}});
@@ -96,7 +96,7 @@ QCoro::Task<StorePackageUpdates> SystemStore::GetUpdatesAsync(Catalogue catalogu
     if (catalogue == Catalogue::Refreshed)
         co_await RunAsync({"RefreshCache", {/*force*/ false}});
 
-    StorePackageUpdates updates;
+    PackageUpdates updates;
     const auto offered = co_await QueryAsync("GetUpdates", {NoFilter});
     for (const Package& package : offered) {
         if (package.Name() == m_packageName && package.Kind != Info::Blocked)
@@ -106,26 +106,23 @@ QCoro::Task<StorePackageUpdates> SystemStore::GetUpdatesAsync(Catalogue catalogu
     co_return updates;
 }
 
-QCoro::Task<StorePackageUpdateResult> SystemStore::DownloadUpdatesAsync(StorePackageUpdates updates,
-                                                                        ProgressHandler onProgress)
+QCoro::Task<UpdateResult> SystemStore::DownloadUpdatesAsync(PackageUpdates updates, ProgressHandler onProgress)
 {
     return UpdateAsync(std::move(updates), std::move(onProgress), OnlyTrustedFlag | OnlyDownloadFlag);
 }
 
-QCoro::Task<StorePackageUpdateResult> SystemStore::InstallUpdatesAsync(StorePackageUpdates updates,
-                                                                       ProgressHandler onProgress)
+QCoro::Task<UpdateResult> SystemStore::InstallUpdatesAsync(PackageUpdates updates, ProgressHandler onProgress)
 {
     return UpdateAsync(std::move(updates), std::move(onProgress), OnlyTrustedFlag);
 }
 
-QCoro::Task<StorePackageUpdateResult> SystemStore::UpdateAsync(StorePackageUpdates updates, ProgressHandler onProgress,
-                                                               quint64 flags)
+QCoro::Task<UpdateResult> SystemStore::UpdateAsync(PackageUpdates updates, ProgressHandler onProgress, quint64 flags)
 {
     QStringList packageIds;
-    for (const StorePackageUpdate& update : updates)
+    for (const PackageUpdate& update : updates)
         packageIds.append(update.PackageId);
 
-    StorePackageUpdateStatus status{m_packageName};
+    PackageProgress status{m_packageName};
     onProgress(status);
     Request request{
         .Method = "UpdatePackages", .Arguments = {flags, packageIds}, .OnProgress = [&](const Progress& progress) {
@@ -141,24 +138,24 @@ QCoro::Task<StorePackageUpdateResult> SystemStore::UpdateAsync(StorePackageUpdat
     }
 
     if (outcome.Ending == Exit::Success) {
-        status.PackageUpdateState = State::Completed;
+        status.State = State::Completed;
         status.TotalDownloadProgress = 1;
     } else {
-        status.PackageUpdateState = IsCancelled(outcome) ? State::Canceled : State::OtherError;
+        status.State = IsCancelled(outcome) ? State::Canceled : State::OtherError;
         PrintError(Describe(request.Method, outcome));
     }
     onProgress(status);
-    co_return StorePackageUpdateResult{status.PackageUpdateState, std::vector(updates.size(), status)};
+    co_return UpdateResult{status.State, std::vector(updates.size(), status)};
 }
 
-QCoro::Task<std::vector<ProductListing>> SystemStore::LoadListingAsync()
+QCoro::Task<std::vector<Product>> SystemStore::LoadProductsAsync()
 {
     co_return {};
 }
 
-QCoro::Task<PurchaseResults> SystemStore::PurchaseAsync(QString)
+QCoro::Task<PurchaseResult> SystemStore::PurchaseAsync(QString)
 {
-    co_return PurchaseResults{ProductPurchaseStatus::NotPurchased};
+    co_return PurchaseResult{PurchaseStatus::NotPurchased};
 }
 
 QCoro::Task<FulfillmentResult> SystemStore::FulfillAsync(QString, QUuid)

@@ -12,22 +12,19 @@ public:
     explicit SystemStore(QString packageName);
 
     bool CanUpdate() const override;
-    QCoro::Task<StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
-    QCoro::Task<StorePackageUpdateResult> DownloadUpdatesAsync(StorePackageUpdates updates,
-                                                               ProgressHandler onProgress) override;
-    QCoro::Task<StorePackageUpdateResult> InstallUpdatesAsync(StorePackageUpdates updates,
-                                                              ProgressHandler onProgress) override;
+    QCoro::Task<PackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
+    QCoro::Task<UpdateResult> DownloadUpdatesAsync(PackageUpdates updates, ProgressHandler onProgress) override;
+    QCoro::Task<UpdateResult> InstallUpdatesAsync(PackageUpdates updates, ProgressHandler onProgress) override;
 
     bool SellsProducts() const override { return false; }
-    QCoro::Task<std::vector<ProductListing>> LoadListingAsync() override;
-    QCoro::Task<PurchaseResults> PurchaseAsync(QString productId) override;
+    QCoro::Task<std::vector<Product>> LoadProductsAsync() override;
+    QCoro::Task<PurchaseResult> PurchaseAsync(QString productId) override;
     QCoro::Task<FulfillmentResult> FulfillAsync(QString productId, QUuid transactionId) override;
 
     QCoro::Task<Properties> GetRemoteVariablesAsync() override;
 
 private:
-    QCoro::Task<StorePackageUpdateResult> UpdateAsync(StorePackageUpdates updates, ProgressHandler onProgress,
-                                                      quint64 flags);
+    QCoro::Task<UpdateResult> UpdateAsync(PackageUpdates updates, ProgressHandler onProgress, quint64 flags);
 
     QString m_packageName;
     bool m_isPackageMissing = false;

@@ -77,7 +77,7 @@ HealthState ConnectionState()
 
 QString FormatDelta(double minutes)
 {
-    return ToText(minutes).replace('.', Device::CurrentCulture().decimalPoint());
+    return ToText(minutes).replace('.', Device::CurrentLocale().decimalPoint());
 }
 
 } // namespace

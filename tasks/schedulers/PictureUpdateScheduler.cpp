@@ -29,7 +29,7 @@ bool IsBingPictureNeedUpdate(const Picture& picture)
         return true;
 
     return bingPicture->Market()
-        != Imaging::BingPictureProvider::GetRegionalCultureName(settings.RegionalDailyImagesSource());
+        != Imaging::BingPictureProvider::RegionalLocaleName(settings.RegionalDailyImagesSource());
 }
 
 bool IsUnfitFor(PictureType source, const Picture& picture)

@@ -113,7 +113,7 @@ TEST_F(SystemTrigger, WakingBeforeTheNetworkIsOneCatchUpWhenItComes)
     session.Sleep();
     m_clock.Advance(30h);
     session.Wake();
-    network.Set({.level = NetworkConnectivityLevel::ConstrainedInternetAccess});
+    network.Set({.level = Connectivity::ConstrainedInternetAccess});
     EXPECT_THAT(Happenings(), IsEmpty());
 
     network.Set({});

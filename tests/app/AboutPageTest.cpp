@@ -2,7 +2,7 @@
 #include "app/updates/AppUpdateManagement.h"
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -52,12 +52,12 @@ TEST_F(AboutPage, ThemeAndLanguageChangeAtOnceAndAreKept)
 
     window.Choose("AppTheme", "Dark");
     EXPECT_LT(lightness(), 60);
-    EXPECT_EQ(GeneralSettingsContainer().ApplicationTheme(), Data::ApplicationTheme::Dark);
+    EXPECT_EQ(GeneralSettingsContainer().ThemeChoice(), Data::ThemeChoice::Dark);
 
     window.Choose("AppLanguage", "Deutsch");
     EXPECT_TRUE(window.Shows("Darstellung"));
     EXPECT_TRUE(window.Shows("Dunkel"));
-    EXPECT_EQ(LanguageOverride::Get(), "de");
+    EXPECT_EQ(ChosenLanguage::Get(), "de");
     window.SaveScreenshots("about-german", 1250);
 }
 
@@ -112,7 +112,7 @@ TEST_F(AboutPage, TheUpdateButtonsFollowTheCheck)
     window.Click("ApplyUpdates");
 
     ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
-    m_store.Finish(StorePackageUpdateState::Completed);
+    m_store.Finish(PackageUpdateState::Completed);
 }
 
 TEST_F(AboutPage, InstallWaitsForACheckThatRuns)
@@ -151,8 +151,8 @@ TEST_F(AboutPage, SaysWhatCameOfACheckAndOfAnInstallation)
     m_store.Updates = {{"solvane"}};
     window.Click("CheckUpdates");
     window.Click("Not today");
-    for (const auto& [ending, key] : {std::pair{StorePackageUpdateState::OtherError, "AboutPage/UpdateFailed"},
-                                      {StorePackageUpdateState::Completed, "AppUpdatesWizard_CompletedState"}}) {
+    for (const auto& [ending, key] : {std::pair{PackageUpdateState::OtherError, "AboutPage/UpdateFailed"},
+                                      {PackageUpdateState::Completed, "AppUpdatesWizard_CompletedState"}}) {
         window.Click("ApplyUpdates");
         ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
         m_store.Finish(ending);

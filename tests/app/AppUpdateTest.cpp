@@ -1,4 +1,4 @@
-#include "app/helpers/StoreServicesHelper.h"
+#include "app/helpers/RemoteVariables.h"
 #include "app/updates/AppUpdateManagement.h"
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
@@ -19,7 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Call = TestStore::Call;
 using Data::Settings::GeneralSettingsContainer;
-using PackageState = StorePackageUpdateState;
+using PackageState = PackageUpdateState;
 using enum AppUpdateState;
 
 const Activation UpdateNotification{Activation::Kind::Notification, "app-updates"};
@@ -134,7 +134,7 @@ TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
 struct ConsentCase {
     const char* Name;
     const char* Advice;
-    StorePackageUpdates Updates;
+    PackageUpdates Updates;
     bool Force;
     /// What Escape is reported as; null when nobody is asked.
     const char* Action;
@@ -231,7 +231,7 @@ const FailureCase FailureCases[] = {
     Stopped("LowBattery", PackageState::ErrorLowBattery, "ErrorLowBatteryState"),
     {"NoPackageIsNamed",
      {},
-     [](TestStore& store) { store.Finish(StorePackageUpdateResult{PackageState::OtherError}); },
+     [](TestStore& store) { store.Finish(UpdateResult{PackageState::OtherError}); },
      "OtherError"},
     Thrown("NotStarted", StoreStartException("Broken"), {"UPD003"}),
     Thrown("Broken", StoreException("Broken"), {"UPD009"}),
@@ -339,10 +339,10 @@ TEST_F(AppUpdateTest, RemoteVariablesAreAskedForUntilTheyCome)
 {
     GeneralSettingsContainer().SetAudience("beta");
     m_store.Fail(Call::GetRemoteVariables, StoreException("Broken"));
-    WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
+    WaitFor(RemoteVariables::FetchAsync());
     m_store.Mend(Call::GetRemoteVariables);
-    WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
-    WaitFor(StoreServicesHelper::InitializeRemoteVariablesAsync());
+    WaitFor(RemoteVariables::FetchAsync());
+    WaitFor(RemoteVariables::FetchAsync());
 
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("SSS002"));
     EXPECT_EQ(m_store.CountOf(Call::GetRemoteVariables), 2);

@@ -80,7 +80,7 @@ TEST_F(DonationPageTest, BuysInTheStoreAndGivesThanks)
     SetUpDonationPage();
     Configure("HelpUrl", "https://help.example/");
     TestStore& store = SetUpStore();
-    store.PurchaseAnswers = {{ProductPurchaseStatus::NotPurchased}, {ProductPurchaseStatus::AlreadyPurchased}};
+    store.PurchaseAnswers = {{PurchaseStatus::NotPurchased}, {PurchaseStatus::AlreadyPurchased}};
     const TestWindow window("m_donation");
     AddStoreReceipts();
 

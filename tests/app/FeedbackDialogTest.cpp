@@ -1,5 +1,5 @@
 #include "core/Texts.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/MockNetwork.h"
@@ -107,7 +107,7 @@ TEST_F(FeedbackDialog, SendsANewTicketAndLeadsToIt)
 
 TEST_F(FeedbackDialog, AFailedSendKeepsTheTextForAnotherTry)
 {
-    LanguageOverride::Set("de");
+    ChosenLanguage::Set("de");
     const TestWindow window("m_about");
     FillIn(window);
 

@@ -1,11 +1,11 @@
 #include "app/infrastructure/Navigation.h"
 
-#include "app/helpers/AppLanguagesHelper.h"
+#include "app/helpers/LanguageChoices.h"
 #include "app/models/TicketItem.h"
 #include "app/shell/NavigationViewModel.h"
 #include "core/notifications/TileUpdaterService.h"
 #include "data/settings/Settings.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -217,13 +217,13 @@ TEST_F(Navigating, AHiddenWindowReportsItsPageAndRefreshesItWhenItReturns)
 TEST_F(Navigating, TheLanguageChangesAtOnceAndIsKept)
 {
     const TestWindow window("m_network");
-    AppLanguagesHelper::SetPrimaryOverrideLanguage("de");
+    LanguageChoices::SetPrimaryOverrideLanguage("de");
 
     EXPECT_TRUE(Eventually([&] { return window.Text("PageTitle") == "Netzwerk"; }));
     EXPECT_EQ(window.Text("MenuLockscreen"), "Sperrbildschirm");
     EXPECT_EQ(window.Text("ProbeButton"), "Mehr");
     EXPECT_FALSE(window.Has("BackButton"));
-    EXPECT_EQ(Platform::LanguageOverride::Get(), "de");
+    EXPECT_EQ(Platform::ChosenLanguage::Get(), "de");
 }
 
 TEST_F(Navigating, AnIdleWindowDrawsNoFrames)

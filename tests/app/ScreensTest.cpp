@@ -1,7 +1,7 @@
 #include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
 #include "core/Texts.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
 #include "tests/personalization/TargetPageFixture.h"
 #include "tests/support/MockNetwork.h"
@@ -213,7 +213,7 @@ protected:
         m_store.Updates = {{"solvane"}};
         // The check that follows the start would ask over every screen.
         Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now().addDays(1));
-        Platform::LanguageOverride::Set(GetParam().Language);
+        Platform::ChosenLanguage::Set(GetParam().Language);
         testing::internal::CaptureStderr();
     }
 
@@ -249,14 +249,14 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
     if (screen.Dialog)
         ASSERT_TRUE(window.Shows(screen.Dialog));
     if (m_store.IsInstalling())
-        m_store.Report({"solvane", Platform::StorePackageUpdateState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
+        m_store.Report({"solvane", Platform::PackageUpdateState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
     window.Screenshot();
 
     for (const int width : screen.Widths) {
         // Tall enough for most pages to show whole.
         window.Resize(width, 1400);
-        for (const auto theme : {Data::ApplicationTheme::Light, Data::ApplicationTheme::Dark}) {
-            window.Application().Theme().UpdateAppTheme(theme);
+        for (const auto theme : {Data::ThemeChoice::Light, Data::ThemeChoice::Dark}) {
+            window.Application().Theme().ApplyTheme(theme);
             window.Screenshot(
                 Format("{0}-{1}-{2}-{3}", screen.Name, GetParam().Language, ToText(theme).toLower(), width));
         }
@@ -299,7 +299,7 @@ TEST_P(Screens, EveryControlIsNamedAndReachedByTab)
     }
 
     if (m_store.IsInstalling())
-        m_store.Finish(Platform::StorePackageUpdateState::Completed);
+        m_store.Finish(Platform::PackageUpdateState::Completed);
     if (screen.Dialog) {
         window.Press(Qt::Key_Escape);
         EXPECT_TRUE(window.Hides(screen.Dialog)) << "Escape closes the dialog.";

@@ -257,14 +257,14 @@ void TestWindow::SaveScreenshots(const QString& name, int height) const
     if (qEnvironmentVariableIsEmpty("SOLVANE_SCREENSHOTS"))
         return;
     const QSize size = Window().size();
-    for (const auto theme : {Data::ApplicationTheme::Light, Data::ApplicationTheme::Dark}) {
-        m_app->Theme().UpdateAppTheme(theme);
+    for (const auto theme : {Data::ThemeChoice::Light, Data::ThemeChoice::Dark}) {
+        m_app->Theme().ApplyTheme(theme);
         for (const int width : {500, 1400}) {
             Resize(width, height);
             Screenshot(Format("{0}-{1}-{2}", name, ToText(theme).toLower(), width));
         }
     }
-    m_app->Theme().UpdateAppTheme(Data::Settings::GeneralSettingsContainer().ApplicationTheme());
+    m_app->Theme().ApplyTheme(Data::Settings::GeneralSettingsContainer().ThemeChoice());
     Resize(size.width(), size.height());
 }
 

@@ -15,7 +15,7 @@ namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
 
-using Data::ApplicationTheme;
+using Data::ThemeChoice;
 
 /// The settings portal of a desktop that starts out dark, or with the appearance given in Python.
 class Portal {
@@ -68,17 +68,17 @@ TEST(Theme, FollowsThePortalUnlessTheUserHasChosen)
     portal.Change("color-scheme", "dbus.UInt32(2)");
     EXPECT_TRUE(BecomesDark(window, false));
 
-    theme.UpdateAppTheme(ApplicationTheme::Light);
+    theme.ApplyTheme(ThemeChoice::Light);
     portal.Change("color-scheme", "dbus.UInt32(1)");
     ASSERT_TRUE(Eventually([&] { return theme.IsSystemDark(); }));
     EXPECT_GT(Backdrop(window).lightness(), 128);
-    theme.UpdateAppTheme(ApplicationTheme::Default);
+    theme.ApplyTheme(ThemeChoice::Default);
     EXPECT_TRUE(BecomesDark(window, true));
 }
 
 TEST(Theme, TakesTheSystemsAccentInAReadableShadeAndItsHighContrast)
 {
-    Data::Settings::GeneralSettingsContainer().SetApplicationTheme(ApplicationTheme::Light);
+    Data::Settings::GeneralSettingsContainer().SetThemeChoice(ThemeChoice::Light);
     const Portal portal;
     const ProbePages pages("Gallery");
     const TestWindow window;
@@ -135,20 +135,20 @@ struct ContrastCase {
     const char* Name;
     /// The portal's appearance, in Python.
     const char* Appearance;
-    ApplicationTheme Theme;
+    ThemeChoice Theme;
     const char* Contrast;
     const char* MenuFolder;
 };
 
 const ContrastCase ContrastCases[] = {
-    {"StandardKeepsTheColours", "{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}",
-     ApplicationTheme::Default, "standard", "ContrastStandard"},
-    {"HighOnADarkWindow", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(1)}", ApplicationTheme::Default,
-     "high", "ContrastHigh"},
-    {"WhiteOnALightWindow", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(2)}", ApplicationTheme::Default,
+    {"StandardKeepsTheColours", "{'contrast': dbus.UInt32(0), 'color-scheme': dbus.UInt32(2)}", ThemeChoice::Default,
+     "standard", "ContrastStandard"},
+    {"HighOnADarkWindow", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(1)}", ThemeChoice::Default, "high",
+     "ContrastHigh"},
+    {"WhiteOnALightWindow", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(2)}", ThemeChoice::Default,
      "white", "ContrastHigh"},
-    {"TheUsersDarkChoiceMakesItHigh", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(2)}",
-     ApplicationTheme::Dark, "high", "ContrastHigh"},
+    {"TheUsersDarkChoiceMakesItHigh", "{'contrast': dbus.UInt32(1), 'color-scheme': dbus.UInt32(2)}", ThemeChoice::Dark,
+     "high", "ContrastHigh"},
 };
 
 class Contrast : public testing::TestWithParam<ContrastCase> {};
@@ -156,7 +156,7 @@ class Contrast : public testing::TestWithParam<ContrastCase> {};
 TEST_P(Contrast, TheWindowStartsWithItsPictures)
 {
     const ContrastCase& row = GetParam();
-    Data::Settings::GeneralSettingsContainer().SetApplicationTheme(row.Theme);
+    Data::Settings::GeneralSettingsContainer().SetThemeChoice(row.Theme);
     const Portal portal(row.Appearance);
     const ProbePages pages;
     const TestWindow window;

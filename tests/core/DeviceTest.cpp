@@ -10,7 +10,7 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Core;
-using Level = Platform::NetworkConnectivityLevel;
+using Level = Platform::Connectivity;
 
 /// A letter for each constraint that is met: Internet, with User constraint, Availability, Default, None.
 QString MetConstraints()
@@ -73,7 +73,7 @@ TEST_F(DeviceNetworkTest, ConstraintsFollowTheConnectionAndTheUsersRules)
         network.Set(row.State);
         Allow(row.AllowsMetered, row.AllowsCellular);
         EXPECT_EQ(MetConstraints(), row.Met) << row.Name;
-        EXPECT_EQ(Device::NetworkConnectivityLevel(), row.State.level) << row.Name;
+        EXPECT_EQ(Device::Connectivity(), row.State.level) << row.Name;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(DeviceNetworkTest, AnnouncesChangedLimitsOnly)
 TEST_F(DeviceNetworkTest, WatchingSurvivesAServiceThatComesLateAndRestarts)
 {
     Level heard = Level::None;
-    const auto watch = Platform::Network::WatchStatus([&] { heard = Device::NetworkConnectivityLevel(); });
+    const auto watch = Platform::Network::WatchStatus([&] { heard = Device::Connectivity(); });
 
     for (int start = 0; start < 2; ++start) {
         {
@@ -158,13 +158,13 @@ TEST_F(DeviceNetworkTest, WatchingSurvivesAServiceThatComesLateAndRestarts)
     }
 }
 
-TEST(Device, CulturesComeFromTheEnvironment)
+TEST(Device, LocalesComeFromTheEnvironment)
 {
     const struct {
         const char* Language;
         const char* Formats;
         const char* Address;
-        /// Culture, culture of texts, country, content culture, whether in China.
+        /// Locale, locale of texts, country, content locale, whether in China.
         const char* Facts;
     } rows[] = {
         {"", "C.UTF-8", "", "en-US en-US US en-US False"},
@@ -179,8 +179,8 @@ TEST(Device, CulturesComeFromTheEnvironment)
         qputenv("LANGUAGE", row.Language);
         qputenv("LC_TIME", row.Formats);
         qputenv("LC_ADDRESS", row.Address);
-        EXPECT_EQ(Format("{0} {1} {2} {3} {4}", Device::CurrentCultureName(), Device::UserLocaleName(),
-                         Device::CountryCode(), Device::ContentCulture(), Device::IsInChina()),
+        EXPECT_EQ(Format("{0} {1} {2} {3} {4}", Device::CurrentLocaleName(), Device::UserLocaleName(),
+                         Device::CountryCode(), Device::ContentLocale(), Device::IsInChina()),
                   row.Facts);
     }
 }

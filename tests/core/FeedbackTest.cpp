@@ -61,7 +61,7 @@ TEST_F(Tickets, ANewOneCarriesTheTidiedTextsTheBuildAndTheSnapshot)
     EXPECT_EQ(message.at("Email"), "ada@example.org");
     EXPECT_EQ(message.at("Author"), nullptr);
     EXPECT_EQ(message.at("Language"), "en-US");
-    EXPECT_EQ(message.at("ApplicationFullVersion"), Application::StoreVersion().toStdString());
+    EXPECT_EQ(message.at("ApplicationFullVersion"), Application::Version().toStdString());
 
     const Json& attachment = message.at("Attachment");
     EXPECT_EQ(attachment.at("Name"), "Diagnostic Data");

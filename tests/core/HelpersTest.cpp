@@ -29,7 +29,7 @@ TEST(Application, TheRingIsTheAudienceOrElseTheFlight)
     for (const auto& row : rows) {
         SettingsContainer::Local().Container("GeneralSettings").Set("Audience", row.Audience);
         SettingsContainer::Local().Container("WindowsFlightInfo").Set("FlightID", row.Flight);
-        EXPECT_EQ(Application::FlightIdentifier(), row.Identifier);
+        EXPECT_EQ(Application::ReleaseChannel(), row.Identifier);
         EXPECT_EQ(Application::IsStable(), row.IsStable) << row.Identifier;
     }
 }

@@ -20,7 +20,7 @@ protected:
 
     static PurchaseOutcome Buy(const QString& productId = "DONATE_Tea")
     {
-        return WaitFor(Purchases::BuyConsumableProductAsync(productId));
+        return WaitFor(Purchases::DonateAsync(productId));
     }
 
     QString LastPurchase() const
@@ -36,9 +36,8 @@ protected:
 
 TEST_F(PurchasesTest, ListsDonationsAndBuysOnlyListedConsumables)
 {
-    EXPECT_THAT(WaitFor(Purchases::GetAvailableDonationProductsAsync()).value(),
-                ElementsAre(Field(&ProductListing::ProductId, "DONATE_Tea"),
-                            Field(&ProductListing::ProductId, "donate_forever")));
+    EXPECT_THAT(WaitFor(Purchases::LoadDonationsAsync()).value(),
+                ElementsAre(Field(&Product::ProductId, "DONATE_Tea"), Field(&Product::ProductId, "donate_forever")));
     EXPECT_EQ(Buy("donate_tea"), PurchaseOutcome::ProductNotFound);
     EXPECT_EQ(Buy("donate_forever"), PurchaseOutcome::UnsupportedProductType);
     EXPECT_EQ(m_store.CountOf(Call::Purchase), 0);
@@ -50,7 +49,7 @@ TEST_F(PurchasesTest, LeavesTheStoreAloneWhileOffline)
     const PrivateBus bus(QDBusConnection::SystemBus);
     const MockNetwork network(Offline);
 
-    EXPECT_TRUE(WaitFor(Purchases::GetAvailableDonationProductsAsync()).value().empty());
+    EXPECT_TRUE(WaitFor(Purchases::LoadDonationsAsync()).value().empty());
     EXPECT_EQ(Buy(), PurchaseOutcome::NetworkUnavailable);
     EXPECT_EQ(m_store.CountOf(Call::LoadListing), 0);
 }
@@ -59,9 +58,8 @@ TEST_F(PurchasesTest, FulfilsAnEarlierPurchaseAndThenTheNewOne)
 {
     const QUuid earlier = QUuid::createUuid();
     const QUuid later = QUuid::createUuid();
-    m_store.PurchaseAnswers = {{ProductPurchaseStatus::NotFulfilled, earlier},
-                               {ProductPurchaseStatus::Succeeded, later},
-                               {ProductPurchaseStatus::NotPurchased}};
+    m_store.PurchaseAnswers = {
+        {PurchaseStatus::NotFulfilled, earlier}, {PurchaseStatus::Succeeded, later}, {PurchaseStatus::NotPurchased}};
 
     EXPECT_EQ(Buy(), PurchaseOutcome::Succeeded);
     EXPECT_EQ(LastPurchase(), "DONATE_Tea Succeeded Succeeded");
@@ -81,7 +79,7 @@ TEST_F(PurchasesTest, ReportsEachFailureOfTheStore)
 
     m_store.Fail(Call::LoadListing, StoreException("Down"));
     EXPECT_EQ(Buy(), PurchaseOutcome::ProductNotFound);
-    EXPECT_FALSE(WaitFor(Purchases::GetAvailableDonationProductsAsync()));
+    EXPECT_FALSE(WaitFor(Purchases::LoadDonationsAsync()));
 
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BIL002", "BIL001", "BIL003", "BIL003"));
     EXPECT_EQ(m_telemetry.LastError("BIL001").Get("ProductId"), "DONATE_Tea");

@@ -45,7 +45,7 @@ TEST_F(UpdateCheck, DescribesTheBuildAndReadsTheReplyBehindARedirection)
     EXPECT_THAT(
         sent.keys(),
         UnorderedElementsAre("Version", "FlightId", "Platform", "Architecture", "System", "OSVersion", "Culture"));
-    EXPECT_EQ(sent["Version"].toString(), Application::ShortStoreVersion());
+    EXPECT_EQ(sent["Version"].toString(), Application::ShortVersion());
     EXPECT_EQ(sent["Culture"].toString(), "en-US");
     EXPECT_TRUE(sent["FlightId"].isNull());
 }

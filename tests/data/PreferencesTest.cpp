@@ -42,8 +42,7 @@ std::vector<Row> AllPreferences()
     using G = GeneralSettingsContainer;
     const std::tuple general(&Settings::GeneralSettingsContainer());
     container = "GeneralSettings";
-    add(general, "ApplicationTheme", OnThisDevice, &G::ApplicationTheme, &G::SetApplicationTheme,
-        ApplicationTheme::Dark, 500, 1);
+    add(general, "ApplicationTheme", OnThisDevice, &G::ThemeChoice, &G::SetThemeChoice, ThemeChoice::Dark, 500, 1);
     add(general, "PrivacyMode", OnThisDevice, &G::PrivacyMode, &G::SetPrivacyMode, Core::PrivacyMode::Basic, 2, 1);
     flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuActivated, &G::SetIsDonationMenuActivated,
          true);

@@ -283,7 +283,7 @@ TEST_F(PictureRecordTest, QualityKeyStandsForAFormat)
     EXPECT_THROW(GetBingFormatFromKey("BEST"), InvalidState);
 }
 
-TEST_F(PictureRecordTest, MarketAndLocaleFollowTheUsersCulture)
+TEST_F(PictureRecordTest, MarketAndLocaleFollowTheUsersLocale)
 {
     using enum BingRegionalSource;
     const struct {
@@ -298,10 +298,10 @@ TEST_F(PictureRecordTest, MarketAndLocaleFollowTheUsersCulture)
                 {"de_AT.UTF-8", "en-WW", EN, "en-CA", "EN-US"}};
     for (const auto& row : rows) {
         qputenv("LC_ALL", row.Locale);
-        EXPECT_EQ(BingPictureProvider::GetRegionalCultureName(Auto), row.Market);
+        EXPECT_EQ(BingPictureProvider::RegionalLocaleName(Auto), row.Market);
         EXPECT_EQ(PictureProviderSettingsHelper::GetAutoRegionalBingMarket(), row.Region);
-        EXPECT_EQ(BingPictureProvider::GetRegionalCultureName(CA), row.Canada);
-        EXPECT_EQ(WinSpotlightPictureProvider::GetRegionalCultureName(), row.Spotlight);
+        EXPECT_EQ(BingPictureProvider::RegionalLocaleName(CA), row.Canada);
+        EXPECT_EQ(WinSpotlightPictureProvider::RegionalLocaleName(), row.Spotlight);
     }
 }
 

@@ -2,7 +2,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/StoredTextOverlay.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PictureServices.h"
@@ -286,7 +286,7 @@ TEST_F(PictureOverlayPage, NamesEveryChoiceInEachLanguage)
 {
     UseBing(Lockscreen);
     for (const QString language : {"en", "de"}) {
-        Platform::LanguageOverride::Set(language);
+        Platform::ChosenLanguage::Set(language);
         Open(Lockscreen);
         for (const char* box : {"FontStyle", "FontWeight", "TextAlignment"})
             EXPECT_FALSE(m_window.Property(box, "model").toStringList().contains(""));

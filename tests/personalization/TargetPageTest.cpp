@@ -2,7 +2,7 @@
 #include "app/shell/Pages.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/settings/Database.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 #include "tests/personalization/TargetPageFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MockNetwork.h"
@@ -117,7 +117,7 @@ TEST_P(TargetSource, TheLockScreenHasItsOwn)
     EXPECT_EQ(m_background.SelectedOption(), PictureSourceOption::System);
 
     window.Choose("PictureFit", "Fit");
-    LanguageOverride::Set("de");
+    ChosenLanguage::Set("de");
     App::Navigation::Reload();
     window.Settle();
     window.SaveScreenshots(QString("lockscreen-de-") + GetParam().Name, 1300);

@@ -11,7 +11,7 @@ namespace {
 
 using namespace Platform;
 using ::testing::ElementsAre;
-using State = StorePackageUpdateState;
+using State = PackageUpdateState;
 
 const char Name[] = "org.freedesktop.PackageKit";
 const char Path[] = "/org/freedesktop/PackageKit";
@@ -149,7 +149,7 @@ protected:
 
     QStringList Log() const { return m_service.Call(Path, MockService::MockInterface, "Log").first().toStringList(); }
 
-    StorePackageUpdateResult Install()
+    UpdateResult Install()
     {
         return WaitFor(m_store.InstallUpdatesAsync({{"solvane", "solvane;1.1.0;amd64;stable"}},
                                                    [this](const auto& status) { m_reports.push_back(status); }));
@@ -159,8 +159,8 @@ protected:
     {
         QStringList seen;
         for (const auto& report : m_reports) {
-            seen.append(Format("{0} {1} {2}/{3}", report.PackageUpdateState, report.TotalDownloadProgress,
-                               report.PackageBytesDownloaded, report.PackageDownloadSizeInBytes));
+            seen.append(Format("{0} {1} {2}/{3}", report.State, report.TotalDownloadProgress, report.BytesDownloaded,
+                               report.BytesToDownload));
         }
         return seen;
     }
@@ -169,7 +169,7 @@ protected:
     const MockService m_service{
         QDBusConnection::SystemBus, Name, {"--template", MakeFile("packagekit.py", PackageKitTemplate).Path()}};
     SystemStore m_store{"solvane"};
-    std::vector<StorePackageUpdateStatus> m_reports;
+    std::vector<PackageProgress> m_reports;
 };
 
 TEST(SystemStoreAloneTest, HasNoUpdatesOrProductsButItsVariables)
@@ -179,7 +179,7 @@ TEST(SystemStoreAloneTest, HasNoUpdatesOrProductsButItsVariables)
 
     EXPECT_FALSE(store.CanUpdate());
     EXPECT_THROW(WaitFor(store.GetUpdatesAsync(Store::Catalogue::Known)), StoreStartException);
-    EXPECT_EQ(WaitFor(store.PurchaseAsync("Donate_CoffeeSmall")).Status, ProductPurchaseStatus::NotPurchased);
+    EXPECT_EQ(WaitFor(store.PurchaseAsync("Donate_CoffeeSmall")).Status, PurchaseStatus::NotPurchased);
     EXPECT_EQ(WaitFor(store.GetRemoteVariablesAsync()).Get("Audience"), "beta");
 }
 
@@ -277,10 +277,10 @@ TEST_F(SystemStoreTest, EndsAnInstallationThatDoesNotSucceed)
     };
     for (const auto& [script, state] : rows) {
         Script("UpdatePackages", script);
-        const StorePackageUpdateResult result = Install();
+        const UpdateResult result = Install();
         EXPECT_EQ(result.OverallState, state) << script;
-        EXPECT_EQ(result.StorePackageUpdateStatuses.at(0).PackageFamilyName, "solvane");
-        EXPECT_EQ(m_reports.back().PackageUpdateState, state) << script;
+        EXPECT_EQ(result.Packages.at(0).PackageName, "solvane");
+        EXPECT_EQ(m_reports.back().State, state) << script;
     }
 }
 
@@ -292,10 +292,10 @@ namespace {
 
 class SystemStoreServiceTest : public ::testing::Test {
 protected:
-    StorePackageUpdateResult Run(bool isDownloadOnly)
+    UpdateResult Run(bool isDownloadOnly)
     {
-        const StorePackageUpdates updates{{"solvane", "solvane;1.1.0;amd64;stable"}};
-        const auto onProgress = [this](const auto& status) { m_reports.push_back(status.PackageUpdateState); };
+        const PackageUpdates updates{{"solvane", "solvane;1.1.0;amd64;stable"}};
+        const auto onProgress = [this](const auto& status) { m_reports.push_back(status.State); };
         return WaitFor(isDownloadOnly ? m_store.DownloadUpdatesAsync(updates, onProgress)
                                       : m_store.InstallUpdatesAsync(updates, onProgress));
     }
@@ -346,9 +346,9 @@ TEST_F(SystemStoreServiceTest, ReportsEachStageAsItGoes)
     // The only back end that goes through the stages takes its time over them.
     const PackageKitDaemon service("dummy");
     std::vector<double> progress;
-    const auto onProgress = [&](const StorePackageUpdateStatus& status) {
-        if (m_reports.empty() || m_reports.back() != status.PackageUpdateState)
-            m_reports.push_back(status.PackageUpdateState);
+    const auto onProgress = [&](const PackageProgress& status) {
+        if (m_reports.empty() || m_reports.back() != status.State)
+            m_reports.push_back(status.State);
         progress.push_back(status.TotalDownloadProgress);
     };
 

@@ -5,7 +5,7 @@
 
 namespace Orvinel::SolvaneApp::Testing {
 
-using Platform::NetworkConnectivityLevel;
+using Platform::Connectivity;
 
 namespace {
 
@@ -51,7 +51,7 @@ void MockNetwork::Set(const NetworkState& state) const
     // NetworkManager's state and connectivity for each level.
     constexpr std::pair<uint, uint> Numbers[] = {{20, 1}, {60, 3}, {60, 2}, {70, 4}};
     const auto [managerState, connectivity] = Numbers[static_cast<int>(state.level)];
-    const bool isOffline = state.level == NetworkConnectivityLevel::None;
+    const bool isOffline = state.level == Connectivity::None;
     const QVariantMap properties{
         {"State", managerState},
         {"Connectivity", connectivity},

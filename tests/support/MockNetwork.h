@@ -7,12 +7,12 @@ namespace Orvinel::SolvaneApp::Testing {
 
 struct NetworkState {
     /// `None` is offline: there is no connection at all.
-    Platform::NetworkConnectivityLevel level = Platform::NetworkConnectivityLevel::InternetAccess;
+    Platform::Connectivity level = Platform::Connectivity::InternetAccess;
     bool metered = false;
     bool cellular = false;
 };
 
-inline constexpr NetworkState Offline{.level = Platform::NetworkConnectivityLevel::None};
+inline constexpr NetworkState Offline{.level = Platform::Connectivity::None};
 
 /// NetworkManager with one wired device, on a private system bus that already runs:
 ///

@@ -11,19 +11,19 @@ TestStore& TestStore::Install()
     return *store;
 }
 
-void TestStore::Finish(StorePackageUpdateState state)
+void TestStore::Finish(PackageUpdateState state)
 {
-    StorePackageUpdateResult result{state};
-    for (const StorePackageUpdate& update : Updates) {
-        result.StorePackageUpdateStatuses.push_back({update.PackageFamilyName, state, 1});
-        Report(result.StorePackageUpdateStatuses.back());
+    UpdateResult result{state};
+    for (const PackageUpdate& update : Updates) {
+        result.Packages.push_back({update.PackageName, state, 1});
+        Report(result.Packages.back());
     }
     Finish(result);
 }
 
-void TestStore::Finish(const StorePackageUpdateResult& result)
+void TestStore::Finish(const UpdateResult& result)
 {
-    if (result.OverallState == StorePackageUpdateState::Completed)
+    if (result.OverallState == PackageUpdateState::Completed)
         Updates.clear();
     m_installation.Complete(result);
 }
@@ -38,23 +38,23 @@ QCoro::Task<> TestStore::EnterAsync(Call call)
         std::rethrow_exception(behaviour.Failure);
 }
 
-QCoro::Task<StorePackageUpdates> TestStore::GetUpdatesAsync(Catalogue catalogue)
+QCoro::Task<PackageUpdates> TestStore::GetUpdatesAsync(Catalogue catalogue)
 {
     LastCatalogue = catalogue;
     co_await EnterAsync(Call::GetUpdates);
     co_return std::as_const(Updates);
 }
 
-QCoro::Task<StorePackageUpdateResult> TestStore::DownloadUpdatesAsync(StorePackageUpdates updates, ProgressHandler)
+QCoro::Task<UpdateResult> TestStore::DownloadUpdatesAsync(PackageUpdates updates, ProgressHandler)
 {
     co_await EnterAsync(Call::DownloadUpdates);
-    StorePackageUpdateResult result;
-    for (const StorePackageUpdate& update : updates)
-        result.StorePackageUpdateStatuses.push_back({update.PackageFamilyName, StorePackageUpdateState::Completed, 1});
+    UpdateResult result;
+    for (const PackageUpdate& update : updates)
+        result.Packages.push_back({update.PackageName, PackageUpdateState::Completed, 1});
     co_return result;
 }
 
-QCoro::Task<StorePackageUpdateResult> TestStore::InstallUpdatesAsync(StorePackageUpdates, ProgressHandler onProgress)
+QCoro::Task<UpdateResult> TestStore::InstallUpdatesAsync(PackageUpdates, ProgressHandler onProgress)
 {
     co_await EnterAsync(Call::InstallUpdates);
     m_onProgress = onProgress;
@@ -62,18 +62,18 @@ QCoro::Task<StorePackageUpdateResult> TestStore::InstallUpdatesAsync(StorePackag
     co_return co_await m_installation.WaitAsync();
 }
 
-QCoro::Task<std::vector<ProductListing>> TestStore::LoadListingAsync()
+QCoro::Task<std::vector<Product>> TestStore::LoadProductsAsync()
 {
     co_await EnterAsync(Call::LoadListing);
     co_return std::as_const(Products);
 }
 
-QCoro::Task<PurchaseResults> TestStore::PurchaseAsync(QString)
+QCoro::Task<PurchaseResult> TestStore::PurchaseAsync(QString)
 {
     co_await EnterAsync(Call::Purchase);
     if (PurchaseAnswers.empty())
-        co_return PurchaseResults{ProductPurchaseStatus::Succeeded, QUuid::createUuid()};
-    const PurchaseResults answer = PurchaseAnswers.front();
+        co_return PurchaseResult{PurchaseStatus::Succeeded, QUuid::createUuid()};
+    const PurchaseResult answer = PurchaseAnswers.front();
     PurchaseAnswers.pop_front();
     co_return answer;
 }

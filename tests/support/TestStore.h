@@ -17,7 +17,7 @@ namespace Orvinel::SolvaneApp::Testing {
 ///     store.Updates = {{"solvane"}};
 ///     ...
 ///     ASSERT_TRUE(Eventually([&] { return store.IsInstalling(); }));
-///     store.Finish(StorePackageUpdateState::Completed);
+///     store.Finish(PackageUpdateState::Completed);
 class TestStore : public Platform::Store {
 public:
     enum class Call { GetUpdates, DownloadUpdates, InstallUpdates, LoadListing, Purchase, Fulfill, GetRemoteVariables };
@@ -26,10 +26,10 @@ public:
     static TestStore& Install();
 
     bool HasUpdateService = true;
-    Platform::StorePackageUpdates Updates;
-    std::vector<Platform::ProductListing> Products;
+    Platform::PackageUpdates Updates;
+    std::vector<Platform::Product> Products;
     /// The answers to the next purchases. After them every purchase succeeds.
-    std::deque<Platform::PurchaseResults> PurchaseAnswers;
+    std::deque<Platform::PurchaseResult> PurchaseAnswers;
     Properties RemoteVariables;
 
     /// The transactions that were fulfilled, in order.
@@ -50,11 +50,11 @@ public:
     Completion<> Hold(Call call) { return m_behaviours[call].Gate.emplace(); }
 
     bool IsInstalling() const { return !m_installation.IsComplete() && m_onProgress; }
-    void Report(const Platform::StorePackageUpdateStatus& status) const { m_onProgress(status); }
+    void Report(const Platform::PackageProgress& status) const { m_onProgress(status); }
     /// Reports the state for every package, and ends with it. Completed updates are no longer offered.
-    void Finish(Platform::StorePackageUpdateState state);
+    void Finish(Platform::PackageUpdateState state);
     /// Ends without a report of progress.
-    void Finish(const Platform::StorePackageUpdateResult& result);
+    void Finish(const Platform::UpdateResult& result);
 
 private:
     struct Behaviour {
@@ -66,20 +66,20 @@ private:
     QCoro::Task<> EnterAsync(Call call);
 
     bool CanUpdate() const override { return HasUpdateService; }
-    QCoro::Task<Platform::StorePackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
-    QCoro::Task<Platform::StorePackageUpdateResult> DownloadUpdatesAsync(Platform::StorePackageUpdates updates,
-                                                                         ProgressHandler onProgress) override;
-    QCoro::Task<Platform::StorePackageUpdateResult> InstallUpdatesAsync(Platform::StorePackageUpdates updates,
-                                                                        ProgressHandler onProgress) override;
+    QCoro::Task<Platform::PackageUpdates> GetUpdatesAsync(Catalogue catalogue) override;
+    QCoro::Task<Platform::UpdateResult> DownloadUpdatesAsync(Platform::PackageUpdates updates,
+                                                             ProgressHandler onProgress) override;
+    QCoro::Task<Platform::UpdateResult> InstallUpdatesAsync(Platform::PackageUpdates updates,
+                                                            ProgressHandler onProgress) override;
     bool SellsProducts() const override { return !Products.empty(); }
-    QCoro::Task<std::vector<Platform::ProductListing>> LoadListingAsync() override;
-    QCoro::Task<Platform::PurchaseResults> PurchaseAsync(QString productId) override;
+    QCoro::Task<std::vector<Platform::Product>> LoadProductsAsync() override;
+    QCoro::Task<Platform::PurchaseResult> PurchaseAsync(QString productId) override;
     QCoro::Task<Platform::FulfillmentResult> FulfillAsync(QString productId, QUuid transactionId) override;
     QCoro::Task<Properties> GetRemoteVariablesAsync() override;
 
     std::map<Call, Behaviour> m_behaviours;
     ProgressHandler m_onProgress;
-    Completion<Platform::StorePackageUpdateResult> m_installation;
+    Completion<Platform::UpdateResult> m_installation;
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

@@ -3,7 +3,7 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="ResourceCultureKey"><source/><translation>de-DE</translation></message>
+    <message id="CatalogueLanguage"><source/><translation>de-DE</translation></message>
     <message id="FeedbackDialog/Title"><source/><translation>Support kontaktieren</translation></message>
     <message id="FeedbackDialog/Send"><source/><translation>Senden</translation></message>
     <message id="FeedbackDialog/Cancel"><source/><translation>Abbrechen</translation></message>

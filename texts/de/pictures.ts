@@ -3,7 +3,7 @@
 <TS version="2.1" language="de">
 <context>
     <name></name>
-    <message id="AppStoreName"><source/><translation>Solvane</translation></message>
+    <message id="AppName"><source/><translation>Solvane</translation></message>
     <message id="ExportedByTheApp"><source/><translation>Gespeichert mit {0}</translation></message>
     <message id="NoAvailablePictureDescription"><source/><translation>Keine Beschreibung verfügbar</translation></message>
     <message id="ShareDailyBingImage"><source/><translation>Bing-Bild des Tages</translation></message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="ResourceCultureKey"><source/><translation>en-US</translation></message>
+    <message id="CatalogueLanguage"><source/><translation>en-US</translation></message>
     <message id="FeedbackDialog/Title"><source/><translation>Contact support</translation></message>
     <message id="FeedbackDialog/Send"><source/><translation>Send</translation></message>
     <message id="FeedbackDialog/Cancel"><source/><translation>Cancel</translation></message>

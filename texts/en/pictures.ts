@@ -3,7 +3,7 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
-    <message id="AppStoreName"><source/><translation>Solvane</translation></message>
+    <message id="AppName"><source/><translation>Solvane</translation></message>
     <message id="ExportedByTheApp"><source/><translation>Saved with {0}</translation></message>
     <message id="NoAvailablePictureDescription"><source/><translation>No description available</translation></message>
     <message id="ShareDailyBingImage"><source/><translation>Bing picture of the day</translation></message>

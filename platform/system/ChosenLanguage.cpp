@@ -1,10 +1,10 @@
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "platform/system/TextCatalogue.h"
 
-namespace Orvinel::SolvaneApp::Platform::LanguageOverride {
+namespace Orvinel::SolvaneApp::Platform::ChosenLanguage {
 
 namespace {
 
@@ -33,4 +33,4 @@ void Apply()
     TextCatalogue::SetLanguage(Get());
 }
 
-} // namespace Orvinel::SolvaneApp::Platform::LanguageOverride
+} // namespace Orvinel::SolvaneApp::Platform::ChosenLanguage

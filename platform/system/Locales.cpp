@@ -1,4 +1,4 @@
-#include "platform/system/Globalization.h"
+#include "platform/system/Locales.h"
 
 #include <QRegularExpression>
 
@@ -28,13 +28,13 @@ QString TagOfCategory(const char* category, const QString& fallback = FallbackTa
 
 } // namespace
 
-QLocale Globalization::FormattingLocale()
+QLocale Locales::FormattingLocale()
 {
     const QLocale locale(TagOfCategory("LC_TIME"));
     return locale.language() == QLocale::C ? QLocale(FallbackTag) : locale;
 }
 
-QStringList Globalization::Languages()
+QStringList Locales::Languages()
 {
     QStringList tags;
     for (const QString& name : qEnvironmentVariable("LANGUAGE").split(':'))
@@ -45,7 +45,7 @@ QStringList Globalization::Languages()
     return tags;
 }
 
-QString Globalization::HomeRegion()
+QString Locales::HomeRegion()
 {
     // Desktops that offer a choice of formats set LC_TIME but not always LC_ADDRESS, so LANG has the last word only.
     const bool hasAddress = !qEnvironmentVariableIsEmpty("LC_ADDRESS");
@@ -53,7 +53,7 @@ QString Globalization::HomeRegion()
     return region.isEmpty() ? QLocale::territoryToCode(FormattingLocale().territory()) : region;
 }
 
-QString Globalization::TagOf(const QLocale& locale)
+QString Locales::TagOf(const QLocale& locale)
 {
     return locale.name().replace('_', '-');
 }

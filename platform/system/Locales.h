@@ -5,7 +5,7 @@
 
 /// The user's languages and region, read from the environment on every call. The C locale counts as en-US.
 
-namespace Orvinel::SolvaneApp::Platform::Globalization {
+namespace Orvinel::SolvaneApp::Platform::Locales {
 
 /// The locale of dates and numbers.
 QLocale FormattingLocale();
@@ -19,4 +19,4 @@ QString HomeRegion();
 /// As in "fr-FR".
 QString TagOf(const QLocale& locale);
 
-} // namespace Orvinel::SolvaneApp::Platform::Globalization
+} // namespace Orvinel::SolvaneApp::Platform::Locales

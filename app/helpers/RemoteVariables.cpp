@@ -1,4 +1,4 @@
-#include "app/helpers/StoreServicesHelper.h"
+#include "app/helpers/RemoteVariables.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 
-QCoro::Task<> StoreServicesHelper::InitializeRemoteVariablesAsync()
+QCoro::Task<> RemoteVariables::FetchAsync()
 {
     static bool isLoaded = false;
     if (isLoaded)

@@ -1,21 +1,21 @@
-#include "app/helpers/AppLanguagesHelper.h"
+#include "app/helpers/LanguageChoices.h"
 
 #include "app/ForegroundApp.h"
 #include "app/infrastructure/Navigation.h"
-#include "platform/system/LanguageOverride.h"
+#include "platform/system/ChosenLanguage.h"
 
 #include <QQuickWindow>
 #include <QTimer>
 
-namespace Orvinel::SolvaneApp::App::AppLanguagesHelper {
+namespace Orvinel::SolvaneApp::App::LanguageChoices {
 
 void SetPrimaryOverrideLanguage(const QString& tag)
 {
-    if (tag == Platform::LanguageOverride::Get())
+    if (tag == Platform::ChosenLanguage::Get())
         return;
-    Platform::LanguageOverride::Set(tag);
+    Platform::ChosenLanguage::Set(tag);
     // The control that made the choice goes with the page, so it finishes first.
     QTimer::singleShot(std::chrono::milliseconds(50), &ForegroundApp::Instance().Window(), Navigation::Reload);
 }
 
-} // namespace Orvinel::SolvaneApp::App::AppLanguagesHelper
+} // namespace Orvinel::SolvaneApp::App::LanguageChoices
