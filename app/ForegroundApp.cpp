@@ -102,7 +102,6 @@ ForegroundApp::ForegroundApp(const Activation& first)
     RunDetached(PreloadFontsAndCodecsAsync());
     CreateEngine();
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
-    Core::Telemetry::SetIsPreLaunched(false);
     Core::UserMessages::ShowMessageAction = ShowMessageAsync;
     DialogPresenter::SetIsClosed(false);
 

@@ -58,7 +58,7 @@ void DonationItem::SetPrice(const std::optional<QString>& price)
 void DonationItem::hideDonationMenu(bool isHidden)
 {
     Guarded([&] {
-        Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(!isHidden);
+        Data::Settings::GeneralSettingsContainer().SetIsDonationMenuShown(!isHidden);
         Navigation::RefreshCurrentView();
         Navigation::RefreshMenu();
     });

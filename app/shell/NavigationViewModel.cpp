@@ -99,7 +99,7 @@ void NavigationViewModel::RefreshDonationItem()
         if (item->Key == PageKey::Donation)
             item->SetIsVisible(
                 item->IsSelected()
-                || (Purchases::CanDonate() && Settings::GeneralSettingsContainer().IsDonationMenuActivated()));
+                || (Purchases::CanDonate() && Settings::GeneralSettingsContainer().IsDonationMenuShown()));
     }
 }
 

@@ -176,9 +176,9 @@ PageLayout {
             header: qsTrId("AboutPage/DonationMenu")
 
             Switch {
-                objectName: "IsDonationMenuActivated"
-                checked: page.model.isDonationMenuActivated
-                onToggled: page.model.isDonationMenuActivated = checked
+                objectName: "IsDonationMenuShown"
+                checked: page.model.isDonationMenuShown
+                onToggled: page.model.isDonationMenuShown = checked
             }
         }
 

@@ -159,13 +159,13 @@ void AboutViewModel::SetSelectedTheme(int option)
     });
 }
 
-void AboutViewModel::SetIsDonationMenuActivated(bool value)
+void AboutViewModel::SetIsDonationMenuShown(bool value)
 {
-    if (value == m_isDonationMenuActivated)
+    if (value == m_isDonationMenuShown)
         return;
     Guarded([&] {
-        GeneralSettingsContainer().SetIsDonationMenuActivated(value);
-        SetProperty(m_isDonationMenuActivated, value, &AboutViewModel::isDonationMenuActivatedChanged);
+        GeneralSettingsContainer().SetIsDonationMenuShown(value);
+        SetProperty(m_isDonationMenuShown, value, &AboutViewModel::isDonationMenuShownChanged);
         Navigation::RefreshMenu();
     });
 }
@@ -263,9 +263,8 @@ void AboutViewModel::Refresh()
     const auto& settings = GeneralSettingsContainer();
     // Read, not chosen: storing it again would report the group as changed when the page is left.
     SetProperty(m_privacyMode, settings.PrivacyMode(), &AboutViewModel::selectedPrivacyModeChanged);
-    SetProperty(m_isDonationMenuActivated, settings.IsDonationMenuActivated(),
-                &AboutViewModel::isDonationMenuActivatedChanged);
-    SetProperty(m_isDonationContentShown, !m_isDonationMenuActivated, &AboutViewModel::isDonationContentShownChanged);
+    SetProperty(m_isDonationMenuShown, settings.IsDonationMenuShown(), &AboutViewModel::isDonationMenuShownChanged);
+    SetProperty(m_isDonationContentShown, !m_isDonationMenuShown, &AboutViewModel::isDonationContentShownChanged);
     ShowUpdates(
         {AppUpdateManagement::IsAvailable(), AppUpdateManagement::State(), AppUpdateManagement::HasPendingUpdates()});
     SetProperty(m_language, Platform::ChosenLanguage::Get(), &AboutViewModel::selectedAppLanguageChanged);

@@ -38,8 +38,8 @@ class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(QVariantList themeItems READ ThemeItems CONSTANT)
     Q_PROPERTY(int selectedTheme READ SelectedTheme WRITE SetSelectedTheme NOTIFY selectedThemeChanged)
     Q_PROPERTY(bool isDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged)
-    Q_PROPERTY(bool isDonationMenuActivated READ IsDonationMenuActivated WRITE SetIsDonationMenuActivated NOTIFY
-                   isDonationMenuActivatedChanged)
+    Q_PROPERTY(bool isDonationMenuShown READ IsDonationMenuShown WRITE SetIsDonationMenuShown NOTIFY
+                   isDonationMenuShownChanged)
 
 public:
     AboutViewModel();
@@ -75,8 +75,8 @@ public:
 
     /// The way to the donation page, for those who had taken it out of the menu when this page came into view.
     bool IsDonationContentShown() const { return m_isDonationContentShown; }
-    bool IsDonationMenuActivated() const { return m_isDonationMenuActivated; }
-    void SetIsDonationMenuActivated(bool value);
+    bool IsDonationMenuShown() const { return m_isDonationMenuShown; }
+    void SetIsDonationMenuShown(bool value);
 
     Q_INVOKABLE void checkUpdates();
     Q_INVOKABLE void applyUpdates();
@@ -99,7 +99,7 @@ Q_SIGNALS:
     void selectedAppLanguageChanged();
     void selectedThemeChanged();
     void isDonationContentShownChanged();
-    void isDonationMenuActivatedChanged();
+    void isDonationMenuShownChanged();
 
 private:
     struct Updates {
@@ -124,7 +124,7 @@ private:
     QString m_language;
     int m_themeOption = 0;
     bool m_isDonationContentShown = false;
-    bool m_isDonationMenuActivated = false;
+    bool m_isDonationMenuShown = false;
     Subscription m_updateStateChanged;
 };
 

@@ -54,9 +54,9 @@ PageLayout {
         visible: page.canDonate
 
         Switch {
-            objectName: "IsMenuActivated"
-            checked: page.model.isMenuActivated
-            onToggled: page.model.isMenuActivated = checked
+            objectName: "IsMenuShown"
+            checked: page.model.isMenuShown
+            onToggled: page.model.isMenuShown = checked
         }
     }
 }

@@ -30,16 +30,16 @@ QQmlListProperty<DonationItem> DonationViewModel::DonationItems()
     return ReadOnlyList<DonationItem>(this, m_items);
 }
 
-void DonationViewModel::SetIsMenuActivated(bool value)
+void DonationViewModel::SetIsMenuShown(bool value)
 {
-    if (SetProperty(m_isMenuActivated, value, &DonationViewModel::isMenuActivatedChanged))
-        Guarded([=] { GeneralSettingsContainer().SetIsDonationMenuActivated(value); });
+    if (SetProperty(m_isMenuShown, value, &DonationViewModel::isMenuShownChanged))
+        Guarded([=] { GeneralSettingsContainer().SetIsDonationMenuShown(value); });
 }
 
 void DonationViewModel::Refresh()
 {
-    SetProperty(m_isMenuActivated, GeneralSettingsContainer().IsDonationMenuActivated(),
-                &DonationViewModel::isMenuActivatedChanged);
+    SetProperty(m_isMenuShown, GeneralSettingsContainer().IsDonationMenuShown(),
+                &DonationViewModel::isMenuShownChanged);
     Run(RefreshItemsAvailabilityAndPriceAsync());
 }
 

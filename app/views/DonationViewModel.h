@@ -12,28 +12,28 @@ class DonationViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
     Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::DonationItem> donationItems READ DonationItems CONSTANT)
-    Q_PROPERTY(bool isMenuActivated READ IsMenuActivated WRITE SetIsMenuActivated NOTIFY isMenuActivatedChanged)
+    Q_PROPERTY(bool isMenuShown READ IsMenuShown WRITE SetIsMenuShown NOTIFY isMenuShownChanged)
 
 public:
     DonationViewModel();
 
     QQmlListProperty<DonationItem> DonationItems();
 
-    bool IsMenuActivated() const { return m_isMenuActivated; }
-    void SetIsMenuActivated(bool value);
+    bool IsMenuShown() const { return m_isMenuShown; }
+    void SetIsMenuShown(bool value);
 
     void Shown(const QVariant&, PageArrival) override { Refresh(); }
     void Refresh() override;
     void SendTelemetryData() override;
 
 Q_SIGNALS:
-    void isMenuActivatedChanged();
+    void isMenuShownChanged();
 
 private:
     QCoro::Task<> RefreshItemsAvailabilityAndPriceAsync();
 
     std::vector<std::shared_ptr<DonationItem>> m_items;
-    bool m_isMenuActivated = true;
+    bool m_isMenuShown = true;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -22,7 +22,6 @@ struct {
     PrivacyMode Mode = PrivacyMode::Disabled;
     TelemetrySource Source = TelemetrySource::Unknown;
     QString SourceName;
-    bool IsPreLaunched = false;
     std::shared_ptr<AnalyticsChannel> Channel;
     std::shared_ptr<TelemetryTransmitter> Transmitter;
     QStringList HeldBack;
@@ -91,7 +90,8 @@ void SendError(const std::exception& error, ExceptionCode code, const QString& s
 {
     Extensions::AddOrUpdate(properties, "Scope", scope);
     Extensions::AddOrUpdate(properties, "Code", ToText(code));
-    Extensions::AddOrUpdate(properties, "Source-isPreLaunched", Format("{0}-{1}", state.Source, state.IsPreLaunched));
+    // Readers of the reports expect the source beside a launch flag that is always false here.
+    Extensions::AddOrUpdate(properties, "Source-isPreLaunched", Format("{0}-False", state.Source));
     Extensions::AddOrUpdate(properties, "SourceName", state.SourceName);
     Extensions::AddOrUpdate(properties, "CountryCode", Device::CountryCode());
     if (const auto* own = dynamic_cast<const Exception*>(&error)) {
@@ -144,11 +144,6 @@ void Telemetry::SetPrivacyMode(Core::PrivacyMode mode)
     } catch (const std::exception& error) {
         PrintFailure(error);
     }
-}
-
-void Telemetry::SetIsPreLaunched(bool isPreLaunched)
-{
-    state.IsPreLaunched = isPreLaunched;
 }
 
 void Telemetry::TrackEvent(const QString& name, const Properties& properties, const Metrics& metrics)

@@ -39,8 +39,6 @@ TelemetrySource Source();
 Core::PrivacyMode PrivacyMode();
 void SetPrivacyMode(Core::PrivacyMode mode);
 
-void SetIsPreLaunched(bool isPreLaunched);
-
 void TrackEvent(const QString& name, const Properties& properties = {}, const Metrics& metrics = {});
 void TrackAction(const QString& category, const QString& action);
 void TrackPageView(const QString& page);

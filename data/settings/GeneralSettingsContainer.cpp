@@ -103,12 +103,12 @@ void GeneralSettingsContainer::InitializePrivacy()
     SendTelemetryData();
 }
 
-bool GeneralSettingsContainer::IsDonationMenuActivated() const
+bool GeneralSettingsContainer::IsDonationMenuShown() const
 {
     return Get(DonationMenuKey);
 }
 
-void GeneralSettingsContainer::SetIsDonationMenuActivated(bool value)
+void GeneralSettingsContainer::SetIsDonationMenuShown(bool value)
 {
     Set(DonationMenuKey, value);
 }
@@ -146,7 +146,7 @@ void GeneralSettingsContainer::Report() const
         {"DisplaySize.Width", ToText(DisplaySize().width())},
         {"DisplaySize.Height", ToText(DisplaySize().height())},
         {"ApplicationTheme", ToText(ThemeChoice())},
-        {"IsDonationMenuActivated", ToText(IsDonationMenuActivated())},
+        {"IsDonationMenuActivated", ToText(IsDonationMenuShown())},
         {"PrivacyMode", ToText(PrivacyMode())},
         {"Audience", Audience()},
     };

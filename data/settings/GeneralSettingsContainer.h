@@ -37,8 +37,8 @@ public:
     /// Outside the stable ring the privacy mode is always Full.
     void InitializePrivacy();
 
-    bool IsDonationMenuActivated() const;
-    void SetIsDonationMenuActivated(bool value);
+    bool IsDonationMenuShown() const;
+    void SetIsDonationMenuShown(bool value);
 
     /// No update check is made before this moment.
     QDateTime DismissUpdateCheckTo() const;

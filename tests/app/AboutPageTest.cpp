@@ -33,8 +33,7 @@ TEST_F(AboutPage, OffersNothingThatNeedsAMissingService)
     m_store.HasUpdateService = false;
     const TestWindow window("m_about");
 
-    for (const char* name :
-         {"Updates", "Changelog", "Preview", "TermsOfUse", "SendFeedback", "IsDonationMenuActivated"})
+    for (const char* name : {"Updates", "Changelog", "Preview", "TermsOfUse", "SendFeedback", "IsDonationMenuShown"})
         EXPECT_FALSE(window.Has(name)) << name;
     window.SaveScreenshots("about-bare");
     window.Click("Troubleshooting");
@@ -173,7 +172,7 @@ TEST_F(AboutPage, OpensItsLinksAndLeadsToDonationsThatLeftTheMenu)
     EXPECT_TRUE(Eventually([&] { return opened.Exists() && opened.ReadAll() == "https://help.example/#terms"; }));
 
     ASSERT_TRUE(window.Shows("MenuDonation"));
-    window.Click("IsDonationMenuActivated");
+    window.Click("IsDonationMenuShown");
     EXPECT_TRUE(window.Hides("MenuDonation"));
     window.Click("MenuNetwork");
     window.Click("MenuAbout");

@@ -47,7 +47,7 @@ TEST_F(DonationPageTest, AsksForNothingWhereNothingIsSetUp)
     const TestWindow window("m_donation");
 
     EXPECT_TRUE(window.Shows("DonationsNotSetUp"));
-    EXPECT_FALSE(window.Has("Donate_PayPayl") || window.Has("Donate_CoffeeSmall") || window.Has("IsMenuActivated"));
+    EXPECT_FALSE(window.Has("Donate_PayPayl") || window.Has("Donate_CoffeeSmall") || window.Has("IsMenuShown"));
     window.SaveScreenshots("donation-none");
     window.Click("MenuNetwork");
     EXPECT_TRUE(window.Hides("MenuDonation"));
@@ -66,8 +66,8 @@ TEST_F(DonationPageTest, OpensTheDonationPageAndLeavesTheMenuWhenTold)
     EXPECT_FALSE(window.Has("Donate_CoffeeSmall"));
     window.SaveScreenshots("donation-page");
 
-    window.Click("IsMenuActivated");
-    EXPECT_FALSE(GeneralSettingsContainer().IsDonationMenuActivated());
+    window.Click("IsMenuShown");
+    EXPECT_FALSE(GeneralSettingsContainer().IsDonationMenuShown());
     EXPECT_TRUE(window.Has("MenuDonation"));
     window.Click("MenuNetwork");
     EXPECT_TRUE(window.Hides("MenuDonation"));
@@ -100,10 +100,10 @@ TEST_F(DonationPageTest, BuysInTheStoreAndGivesThanks)
     window.Click("HideDonationMenu");
     window.SaveScreenshots("donation-thanks");
     EXPECT_EQ(store.Fulfilled.size(), 1);
-    EXPECT_FALSE(GeneralSettingsContainer().IsDonationMenuActivated());
-    EXPECT_FALSE(window.IsChecked("IsMenuActivated"));
+    EXPECT_FALSE(GeneralSettingsContainer().IsDonationMenuShown());
+    EXPECT_FALSE(window.IsChecked("IsMenuShown"));
     window.Click("HideDonationMenu");
-    EXPECT_TRUE(window.IsChecked("IsMenuActivated"));
+    EXPECT_TRUE(window.IsChecked("IsMenuShown"));
 }
 
 TEST_F(DonationPageTest, ACopyFromElsewhereDonatesThePriceOnThePage)

@@ -195,7 +195,7 @@ TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
 
 TEST_F(Navigating, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)
 {
-    Data::Settings::GeneralSettingsContainer().SetIsDonationMenuActivated(false);
+    Data::Settings::GeneralSettingsContainer().SetIsDonationMenuShown(false);
     const TestWindow window;
     EXPECT_FALSE(window.Has("MenuDonation"));
     Navigate(DonationPage);

@@ -48,7 +48,6 @@ TEST_F(TelemetryTest, ErrorReportsCarryTheirContext)
 {
     Telemetry::Initialize(TelemetrySource::Application);
     Telemetry::Initialize(TelemetrySource::BackgroundTask, "TooLate");
-    Telemetry::SetIsPreLaunched(true);
 
     Telemetry::TrackException(std::runtime_error("broken"), ExceptionCode::DME001, "Step",
                               {{"Own", "1"}, {"SourceName", "x"}});
@@ -57,7 +56,7 @@ TEST_F(TelemetryTest, ErrorReportsCarryTheirContext)
               (Properties{{"Own", "1"},
                           {"Scope", "Step"},
                           {"Code", "DME001"},
-                          {"Source-isPreLaunched", "Application-True"},
+                          {"Source-isPreLaunched", "Application-False"},
                           {"CountryCode", "US"}}));
     EXPECT_EQ(localNames, QStringList{"Exception_DME001"});
 }

@@ -44,8 +44,7 @@ std::vector<Row> AllPreferences()
     container = "GeneralSettings";
     add(general, "ApplicationTheme", OnThisDevice, &G::ThemeChoice, &G::SetThemeChoice, ThemeChoice::Dark, 500, 1);
     add(general, "PrivacyMode", OnThisDevice, &G::PrivacyMode, &G::SetPrivacyMode, Core::PrivacyMode::Basic, 2, 1);
-    flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuActivated, &G::SetIsDonationMenuActivated,
-         true);
+    flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuShown, &G::SetIsDonationMenuShown, true);
 
     using N = NetworkSettingsContainer;
     const std::tuple network(&Settings::NetworkSettingsContainer());

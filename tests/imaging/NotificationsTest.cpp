@@ -30,12 +30,12 @@ TEST(PayloadText, KeepsKnownReferencesAndTakesAllElseAsText)
     }
 }
 
-class Toasts : public PictureFixture {
+class Announcements : public PictureFixture {
 protected:
     PrivateBus m_bus{QDBusConnection::SessionBus};
 };
 
-TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
+TEST_F(Announcements, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
 {
     const TestNotifications server;
     const SharedPicture bing = Current(PictureType::Bing);
@@ -56,7 +56,7 @@ TEST_F(Toasts, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
     EXPECT_EQ(spotlight->Translate().LaunchArgument, "daily-winspot");
 }
 
-TEST_F(Toasts, OfOneSubjectReplaceEachOther)
+TEST_F(Announcements, OfOneSubjectReplaceEachOther)
 {
     const TestNotifications server;
     NotificationHelper::AnnounceIssues();
@@ -77,7 +77,7 @@ TEST_F(Toasts, OfOneSubjectReplaceEachOther)
     EXPECT_EQ(QImage(shown[1].ImagePath).size(), QSize(728, 360)) << qPrintable(shown[1].ImagePath);
 }
 
-TEST_F(Toasts, OfUpdatesGiveTheirButtonsIconsWhereTheServerDrawsThem)
+TEST_F(Announcements, OfUpdatesGiveTheirButtonsIconsWhereTheServerDrawsThem)
 {
     const TestNotifications server("actions action-icons body");
     NotificationHelper::AnnounceUpdates(false);
@@ -88,7 +88,7 @@ TEST_F(Toasts, OfUpdatesGiveTheirButtonsIconsWhereTheServerDrawsThem)
               "default|Open|system-software-update|Update|appointment-soon|Later|window-close|Dismiss");
 }
 
-TEST_F(Toasts, AreSilentWithoutAServerAndReportOneThatRefuses)
+TEST_F(Announcements, AreSilentWithoutAServerAndReportOneThatRefuses)
 {
     EXPECT_FALSE(NotificationHelper::AnnouncePicture(nullptr));
     EXPECT_TRUE(NotificationHelper::AnnouncePicture(Current(PictureType::Bing)));
@@ -100,7 +100,7 @@ TEST_F(Toasts, AreSilentWithoutAServerAndReportOneThatRefuses)
     EXPECT_EQ(m_telemetry.LastError("TOH001").Get("tag"), "app-issues");
 }
 
-TEST_F(Toasts, BackgroundButtonsSaveAndPostpone)
+TEST_F(Announcements, BackgroundButtonsSaveAndPostpone)
 {
     const auto press = [](const char* argument) { return WaitFor(NotificationHelper::ExecuteButtonAsync(argument)); };
     Current(PictureType::WindowsSpotlight);
