@@ -91,9 +91,9 @@ QString AboutViewModel::UpdateStatus() const
     case AppUpdateState::Checking:
         return Texts::Get("AboutPage/Checking");
     case AppUpdateState::Updating:
-        return Texts::Get("AppUpdatesWizard_DeployingState");
+        return Texts::Get("AppUpdates_DeployingState");
     case AppUpdateState::Updated:
-        return Texts::Get("AppUpdatesWizard_CompletedState");
+        return Texts::Get("AppUpdates_CompletedState");
     case AppUpdateState::Error:
         return Texts::Get("AboutPage/UpdateFailed");
     default:

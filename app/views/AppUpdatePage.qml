@@ -47,7 +47,7 @@ ScrollArea {
 
             Button {
                 objectName: "RetryUpdate"
-                text: qsTrId("AppUpdatesWizard_RetryButton")
+                text: qsTrId("AppUpdates_RetryButton")
                 highlighted: true
                 visible: page.model.isAborted
                 onClicked: page.model.retry()
@@ -55,14 +55,14 @@ ScrollArea {
 
             Button {
                 objectName: "CancelUpdate"
-                text: qsTrId("AppUpdatesWizard_CancelButton")
+                text: qsTrId("AppUpdates_CancelButton")
                 visible: page.model.isAborted && !page.model.hasMandatoryUpdates
                 onClicked: page.model.cancel()
             }
 
             Button {
                 objectName: "LeaveUpdate"
-                text: qsTrId("AppUpdatesWizard_ContinueButton")
+                text: qsTrId("AppUpdates_ContinueButton")
                 highlighted: true
                 visible: page.model.isFinished
                 onClicked: page.model.leave()

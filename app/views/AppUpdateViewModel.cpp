@@ -16,7 +16,7 @@ namespace {
 template <typename... Arguments>
 QString TextOf(const QString& key, const Arguments&... arguments)
 {
-    return Texts::Get("AppUpdatesWizard_" + key, arguments...);
+    return Texts::Get("AppUpdates_" + key, arguments...);
 }
 
 QString DescribeDownload(const PackageProgress& status)

@@ -2,7 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
-#include "platform/tiles/PageLaunchers.h"
+#include "platform/launchers/PageLaunchers.h"
 
 namespace Orvinel::SolvaneApp::Core {
 

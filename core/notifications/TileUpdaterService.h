@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tiles/TileUpdater.h"
+#include "platform/launchers/TileUpdater.h"
 
 #include <optional>
 

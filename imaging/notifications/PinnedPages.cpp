@@ -3,7 +3,7 @@
 #include "platform/base/Async.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
-#include "platform/tiles/PageLaunchers.h"
+#include "platform/launchers/PageLaunchers.h"
 
 namespace Orvinel::SolvaneApp::Imaging::PinnedPages {
 namespace {

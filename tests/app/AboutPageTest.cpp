@@ -151,7 +151,7 @@ TEST_F(AboutPage, SaysWhatCameOfACheckAndOfAnInstallation)
     window.Click("CheckUpdates");
     window.Click("Not today");
     for (const auto& [ending, key] : {std::pair{PackageUpdateState::OtherError, "AboutPage/UpdateFailed"},
-                                      {PackageUpdateState::Completed, "AppUpdatesWizard_CompletedState"}}) {
+                                      {PackageUpdateState::Completed, "AppUpdates_CompletedState"}}) {
         window.Click("ApplyUpdates");
         ASSERT_TRUE(Eventually([&] { return m_store.IsInstalling(); }));
         m_store.Finish(ending);

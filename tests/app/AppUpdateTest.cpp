@@ -27,7 +27,7 @@ const StoreException EverydayFailure("No network", StoreException::Cause::Circum
 
 QString TextOf(const QString& key)
 {
-    return Core::Texts::Get("AppUpdatesWizard_" + key);
+    return Core::Texts::Get("AppUpdates_" + key);
 }
 
 class AppUpdateTest : public ::testing::Test {

@@ -1,11 +1,11 @@
-#include "platform/tiles/PageLaunchers.h"
+#include "platform/launchers/PageLaunchers.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
+#include "platform/launchers/TileUpdater.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/system/DesktopEntry.h"
 #include "platform/system/Package.h"
-#include "platform/tiles/TileUpdater.h"
 
 #include <QStandardPaths>
 

@@ -1,8 +1,9 @@
+#include "platform/launchers/PageLaunchers.h"
+
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "platform/system/IniFile.h"
 #include "platform/system/Package.h"
-#include "platform/tiles/PageLaunchers.h"
 #include "tests/support/Testing.h"
 
 #include <QJsonArray>
@@ -13,7 +14,7 @@ namespace {
 
 using namespace Platform;
 
-TEST(Tiles, PinningWritesALauncherAndUnpinningEmptiesTheTile)
+TEST(PageLaunchers, PinningWritesALauncherAndUnpinningEmptiesTheTile)
 {
     PageLaunchers::Pin("m_bing", "Bing\nExec=other");
     // What a tile kept: the queue switch stays, and its notifications go.

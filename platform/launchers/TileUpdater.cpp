@@ -1,4 +1,4 @@
-#include "platform/tiles/TileUpdater.h"
+#include "platform/launchers/TileUpdater.h"
 
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
