@@ -4,7 +4,7 @@
 #include "app/dialogs/FeedbackDialogModel.h"
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/helpers/Guarded.h"
-#include "app/helpers/LanguageChoices.h"
+#include "app/helpers/WindowLanguage.h"
 #include "app/helpers/Links.h"
 #include "app/helpers/UIHelper.h"
 #include "app/infrastructure/Navigation.h"
@@ -136,7 +136,7 @@ Choices AboutViewModel::AppLanguageItems()
 void AboutViewModel::SetSelectedAppLanguage(const QString& tag)
 {
     Guarded([&] {
-        LanguageChoices::SetPrimaryOverrideLanguage(tag);
+        WindowLanguage::Switch(tag);
         SetProperty(m_language, tag, &AboutViewModel::selectedAppLanguageChanged);
     });
 }

@@ -1,6 +1,6 @@
 #include "app/infrastructure/Navigation.h"
 
-#include "app/helpers/LanguageChoices.h"
+#include "app/helpers/WindowLanguage.h"
 #include "app/models/TicketItem.h"
 #include "app/shell/NavigationViewModel.h"
 #include "core/notifications/TileUpdaterService.h"
@@ -217,7 +217,7 @@ TEST_F(Navigating, AHiddenWindowReportsItsPageAndRefreshesItWhenItReturns)
 TEST_F(Navigating, TheLanguageChangesAtOnceAndIsKept)
 {
     const TestWindow window("m_network");
-    LanguageChoices::SetPrimaryOverrideLanguage("de");
+    WindowLanguage::Switch("de");
 
     EXPECT_TRUE(Eventually([&] { return window.Text("PageTitle") == "Netzwerk"; }));
     EXPECT_EQ(window.Text("MenuLockscreen"), "Sperrbildschirm");

@@ -1,4 +1,4 @@
-#include "app/helpers/LanguageChoices.h"
+#include "app/helpers/WindowLanguage.h"
 
 #include "app/ForegroundApp.h"
 #include "app/infrastructure/Navigation.h"
@@ -7,9 +7,9 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-namespace Orvinel::SolvaneApp::App::LanguageChoices {
+namespace Orvinel::SolvaneApp::App::WindowLanguage {
 
-void SetPrimaryOverrideLanguage(const QString& tag)
+void Switch(const QString& tag)
 {
     if (tag == Platform::ChosenLanguage::Get())
         return;
@@ -18,4 +18,4 @@ void SetPrimaryOverrideLanguage(const QString& tag)
     QTimer::singleShot(std::chrono::milliseconds(50), &ForegroundApp::Instance().Window(), Navigation::Reload);
 }
 
-} // namespace Orvinel::SolvaneApp::App::LanguageChoices
+} // namespace Orvinel::SolvaneApp::App::WindowLanguage
