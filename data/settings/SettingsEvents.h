@@ -19,7 +19,6 @@ inline Event<PersonalizationTarget, std::shared_ptr<Picture>> PictureChanging;
 inline Event<bool /*isForced*/> PicturePreviewChanging;
 
 inline Event<QSize> DisplaySizeChanged;
-inline Event<> AppTilesNeedToBeUpdated;
 
 } // namespace SettingsEvents
 } // namespace Orvinel::SolvaneApp::Data

@@ -261,17 +261,6 @@ TEST_F(MigrationSteps, TheFoldersOfTheSpotlightAddressCountAsUsed)
     EXPECT_EQ(m_spotlightCache.FileNamed("Settings.dat").ReadAll(), ";x/y");
 }
 
-TEST_F(MigrationSteps, TilesThatCannotBeRebuiltStopNothing)
-{
-    int requests = 0;
-    const Subscription subscription = SettingsEvents::AppTilesNeedToBeUpdated.Subscribe([&] {
-        ++requests;
-        throw Exception("no tiles");
-    });
-    MigrateTo(21);
-    EXPECT_EQ(requests, 1);
-}
-
 TEST_F(MigrationSteps, TheServicingTaskIsUnregisteredEvenWithoutARecord)
 {
     BackgroundTasks::Register({"ServicingCompleteBackgroundTask", "Old", BackgroundTrigger::Every(15min)});

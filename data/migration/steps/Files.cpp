@@ -6,7 +6,6 @@
 #include "data/pictures/PictureFactory.h"
 #include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
-#include "data/settings/SettingsEvents.h"
 #include "platform/base/Async.h"
 #include "platform/storage/XdgFolders.h"
 
@@ -100,17 +99,11 @@ QCoro::Task<> AdoptCustomPicturesAsync()
     co_await AdoptCustomPictureAsync(Lockscreen, "custom-lockscreen.");
 }
 
-QCoro::Task<> RebuildDailyCachesAndTilesAsync()
+QCoro::Task<> RebuildDailyCachesAsync()
 {
     for (const auto source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
         if (const auto picture = Readable([&] { return Settings::For(source).CurrentImage(); }))
             co_await picture->UpdateCacheIfNeededAsync({.force = true, .refetch = true});
-    }
-    try {
-        SettingsEvents::AppTilesNeedToBeUpdated.Raise();
-    } catch (const std::exception& error) {
-        // Old tiles are no reason not to start.
-        PrintFailure(error);
     }
 }
 

@@ -12,7 +12,7 @@ QCoro::Task<> RepairDoubledDotsAsync();
 /// The picture that the user had chosen for a target becomes its current local picture.
 QCoro::Task<> AdoptCustomPicturesAsync();
 
-QCoro::Task<> RebuildDailyCachesAndTilesAsync();
+QCoro::Task<> RebuildDailyCachesAsync();
 QCoro::Task<> CompleteTargetCachesAsync();
 /// For the fits that leave part of the display uncovered.
 QCoro::Task<> RenderBorderedPicturesAgainAsync();
