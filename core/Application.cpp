@@ -28,11 +28,11 @@ QString Application::Version()
 QString Application::ReleaseChannel()
 {
     try {
-        const SettingsContainer local = SettingsContainer::Local();
-        const auto audience = local.Container("GeneralSettings").Get("Audience").TryAs<QString>();
+        const SettingsSection local = SettingsSection::Local();
+        const auto audience = local.Section("GeneralSettings").Get("Audience").TryAs<QString>();
         if (audience && !IsBlank(*audience))
             return *audience;
-        return local.Container("WindowsFlightInfo").Get("FlightID").ToString().trimmed();
+        return local.Section("WindowsFlightInfo").Get("FlightID").ToString().trimmed();
     } catch (const std::exception&) {
         return {};
     }

@@ -85,8 +85,8 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     HEG     core/health/HealthEngine
 ///     DYS     core/DynamicSettings
 ///     data/
-///     WSDC    data/pictures/WinSpotlightProviderDataContainer
-///     BSC     data/settings/DailySourceSettingsContainer,     Bing settings container
+///     WSDC    data/pictures/WinSpotlightUsedPictures
+///     BSC     data/settings/DailySourceSettings,     Bing settings container
 ///             Bing's
 ///     WSC     the same, Windows Spotlight's                   WinSpotlight settings container
 ///     DME     data/migration/: DataMigrationEngine,

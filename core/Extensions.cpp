@@ -63,7 +63,7 @@ void Extensions::AddOrUpdate(SettingRecord& map, const QString& key, const Setti
     SetOrRemove(map, key, value, options);
 }
 
-void Extensions::AddOrUpdate(const SettingsContainer& container, const QString& key, const SettingValue& value,
+void Extensions::AddOrUpdate(const SettingsSection& container, const QString& key, const SettingValue& value,
                              AddOptions options)
 {
     SetOrRemove(container, key, value, options);

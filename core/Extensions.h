@@ -20,7 +20,7 @@ struct AddOptions {
 void AddOrUpdate(Properties& map, const QString& key, const QString& value, AddOptions options = {});
 void AddOrUpdate(Platform::SettingRecord& map, const QString& key, const Platform::SettingValue& value,
                  AddOptions options = {});
-void AddOrUpdate(const Platform::SettingsContainer& container, const QString& key, const Platform::SettingValue& value,
+void AddOrUpdate(const Platform::SettingsSection& container, const QString& key, const Platform::SettingValue& value,
                  AddOptions options = {});
 
 /// The sum. Past the year 9999 it is that year's last second but one; before the year 1, the second after 1970 began.

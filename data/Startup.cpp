@@ -4,7 +4,7 @@
 #include "core/storage/StorageHelper.h"
 #include "core/support/Feedback.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 #include "data/settings/Settings.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -32,7 +32,7 @@ QStringList UsedTokens()
 
 QCoro::Task<int64_t> CountUsedPicturesAsync()
 {
-    const auto store = WinSpotlightProviderDataContainer::Create();
+    const auto store = WinSpotlightUsedPictures::Create();
     const int64_t count = co_await store->CountAsync();
     co_return store->HasFile() ? count : -1;
 }
@@ -45,18 +45,16 @@ void Startup::Initialize()
     if (std::exchange(isInitialized, true))
         return;
 
-    Device::DisplaySizeAction = [] { return Settings::GeneralSettingsContainer().DisplaySize(); };
+    Device::DisplaySizeAction = [] { return Settings::GeneralSettings().DisplaySize(); };
     Device::IsCellularConnectionAllowedAction = [] {
-        return !Settings::NetworkSettingsContainer().DoNotUseCellularConnection();
+        return !Settings::NetworkSettings().DoNotUseCellularConnection();
     };
-    Device::IsMeteredConnectionAllowedAction = [] {
-        return !Settings::NetworkSettingsContainer().DoNotUseMeteredConnection();
-    };
+    Device::IsMeteredConnectionAllowedAction = [] { return !Settings::NetworkSettings().DoNotUseMeteredConnection(); };
     StorageHelper::UsedStorageItemTokens = UsedTokens;
     Feedback::WinSpotlightAlreadyUsedCounterAction = CountUsedPicturesAsync;
-    Telemetry::OptimalBingPictureSizeAction = [] { return Settings::BingSettingsContainer().OptimalPictureSize(); };
+    Telemetry::OptimalBingPictureSizeAction = [] { return Settings::BingSettings().OptimalPictureSize(); };
     Telemetry::OptimalWinSpotlightPictureSizeAction = [] {
-        return Settings::WinSpotlightSettingsContainer().OptimalPictureSize();
+        return Settings::WinSpotlightSettings().OptimalPictureSize();
     };
 }
 

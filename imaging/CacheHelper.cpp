@@ -19,7 +19,7 @@ namespace {
 
 QCoro::Task<> ChangeOptimalSizeAsync(std::shared_ptr<DailyPictureProvider> provider, QSize size)
 {
-    DailySourceSettingsContainer& settings = Settings::For(provider->PictureType());
+    DailySourceSettings& settings = Settings::For(provider->PictureType());
     // Until a size is stored the setting follows the display by itself, and only the picture shows the change.
     const auto picture = std::dynamic_pointer_cast<PictureBase>(settings.CurrentImage());
     if (settings.OptimalPictureSize() == size && (!picture || picture->OptimalPictureSize() == size))
@@ -103,7 +103,7 @@ QCoro::Task<> ReportFailureAsync(QCoro::Task<> refresh, ExceptionCode code, QStr
 
 QCoro::Task<> UpdateOptimalSizeAsync(QSize displaySize)
 {
-    const QString quality = Settings::BingSettingsContainer().PictureQualityLevelKey();
+    const QString quality = Settings::BingSettings().PictureQualityLevelKey();
     co_await ChangeOptimalSizeAsync(std::make_shared<BingPictureProvider>(),
                                     PictureProviderSettingsHelper::GetBingFormatFromKey(quality).Size);
     co_await ChangeOptimalSizeAsync(std::make_shared<WinSpotlightPictureProvider>(),

@@ -62,7 +62,7 @@ QCoro::Task<std::shared_ptr<Picture>> GetDuePictureAsync(PersonalizationTarget t
                                                          std::shared_ptr<PictureProvider> provider, bool force)
 {
     const auto newest = co_await provider->GetCurrentPictureAsync(force);
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     if (!newest || settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
         co_return newest;
 

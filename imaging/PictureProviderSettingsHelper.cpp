@@ -11,7 +11,7 @@ using namespace Data;
 
 namespace {
 
-DailySourceSettingsContainer& SettingsOf(PictureType pictureType)
+DailySourceSettings& SettingsOf(PictureType pictureType)
 {
     if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight)
         throw InvalidArgument("pictureType");
@@ -46,14 +46,14 @@ bool IsNewPictureAnnounced(const Picture& picture)
     // Reports carry this message byte for byte, misspelling included.
     if (picture.PictureType() == PictureType::Local)
         throw InvalidArgument("picture", Format("Unknow picture type {0}!", picture.PictureType()));
-    const DailySourceSettingsContainer& settings = Settings::For(picture.PictureType());
+    const DailySourceSettings& settings = Settings::For(picture.PictureType());
     const auto current = settings.CurrentImage();
     return current && current->FileName() == picture.FileName() && settings.IsNewPictureAnnounced();
 }
 
 PictureFormat GetBingFormatFromKey(const QString& key, std::optional<QSize> displaySize)
 {
-    const QSize size = displaySize ? *displaySize : Settings::GeneralSettingsContainer().DisplaySize();
+    const QSize size = displaySize ? *displaySize : Settings::GeneralSettings().DisplaySize();
     if (key == "auto")
         return {key, BingPictureProvider::GetOptimalSize(size)};
 

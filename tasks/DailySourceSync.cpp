@@ -36,7 +36,7 @@ bool AnnounceIfWanted(const std::shared_ptr<Picture>& picture)
         if (!NotificationHelper::AnnouncePicture(picture))
             return false;
 
-        DailySourceSettingsContainer& source = Settings::For(picture->PictureType());
+        DailySourceSettings& source = Settings::For(picture->PictureType());
         if (const auto stored = source.CurrentImage()) {
             picture->SetHasNotificationHint(true);
             stored->SetHasNotificationHint(true);
@@ -50,7 +50,7 @@ bool AnnounceIfWanted(const std::shared_ptr<Picture>& picture)
 }
 
 /// Such a picture waits for the next change time. Until then the target shows the one before it.
-bool HasAppearedAfterChangeTime(const TargetSettingsContainer& settings, const Picture& picture)
+bool HasAppearedAfterChangeTime(const TargetSettings& settings, const Picture& picture)
 {
     if (settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
         return false;
@@ -69,7 +69,7 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider
         for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen}) {
             if (!scheduler.IsUsedBy(target))
                 continue;
-            const TargetSettingsContainer& settings = Settings::For(target);
+            const TargetSettings& settings = Settings::For(target);
             if (!force && scheduler.DeltaOfNextChange(target) > DueNow) {
                 areEarlierChangesFinished &= co_await PictureChange::FinishAsync(target, settings.CurrentImage());
                 continue;
@@ -86,9 +86,8 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider
         co_return areEarlierChangesFinished;
     } catch (const std::exception& error) {
         Properties properties = Describe(*picture);
-        properties.Set("BackgroundSettings.SelectedOption",
-                       ToText(Settings::BackgroundSettingsContainer().SelectedOption()));
-        properties.Set(LockScreenOptionKey, ToText(Settings::LockScreenSettingsContainer().SelectedOption()));
+        properties.Set("BackgroundSettings.SelectedOption", ToText(Settings::BackgroundSettings().SelectedOption()));
+        properties.Set(LockScreenOptionKey, ToText(Settings::LockScreenSettings().SelectedOption()));
         Telemetry::TrackException(error, ExceptionCode::BBT003, properties);
         co_return false;
     }
@@ -96,7 +95,7 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider
 
 QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(std::shared_ptr<Picture> picture)
 {
-    const DailySourceSettingsContainer& source = Settings::For(picture->PictureType());
+    const DailySourceSettings& source = Settings::For(picture->PictureType());
     try {
         co_return !source.IsAutoSaveImage() || co_await picture->ExportAsync();
     } catch (const std::exception& error) {

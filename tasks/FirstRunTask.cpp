@@ -39,7 +39,7 @@ public:
     QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
     {
         try {
-            Settings::GeneralSettingsContainer().InitializePrivacy();
+            Settings::GeneralSettings().InitializePrivacy();
             const TaskExecutionStatus status = co_await RunTasksAsync();
             co_await FirstRunTask::InitializeAllTasksAsync(true);
             co_await UpdateCheckTask::CheckIssuesAsync();
@@ -58,14 +58,14 @@ private:
 
 const Task& FirstRunTask::Instance()
 {
-    static const SetUp task(BackgroundTasks::FirstRunTask, TasksSettingsContainer::BackgroundTaskPreInstalled,
+    static const SetUp task(BackgroundTasks::FirstRunTask, TasksSettings::BackgroundTaskPreInstalled,
                             ExceptionCode::PBT001);
     return task;
 }
 
 const Task& AfterUpgradeTask::Instance()
 {
-    static const SetUp task(BackgroundTasks::AfterUpgradeTask, TasksSettingsContainer::BackgroundTaskUpdated,
+    static const SetUp task(BackgroundTasks::AfterUpgradeTask, TasksSettings::BackgroundTaskUpdated,
                             ExceptionCode::SRB001);
     return task;
 }

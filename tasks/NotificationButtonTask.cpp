@@ -1,6 +1,6 @@
 #include "tasks/NotificationButtonTask.h"
 
-#include "data/settings/TasksSettingsContainer.h"
+#include "data/settings/TasksSettings.h"
 #include "imaging/notifications/NotificationHelper.h"
 #include "tasks/pipeline/Task.h"
 
@@ -15,7 +15,7 @@ public:
     NotificationButtons()
         : Task({
               .Name = RegistrationName,
-              .SettingsKey = Data::TasksSettingsContainer::BackgroundTaskToastActivation,
+              .SettingsKey = Data::TasksSettings::BackgroundTaskToastActivation,
               .IsAlwaysRun = true,
               .HasArgument = true,
           })

@@ -9,9 +9,9 @@ namespace {
 
 using namespace Data;
 
-Platform::SettingsContainer Marks()
+Platform::SettingsSection Marks()
 {
-    return Settings::TasksSettingsContainer().LocalContainer().Container("UnfinishedChanges");
+    return Settings::TasksSettings().LocalSection().Section("UnfinishedChanges");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
     PicturesSync()
         : Task({
               .Name = RegistrationName,
-              .SettingsKey = TasksSettingsContainer::BackgroundTaskSyncDailyPictures,
+              .SettingsKey = TasksSettings::BackgroundTaskSyncDailyPictures,
               .IsRequiredDataMigration = true,
               .MinimalDelayInMinutesBetweenRuns = MinimalPeriodInMinutes,
               .Companions = {SessionConnected, UserPresent, InternetAvailable},
@@ -69,7 +69,7 @@ QCoro::Task<TaskExecutionStatus> PicturesSyncTask::ExecuteAsync()
         if (bing == Failed || spotlight == Failed)
             co_return TaskExecutionStatus::Failed;
 
-        Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+        Settings::GeneralSettings().SetMessageFromTask("RefreshPreview");
         const bool isWhole = bing == Succeeded && spotlight == Succeeded;
         co_return isWhole ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::PartiallySucceeded;
     } catch (const std::exception& error) {

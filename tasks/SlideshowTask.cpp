@@ -45,7 +45,7 @@ QCoro::Task<bool> SyncAsync(PersonalizationTarget target, ChangeReason reason)
             co_return false;
 
         const bool isApplied = co_await PictureChange::ApplyAsync(target, picture);
-        Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+        Settings::GeneralSettings().SetMessageFromTask("RefreshPreview");
         co_return isApplied;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SBT002);
@@ -73,7 +73,7 @@ public:
     Slideshow()
         : Task({
               .Name = RegistrationName,
-              .SettingsKey = TasksSettingsContainer::BackgroundTaskSlideshow,
+              .SettingsKey = TasksSettings::BackgroundTaskSlideshow,
               .IsRequiredDataMigration = true,
               .IsAlwaysRunWhenUserPresent = true,
               .MinimalDelayInMinutesBetweenRuns = MinimalPeriodInMinutes,

@@ -28,7 +28,7 @@ void Startup::InitializeProcess(TelemetrySource source, const QString& sourceNam
 {
     Platform::ChosenLanguage::Apply();
 
-    Data::GeneralSettingsContainer& general = Data::Settings::GeneralSettingsContainer();
+    Data::GeneralSettings& general = Data::Settings::GeneralSettings();
     general.InitializePrivacy();
     Telemetry::SetPrivacyMode(general.PrivacyMode());
     Telemetry::Initialize(source, sourceName);

@@ -20,7 +20,7 @@ using namespace Imaging;
 
 QCoro::Task<> CheckUpdatesAsync()
 {
-    if (Platform::Clock::Now() <= Settings::GeneralSettingsContainer().DismissUpdateCheckTo())
+    if (Platform::Clock::Now() <= Settings::GeneralSettings().DismissUpdateCheckTo())
         co_return;
     const auto update = co_await UpdatesHelper::CheckUpdatesAvailabilityAsync();
     if (update && !update->IsSilent)
@@ -32,7 +32,7 @@ public:
     CheckUpdates()
         : Task({
               .Name = RegistrationName,
-              .SettingsKey = TasksSettingsContainer::BackgroundTaskCheckUpdates,
+              .SettingsKey = TasksSettings::BackgroundTaskCheckUpdates,
               .MinimalDelayInMinutesBetweenRuns = 24 * 60,
               .Conditions = {.InternetAvailable = true, .UserPresent = true},
           })

@@ -17,7 +17,7 @@ QCoro::Task<> RemoteVariables::FetchAsync()
     try {
         const Properties variables = co_await Platform::Store::Current().GetRemoteVariablesAsync();
         const QString audience = variables.Get("Audience");
-        auto& settings = Data::Settings::GeneralSettingsContainer();
+        auto& settings = Data::Settings::GeneralSettings();
         if (!audience.isEmpty() && audience != settings.Audience())
             settings.SetAudience(audience);
         isLoaded = true;

@@ -28,7 +28,7 @@ float Luminance(const QColor& color)
 } // namespace
 
 ThemeService::ThemeService()
-    : m_theme(Data::Settings::GeneralSettingsContainer().ThemeChoice())
+    : m_theme(Data::Settings::GeneralSettings().ThemeChoice())
     , m_systemChanged(m_system.Changed.Subscribe([this] { Update(); }))
 {
     Update();

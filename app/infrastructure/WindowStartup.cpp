@@ -15,7 +15,7 @@
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
-#include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsChanged.h"
 #include "tasks/FirstRunTask.h"
 #include "tasks/PicturesSyncTask.h"
 #include "tasks/SlideshowTask.h"
@@ -48,10 +48,10 @@ QCoro::Task<std::optional<QString>> TryMigrateAsync()
 
 bool AreOptimalSizesStale(QSize displaySize)
 {
-    const auto& bing = Settings::BingSettingsContainer();
+    const auto& bing = Settings::BingSettings();
     return bing.OptimalPictureSize()
         != PictureProviderSettingsHelper::GetBingFormatFromKey(bing.PictureQualityLevelKey(), displaySize).Size
-        || Settings::WinSpotlightSettingsContainer().OptimalPictureSize()
+        || Settings::WinSpotlightSettings().OptimalPictureSize()
         != WinSpotlightPictureProvider::GetOptimalSize(displaySize);
 }
 
@@ -73,11 +73,11 @@ QCoro::Task<> PostInitializeStepsAsync(QSize changedDisplaySize)
     co_await FirstRunTask::InitializeAllTasksAsync(false);
 }
 
-QCoro::Task<> RoamingDataChangedAsync()
+QCoro::Task<> SettingsChangedAsync()
 {
-    auto& general = Settings::GeneralSettingsContainer();
-    if (const QString message = general.DataFromBackground(); !IsBlank(message)) {
-        general.SetDataFromBackground({});
+    auto& general = Settings::GeneralSettings();
+    if (const QString message = general.MessageFromTask(); !IsBlank(message)) {
+        general.SetMessageFromTask({});
         if (EqualsIgnoringCase(message, "RefreshPreview"))
             SettingsEvents::PicturePreviewChanging.Raise(true);
         co_return;
@@ -95,7 +95,7 @@ QCoro::Task<> RoamingDataChangedAsync()
 
 QCoro::Task<> WindowStartup::RunAsync()
 {
-    auto& general = Settings::GeneralSettingsContainer();
+    auto& general = Settings::GeneralSettings();
     const QSize displaySize = UIHelper::GetDisplaySize();
     const bool hasDisplayChanged = displaySize != general.DisplaySize();
     if (hasDisplayChanged)
@@ -109,7 +109,7 @@ QCoro::Task<> WindowStartup::RunAsync()
     }
 
     ForegroundApp::Instance().Navigation().DismissSplashScreen();
-    m_dataChanged = Platform::StoredData::DataChanged().Subscribe([] { RunDetached(RoamingDataChangedAsync()); });
+    m_settingsChanged = Platform::StoredData::SettingsChanged().Subscribe([] { RunDetached(SettingsChangedAsync()); });
     co_await PostInitializeStepsAsync(hasDisplayChanged || AreOptimalSizesStale(displaySize) ? displaySize : QSize());
 }
 

@@ -14,7 +14,7 @@ public:
     QCoro::Task<> RunAsync();
 
 private:
-    Subscription m_dataChanged;
+    Subscription m_settingsChanged;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -58,7 +58,7 @@ void DonationItem::SetPrice(const std::optional<QString>& price)
 void DonationItem::hideDonationMenu(bool isHidden)
 {
     Guarded([&] {
-        Data::Settings::GeneralSettingsContainer().SetIsDonationMenuShown(!isHidden);
+        Data::Settings::GeneralSettings().SetIsDonationMenuShown(!isHidden);
         Navigation::RefreshCurrentView();
         Navigation::RefreshMenu();
     });

@@ -97,9 +97,8 @@ void NavigationViewModel::RefreshDonationItem()
 {
     for (ShellMenuItem* item : std::as_const(m_pages)) {
         if (item->Key == PageKey::Donation)
-            item->SetIsVisible(
-                item->IsSelected()
-                || (Purchases::CanDonate() && Settings::GeneralSettingsContainer().IsDonationMenuShown()));
+            item->SetIsVisible(item->IsSelected()
+                               || (Purchases::CanDonate() && Settings::GeneralSettings().IsDonationMenuShown()));
     }
 }
 
@@ -120,7 +119,7 @@ void NavigationViewModel::UpdateSelectedMenuItemFrom(PageType page)
     for (ShellMenuItem* item : std::as_const(m_pages))
         item->SetIsSelected(item == *selected);
     RefreshDonationItem();
-    Settings::PageStateSettingsContainer().SetShellPageSelectedSettings((*selected)->Key);
+    Settings::PageStateSettings().SetShellPageSelectedSettings((*selected)->Key);
 }
 
 void NavigationViewModel::invoke(ShellMenuItem* item)

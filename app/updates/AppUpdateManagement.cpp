@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::App::AppUpdateManagement {
 
 using namespace Core;
 using namespace Platform;
-using Data::Settings::GeneralSettingsContainer;
+using Data::Settings::GeneralSettings;
 using enum AppUpdateState;
 
 namespace {
@@ -89,7 +89,7 @@ QCoro::Task<Ending> ApplyUpdatesAsync(PackageUpdates updates, UpdateOptions opti
     }
     if (consent) {
         const int days = consent == AppUpdateConsentResult::Later ? 7 : 1;
-        GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now().addDays(days));
+        GeneralSettings().SetDismissUpdateCheckTo(Clock::Now().addDays(days));
     }
     co_return consent == AppUpdateConsentResult::SilentLater ? Ending{} : Ending{PendingUpdates, int(updates.size())};
 }
@@ -139,7 +139,7 @@ QCoro::Task<int> CheckUpdatesAvailabilityAsync(UpdateOptions options)
 {
     if (!IsAvailable() || IsRunning())
         co_return 0;
-    if (!options.force && Clock::Now() < GeneralSettingsContainer().DismissUpdateCheckTo())
+    if (!options.force && Clock::Now() < GeneralSettings().DismissUpdateCheckTo())
         co_return 0;
     UpdateState(Checking);
     co_return co_await InternalApplyPendingUpdatesAsync(options);

@@ -25,7 +25,7 @@ namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
 using Data::ThemeChoice;
-using Data::Settings::GeneralSettingsContainer;
+using Data::Settings::GeneralSettings;
 
 namespace {
 
@@ -116,7 +116,7 @@ void AboutViewModel::SetSelectedPrivacyMode(int mode)
     Guarded([&] {
         const auto chosen = static_cast<PrivacyMode>(mode);
         Telemetry::SetPrivacyMode(chosen);
-        GeneralSettingsContainer().SetPrivacyMode(chosen);
+        GeneralSettings().SetPrivacyMode(chosen);
         SetProperty(m_privacyMode, chosen, &AboutViewModel::selectedPrivacyModeChanged);
     });
 }
@@ -153,7 +153,7 @@ void AboutViewModel::SetSelectedTheme(int option)
         return;
     Guarded([&] {
         const ThemeChoice theme = Themes[ThemeOptionOf(option)];
-        GeneralSettingsContainer().SetThemeChoice(theme);
+        GeneralSettings().SetThemeChoice(theme);
         ForegroundApp::Instance().Theme().ApplyTheme(theme);
         SetProperty(m_themeOption, ThemeOptionOf(option), &AboutViewModel::selectedThemeChanged);
     });
@@ -164,7 +164,7 @@ void AboutViewModel::SetIsDonationMenuShown(bool value)
     if (value == m_isDonationMenuShown)
         return;
     Guarded([&] {
-        GeneralSettingsContainer().SetIsDonationMenuShown(value);
+        GeneralSettings().SetIsDonationMenuShown(value);
         SetProperty(m_isDonationMenuShown, value, &AboutViewModel::isDonationMenuShownChanged);
         Navigation::RefreshMenu();
     });
@@ -260,7 +260,7 @@ bool AboutViewModel::UpdateView(const QVariant& parameter)
 
 void AboutViewModel::Refresh()
 {
-    const auto& settings = GeneralSettingsContainer();
+    const auto& settings = GeneralSettings();
     // Read, not chosen: storing it again would report the group as changed when the page is left.
     SetProperty(m_privacyMode, settings.PrivacyMode(), &AboutViewModel::selectedPrivacyModeChanged);
     SetProperty(m_isDonationMenuShown, settings.IsDonationMenuShown(), &AboutViewModel::isDonationMenuShownChanged);
@@ -274,7 +274,7 @@ void AboutViewModel::Refresh()
 
 void AboutViewModel::SendTelemetryData()
 {
-    GeneralSettingsContainer().SendTelemetryData();
+    GeneralSettings().SendTelemetryData();
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -7,7 +7,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
-using Data::Settings::GeneralSettingsContainer;
+using Data::Settings::GeneralSettings;
 using Platform::Product;
 
 DonationViewModel::DonationViewModel()
@@ -33,19 +33,18 @@ QQmlListProperty<DonationItem> DonationViewModel::DonationItems()
 void DonationViewModel::SetIsMenuShown(bool value)
 {
     if (SetProperty(m_isMenuShown, value, &DonationViewModel::isMenuShownChanged))
-        Guarded([=] { GeneralSettingsContainer().SetIsDonationMenuShown(value); });
+        Guarded([=] { GeneralSettings().SetIsDonationMenuShown(value); });
 }
 
 void DonationViewModel::Refresh()
 {
-    SetProperty(m_isMenuShown, GeneralSettingsContainer().IsDonationMenuShown(),
-                &DonationViewModel::isMenuShownChanged);
+    SetProperty(m_isMenuShown, GeneralSettings().IsDonationMenuShown(), &DonationViewModel::isMenuShownChanged);
     Run(RefreshItemsAvailabilityAndPriceAsync());
 }
 
 void DonationViewModel::SendTelemetryData()
 {
-    GeneralSettingsContainer().SendTelemetryData();
+    GeneralSettings().SendTelemetryData();
 }
 
 QCoro::Task<> DonationViewModel::RefreshItemsAvailabilityAndPriceAsync()

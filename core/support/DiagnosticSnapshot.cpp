@@ -72,12 +72,12 @@ Sections ProvidersDataAsync()
 
 Sections LocalSettingsStateAsync()
 {
-    co_return One("Local Settings State", GetSettingsContainerState(SettingsContainer::Local()));
+    co_return One("Local Settings State", GetSettingsSectionState(SettingsSection::Local()));
 }
 
 Sections RoamingSettingsStateAsync()
 {
-    co_return One("Roaming Settings State", GetSettingsContainerState(SettingsContainer::Roaming()));
+    co_return One("Roaming Settings State", GetSettingsSectionState(SettingsSection::Roaming()));
 }
 
 Sections WinSpotlightDatStateAsync()

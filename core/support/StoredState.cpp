@@ -54,13 +54,13 @@ std::optional<QString> TextOf(const SettingValue& value)
     return value.TryAs<SettingRecord>() ? QString::fromStdString(JsonOf(value).dump()) : value.ToString();
 }
 
-DiagnosticSection GetContainerState(const SettingsContainer& container, const QString& name)
+DiagnosticSection GetSectionState(const SettingsSection& section, const QString& name)
 {
     DiagnosticSection state;
-    for (const auto& [key, value] : container.Values())
+    for (const auto& [key, value] : section.Values())
         state.Set(IsBlank(name) ? key : name + '.' + key, TextOf(value));
-    for (const QString& child : container.ContainerNames())
-        Merge(state, GetContainerState(container.Container(child), child));
+    for (const QString& child : section.SectionNames())
+        Merge(state, GetSectionState(section.Section(child), child));
     return state;
 }
 
@@ -93,9 +93,9 @@ QCoro::Task<DiagnosticSection> GetFolderStateAsync(Folder folder)
 
 } // namespace
 
-DiagnosticSection GetSettingsContainerState(const SettingsContainer& container)
+DiagnosticSection GetSettingsSectionState(const SettingsSection& section)
 {
-    return GetContainerState(container, {});
+    return GetSectionState(section, {});
 }
 
 QCoro::Task<DiagnosticSection> GetStorageStateAsync()

@@ -8,8 +8,8 @@
 
 namespace Orvinel::SolvaneApp::Core {
 
-/// Every value in and below the container, under "Container.Key"; the container's own under their bare keys.
-DiagnosticSection GetSettingsContainerState(const Platform::SettingsContainer& container);
+/// Every value in and below the section, under "Section.Key"; the section's own under their bare keys.
+DiagnosticSection GetSettingsSectionState(const Platform::SettingsSection& section);
 
 /// The file names of every folder of Solvane's data. A failure inside one of the three top folders is reported, and
 /// costs only the folders after it.

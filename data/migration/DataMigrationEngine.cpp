@@ -4,7 +4,7 @@
 #include "data/Enums.h"
 #include "data/migration/PendingFileChanges.h"
 #include "platform/base/Text.h"
-#include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/FileLock.h"
@@ -16,25 +16,25 @@ using namespace Platform;
 
 namespace {
 
-std::vector<ScheduledStep> Schedule(const std::vector<AppDataMigration>& versions, MigrationPath path)
+std::vector<ScheduledStep> Schedule(const std::vector<DataMigration>& versions, MigrationPath path)
 {
-    std::vector<const AppDataMigration*> selected;
-    for (const AppDataMigration& version : versions) {
+    std::vector<const DataMigration*> selected;
+    for (const DataMigration& version : versions) {
         if (version.AppVersion > path.FromVersion && version.AppVersion <= path.DesiredVersion)
             selected.push_back(&version);
     }
-    std::ranges::sort(selected, {}, &AppDataMigration::AppVersion);
+    std::ranges::sort(selected, {}, &DataMigration::AppVersion);
 
     std::vector<ScheduledStep> steps;
-    for (const AppDataMigration* version : selected) {
+    for (const DataMigration* version : selected) {
         if (version->PreStep)
             steps.push_back({*version->PreStep, version->AppVersion});
     }
-    for (const AppDataMigration* version : selected) {
-        for (const AppDataMigrationStep& step : version->Steps)
+    for (const DataMigration* version : selected) {
+        for (const MigrationStep& step : version->Steps)
             steps.push_back({step, version->AppVersion});
     }
-    for (const AppDataMigration* version : selected) {
+    for (const DataMigration* version : selected) {
         if (version->PostStep)
             steps.push_back({*version->PostStep, version->AppVersion});
     }
@@ -102,7 +102,7 @@ void ReportDataMigrationStatus(DataMigrationStatus status, const ScheduledStep* 
 }
 
 /// Several steps cannot be repeated, so they work on a draft that is stored only when all of them are through.
-QCoro::Task<> RunAsync(std::vector<AppDataMigration> versions, MigrationPath path)
+QCoro::Task<> RunAsync(std::vector<DataMigration> versions, MigrationPath path)
 {
     const std::vector<ScheduledStep> steps = Schedule(versions, path);
     const ScheduledStep* current = nullptr;
@@ -133,7 +133,7 @@ QCoro::Task<> RunAsync(std::vector<AppDataMigration> versions, MigrationPath pat
 
 } // namespace
 
-QCoro::Task<> DataMigrationEngine::MigrateAsync(std::vector<AppDataMigration> versions)
+QCoro::Task<> DataMigrationEngine::MigrateAsync(std::vector<DataMigration> versions)
 {
     if (StoredData::Version() == CurrentVersion && !PendingFileChanges::Any())
         co_return;
@@ -152,7 +152,7 @@ QCoro::Task<> DataMigrationEngine::MigrateAsync(std::vector<AppDataMigration> ve
         co_await RunAsync(std::move(versions), {stored, CurrentVersion});
     co_await PendingFileChanges::ApplyAsync();
     if (stored < CurrentVersion)
-        StoredData::SignalDataChanged();
+        StoredData::SignalSettingsChanged();
 }
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/migration/AppDataMigration.h"
+#include "data/migration/DataMigration.h"
 #include "data/migration/MigrationExceptions.h"
 
 namespace Orvinel::SolvaneApp::Data::DataMigrationEngine {
@@ -12,6 +12,6 @@ inline constexpr uint32_t CurrentVersion = 45;
 ///
 /// Throws `FatalDataMigrationException` when a step can neither complete nor recover. The settings and their version
 /// are then as they were, and so they are when the process is killed.
-QCoro::Task<> MigrateAsync(std::vector<AppDataMigration> versions = MigrationVersions());
+QCoro::Task<> MigrateAsync(std::vector<DataMigration> versions = MigrationVersions());
 
 } // namespace Orvinel::SolvaneApp::Data::DataMigrationEngine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/migration/AppDataMigration.h"
+#include "data/migration/DataMigration.h"
 #include "platform/base/Exceptions.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -13,7 +13,7 @@ struct MigrationPath {
 
 /// A step, and the data version that holds it.
 struct ScheduledStep {
-    const AppDataMigrationStep& Step;
+    const MigrationStep& Step;
     uint32_t AppVersion;
 };
 

@@ -1,4 +1,4 @@
-#include "data/migration/AppDataMigration.h"
+#include "data/migration/DataMigration.h"
 #include "data/migration/steps/Files.h"
 #include "data/migration/steps/LoggingData.h"
 #include "data/migration/steps/PictureRecords.h"
@@ -8,16 +8,16 @@
 namespace Orvinel::SolvaneApp::Data {
 namespace {
 
-AppDataMigrationStep Step(const QString& subject, const char* identifier, int revision, MigrationWork work,
-                          std::function<Properties()> log = {})
+MigrationStep Step(const QString& subject, const char* identifier, int revision, MigrationWork work,
+                   std::function<Properties()> log = {})
 {
     return {subject + "Migration", QUuid(identifier), revision, std::move(work), {}, std::move(log)};
 }
 
 /// A step that is named after a settings group. Its work may take the group, and so does its log.
-template <std::derived_from<SettingsContainerBase> Group, typename Work>
-AppDataMigrationStep Step(Group& group, const char* identifier, int revision, Work work,
-                          std::function<Properties(const std::type_identity_t<Group>&)> log = {})
+template <std::derived_from<PreferenceGroup> Group, typename Work>
+MigrationStep Step(Group& group, const char* identifier, int revision, Work work,
+                   std::function<Properties(const std::type_identity_t<Group>&)> log = {})
 {
     const auto workOnGroup = [&, work] {
         if constexpr (std::invocable<Work, Group&>)
@@ -30,7 +30,7 @@ AppDataMigrationStep Step(Group& group, const char* identifier, int revision, Wo
 }
 
 /// The data can be used without this step: its failure is reported, and the run goes on.
-AppDataMigrationStep Dispensable(AppDataMigrationStep step)
+MigrationStep Dispensable(MigrationStep step)
 {
     step.Recover = [] {};
     return step;
@@ -38,7 +38,7 @@ AppDataMigrationStep Dispensable(AppDataMigrationStep step)
 
 auto OnPicture(RecordChange change)
 {
-    return [change = std::move(change)](const SettingsContainerBase& group) { ChangeCurrentPicture(group, change); };
+    return [change = std::move(change)](const PreferenceGroup& group) { ChangeCurrentPicture(group, change); };
 }
 
 auto OnSpotlight(RecordChange change)
@@ -51,16 +51,16 @@ void CancelBackgroundDownloads() {}
 
 } // namespace
 
-std::vector<AppDataMigration> MigrationVersions()
+std::vector<DataMigration> MigrationVersions()
 {
-    auto& background = Settings::BackgroundSettingsContainer();
-    auto& lockScreen = Settings::LockScreenSettingsContainer();
-    auto& bing = Settings::BingSettingsContainer();
-    auto& spotlight = Settings::WinSpotlightSettingsContainer();
-    auto& general = Settings::GeneralSettingsContainer();
-    auto& network = Settings::NetworkSettingsContainer();
-    auto& pageState = Settings::PageStateSettingsContainer();
-    auto& tasks = Settings::TasksSettingsContainer();
+    auto& background = Settings::BackgroundSettings();
+    auto& lockScreen = Settings::LockScreenSettings();
+    auto& bing = Settings::BingSettings();
+    auto& spotlight = Settings::WinSpotlightSettings();
+    auto& general = Settings::GeneralSettings();
+    auto& network = Settings::NetworkSettings();
+    auto& pageState = Settings::PageStateSettings();
+    auto& tasks = Settings::TasksSettings();
 
     // A step is its subject, its identifier, its revision, its work, and what a report of its failure says.
     return {

@@ -15,9 +15,9 @@ using namespace Platform;
 namespace {
 
 /// Under each file's path in the local folder: its new name, or an empty text when it is to go.
-SettingsContainer Notes()
+SettingsSection Notes()
 {
-    return SettingsContainer::Local().Container("PendingFileChanges");
+    return SettingsSection::Local().Section("PendingFileChanges");
 }
 
 /// Name by name, so that a path cannot lead out of the local folder.

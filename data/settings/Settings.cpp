@@ -14,66 +14,66 @@ Group& Instance()
 
 } // namespace
 
-PageStateSettingsContainer& Settings::PageStateSettingsContainer()
+PageStateSettings& Settings::PageStateSettings()
 {
-    return Instance<Data::PageStateSettingsContainer>();
+    return Instance<Data::PageStateSettings>();
 }
 
-GeneralSettingsContainer& Settings::GeneralSettingsContainer()
+GeneralSettings& Settings::GeneralSettings()
 {
-    return Instance<Data::GeneralSettingsContainer>();
+    return Instance<Data::GeneralSettings>();
 }
 
-NetworkSettingsContainer& Settings::NetworkSettingsContainer()
+NetworkSettings& Settings::NetworkSettings()
 {
-    return Instance<Data::NetworkSettingsContainer>();
+    return Instance<Data::NetworkSettings>();
 }
 
-TargetSettingsContainer& Settings::BackgroundSettingsContainer()
+TargetSettings& Settings::BackgroundSettings()
 {
-    return Instance<TargetSettingsContainer, PersonalizationTarget::Background>();
+    return Instance<TargetSettings, PersonalizationTarget::Background>();
 }
 
-TargetSettingsContainer& Settings::LockScreenSettingsContainer()
+TargetSettings& Settings::LockScreenSettings()
 {
-    return Instance<TargetSettingsContainer, PersonalizationTarget::Lockscreen>();
+    return Instance<TargetSettings, PersonalizationTarget::Lockscreen>();
 }
 
-BingSettingsContainer& Settings::BingSettingsContainer()
+BingSettings& Settings::BingSettings()
 {
-    return Instance<Data::BingSettingsContainer>();
+    return Instance<Data::BingSettings>();
 }
 
-WinSpotlightSettingsContainer& Settings::WinSpotlightSettingsContainer()
+WinSpotlightSettings& Settings::WinSpotlightSettings()
 {
-    return Instance<Data::WinSpotlightSettingsContainer>();
+    return Instance<Data::WinSpotlightSettings>();
 }
 
-TasksSettingsContainer& Settings::TasksSettingsContainer()
+TasksSettings& Settings::TasksSettings()
 {
-    return Instance<Data::TasksSettingsContainer>();
+    return Instance<Data::TasksSettings>();
 }
 
-PictureOverlaySettingsContainer& Settings::PictureOverlaySettingsContainer()
+PictureOverlaySettings& Settings::PictureOverlaySettings()
 {
-    return Instance<Data::PictureOverlaySettingsContainer>();
+    return Instance<Data::PictureOverlaySettings>();
 }
 
-TargetSettingsContainer& Settings::For(PersonalizationTarget target)
+TargetSettings& Settings::For(PersonalizationTarget target)
 {
     if (target == PersonalizationTarget::Background)
-        return BackgroundSettingsContainer();
+        return BackgroundSettings();
     if (target == PersonalizationTarget::Lockscreen)
-        return LockScreenSettingsContainer();
+        return LockScreenSettings();
     throw InvalidArgument("target");
 }
 
-DailySourceSettingsContainer& Settings::For(PictureType source)
+DailySourceSettings& Settings::For(PictureType source)
 {
     if (source == PictureType::Bing)
-        return BingSettingsContainer();
+        return BingSettings();
     if (source == PictureType::WindowsSpotlight)
-        return WinSpotlightSettingsContainer();
+        return WinSpotlightSettings();
     throw InvalidArgument("source");
 }
 

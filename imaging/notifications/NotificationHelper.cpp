@@ -111,7 +111,7 @@ QCoro::Task<bool> ExecuteButtonAsync(QString argument)
     if (argument != UpdateLaterArgument)
         throw Unsupported(Format("Background task action: '{0}'", argument));
 
-    Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now() + UpdatePostponement);
+    Data::Settings::GeneralSettings().SetDismissUpdateCheckTo(Platform::Clock::Now() + UpdatePostponement);
     co_return true;
 }
 

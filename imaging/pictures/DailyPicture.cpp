@@ -128,7 +128,7 @@ QCoro::Task<bool> DailyPicture::IsKeptWholeAsync() const
         co_return false;
     try {
         // With the display's size this is the decode that the renderings use next.
-        co_await ImagingHelper::CheckPictureAsync(*file, Settings::GeneralSettingsContainer().DisplaySize());
+        co_await ImagingHelper::CheckPictureAsync(*file, Settings::GeneralSettings().DisplaySize());
         co_return true;
     } catch (const std::exception&) {
         co_return false;

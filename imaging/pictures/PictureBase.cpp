@@ -60,7 +60,7 @@ bool IsShownBy(PictureType type, PictureSourceOption option)
 
 std::shared_ptr<Picture> CurrentPictureOf(PersonalizationTarget target, PictureType type)
 {
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     return type == PictureType::Local ? settings.CurrentLocalImage() : settings.CurrentImage();
 }
 
@@ -177,7 +177,7 @@ void PictureBase::UpdateStoredRecords(const std::function<bool(PictureBase&)>& c
     };
 
     if (PictureType() != PictureType::Local) {
-        DailySourceSettingsContainer& source = Settings::For(PictureType());
+        DailySourceSettings& source = Settings::For(PictureType());
         if (const auto stored = source.CurrentImage(); isChanged(stored))
             source.SetCurrentImage(stored);
     }

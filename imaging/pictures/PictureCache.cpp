@@ -38,11 +38,11 @@ const CacheCodes& CodesOf(PictureType type)
 
 Folder CacheFolder(PictureType type)
 {
-    return XdgFolders::Local().FolderNamed(GeneralSettingsContainer::RootDirectoryPath(type));
+    return XdgFolders::Local().FolderNamed(GeneralSettings::RootDirectoryPath(type));
 }
 
 /// A paused target keeps its daily picture, also when it is switched to the other service.
-bool IsKeptByPause(PictureType type, const TargetSettingsContainer& settings)
+bool IsKeptByPause(PictureType type, const TargetSettings& settings)
 {
     const PictureSourceOption option = settings.SelectedOption();
     const auto pauseEnd = settings.DelayUpdateExpireDate();
@@ -52,8 +52,8 @@ bool IsKeptByPause(PictureType type, const TargetSettingsContainer& settings)
 
 PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QString& caption)
 {
-    const TargetSettingsContainer& settings = Settings::For(target);
-    PictureOptimizeOptions options{.Size = Settings::GeneralSettingsContainer().DisplaySize(),
+    const TargetSettings& settings = Settings::For(target);
+    PictureOptimizeOptions options{.Size = Settings::GeneralSettings().DisplaySize(),
                                    .Fit = settings.PictureFitOption(),
                                    .FillColor = settings.FillColor()};
     if (settings.HasOverlayDescription())
@@ -98,7 +98,7 @@ QCoro::Task<std::optional<File>> GetFittedFileAsync(PersonalizationTarget target
 
 QString PictureBase::RootDirectoryPath() const
 {
-    return GeneralSettingsContainer::RootDirectoryPath(PictureType());
+    return GeneralSettings::RootDirectoryPath(PictureType());
 }
 
 QString PictureBase::WithMarker(const QString& name, const QString& marker)
@@ -109,7 +109,7 @@ QString PictureBase::WithMarker(const QString& name, const QString& marker)
 
 QString PictureBase::FittedFileName(PersonalizationTarget target, const QString& name) const
 {
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     if (!IsShownBy(PictureType(), settings.SelectedOption()) && !IsKeptByPause(PictureType(), settings))
         return {};
     if (const auto current = CurrentPictureOf(target, PictureType()); !current || current->FileName() != FileName())
@@ -207,7 +207,7 @@ QCoro::Task<bool> PictureBase::MakePreviewsAsync(Folder folder, File source, boo
 {
     bool hasNewPreview = false;
     if (PictureType() != PictureType::Local && (force || !CachedFile(PreviewFileName()))) {
-        const QSize size = Settings::GeneralSettingsContainer().DisplayPreviewSize().toSize();
+        const QSize size = Settings::GeneralSettings().DisplayPreviewSize().toSize();
         hasNewPreview = co_await ImagingHelper::CreateThumbnailAsync(folder, source, PreviewFileName(), size);
     }
 
@@ -226,7 +226,7 @@ QCoro::Task<QSize> PictureBase::DownloadAsync(File draft, int attempts) const
                                               {.attempts = attempts, .failAtFirstFailure = IsFormatUncertain()});
     co_await StorageHelper::AddImageMetadataAsync(draft, GetExifMetadata());
     // After the metadata, since the renderings find this check's decode by the file's content.
-    const QSize displaySize = Settings::GeneralSettingsContainer().DisplaySize();
+    const QSize displaySize = Settings::GeneralSettings().DisplaySize();
     co_return (co_await ImagingHelper::CheckPictureAsync(draft, displaySize)).Size;
 }
 

@@ -83,15 +83,15 @@ std::shared_ptr<Picture> Load(const SettingRecord& data, PictureType pictureType
 void ForgetUnreadablePictures()
 {
     for (const PictureType source : {PictureType::Bing, PictureType::WindowsSpotlight}) {
-        if (IsUnreadable(Settings::For(source).CurrentImageCompositeValue()))
-            Settings::For(source).SetCurrentImageCompositeValue(std::nullopt);
+        if (IsUnreadable(Settings::For(source).CurrentPictureRecord()))
+            Settings::For(source).SetCurrentPictureRecord(std::nullopt);
     }
     for (const PersonalizationTarget target : BothTargets) {
-        TargetSettingsContainer& settings = Settings::For(target);
-        if (IsUnreadable(settings.CurrentImageCompositeValue()))
-            settings.SetCurrentImageCompositeValue(std::nullopt);
-        if (IsUnreadable(settings.CurrentLocalImageCompositeValue()))
-            settings.SetCurrentLocalImageCompositeValue(std::nullopt);
+        TargetSettings& settings = Settings::For(target);
+        if (IsUnreadable(settings.CurrentPictureRecord()))
+            settings.SetCurrentPictureRecord(std::nullopt);
+        if (IsUnreadable(settings.CurrentLocalPictureRecord()))
+            settings.SetCurrentLocalPictureRecord(std::nullopt);
     }
 }
 

@@ -6,7 +6,7 @@ namespace Orvinel::SolvaneApp::Imaging {
 
 PictureTextOverlayOptions StoredTextOverlay(Data::PersonalizationTarget target, const QString& text)
 {
-    const Data::PictureOverlaySettingsContainer& overlay = Data::Settings::PictureOverlaySettingsContainer();
+    const Data::PictureOverlaySettings& overlay = Data::Settings::PictureOverlaySettings();
     return {.TextToIncrust = text,
             .FontFamily = overlay.FontFamily(target),
             .FontSize = overlay.FontSize(target),

@@ -32,7 +32,7 @@ bool CanSwitchToChinaHost()
 
 QString ChosenMarket()
 {
-    return BingPictureProvider::RegionalLocaleName(Settings::BingSettingsContainer().RegionalDailyImagesSource());
+    return BingPictureProvider::RegionalLocaleName(Settings::BingSettings().RegionalDailyImagesSource());
 }
 
 void TrackUnsupportedMarket(const QString& requested, const QString& served)

@@ -58,7 +58,7 @@ std::optional<PictureFormat> BingPictureProvider::GetPreviousFormat(QSize size)
         return {};
 
     const bool avoidsWatermark =
-        EqualsIgnoringCase(Settings::BingSettingsContainer().PictureQualityLevelKey(), "best_nowatermark");
+        EqualsIgnoringCase(Settings::BingSettings().PictureQualityLevelKey(), "best_nowatermark");
     while (format != formats.begin()) {
         --format;
         if (HaveSameOrientation(format->Size, size) && !(avoidsWatermark && HasWatermark(*format)))

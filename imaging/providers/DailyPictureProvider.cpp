@@ -58,7 +58,7 @@ QCoro::Task<std::shared_ptr<Picture>> DailyPictureProvider::GetPictureAsync(Pict
     co_await semaphore.AcquireAsync(LongestWait);
 
     UpdateCacheIndex(direction);
-    const DailySourceSettingsContainer& settings = Settings::For(PictureType());
+    const DailySourceSettings& settings = Settings::For(PictureType());
     const auto stored = Own(settings.CurrentImage());
     Request request{.Direction = direction,
                     .IsForced = force,
@@ -123,7 +123,7 @@ QCoro::Task<> DailyPictureProvider::UpdateLocalCacheAsync(QSize size)
         return picture.OptimalPictureSize() != size && IsStillOffered(picture);
     };
 
-    DailySourceSettingsContainer& source = Settings::For(PictureType());
+    DailySourceSettings& source = Settings::For(PictureType());
     if (const auto picture = Own(source.CurrentImage()); picture && isOutdated(*picture)) {
         picture->SetOptimalPictureSize(size);
         // While the new size cannot be had, the old one is better than none.
@@ -134,7 +134,7 @@ QCoro::Task<> DailyPictureProvider::UpdateLocalCacheAsync(QSize size)
     }
 
     for (const PersonalizationTarget target : BothTargets) {
-        const TargetSettingsContainer& settings = Settings::For(target);
+        const TargetSettings& settings = Settings::For(target);
         const auto picture = Own(settings.CurrentImage());
         if (picture && isOutdated(*picture)) {
             picture->SetOptimalPictureSize(size);

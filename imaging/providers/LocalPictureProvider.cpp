@@ -69,7 +69,7 @@ QList<FailedFile>& FailedFiles()
     return files;
 }
 
-void MovePast(const AlbumFile& file, TargetSettingsContainer& settings)
+void MovePast(const AlbumFile& file, TargetSettings& settings)
 {
     settings.SetLastLocalPicture(file.PlaceId());
     if (file.ParentFolder())
@@ -84,8 +84,7 @@ QCoro::Task<CacheFill> CacheAsync(AlbumFile file, PersonalizationTarget target)
         // Before the picture can fail, so that the album moves on past a broken file.
         MovePast(file, Settings::For(target));
 
-        const auto picture =
-            std::make_shared<LocalPicture>(file, Settings::GeneralSettingsContainer().DisplaySize(), target);
+        const auto picture = std::make_shared<LocalPicture>(file, Settings::GeneralSettings().DisplaySize(), target);
         fill.DesiredFileName = picture->FileName();
         if (co_await picture->InitializeLocalCacheAsync(file))
             fill.Picture = picture;
@@ -97,7 +96,7 @@ QCoro::Task<CacheFill> CacheAsync(AlbumFile file, PersonalizationTarget target)
     co_return fill;
 }
 
-QCoro::Task<std::optional<AlbumFile>> NextFileAsync(const AlbumWalker& storage, const TargetSettingsContainer& settings)
+QCoro::Task<std::optional<AlbumFile>> NextFileAsync(const AlbumWalker& storage, const TargetSettings& settings)
 {
     if (settings.IsRandomSlideshow()) {
         return storage.GetNextRandomFileAsync(settings.SlideshowActiveDirectories(), settings.LastLocalPicture(),
@@ -111,7 +110,7 @@ QCoro::Task<std::optional<AlbumFile>> NextFileAsync(const AlbumWalker& storage, 
 /// followed by another chance.
 QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTarget target)
 {
-    TargetSettingsContainer& settings = Settings::For(target);
+    TargetSettings& settings = Settings::For(target);
     AlbumWalker storage(settings.IsRecursiveSlideshow());
     QStringList tried;
     CacheFill last;
@@ -201,8 +200,8 @@ QCoro::Task<std::shared_ptr<Picture>> LocalPictureProvider::GetPictureAsync(Pict
         if (!picture)
             co_return {};
 
-        TargetSettingsContainer& settings = Settings::For(m_target);
-        const bool hadPicture = settings.CurrentLocalImageCompositeValue().has_value();
+        TargetSettings& settings = Settings::For(m_target);
+        const bool hadPicture = settings.CurrentLocalPictureRecord().has_value();
         settings.SetCurrentLocalImage(picture);
         if (hadPicture)
             co_await CleanCacheAsync(PictureType());

@@ -2,7 +2,7 @@
 
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/PictureBase.h"
@@ -26,7 +26,7 @@ QStringList NamesInUse(PictureType type)
 
     QStringList names;
     if (type == PictureType::WindowsSpotlight)
-        names << WinSpotlightProviderDataContainer::FileName;
+        names << WinSpotlightUsedPictures::FileName;
     for (const auto& picture : pictures) {
         if (picture && picture->PictureType() == type) {
             names << picture->FileName() << picture->PreviewFileName() << picture->NotificationPreviewFileName()
@@ -77,8 +77,8 @@ QCoro::Task<std::shared_ptr<Picture>> PictureProviderBase::GetCurrentPictureAsyn
 QCoro::Task<> PictureProviderBase::CleanCacheAsync(Data::PictureType pictureType)
 {
     try {
-        const auto folder = co_await StorageHelper::TryGetFolderAsync(
-            XdgFolders::Local(), GeneralSettingsContainer::RootDirectoryPath(pictureType));
+        const auto folder = co_await StorageHelper::TryGetFolderAsync(XdgFolders::Local(),
+                                                                      GeneralSettings::RootDirectoryPath(pictureType));
         if (!folder)
             co_return;
         // Listed before the settings are read, so that a picture which is stored meanwhile keeps its files.

@@ -3,7 +3,7 @@
 #include "core/Extensions.h"
 #include "core/http/HttpHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 #include "imaging/pictures/ReplyJson.h"
 #include "imaging/pictures/WinSpotlightPicture.h"
 #include "platform/base/Text.h"
@@ -137,7 +137,7 @@ QCoro::Task<std::shared_ptr<DailyPicture>> WinSpotlightPictureProvider::FetchAsy
 QCoro::Task<int> WinSpotlightPictureProvider::ExtendHistoryAsync(Request* request)
 {
     if (!m_usedPictures)
-        m_usedPictures = Data::WinSpotlightProviderDataContainer::Create();
+        m_usedPictures = Data::WinSpotlightUsedPictures::Create();
 
     QString locale = RegionalLocaleName();
     int seen = 0;

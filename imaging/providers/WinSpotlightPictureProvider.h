@@ -3,7 +3,7 @@
 #include "imaging/providers/DailyPictureProvider.h"
 
 namespace Orvinel::SolvaneApp::Data {
-class WinSpotlightProviderDataContainer;
+class WinSpotlightUsedPictures;
 }
 
 namespace Orvinel::SolvaneApp::Imaging {
@@ -42,7 +42,7 @@ private:
     /// Unless the history has the picture already.
     bool AddToHistory(const std::shared_ptr<WinSpotlightPicture>& picture, const Request& request);
 
-    std::shared_ptr<Data::WinSpotlightProviderDataContainer> m_usedPictures;
+    std::shared_ptr<Data::WinSpotlightUsedPictures> m_usedPictures;
     /// In the order of arrival. The indexes 0 and 1 both stand for the first.
     std::vector<std::shared_ptr<WinSpotlightPicture>> m_history;
 };

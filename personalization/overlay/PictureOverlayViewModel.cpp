@@ -25,9 +25,9 @@ using namespace Data;
 
 namespace {
 
-PictureOverlaySettingsContainer& Overlay()
+PictureOverlaySettings& Overlay()
 {
-    return Settings::PictureOverlaySettingsContainer();
+    return Settings::PictureOverlaySettings();
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void PictureOverlayViewModel::Store(const std::function<void()>& write)
 
 template <typename Value, typename Parameter>
 void PictureOverlayViewModel::Edit(const Value& current, const Value& value,
-                                   void (Container::*set)(PersonalizationTarget, Parameter))
+                                   void (Group::*set)(PersonalizationTarget, Parameter))
 {
     if (value == current)
         return;
@@ -198,55 +198,55 @@ void PictureOverlayViewModel::Edit(const Value& current, const Value& value,
 void PictureOverlayViewModel::SetSelectedFontFamilyName(const QString& name)
 {
     if (!name.isEmpty())
-        Edit(Look().FontFamily, name, &Container::SetFontFamily);
+        Edit(Look().FontFamily, name, &Group::SetFontFamily);
 }
 
 void PictureOverlayViewModel::SetSelectedFontStyle(int style)
 {
-    Edit(Look().FontStyle, FontStyle(style), &Container::SetFontStyle);
+    Edit(Look().FontStyle, FontStyle(style), &Group::SetFontStyle);
 }
 
 void PictureOverlayViewModel::SetSelectedFontWeight(int weight)
 {
-    Edit(Look().FontWeight, FontWeight(weight), &Container::SetFontWeight);
+    Edit(Look().FontWeight, FontWeight(weight), &Group::SetFontWeight);
 }
 
 void PictureOverlayViewModel::SetFontSize(float size)
 {
-    Edit(Look().FontSize, size, &Container::SetFontSize);
+    Edit(Look().FontSize, size, &Group::SetFontSize);
 }
 
 void PictureOverlayViewModel::SetFontColor(const QColor& color)
 {
     // In the eight bits a channel that are stored, or a mixed colour would never equal the present one.
-    Edit(Look().FontColor, QColor::fromRgba(color.rgba()), &Container::SetFontColor);
+    Edit(Look().FontColor, QColor::fromRgba(color.rgba()), &Group::SetFontColor);
 }
 
 void PictureOverlayViewModel::SetSelectedTextAlignment(int alignment)
 {
-    Edit(Look().TextAlignment, TextAlignment(alignment), &Container::SetTextAlignment);
+    Edit(Look().TextAlignment, TextAlignment(alignment), &Group::SetTextAlignment);
 }
 
 void PictureOverlayViewModel::SetMargin(void (QMarginsF::*setSide)(qreal), double margin)
 {
     QMarginsF margins = Look().TextThickness;
     (margins.*setSide)(margin);
-    Edit(Look().TextThickness, margins, &Container::SetTextThickness);
+    Edit(Look().TextThickness, margins, &Group::SetTextThickness);
 }
 
 void PictureOverlayViewModel::SetHasShadowEffect(bool value)
 {
-    Edit(Look().HasShadowEffect, value, &Container::SetHasShadowEffect);
+    Edit(Look().HasShadowEffect, value, &Group::SetHasShadowEffect);
 }
 
 void PictureOverlayViewModel::SetShadowSize(float size)
 {
-    Edit(Look().ShadowAmount, size, &Container::SetShadowAmount);
+    Edit(Look().ShadowAmount, size, &Group::SetShadowAmount);
 }
 
 void PictureOverlayViewModel::SetShadowColor(const QColor& color)
 {
-    Edit(Look().ShadowColor, QColor::fromRgba(color.rgba()), &Container::SetShadowColor);
+    Edit(Look().ShadowColor, QColor::fromRgba(color.rgba()), &Group::SetShadowColor);
 }
 
 void PictureOverlayViewModel::SetIsApplySettingsToAllOptions(bool value)
@@ -285,7 +285,7 @@ QCoro::Task<> PictureOverlayViewModel::UpdateUserBackgroundAndLockScreenAsync()
 
 QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget target)
 {
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     const auto picture = PictureSource{settings.SelectedOption()}.ShownPicture(settings);
     if (!picture)
         co_return;

@@ -10,7 +10,7 @@
 #include <optional>
 
 namespace Orvinel::SolvaneApp::Data {
-class PictureOverlaySettingsContainer;
+class PictureOverlaySettings;
 }
 
 namespace Orvinel::SolvaneApp::App {
@@ -142,7 +142,7 @@ Q_SIGNALS:
     void fontFamiliesChanged();
 
 private:
-    using Container = Data::PictureOverlaySettingsContainer;
+    using Group = Data::PictureOverlaySettings;
 
     struct Values {
         Imaging::PictureTextOverlayOptions Look;
@@ -169,7 +169,7 @@ private:
 
     void Store(const std::function<void()>& write);
     template <typename Value, typename Parameter>
-    void Edit(const Value& current, const Value& value, void (Container::*set)(Data::PersonalizationTarget, Parameter));
+    void Edit(const Value& current, const Value& value, void (Group::*set)(Data::PersonalizationTarget, Parameter));
     void SetMargin(void (QMarginsF::*setSide)(qreal), double margin);
 
     QCoro::Task<> InitializeFontFamiliesAsync();

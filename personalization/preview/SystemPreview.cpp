@@ -46,7 +46,7 @@ SystemPreviewMode PreviewModeOf(PictureType type)
 
 SystemPreview::SystemPreview()
 {
-    Guarded([this] { m_size = Settings::GeneralSettingsContainer().DisplayPreviewSize(); });
+    Guarded([this] { m_size = Settings::GeneralSettings().DisplayPreviewSize(); });
     m_clock.callOnTimeout(this, &SystemPreview::Tick);
 }
 
@@ -63,7 +63,7 @@ void SystemPreview::componentComplete()
                 refresh();
         }),
         SettingsEvents::DisplaySizeChanged.Subscribe([this](QSize size) {
-            SetProperty(m_size, QSizeF(size) * GeneralSettingsContainer::PreviewPercent,
+            SetProperty(m_size, QSizeF(size) * GeneralSettings::PreviewPercent,
                         &SystemPreview::displayPreviewSizeChanged);
         }),
     };
@@ -129,7 +129,7 @@ QUrl SystemPreview::ChoosePicture() const
         return picture ? picture->PreviewUrl() : QUrl();
     }
 
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     const auto picture = isLocal ? settings.CurrentLocalImage() : settings.CurrentImage();
     if (!picture)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/settings/TargetSettingsContainer.h"
+#include "data/settings/TargetSettings.h"
 
 #include <optional>
 
@@ -30,7 +30,7 @@ struct PictureSource {
     }
 
     /// Null while Solvane has put no picture of this source's kind on the target.
-    std::shared_ptr<Data::Picture> ShownPicture(const Data::TargetSettingsContainer& settings) const
+    std::shared_ptr<Data::Picture> ShownPicture(const Data::TargetSettings& settings) const
     {
         if (IsLocal())
             return settings.CurrentLocalImage();

@@ -22,7 +22,7 @@ AlbumCollection::Item PicturesLibrary(bool isEnabled)
 TargetAlbums::TargetAlbums(PersonalizationTarget target)
     : m_target(target)
 {
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     const AlbumFolders active = settings.SlideshowActiveDirectories();
     for (const auto& [token, path] : settings.SlideshowDirectories()) {
         const bool isEnabled = active.Contains(token);
@@ -73,7 +73,7 @@ void TargetAlbums::StoreAlbums()
 void TargetAlbums::StoreDisabledAlbums()
 {
     // Once a list has been stored, the default album reads back as a plain path, and is known by that.
-    TargetSettingsContainer& settings = Settings::For(m_target);
+    TargetSettings& settings = Settings::For(m_target);
     const bool isListStored = !settings.SlideshowDirectories().Contains(DefaultFolderToken);
 
     QStringList identities;

@@ -19,7 +19,7 @@ TargetPictureViewModel::TargetPictureViewModel(PersonalizationTarget target)
 
 void TargetPictureViewModel::Refresh()
 {
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     Show(PictureSource{settings.SelectedOption()}.ShownPicture(settings));
 }
 
@@ -37,7 +37,7 @@ void TargetPictureViewModel::showHistory()
 
 void TargetPictureViewModel::OpenViewerFor(ViewerMode mode)
 {
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     const auto type = PictureSource{settings.SelectedOption()}.Service();
     if (!type)
         return;

@@ -25,7 +25,7 @@ std::optional<QDateTime> PauseEnd(PersonalizationTarget target)
 
 void ChangePause(PersonalizationTarget target, PauseDelayOption option)
 {
-    TargetSettingsContainer& settings = Settings::For(target);
+    TargetSettings& settings = Settings::For(target);
     if (option == PauseDelayOption::Resume)
         settings.SetDelayUpdateExpireDate({});
     else if (option < PauseDelayOption::MoreTwoDays)

@@ -90,7 +90,7 @@ void TargetUpdater::Conclude(PictureSource source, bool isApplied, const QString
 
 void TargetUpdater::ForgetDailyPicture()
 {
-    TargetSettingsContainer& settings = Settings::For(m_target);
+    TargetSettings& settings = Settings::For(m_target);
     const auto picture = settings.CurrentImage();
     settings.SetCurrentImage(nullptr);
     Start(CleanCacheAsync(picture));
@@ -111,7 +111,7 @@ QCoro::Task<bool> TargetUpdater::ApplyDailyPictureAsync(bool force)
         co_return false;
     const auto busy = MarkBusy();
 
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     const auto stored = settings.CurrentImage();
     const bool isKept = stored && (IsPaused() || (source.IsOnePicture() && stored->PictureType() == *type));
     const bool isApplied = co_await (isKept ? ApplyAgainAsync(m_target, stored, force)
@@ -129,7 +129,7 @@ QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
 {
     const auto busy = MarkBusy();
     const PictureSource source = Source();
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
 
     if (const auto stored = settings.CurrentLocalImage(); stored && IsPaused()) {
         Conclude(source, co_await ApplyAgainAsync(m_target, stored, force));
@@ -144,11 +144,11 @@ QCoro::Task<> TargetUpdater::UpdateSlideshowAsync(bool force)
 /// One after the other, so that the last picture does not flash up before the next.
 QCoro::Task<> TargetUpdater::StartSlideshowAsync()
 {
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     const PictureSource source = Source();
-    const auto last = settings.CurrentLocalImageCompositeValue();
+    const auto last = settings.CurrentLocalPictureRecord();
     co_await UpdateSlideshowAsync(false);
-    if (!last || settings.CurrentLocalImageCompositeValue() != last || source != Source())
+    if (!last || settings.CurrentLocalPictureRecord() != last || source != Source())
         co_return;
 
     // That the last picture is back does not mend the albums.
@@ -168,7 +168,7 @@ QCoro::Task<> TargetUpdater::RenderAsync()
     const auto busy = MarkBusy();
 
     const PictureSource source = Source();
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     const auto shown = [&] { return source.ShownPicture(settings); };
     const auto picture = shown();
     if (!picture)

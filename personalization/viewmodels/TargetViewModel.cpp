@@ -86,7 +86,7 @@ void TargetViewModel::Closing()
 
 TargetViewModel::Values TargetViewModel::Read() const
 {
-    const TargetSettingsContainer& settings = Settings::For(m_target);
+    const TargetSettings& settings = Settings::For(m_target);
     return {.Source = {settings.SelectedOption()},
             .Fit = settings.PictureFitOption(),
             .Timing = settings.SlideshowTimingOption(),
@@ -99,7 +99,7 @@ TargetViewModel::Values TargetViewModel::Read() const
             .IsRoamingEnabled = settings.IsRoamingEnabled()};
 }
 
-void TargetViewModel::Store(const std::function<void(TargetSettingsContainer&)>& write)
+void TargetViewModel::Store(const std::function<void(TargetSettings&)>& write)
 {
     Guarded([&] {
         write(Settings::For(m_target));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/models/PicturePageViewModel.h"
-#include "data/settings/TargetSettingsContainer.h"
+#include "data/settings/TargetSettings.h"
 #include "personalization/viewmodels/TargetAlbums.h"
 #include "personalization/viewmodels/TargetChoices.h"
 #include "personalization/viewmodels/TargetPictureViewModel.h"
@@ -173,7 +173,7 @@ private:
     static SystemPreviewMode PreviewModeIn(const Values& values);
 
     Values Read() const;
-    void Store(const std::function<void(Data::TargetSettingsContainer&)>& write);
+    void Store(const std::function<void(Data::TargetSettings&)>& write);
     void FollowSettings(ChangedBy origin);
     void FollowSource(PictureSource previous, ChangedBy origin);
     void AnnounceSettings(const Values& old);

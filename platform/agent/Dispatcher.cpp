@@ -31,7 +31,7 @@ std::optional<QString> PendingSetUp()
 {
     if (RegistrationStore::SetUpVersion() == Package::Version().toString())
         return std::nullopt;
-    const bool hasData = SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists();
+    const bool hasData = SettingsSection::Local().Exists() || SettingsSection::Roaming().Exists();
     return hasData ? BackgroundTasks::AfterUpgradeTask : BackgroundTasks::FirstRunTask;
 }
 

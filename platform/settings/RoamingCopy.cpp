@@ -2,10 +2,10 @@
 
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
-#include "platform/settings/DataChanged.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/RoamingFile.h"
 #include "platform/settings/SettingValue.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
@@ -135,7 +135,7 @@ void Exchange(bool followsChangeHere)
         transaction.Commit();
     }
     if (hasTakenIn)
-        StoredData::SignalDataChanged();
+        StoredData::SignalSettingsChanged();
 }
 
 } // namespace

@@ -88,6 +88,9 @@ Decoded DecodeComposite(const QString& text)
     }
 }
 
+// Durations, in milliseconds, are stored under the tag that older versions gave them.
+constexpr char DurationTypeName[] = "timespan";
+
 struct StoredType {
     const char* Name;
     Decoded (*Decode)(const QString&);
@@ -103,7 +106,7 @@ constexpr auto StoredTypes = std::to_array<StoredType>({
     {"float", DecodeNumber<float>},
     {"double", DecodeNumber<double>},
     {"text", DecodeText},
-    {"timespan", DecodeNumber<TimeSpan::rep, TimeSpan>},
+    {DurationTypeName, DecodeNumber<std::chrono::milliseconds::rep, std::chrono::milliseconds>},
     {"datetime", DecodeDateTime},
     {"size", DecodeSize},
     {"composite", DecodeComposite},
@@ -112,7 +115,7 @@ constexpr auto StoredTypes = std::to_array<StoredType>({
 struct Encoder {
     QString operator()(std::monostate) const { return {}; }
     QString operator()(bool flag) const { return flag ? "true" : "false"; }
-    QString operator()(TimeSpan span) const { return ToText(span.count()); }
+    QString operator()(std::chrono::milliseconds duration) const { return ToText(duration.count()); }
     QString operator()(QSize size) const { return Format("{0}x{1}", size.width(), size.height()); }
     QString operator()(const auto& numberOrText) const { return ToText(numberOrText); }
 
@@ -171,7 +174,7 @@ bool SettingValue::operator==(const SettingValue& other) const
     return m_value == other.m_value;
 }
 
-void SettingValue::ThrowInvalidCast(const SettingValue& wanted) const
+void SettingValue::ThrowWrongType(const SettingValue& wanted) const
 {
     throw WrongType(Format("A stored value has the type {0} where {1} is needed.", TypeName(), wanted.TypeName()));
 }

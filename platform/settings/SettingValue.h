@@ -12,12 +12,7 @@
 #include <optional>
 #include <variant>
 
-namespace Orvinel::SolvaneApp {
-
-/// A length of time as settings hold it, such as a time of day.
-using TimeSpan = std::chrono::milliseconds;
-
-namespace Platform {
+namespace Orvinel::SolvaneApp::Platform {
 
 class SettingValue;
 
@@ -27,8 +22,8 @@ using SettingRecord = OrderedMap<QString, SettingValue>;
 /// A stored value with its type, or null. Types never convert into one another.
 class SettingValue {
     using Shared = std::shared_ptr<const SettingRecord>;
-    using Variant = std::variant<std::monostate, bool, int32_t, uint32_t, int64_t, float, double, QString, TimeSpan,
-                                 QDateTime, QSize, Shared>;
+    using Variant = std::variant<std::monostate, bool, int32_t, uint32_t, int64_t, float, double, QString,
+                                 std::chrono::milliseconds, QDateTime, QSize, Shared>;
 
 public:
     SettingValue() = default;
@@ -68,7 +63,7 @@ public:
     {
         if (auto value = TryAs<Value>())
             return *std::move(value);
-        ThrowInvalidCast(SettingValue(Value{}));
+        ThrowWrongType(SettingValue(Value{}));
     }
 
     /// The text form for reports and for keys that take any type: empty for null, "True" or "False" for a flag,
@@ -85,10 +80,9 @@ public:
     bool operator==(const SettingValue& other) const;
 
 private:
-    [[noreturn]] void ThrowInvalidCast(const SettingValue& wanted) const;
+    [[noreturn]] void ThrowWrongType(const SettingValue& wanted) const;
 
     Variant m_value;
 };
 
-} // namespace Platform
-} // namespace Orvinel::SolvaneApp
+} // namespace Orvinel::SolvaneApp::Platform

@@ -23,35 +23,35 @@ void Empty(const Folder& folder)
 
 } // namespace
 
-SettingsContainer::SettingsContainer(QString store, QString path)
+SettingsSection::SettingsSection(QString store, QString path)
     : m_store(std::move(store))
     , m_path(std::move(path))
 {
 }
 
-SettingsContainer SettingsContainer::Local()
+SettingsSection SettingsSection::Local()
 {
     return {"local", ""};
 }
 
-SettingsContainer SettingsContainer::Roaming()
+SettingsSection SettingsSection::Roaming()
 {
     return {"roaming", ""};
 }
 
-QString SettingsContainer::Prefix() const
+QString SettingsSection::Prefix() const
 {
     return m_path.isEmpty() ? m_path : m_path + '/';
 }
 
-SettingsContainer SettingsContainer::Container(const QString& name) const
+SettingsSection SettingsSection::Section(const QString& name) const
 {
     if (name.isEmpty() || name.contains('/'))
         throw InvalidArgument("name", Format("'{0}' cannot name a container.", name));
     return {m_store, Prefix() + name};
 }
 
-QStringList SettingsContainer::ContainerNames() const
+QStringList SettingsSection::SectionNames() const
 {
     QStringList names;
     const QByteArray query = "SELECT DISTINCT container FROM setting" + InSubtree + " ORDER BY container";
@@ -63,26 +63,26 @@ QStringList SettingsContainer::ContainerNames() const
     return names;
 }
 
-bool SettingsContainer::Exists() const
+bool SettingsSection::Exists() const
 {
     const QByteArray query = "SELECT 1 FROM setting" + InSubtree + " LIMIT 1";
     return Database::Settings().Value(query, {m_store, m_path, Prefix()}).has_value();
 }
 
-void SettingsContainer::Delete() const
+void SettingsSection::Delete() const
 {
     Database::Settings().Run("DELETE FROM setting" + InSubtree, {m_store, m_path, Prefix()});
     NoteChange();
 }
 
-SettingValue SettingsContainer::Get(const QString& key) const
+SettingValue SettingsSection::Get(const QString& key) const
 {
     const auto rows = Database::Settings().Run(
         "SELECT type, value FROM setting WHERE store = ? AND container = ? AND key = ?", {m_store, m_path, key});
     return rows.empty() ? SettingValue() : SettingValue::Decode(rows[0][0], rows[0][1]);
 }
 
-void SettingsContainer::Set(const QString& key, const SettingValue& value) const
+void SettingsSection::Set(const QString& key, const SettingValue& value) const
 {
     if (value.IsNull())
         return Remove(key);
@@ -93,20 +93,20 @@ void SettingsContainer::Set(const QString& key, const SettingValue& value) const
     NoteChange();
 }
 
-void SettingsContainer::Remove(const QString& key) const
+void SettingsSection::Remove(const QString& key) const
 {
     Database::Settings().Run("DELETE FROM setting WHERE store = ? AND container = ? AND key = ?",
                              {m_store, m_path, key});
     NoteChange();
 }
 
-void SettingsContainer::NoteChange() const
+void SettingsSection::NoteChange() const
 {
     if (m_store == "roaming")
         RoamingCopy::NoteChange();
 }
 
-OrderedMap<QString, SettingValue> SettingsContainer::Values() const
+OrderedMap<QString, SettingValue> SettingsSection::Values() const
 {
     OrderedMap<QString, SettingValue> values;
     for (const QStringList& row : Database::Settings().Run(
@@ -133,8 +133,8 @@ void StoredData::Clear()
         Empty(folder);
 
     Transaction transaction;
-    SettingsContainer::Local().Delete();
-    SettingsContainer::Roaming().Delete();
+    SettingsSection::Local().Delete();
+    SettingsSection::Roaming().Delete();
     // What roams next is taken in as new, even if it is what this computer had.
     Database::Settings().Run("DELETE FROM roaming_exchange");
     SetVersion(0);

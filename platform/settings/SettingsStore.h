@@ -6,19 +6,19 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-/// A named set of values in settings.db, which may hold further containers. Every call goes to the file, so all
-/// processes see the same. A container exists for as long as it or one below it holds a value.
+/// A named set of values in settings.db (its `container` column), which may hold further sections. Every call goes to
+/// the file, so all processes see the same. A section exists for as long as it or one below it holds a value.
 /// Calls throw `DatabaseException`; a `Transaction` makes several of them one change.
-class SettingsContainer {
+class SettingsSection {
 public:
     /// The roots of the two stores. The roaming one also travels as a file in the roaming folder (`RoamingCopy`).
-    static SettingsContainer Local();
-    static SettingsContainer Roaming();
+    static SettingsSection Local();
+    static SettingsSection Roaming();
 
-    SettingsContainer Container(const QString& name) const;
-    QStringList ContainerNames() const;
+    SettingsSection Section(const QString& name) const;
+    QStringList SectionNames() const;
     bool Exists() const;
-    /// Removes its values, and the containers below it.
+    /// Removes its values, and the sections below it.
     void Delete() const;
 
     /// The value, or null.
@@ -32,7 +32,7 @@ public:
     OrderedMap<QString, SettingValue> Values() const;
 
 private:
-    SettingsContainer(QString store, QString path);
+    SettingsSection(QString store, QString path);
 
     /// What the paths of the containers below this one begin with.
     QString Prefix() const;

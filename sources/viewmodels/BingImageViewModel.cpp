@@ -36,8 +36,8 @@ Choices FormatItems()
 BingImageViewModel::BingImageViewModel()
     : DailySourceViewModel(PictureType::Bing)
     , m_formatItems(FormatItems())
-    , m_market(Settings::BingSettingsContainer().RegionalDailyImagesSource())
-    , m_qualityKey(Settings::BingSettingsContainer().PictureQualityLevelKey())
+    , m_market(Settings::BingSettings().RegionalDailyImagesSource())
+    , m_qualityKey(Settings::BingSettings().PictureQualityLevelKey())
 {
     m_hasAutoMarketDescription = HasAutoMarketDescription();
 }
@@ -63,22 +63,20 @@ bool BingImageViewModel::HasAutoMarketDescription() const
 void BingImageViewModel::SetSelectedRegionalSourceItem(int market)
 {
     if (market != SelectedRegionalSourceItem())
-        Store([&] {
-            Settings::BingSettingsContainer().SetRegionalDailyImagesSource(static_cast<BingRegionalSource>(market));
-        });
+        Store([&] { Settings::BingSettings().SetRegionalDailyImagesSource(static_cast<BingRegionalSource>(market)); });
 }
 
 void BingImageViewModel::SetSelectedPictureFormatItem(const QString& key)
 {
     if (key != m_qualityKey)
-        Store([&] { Settings::BingSettingsContainer().SetPictureQualityLevelKey(key); });
+        Store([&] { Settings::BingSettings().SetPictureQualityLevelKey(key); });
 }
 
 void BingImageViewModel::FollowSettings()
 {
     DailySourceViewModel::FollowSettings();
 
-    auto& settings = Settings::BingSettingsContainer();
+    auto& settings = Settings::BingSettings();
     const bool isNewResolution = SetProperty(m_qualityKey, settings.PictureQualityLevelKey(),
                                              &BingImageViewModel::selectedPictureFormatItemChanged);
     if (isNewResolution) {
@@ -107,7 +105,7 @@ void BingImageViewModel::SetUpdating(bool& flag, bool value, void (BingImageView
 void BingImageViewModel::AdoptOutsideChanges()
 {
     DailySourceViewModel::AdoptOutsideChanges();
-    auto& settings = Settings::BingSettingsContainer();
+    auto& settings = Settings::BingSettings();
     if (const auto market = settings.RegionalDailyImagesSource(); market != m_market)
         settings.SetRegionalDailyImagesSource(market);
     if (const QString key = settings.PictureQualityLevelKey(); key != m_qualityKey)

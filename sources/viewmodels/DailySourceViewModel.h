@@ -80,7 +80,7 @@ private:
         bool AutoSave;
         bool Alert;
         Data::TimeAlertOption AlertOption;
-        TimeSpan AlertTime;
+        std::chrono::milliseconds AlertTime;
 
         bool operator==(const Uses&) const = default;
     };

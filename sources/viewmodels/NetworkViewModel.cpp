@@ -5,7 +5,7 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-using Data::Settings::NetworkSettingsContainer;
+using Data::Settings::NetworkSettings;
 
 NetworkViewModel::NetworkViewModel()
     : m_values(Read())
@@ -15,7 +15,7 @@ NetworkViewModel::NetworkViewModel()
 
 NetworkViewModel::Values NetworkViewModel::Read()
 {
-    const auto& settings = NetworkSettingsContainer();
+    const auto& settings = NetworkSettings();
     return {Core::Device::HasWwanConnection(), settings.IsRoamingEnabled(), settings.DoNotUseCellularConnection(),
             settings.DoNotUseMeteredConnection()};
 }
@@ -24,7 +24,7 @@ NetworkViewModel::Values NetworkViewModel::Read()
 /// is judged anew by it, and leaving the page reports the group.
 void NetworkViewModel::Refresh()
 {
-    auto& settings = NetworkSettingsContainer();
+    auto& settings = NetworkSettings();
     const Values stored = Read();
     if (stored.DoNotUseCellularConnection != m_values.DoNotUseCellularConnection)
         settings.SetDoNotUseCellularConnection(stored.DoNotUseCellularConnection);
@@ -65,24 +65,24 @@ void NetworkViewModel::Store(const std::function<void()>& write)
 
 void NetworkViewModel::SetIsRoamingEnabled(bool value)
 {
-    Store([=] { NetworkSettingsContainer().SelectStore(value); });
+    Store([=] { NetworkSettings().SelectStore(value); });
 }
 
 void NetworkViewModel::SetDoNotUseCellularConnection(bool value)
 {
     if (value != DoNotUseCellularConnection())
-        Store([=] { NetworkSettingsContainer().SetDoNotUseCellularConnection(value); });
+        Store([=] { NetworkSettings().SetDoNotUseCellularConnection(value); });
 }
 
 void NetworkViewModel::SetDoNotUseMeteredConnection(bool value)
 {
     if (value != DoNotUseMeteredConnection())
-        Store([=] { NetworkSettingsContainer().SetDoNotUseMeteredConnection(value); });
+        Store([=] { NetworkSettings().SetDoNotUseMeteredConnection(value); });
 }
 
 void NetworkViewModel::SendTelemetryData()
 {
-    NetworkSettingsContainer().SendTelemetryData();
+    NetworkSettings().SendTelemetryData();
 }
 
 } // namespace Orvinel::SolvaneApp::App

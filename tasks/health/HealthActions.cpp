@@ -49,7 +49,7 @@ bool IsBackgroundWorkInUse()
 
 QCoro::Task<bool> CheckAutoSaveFolderAsync(PictureType source)
 {
-    DailySourceSettingsContainer& settings = Settings::For(source);
+    DailySourceSettings& settings = Settings::For(source);
     const FolderReference folder = settings.AutoSaveImagesDirectory();
     if (co_await StorageHelper::CheckingUserRightsAsync(folder.Token, folder.Path.value_or(QString())))
         co_return true;

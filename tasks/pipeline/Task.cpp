@@ -43,7 +43,7 @@ TaskRecord Task::TaskSettings() const
 {
     const TaskRecord fresh{m_policy.Name, TaskName()};
     try {
-        const auto stored = Settings::TasksSettingsContainer().RunRecord(m_policy.SettingsKey);
+        const auto stored = Settings::TasksSettings().RunRecord(m_policy.SettingsKey);
         const auto record = stored ? TaskRecord::FromStored(*stored) : std::nullopt;
         return record && record->Name == fresh.Name && record->TaskName == fresh.TaskName ? *record : fresh;
     } catch (const WrongType&) {
@@ -58,7 +58,7 @@ void Task::ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) co
     TaskRecord record = before;
     change(record);
     if (record != before)
-        Settings::TasksSettingsContainer().SetRunRecord(m_policy.SettingsKey, record.ToStored());
+        Settings::TasksSettings().SetRunRecord(m_policy.SettingsKey, record.ToStored());
     transaction.Commit();
 }
 

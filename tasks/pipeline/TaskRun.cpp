@@ -2,7 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "data/migration/DataMigrationEngine.h"
-#include "data/settings/GeneralSettingsContainer.h"
+#include "data/settings/GeneralSettings.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "platform/base/Text.h"
 #include "platform/settings/SettingsDraft.h"
@@ -27,7 +27,7 @@ void RemoveAbandonedCacheDrafts()
 {
     for (const Data::PictureType type :
          {Data::PictureType::Bing, Data::PictureType::WindowsSpotlight, Data::PictureType::Local})
-        RemoveAbandonedDrafts(XdgFolders::Local().FolderNamed(Data::GeneralSettingsContainer::RootDirectoryPath(type)));
+        RemoveAbandonedDrafts(XdgFolders::Local().FolderNamed(Data::GeneralSettings::RootDirectoryPath(type)));
 }
 
 } // namespace

@@ -7,7 +7,7 @@ double MinutesBetween(const QDateTime& from, const QDateTime& to)
     return static_cast<double>(from.msecsTo(to)) / 60'000;
 }
 
-QDateTime TodayAt(TimeSpan timeOfDay, const QDateTime& now)
+QDateTime TodayAt(std::chrono::milliseconds timeOfDay, const QDateTime& now)
 {
     const auto sinceMidnight = std::chrono::floor<std::chrono::minutes>(timeOfDay % std::chrono::days(1));
     return now.date().startOfDay(Qt::OffsetFromUTC, now.offsetFromUtc()).addSecs(sinceMidnight.count() * 60);

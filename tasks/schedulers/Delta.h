@@ -18,7 +18,7 @@ inline constexpr double MinutesPerDay = 24 * 60;
 double MinutesBetween(const QDateTime& from, const QDateTime& to);
 
 /// The hour and minute of a time of day, on the date and with the offset of `now`.
-QDateTime TodayAt(TimeSpan timeOfDay, const QDateTime& now);
+QDateTime TodayAt(std::chrono::milliseconds timeOfDay, const QDateTime& now);
 
 /// The minutes that a pause still lasts, or none when there is no pause or it is over.
 std::optional<double> RemainingPause(const std::optional<QDateTime>& pauseEnd, const QDateTime& now);

@@ -20,7 +20,7 @@ bool IsBingPictureNeedUpdate(const Picture& picture)
         return true;
 
     // Not every day's picture comes in these two formats, so fetching it again might bring the same once more.
-    const BingSettingsContainer& settings = Settings::BingSettingsContainer();
+    const BingSettings& settings = Settings::BingSettings();
     const PictureFormat format = picture.Format().value_or(PictureFormat{});
     const QSize optimal = settings.OptimalPictureSize();
     const bool isMismatchTolerated = format.Key == "UHD" || format.Key == "1920x1200" || optimal == QSize(1920, 1200)
@@ -48,7 +48,7 @@ bool PictureUpdateScheduler::IsSyncRequired() const
 {
     if (m_pictureType == PictureType::Local)
         return false;
-    const DailySourceSettingsContainer& source = Settings::For(m_pictureType);
+    const DailySourceSettings& source = Settings::For(m_pictureType);
     return IsUsedBy(Lockscreen) || IsUsedBy(Background) || source.IsNewPictureAnnounced() || source.IsAutoSaveImage();
 }
 
@@ -73,7 +73,7 @@ double PictureUpdateScheduler::DeltaOfNextAlert() const
 {
     if (!IsSyncRequired())
         return Never;
-    const DailySourceSettingsContainer& source = Settings::For(m_pictureType);
+    const DailySourceSettings& source = Settings::For(m_pictureType);
     if (!source.IsNewPictureAnnounced())
         return Never;
     const auto picture = source.CurrentImage();
@@ -97,7 +97,7 @@ double PictureUpdateScheduler::DeltaOfNextChange(PersonalizationTarget target) c
 {
     if (!IsUsedBy(target))
         return Never;
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     const auto shown = settings.CurrentImage();
     if (!shown)
         return DueNow;

@@ -20,7 +20,7 @@ bool HasTiming(PersonalizationTarget target, SlideshowTimingOption timing)
 }
 
 /// The whole minutes until the time of day comes next.
-double DeltaOfSpecificTime(TimeSpan timeOfDay, const QDateTime& picked, const QDateTime& now)
+double DeltaOfSpecificTime(std::chrono::milliseconds timeOfDay, const QDateTime& picked, const QDateTime& now)
 {
     // The run that is meant for the change time comes after it, and at worst a whole minimal period after it.
     constexpr double LatestRunInMinutes = 16;
@@ -64,7 +64,7 @@ double SlideshowUpdateScheduler::DeltaOfNextChange(PersonalizationTarget target)
 {
     if (!IsSyncRequired(target) || IsUseUserPresentEvent(target))
         return Never;
-    const TargetSettingsContainer& settings = Settings::For(target);
+    const TargetSettings& settings = Settings::For(target);
     const auto shown = settings.CurrentLocalImage();
     if (!shown)
         return DueNow;

@@ -38,7 +38,7 @@ TEST_F(Lifetime, ANewUserIsSetUpOnce)
 
 TEST_F(Lifetime, AnUpdateRunsBeforeAllElseAndAgainUntilItHasEnded)
 {
-    SettingsContainer::Local().Set("Chosen", true);
+    SettingsSection::Local().Set("Chosen", true);
     Database::Settings().Run("UPDATE set_up SET version = '0.9.0'");
     Register("Sync", {Kind::SessionConnected});
 

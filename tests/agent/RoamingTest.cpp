@@ -1,5 +1,5 @@
-#include "platform/settings/DataChanged.h"
 #include "platform/settings/RoamingFile.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
 #include "tests/agent/AgentFixture.h"
@@ -15,10 +15,10 @@ TEST_F(Roaming, TheAgentTakesInWhatAnotherComputerWroteAndAnnouncesIt)
 {
     const Folder shared = MakeFolder("Sync/Solvane");
     Configure("Folder", shared.Path(), "Roaming");
-    SettingsContainer::Local().Container("PageState").Set("Page", 3);
+    SettingsSection::Local().Section("PageState").Set("Page", 3);
     StoredData::SetVersion(45);
     int announced = 0;
-    const Subscription subscription = StoredData::DataChanged().Subscribe([&] { ++announced; });
+    const Subscription subscription = StoredData::SettingsChanged().Subscribe([&] { ++announced; });
     Register("Sync", {Kind::SessionConnected});
     Direct("Sync", Script::Succeed);
     StartAgent();
@@ -29,8 +29,8 @@ TEST_F(Roaming, TheAgentTakesInWhatAnotherComputerWroteAndAnnouncesIt)
     WriteAtomically(shared.FileNamed(RoamingFile::Name), RoamingFile::Write(arriving));
 
     ASSERT_TRUE(Eventually([&] { return announced > 0; }));
-    EXPECT_EQ(SettingsContainer::Roaming().Container("BingSettings").Get("Market"), SettingValue("de-DE"));
-    EXPECT_EQ(SettingsContainer::Local().Container("PageState").Get("Page"), SettingValue(3));
+    EXPECT_EQ(SettingsSection::Roaming().Section("BingSettings").Get("Market"), SettingValue("de-DE"));
+    EXPECT_EQ(SettingsSection::Local().Section("PageState").Get("Page"), SettingValue(3));
     EXPECT_EQ(announced, 1);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using namespace Platform;
 using namespace testing;
-using Data::Settings::GeneralSettingsContainer;
+using Data::Settings::GeneralSettings;
 
 class AboutPage : public Test {
 protected:
@@ -22,7 +22,7 @@ protected:
     {
         FakeClock::Install();
         // Keeps the check that follows the window's opening out of the way.
-        GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now().addDays(1));
+        GeneralSettings().SetDismissUpdateCheckTo(Clock::Now().addDays(1));
     }
 
     TestStore& m_store = TestStore::Install();
@@ -51,7 +51,7 @@ TEST_F(AboutPage, ThemeAndLanguageChangeAtOnceAndAreKept)
 
     window.Choose("AppTheme", "Dark");
     EXPECT_LT(lightness(), 60);
-    EXPECT_EQ(GeneralSettingsContainer().ThemeChoice(), Data::ThemeChoice::Dark);
+    EXPECT_EQ(GeneralSettings().ThemeChoice(), Data::ThemeChoice::Dark);
 
     window.Choose("AppLanguage", "Deutsch");
     EXPECT_TRUE(window.Shows("Darstellung"));
@@ -72,7 +72,7 @@ TEST_F(AboutPage, ThePrivacyChoiceHoldsAtOnce)
 
     EXPECT_TRUE(window.Shows("TroubleshootingDialog"));
     EXPECT_THAT(telemetry.EventNames(), IsEmpty());
-    EXPECT_EQ(GeneralSettingsContainer().PrivacyMode(), Core::PrivacyMode::Basic);
+    EXPECT_EQ(GeneralSettings().PrivacyMode(), Core::PrivacyMode::Basic);
 }
 
 TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)
@@ -81,7 +81,7 @@ TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)
     {
         const TestWindow window("m_about");
         // What the start itself stored.
-        GeneralSettingsContainer().SendTelemetryData();
+        GeneralSettings().SendTelemetryData();
         App::Navigation::RefreshCurrentView();
         telemetry.Clear();
     }
@@ -91,7 +91,7 @@ TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)
 TEST_F(AboutPage, APreReleaseFixesThePrivacyChoice)
 {
     for (const auto& [flight, isPreview] : {std::pair{"STABLE", false}, {"stable-beta", true}}) {
-        GeneralSettingsContainer().SetAudience(flight);
+        GeneralSettings().SetAudience(flight);
         const TestWindow window("m_about");
         EXPECT_EQ(window.Has("PreviewNote"), isPreview) << flight;
         EXPECT_EQ(window.Find("Nothing").isEnabled(), !isPreview) << flight;

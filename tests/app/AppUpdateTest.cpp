@@ -18,7 +18,7 @@ using namespace Platform;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Call = TestStore::Call;
-using Data::Settings::GeneralSettingsContainer;
+using Data::Settings::GeneralSettings;
 using PackageState = PackageUpdateState;
 using enum AppUpdateState;
 
@@ -37,11 +37,11 @@ protected:
         FakeClock::Install();
         m_store.Updates = {{"solvane"}};
         // Keeps the check that follows the window's opening out of the way.
-        GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now().addSecs(60));
+        GeneralSettings().SetDismissUpdateCheckTo(Clock::Now().addSecs(60));
     }
 
-    static void AllowUnforcedChecks() { GeneralSettingsContainer().SetDismissUpdateCheckTo(Clock::Now()); }
-    static qint64 DaysPostponed() { return Clock::Now().daysTo(GeneralSettingsContainer().DismissUpdateCheckTo()); }
+    static void AllowUnforcedChecks() { GeneralSettings().SetDismissUpdateCheckTo(Clock::Now()); }
+    static qint64 DaysPostponed() { return Clock::Now().daysTo(GeneralSettings().DismissUpdateCheckTo()); }
 
     [[nodiscard]] static bool Reaches(AppUpdateState state)
     {
@@ -337,7 +337,7 @@ TEST_F(AppUpdateTest, AFailedCheckEndsTheRun)
 
 TEST_F(AppUpdateTest, RemoteVariablesAreAskedForUntilTheyCome)
 {
-    GeneralSettingsContainer().SetAudience("beta");
+    GeneralSettings().SetAudience("beta");
     m_store.Fail(Call::GetRemoteVariables, StoreException("Broken"));
     WaitFor(RemoteVariables::FetchAsync());
     m_store.Mend(Call::GetRemoteVariables);
@@ -346,7 +346,7 @@ TEST_F(AppUpdateTest, RemoteVariablesAreAskedForUntilTheyCome)
 
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("SSS002"));
     EXPECT_EQ(m_store.CountOf(Call::GetRemoteVariables), 2);
-    EXPECT_EQ(GeneralSettingsContainer().Audience(), "beta");
+    EXPECT_EQ(GeneralSettings().Audience(), "beta");
 }
 
 } // namespace

@@ -153,7 +153,7 @@ TEST(ChoiceItems, NameResolutionsAndLanguages)
     };
 
     EXPECT_EQ(resolution("auto", {}), "Automatic (1920 x 1080)");
-    Data::Settings::GeneralSettingsContainer().SetDisplaySize({3840, 2160});
+    Data::Settings::GeneralSettings().SetDisplaySize({3840, 2160});
     EXPECT_EQ(resolution("auto", {}), "Automatic (UHD)");
     EXPECT_EQ(resolution("best", {0, 0}), "Best available");
     EXPECT_EQ(resolution("best", {800, 600}), "800 x 600");

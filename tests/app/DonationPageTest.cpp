@@ -12,7 +12,7 @@ namespace {
 using namespace Platform;
 using Call = TestStore::Call;
 using Core::Texts::GetError;
-using Data::Settings::GeneralSettingsContainer;
+using Data::Settings::GeneralSettings;
 
 class DonationPageTest : public ::testing::Test {
 protected:
@@ -67,7 +67,7 @@ TEST_F(DonationPageTest, OpensTheDonationPageAndLeavesTheMenuWhenTold)
     window.SaveScreenshots("donation-page");
 
     window.Click("IsMenuShown");
-    EXPECT_FALSE(GeneralSettingsContainer().IsDonationMenuShown());
+    EXPECT_FALSE(GeneralSettings().IsDonationMenuShown());
     EXPECT_TRUE(window.Has("MenuDonation"));
     window.Click("MenuNetwork");
     EXPECT_TRUE(window.Hides("MenuDonation"));
@@ -100,7 +100,7 @@ TEST_F(DonationPageTest, BuysInTheStoreAndGivesThanks)
     window.Click("HideDonationMenu");
     window.SaveScreenshots("donation-thanks");
     EXPECT_EQ(store.Fulfilled.size(), 1);
-    EXPECT_FALSE(GeneralSettingsContainer().IsDonationMenuShown());
+    EXPECT_FALSE(GeneralSettings().IsDonationMenuShown());
     EXPECT_FALSE(window.IsChecked("IsMenuShown"));
     window.Click("HideDonationMenu");
     EXPECT_TRUE(window.IsChecked("IsMenuShown"));

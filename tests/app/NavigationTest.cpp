@@ -37,7 +37,7 @@ TEST_F(Navigating, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
     window.SaveScreenshots("sub-page");
     window.Click("MenuNetwork");
     EXPECT_FALSE(window.Has("Breadcrumb0"));
-    EXPECT_EQ(Data::Settings::PageStateSettingsContainer().LocalContainer().Get("ShellPageSelectedSettings"), 6);
+    EXPECT_EQ(Data::Settings::PageStateSettings().LocalSection().Get("ShellPageSelectedSettings"), 6);
 
     ProbePages::TakeCalls();
     window.Click("BackButton");
@@ -195,7 +195,7 @@ TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
 
 TEST_F(Navigating, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)
 {
-    Data::Settings::GeneralSettingsContainer().SetIsDonationMenuShown(false);
+    Data::Settings::GeneralSettings().SetIsDonationMenuShown(false);
     const TestWindow window;
     EXPECT_FALSE(window.Has("MenuDonation"));
     Navigate(DonationPage);

@@ -212,7 +212,7 @@ protected:
         Configure("DonationUrl", "https://donate.example/");
         m_store.Updates = {{"solvane"}};
         // The check that follows the start would ask over every screen.
-        Data::Settings::GeneralSettingsContainer().SetDismissUpdateCheckTo(Platform::Clock::Now().addDays(1));
+        Data::Settings::GeneralSettings().SetDismissUpdateCheckTo(Platform::Clock::Now().addDays(1));
         Platform::ChosenLanguage::Set(GetParam().Language);
         testing::internal::CaptureStderr();
     }

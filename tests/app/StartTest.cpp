@@ -4,8 +4,8 @@
 #include "platform/background/Autostart.h"
 #include "platform/background/BackgroundTasks.h"
 #include "platform/gui/WindowActivation.h"
-#include "platform/settings/DataChanged.h"
 #include "platform/settings/Database.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/system/Package.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
@@ -36,7 +36,7 @@ protected:
 TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
 {
     StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
-    Settings::GeneralSettingsContainer().SetDisplaySize({1366, 768});
+    Settings::GeneralSettings().SetDisplaySize({1366, 768});
     QList<QSize> announced;
     const Subscription subscription =
         SettingsEvents::DisplaySizeChanged.Subscribe([&](QSize size) { announced << size; });
@@ -44,9 +44,9 @@ TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
     TestWindow().Settle();
     TestWindow().Settle();
     EXPECT_THAT(announced, ElementsAre(QSize(1920, 1080)));
-    EXPECT_EQ(Settings::GeneralSettingsContainer().DisplaySize(), QSize(1920, 1080));
+    EXPECT_EQ(Settings::GeneralSettings().DisplaySize(), QSize(1920, 1080));
 
-    Settings::WinSpotlightSettingsContainer().SetOptimalPictureSize({640, 480});
+    Settings::WinSpotlightSettings().SetOptimalPictureSize({640, 480});
     TestWindow().Settle();
     EXPECT_EQ(announced.size(), 2);
 }
@@ -54,7 +54,7 @@ TEST_F(Start, ANewDisplayIsStoredAndAnnouncedOnce)
 TEST_F(Start, ADisplaySizeThatCannotBeStoredIsExplainedAndTheWindowOpens)
 {
     StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
-    Settings::GeneralSettingsContainer().SetDisplaySize({1366, 768});
+    Settings::GeneralSettings().SetDisplaySize({1366, 768});
     Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.key = 'DisplaySize'"
                              " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
@@ -67,7 +67,7 @@ TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOn
     const Landscape& landscape = Landscape::All().front();
     ASSERT_TRUE(landscape.Draw({640, 360}).save(MakeFolder("Pictures").FileNamed("lake.jpg").Path()));
     StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
-    Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Slideshow);
+    Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Slideshow);
 
     static_cast<void>(TestWindow());
 
@@ -81,20 +81,20 @@ TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
     StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
     const TestWindow window;
     window.Settle();
-    auto& general = Settings::GeneralSettingsContainer();
-    Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Bing);
+    auto& general = Settings::GeneralSettings();
+    Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Bing);
     int refreshes = 0;
     const Subscription subscription = SettingsEvents::PicturePreviewChanging.Subscribe([&](bool) { ++refreshes; });
 
     for (const char* message : {"refreshPREVIEW", "something else"}) {
-        general.SetDataFromBackground(message);
-        ASSERT_TRUE(Eventually([&] { return general.DataFromBackground().isEmpty(); }));
+        general.SetMessageFromTask(message);
+        ASSERT_TRUE(Eventually([&] { return general.MessageFromTask().isEmpty(); }));
         window.Settle();
     }
     EXPECT_EQ(refreshes, 1);
     EXPECT_FALSE(m_desktop.Background());
 
-    StoredData::SignalDataChanged();
+    StoredData::SignalSettingsChanged();
     EXPECT_TRUE(Eventually([&] { return m_desktop.Background().has_value(); }));
 }
 
@@ -128,7 +128,7 @@ class Program : public testing::Test {
 protected:
     static bool Selects(Core::PageKey page)
     {
-        const SettingsContainer state = Settings::PageStateSettingsContainer().LocalContainer();
+        const SettingsSection state = Settings::PageStateSettings().LocalSection();
         return Eventually([&] { return state.Get("ShellPageSelectedSettings") == static_cast<int32_t>(page); });
     }
 
@@ -235,7 +235,7 @@ TEST_F(Program, TheOpenWindowShowsThePageThatASecondStartNames)
 {
     const PrivateBus bus(QDBusConnection::SessionBus);
     const ChildProcess first(SOLVANE_WINDOW);
-    const SettingsContainer state = Settings::PageStateSettingsContainer().LocalContainer();
+    const SettingsSection state = Settings::PageStateSettings().LocalSection();
     ASSERT_TRUE(Eventually([&] { return state.Contains("ShellPageSelectedSettings"); }));
 
     EXPECT_EQ(ChildProcess(SOLVANE_WINDOW, {"m_network"}).WaitForExit(), 0);
@@ -251,7 +251,7 @@ TEST_F(Program, StoresTheDisplaysTruePixelsAtAFractionalScale)
 
     const ChildProcess window(SOLVANE_WINDOW, {"m_network"});
     ASSERT_TRUE(Selects(Core::PageKey::Network));
-    EXPECT_EQ(Settings::GeneralSettingsContainer().DisplaySize(), QSize(2560, 1440));
+    EXPECT_EQ(Settings::GeneralSettings().DisplaySize(), QSize(2560, 1440));
 }
 
 TEST_F(Program, SaysInOneLineThatThereIsNoDisplay)

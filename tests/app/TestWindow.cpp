@@ -264,7 +264,7 @@ void TestWindow::SaveScreenshots(const QString& name, int height) const
             Screenshot(Format("{0}-{1}-{2}", name, ToText(theme).toLower(), width));
         }
     }
-    m_app->Theme().ApplyTheme(Data::Settings::GeneralSettingsContainer().ThemeChoice());
+    m_app->Theme().ApplyTheme(Data::Settings::GeneralSettings().ThemeChoice());
     Resize(size.width(), size.height());
 }
 

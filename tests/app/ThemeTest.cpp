@@ -78,7 +78,7 @@ TEST(Theme, FollowsThePortalUnlessTheUserHasChosen)
 
 TEST(Theme, TakesTheSystemsAccentInAReadableShadeAndItsHighContrast)
 {
-    Data::Settings::GeneralSettingsContainer().SetThemeChoice(ThemeChoice::Light);
+    Data::Settings::GeneralSettings().SetThemeChoice(ThemeChoice::Light);
     const Portal portal;
     const ProbePages pages("Gallery");
     const TestWindow window;
@@ -156,7 +156,7 @@ class Contrast : public testing::TestWithParam<ContrastCase> {};
 TEST_P(Contrast, TheWindowStartsWithItsPictures)
 {
     const ContrastCase& row = GetParam();
-    Data::Settings::GeneralSettingsContainer().SetThemeChoice(row.Theme);
+    Data::Settings::GeneralSettings().SetThemeChoice(row.Theme);
     const Portal portal(row.Appearance);
     const ProbePages pages;
     const TestWindow window;

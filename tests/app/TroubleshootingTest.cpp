@@ -19,7 +19,7 @@ class Troubleshooting : public testing::Test {
 protected:
     Troubleshooting()
     {
-        Data::Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
+        Data::Settings::BingSettings().SetIsNewPictureAnnounced(true);
         qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
         for (const char* program : {"xdg-open", "gnome-control-center", "gnome-tweaks"})
             InstallFakeProgram(program, R"(echo "${0##*/}" "$@" > "$HOME/opened")");

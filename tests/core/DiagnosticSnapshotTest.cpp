@@ -170,12 +170,12 @@ TEST_F(Snapshot, DescribesALaptopThatIsOffline)
 
 TEST_F(Snapshot, ListsSettingsUnderTheirInnermostContainer)
 {
-    const SettingsContainer local = SettingsContainer::Local();
+    const SettingsSection local = SettingsSection::Local();
     local.Set("Bare", true);
-    local.Container("Group").Set(
+    local.Section("Group").Set(
         "Picture", SettingRecord{{"Name", QString("a \"b\"")}, {"Seen", false}, {"Width", 3}, {"Link", {}}});
-    local.Container("Group").Container("Inner").Set("Size", QSize(4, 3));
-    SettingsContainer::Roaming().Container("Group").Set("Count", 7);
+    local.Section("Group").Section("Inner").Set("Size", QSize(4, 3));
+    SettingsSection::Roaming().Section("Group").Set("Count", 7);
 
     const DiagnosticSnapshot snapshot = Take();
 

@@ -27,8 +27,8 @@ TEST(Application, TheRingIsTheAudienceOrElseTheFlight)
         {QString("stable2"), {}, "stable2", false},
     };
     for (const auto& row : rows) {
-        SettingsContainer::Local().Container("GeneralSettings").Set("Audience", row.Audience);
-        SettingsContainer::Local().Container("WindowsFlightInfo").Set("FlightID", row.Flight);
+        SettingsSection::Local().Section("GeneralSettings").Set("Audience", row.Audience);
+        SettingsSection::Local().Section("WindowsFlightInfo").Set("FlightID", row.Flight);
         EXPECT_EQ(Application::ReleaseChannel(), row.Identifier);
         EXPECT_EQ(Application::IsStable(), row.IsStable) << row.Identifier;
     }
@@ -45,7 +45,7 @@ TEST(Extensions, AnEmptyValueRemovesItsKey)
         {QString("  "), false, true}, {QString(" a "), true, true},  {0, true, true},
         {false, true, true},          {SettingRecord(), true, true},
     };
-    const auto container = SettingsContainer::Local().Container("Group");
+    const auto container = SettingsSection::Local().Section("Group");
     for (const auto& row : rows) {
         container.Set("Key", 1);
         Extensions::AddOrUpdate(container, "Key", row.Value, {.trim = row.Trim});

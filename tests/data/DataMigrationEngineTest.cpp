@@ -1,6 +1,6 @@
 #include "data/migration/DataMigrationEngine.h"
 
-#include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
@@ -22,9 +22,9 @@ using testing::IsEmpty;
 
 constexpr char StepId[] = "2f2cf339-e840-436a-a258-e256b1bd88db";
 
-SettingsContainer Group()
+SettingsSection Group()
 {
-    return SettingsContainer::Local().Container("Group");
+    return SettingsSection::Local().Section("Group");
 }
 
 QString Trail()
@@ -33,7 +33,7 @@ QString Trail()
 }
 
 /// A step that cannot be repeated unnoticed.
-AppDataMigrationStep Leaving(const QString& mark)
+MigrationStep Leaving(const QString& mark)
 {
     return {.Name = mark, .Migrate = [mark] { Group().Set("Trail", Trail() + mark); }};
 }
@@ -43,7 +43,7 @@ void Fail()
     throw Exception("broken");
 }
 
-AppDataMigrationStep Failing(std::optional<MigrationWork> recovery = {})
+MigrationStep Failing(std::optional<MigrationWork> recovery = {})
 {
     return {"Failing", QUuid(StepId), 9, Fail, std::move(recovery)};
 }
@@ -56,7 +56,7 @@ QCoro::Task<> WaitForGoAsync()
         co_await Clock::DelayAsync(10ms);
 }
 
-std::vector<AppDataMigration> PausingHalfway()
+std::vector<DataMigration> PausingHalfway()
 {
     return {{.AppVersion = 30, .Steps = {Leaving("a"), {.Migrate = WaitForGoAsync}, Leaving("b")}}};
 }
@@ -87,15 +87,15 @@ protected:
 
 private:
     int m_signals = 0;
-    Subscription m_subscription = StoredData::DataChanged().Subscribe([this] { ++m_signals; });
+    Subscription m_subscription = StoredData::SettingsChanged().Subscribe([this] { ++m_signals; });
 };
 
 } // namespace
 
 TEST_F(Migration, RunsTheVersionsAboveTheStoredOnePhaseByPhaseAndOnce)
 {
-    const AppDataMigrationStep naming{.Migrate = [](uint32_t from) { Group().Set("Trail", Trail() + ToText(from)); }};
-    const std::vector<AppDataMigration> versions{
+    const MigrationStep naming{.Migrate = [](uint32_t from) { Group().Set("Trail", Trail() + ToText(from)); }};
+    const std::vector<DataMigration> versions{
         {45, Leaving("b"), {Leaving("e")}, naming},
         {20, Leaving("!"), {Leaving("!")}, Leaving("!")},
         {21, Leaving("a"), {Leaving("c"), Leaving("d")}, Leaving("f")},
@@ -141,7 +141,7 @@ TEST_F(Migration, DataOfALaterVersionIsClearedAndNothingElse)
 
 TEST_F(Migration, ARecoveredStepIsReportedAndTheRunGoesOn)
 {
-    AppDataMigrationStep step = Failing(Leaving("r").Migrate);
+    MigrationStep step = Failing(Leaving("r").Migrate);
     step.GetLoggingData = []() -> Properties { throw Exception("no data"); };
     WaitFor(MigrateAsync({{.AppVersion = 22, .Steps = {step, Leaving("a")}}}));
 
@@ -193,7 +193,7 @@ TEST_F(Migration, AFailedRecoveryIsFatalToo)
 
 TEST_F(Migration, AStepErrorCarriesTheLoggingDataOnceHoweverOftenItIsRead)
 {
-    AppDataMigrationStep step = Failing();
+    MigrationStep step = Failing();
     step.GetLoggingData = [] {
         Properties data = FlattenRecord(SettingRecord{{"Name", QString("sea")}, {"Link", {}}}, "B.CI");
         data.Set("StepName", "again");
@@ -214,7 +214,7 @@ TEST_F(Migration, AStepErrorCarriesTheLoggingDataOnceHoweverOftenItIsRead)
 
 TEST_F(Migration, WhatBypassesTheDraftOutlivesItAndTheStepsGoOnInTheDraft)
 {
-    const AppDataMigrationStep bypassing{
+    const MigrationStep bypassing{
         .Migrate = [] { SettingsDraft::Bypass([] { Group().Set("Seen", '[' + Trail() + ']'); }); }};
     EXPECT_THROW(WaitFor(MigrateAsync({{21, Leaving("a"), {bypassing, Leaving("b")}, Failing()}})),
                  FatalDataMigrationException);

@@ -23,9 +23,9 @@ using testing::IsEmpty;
 
 TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
 {
-    auto& general = Settings::GeneralSettingsContainer();
-    auto& target = Settings::BackgroundSettingsContainer();
-    auto& source = Settings::WinSpotlightSettingsContainer();
+    auto& general = Settings::GeneralSettings();
+    auto& target = Settings::BackgroundSettings();
+    auto& source = Settings::WinSpotlightSettings();
     const auto expectDefaults = [&] {
         const QStringList before = StoredRows();
         EXPECT_EQ(general.DisplaySize(), QSize(1920, 1080));
@@ -42,24 +42,24 @@ TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
     expectDefaults();
 
     for (const char* key : {"DisplaySize", "Audience"})
-        general.LocalContainer().Set(key, 7);
+        general.LocalSection().Set(key, 7);
     for (const char* key : {"CurrentImage", "DelayUpdateExpireDate", "SlideshowDirectories"})
-        target.LocalContainer().Set(key, 7);
+        target.LocalSection().Set(key, 7);
     for (const char* key : {"OptimalPictureSize", "AutosaveImagesDirectory"})
-        source.LocalContainer().Set(key, 7);
+        source.LocalSection().Set(key, 7);
     expectDefaults();
 }
 
 TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
 {
     FakeClock::Install("2026-03-10T12:00:00Z");
-    const QDateTime dismissed = Settings::GeneralSettingsContainer().DismissUpdateCheckTo();
+    const QDateTime dismissed = Settings::GeneralSettings().DismissUpdateCheckTo();
     EXPECT_EQ(dismissed, Clock::Now().addSecs(-60));
-    auto& target = Settings::LockScreenSettingsContainer();
+    auto& target = Settings::LockScreenSettings();
     target.SetDelayUpdateExpireDate(dismissed);
     target.SetLastLocalPicture("picture");
     target.SetLastLocalFolder("folder");
-    Settings::PageStateSettingsContainer().SetShellPageSelectedSettings(PageKey::Donation);
+    Settings::PageStateSettings().SetShellPageSelectedSettings(PageKey::Donation);
 
     const QString moment = SettingValue(dismissed).Encode();
     EXPECT_THAT(StoredRows(),
@@ -72,32 +72,32 @@ TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
     target.SetDelayUpdateExpireDate(std::nullopt);
     target.SetLastLocalPicture(" ");
     target.SetLastLocalFolder("");
-    EXPECT_FALSE(target.LocalContainer().Exists());
+    EXPECT_FALSE(target.LocalSection().Exists());
 }
 
 TEST(DeviceValues, ARunRecordIsStoredWholeAndMustBeARecord)
 {
-    auto& tasks = Settings::TasksSettingsContainer();
+    auto& tasks = Settings::TasksSettings();
     const SettingRecord record{{"Status", 1}};
     tasks.SetRunRecord("Task", record);
     EXPECT_EQ(tasks.RunRecord("Task"), record);
     tasks.SetRunRecord("Task", std::nullopt);
     EXPECT_EQ(tasks.RunRecord("Task"), std::nullopt);
 
-    tasks.LocalContainer().Set("Task", 1);
+    tasks.LocalSection().Set("Task", 1);
     EXPECT_THROW(tasks.RunRecord("Task"), WrongType);
 }
 
 TEST(DeviceValues, TheFillColourIsAlwaysOpaque)
 {
-    auto& target = Settings::BackgroundSettingsContainer();
+    auto& target = Settings::BackgroundSettings();
     target.SetFillColor(QColor(1, 2, 3, 0));
     EXPECT_EQ(target.FillColor(), QColor(1, 2, 3));
 }
 
 TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
 {
-    auto& bing = Settings::BingSettingsContainer();
+    auto& bing = Settings::BingSettings();
     EXPECT_THROW(bing.OptimalPictureSize(), Unsupported);
     PictureFactory::GetFormatAction = [](const QString& key) {
         return PictureFormat{key, key == "UHD" ? QSize(3840, 2160) : QSize(800, 600)};
@@ -108,20 +108,20 @@ TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)
     bing.SetOptimalPictureSize({640, 480});
     EXPECT_EQ(bing.OptimalPictureSize(), QSize(640, 480));
 
-    Settings::GeneralSettingsContainer().SetDisplaySize({2560, 1440});
-    EXPECT_EQ(Settings::WinSpotlightSettingsContainer().OptimalPictureSize(), QSize(2560, 1440));
+    Settings::GeneralSettings().SetDisplaySize({2560, 1440});
+    EXPECT_EQ(Settings::WinSpotlightSettings().OptimalPictureSize(), QSize(2560, 1440));
 }
 
 TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
 {
-    auto& lockScreen = Settings::LockScreenSettingsContainer();
-    auto& spotlight = Settings::WinSpotlightSettingsContainer();
+    auto& lockScreen = Settings::LockScreenSettings();
+    auto& spotlight = Settings::WinSpotlightSettings();
     QStringList log;
     const Subscription subscription = SettingsEvents::PictureChanging.Subscribe(
         [&](PersonalizationTarget target, const auto&) { log << "changed " + ToText(target); });
-    lockScreen.SetCurrentImageCompositeValue(SettingRecord{{"Id", 1}});
-    lockScreen.SetCurrentLocalImageCompositeValue(SettingRecord{{"Id", 2}});
-    spotlight.SetCurrentImageCompositeValue(SettingRecord{{"Id", 3}});
+    lockScreen.SetCurrentPictureRecord(SettingRecord{{"Id", 1}});
+    lockScreen.SetCurrentLocalPictureRecord(SettingRecord{{"Id", 2}});
+    spotlight.SetCurrentPictureRecord(SettingRecord{{"Id", 3}});
     EXPECT_THROW(lockScreen.CurrentImage(), Unsupported);
 
     PictureFactory::LoadPictureAction = [&](const SettingRecord& record) {
@@ -144,7 +144,7 @@ TEST(CurrentPictures, AreLoadedAsTheirGroupsTypeAndAnnouncedWithItsTarget)
 
 TEST(Albums, ArePathsByPositionThenTokensAndAreDisabledByIdentity)
 {
-    auto& target = Settings::BackgroundSettingsContainer();
+    auto& target = Settings::BackgroundSettings();
     target.SetSlideshowDirectories({{"T", std::nullopt}, {"$v1-7", "/p"}, {"$v1-default", "/q"}, {"U", std::nullopt}});
     target.SetSlideshowDisabledDirectories({"/q", "$v1-1", "U"});
 
@@ -163,7 +163,7 @@ TEST(Albums, ArePathsByPositionThenTokensAndAreDisabledByIdentity)
 
 TEST(Albums, APathWithASemicolonStaysOneAlbum)
 {
-    auto& target = Settings::BackgroundSettingsContainer();
+    auto& target = Settings::BackgroundSettings();
     target.SetSlideshowDirectories({{"$v1-1", "/sea;sky"}});
 
     const AlbumFolders albums = target.SlideshowActiveDirectories();
@@ -176,7 +176,7 @@ TEST(Albums, APathWithASemicolonStaysOneAlbum)
 
 TEST(AutoSaveFolder, IsStoredAsATokenAPathOrNothing)
 {
-    auto& source = Settings::BingSettingsContainer();
+    auto& source = Settings::BingSettings();
     const struct {
         QString Stored;
         FolderReference Folder;
@@ -188,16 +188,16 @@ TEST(AutoSaveFolder, IsStoredAsATokenAPathOrNothing)
         {"  ", {"$v1-default"}, ""},
     };
     for (const auto& [stored, folder, storedAgain] : cases) {
-        source.LocalContainer().Set("AutosaveImagesDirectory", stored);
+        source.LocalSection().Set("AutosaveImagesDirectory", stored);
         EXPECT_EQ(source.AutoSaveImagesDirectory(), folder) << stored.toStdString();
         source.SetAutoSaveImagesDirectory(folder);
-        EXPECT_EQ(source.LocalContainer().Get("AutosaveImagesDirectory").ToString(), storedAgain);
+        EXPECT_EQ(source.LocalSection().Get("AutosaveImagesDirectory").ToString(), storedAgain);
     }
 }
 
 TEST(AutoSaveFolder, FallsBackToTheDefaultExceptForALostToken)
 {
-    auto& source = Settings::BingSettingsContainer();
+    auto& source = Settings::BingSettings();
     const Folder standard = XdgFolders::PicturesLibrary().FolderNamed("Bing pictures");
     const Folder chosen = MakeFolder("chosen");
     const FolderReference byToken{TokenTable::Add(chosen.Path())};
@@ -225,7 +225,7 @@ TEST(AutoSaveFolder, FallsBackToTheDefaultExceptForALostToken)
 TEST(AutoSaveFolder, AFailureIsReportedAndGivesNoFolder)
 {
     const auto& telemetry = TelemetryRecorder::Install();
-    auto& bing = Settings::BingSettingsContainer();
+    auto& bing = Settings::BingSettings();
     const File obstacle(XdgFolders::PicturesLibrary().Path());
     WriteAtomically(obstacle, "in the library's way");
     EXPECT_EQ(WaitFor(bing.InitializeAutoSaveDirectoryIfEmptyAsync(true)), std::nullopt);
@@ -252,11 +252,11 @@ TEST(DataStartup, HooksAnswerFromTheSettingsOfTheMoment)
     EXPECT_THAT(StorageHelper::UsedStorageItemTokens(), IsEmpty());
     EXPECT_EQ(WaitFor(Feedback::WinSpotlightAlreadyUsedCounterAction()), 0);
 
-    Settings::GeneralSettingsContainer().SetDisplaySize({800, 600});
-    Settings::BackgroundSettingsContainer().SetSlideshowDirectories({{"$v1-1", "/p"}, {"A", std::nullopt}});
-    Settings::LockScreenSettingsContainer().SetSlideshowDirectories({{"B", std::nullopt}});
-    Settings::BingSettingsContainer().SetAutoSaveImagesDirectory({"A"});
-    Settings::WinSpotlightSettingsContainer().SetAutoSaveImagesDirectory({"C"});
+    Settings::GeneralSettings().SetDisplaySize({800, 600});
+    Settings::BackgroundSettings().SetSlideshowDirectories({{"$v1-1", "/p"}, {"A", std::nullopt}});
+    Settings::LockScreenSettings().SetSlideshowDirectories({{"B", std::nullopt}});
+    Settings::BingSettings().SetAutoSaveImagesDirectory({"A"});
+    Settings::WinSpotlightSettings().SetAutoSaveImagesDirectory({"C"});
     WriteAtomically(XdgFolders::Local().FolderNamed("WinSpotlight").FileNamed("Settings.dat"), ";a;b");
     EXPECT_EQ(Device::DisplaySizeAction(), QSize(800, 600));
     EXPECT_THAT(StorageHelper::UsedStorageItemTokens(), ElementsAre("A", "B", "A", "C"));
@@ -277,11 +277,11 @@ TEST(DataStartup, ANewNetworkRuleIsAppliedAndAnnouncedAtOnce)
     EXPECT_FALSE(Device::IsNetworkAvailable(NetworkConstraint::Default));
 
     changes = 0;
-    Settings::NetworkSettingsContainer().SetDoNotUseMeteredConnection(false);
+    Settings::NetworkSettings().SetDoNotUseMeteredConnection(false);
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(Device::IsNetworkAvailable(NetworkConstraint::Default));
 
-    Settings::NetworkSettingsContainer().SelectStore(false);
+    Settings::NetworkSettings().SelectStore(false);
     EXPECT_EQ(changes, 2);
 }
 

@@ -35,8 +35,8 @@ Record SpotlightAt(const char* address, const char* landscapeAddress)
 /// Runs the steps of that one version.
 void MigrateTo(uint32_t version)
 {
-    std::vector<AppDataMigration> versions = MigrationVersions();
-    std::erase_if(versions, [&](const AppDataMigration& other) { return other.AppVersion != version; });
+    std::vector<DataMigration> versions = MigrationVersions();
+    std::erase_if(versions, [&](const DataMigration& other) { return other.AppVersion != version; });
     StoredData::SetVersion(version - 1);
     WaitFor(DataMigrationEngine::MigrateAsync(versions));
 }

@@ -39,22 +39,22 @@ std::vector<Row> AllPreferences()
     };
     const auto text = [](const char* value) { return QString(value); };
 
-    using G = GeneralSettingsContainer;
-    const std::tuple general(&Settings::GeneralSettingsContainer());
+    using G = GeneralSettings;
+    const std::tuple general(&Settings::GeneralSettings());
     container = "GeneralSettings";
     add(general, "ApplicationTheme", OnThisDevice, &G::ThemeChoice, &G::SetThemeChoice, ThemeChoice::Dark, 500, 1);
     add(general, "PrivacyMode", OnThisDevice, &G::PrivacyMode, &G::SetPrivacyMode, Core::PrivacyMode::Basic, 2, 1);
     flag(general, "IsDonationMenuActivated", LeftBehind, &G::IsDonationMenuShown, &G::SetIsDonationMenuShown, true);
 
-    using N = NetworkSettingsContainer;
-    const std::tuple network(&Settings::NetworkSettingsContainer());
+    using N = NetworkSettings;
+    const std::tuple network(&Settings::NetworkSettings());
     container = "NetworkSettings";
     flag(network, "DoNotUseCellularConnection", Moved, &N::DoNotUseCellularConnection,
          &N::SetDoNotUseCellularConnection, false);
     flag(network, "DoNotUseMeteredConnection", LeftBehind, &N::DoNotUseMeteredConnection,
          &N::SetDoNotUseMeteredConnection, true);
 
-    using T = TargetSettingsContainer;
+    using T = TargetSettings;
     for (const auto& [target, name] :
          {std::pair(Background, "BackgroundSettings"), {Lockscreen, "LockscreenSettings"}}) {
         const std::tuple group(&Settings::For(target));
@@ -72,11 +72,11 @@ std::vector<Row> AllPreferences()
             text("#FF0102AB"));
         add(group, "ChangeTimeSelectedOption", LeftBehind, &T::ChangeTimeSelectedOption,
             &T::SetChangeTimeSelectedOption, PictureChangeTimingOption::SpecificTime, 0, 1);
-        add(group, "CustomChangeTime", LeftBehind, &T::CustomChangeTime, &T::SetCustomChangeTime, 9h, TimeSpan(7h),
-            TimeSpan(9h));
+        add(group, "CustomChangeTime", LeftBehind, &T::CustomChangeTime, &T::SetCustomChangeTime, 9h,
+            std::chrono::milliseconds(7h), std::chrono::milliseconds(9h));
     }
 
-    using D = DailySourceSettingsContainer;
+    using D = DailySourceSettings;
     for (const auto& [source, name] :
          {std::pair(PictureType::WindowsSpotlight, "WinSpotlightSettings"), {PictureType::Bing, "BingSettings"}}) {
         const std::tuple group(&Settings::For(source));
@@ -87,18 +87,18 @@ std::vector<Row> AllPreferences()
         flag(group, "IsAutosaveImage", Moved, &D::IsAutoSaveImage, &D::SetIsAutoSaveImage, false);
         add(group, "AlertSelectedOption", Moved, &D::AlertSelectedOption, &D::SetAlertSelectedOption,
             TimeAlertOption::SpecificTime, 0, 1);
-        add(group, "CustomTimeForAlert", Moved, &D::CustomTimeForAlert, &D::SetCustomTimeForAlert, 9h, TimeSpan(7h),
-            TimeSpan(9h));
+        add(group, "CustomTimeForAlert", Moved, &D::CustomTimeForAlert, &D::SetCustomTimeForAlert, 9h,
+            std::chrono::milliseconds(7h), std::chrono::milliseconds(9h));
     }
-    using B = BingSettingsContainer;
-    const std::tuple bing(&Settings::BingSettingsContainer());
+    using B = BingSettings;
+    const std::tuple bing(&Settings::BingSettings());
     add(bing, "RegionalDailyImagesSource", Moved, &B::RegionalDailyImagesSource, &B::SetRegionalDailyImagesSource,
         BingRegionalSource::ES, 0, 13);
     add(bing, "PictureQualityLevelKey", LeftBehind, &B::PictureQualityLevelKey, &B::SetPictureQualityLevelKey, "best",
         text("auto"), text("best"));
 
-    using O = PictureOverlaySettingsContainer;
-    O* overlay = &Settings::PictureOverlaySettingsContainer();
+    using O = PictureOverlaySettings;
+    O* overlay = &Settings::PictureOverlaySettings();
     container = "PictureOverlaySettings";
     flag(std::tuple(overlay), "IsSyncSettingsEnabled", LeftBehind, &O::IsSyncSettingsEnabled,
          &O::SetIsSyncSettingsEnabled, true);
@@ -127,24 +127,22 @@ std::vector<Row> AllPreferences()
 
 SettingValue Stored(const Row& row, bool isRoaming)
 {
-    return (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local())
-        .Container(row.Container)
-        .Get(row.Key);
+    return (isRoaming ? SettingsSection::Roaming() : SettingsSection::Local()).Section(row.Container).Get(row.Key);
 }
 
 void SwitchAll(bool isRoamingEnabled)
 {
-    Settings::NetworkSettingsContainer().SelectStore(isRoamingEnabled);
-    Settings::BackgroundSettingsContainer().SelectStore(isRoamingEnabled);
-    Settings::LockScreenSettingsContainer().SelectStore(isRoamingEnabled);
-    Settings::BingSettingsContainer().SelectStore(isRoamingEnabled);
-    Settings::WinSpotlightSettingsContainer().SelectStore(isRoamingEnabled);
-    Settings::PictureOverlaySettingsContainer().SelectStore(isRoamingEnabled);
+    Settings::NetworkSettings().SelectStore(isRoamingEnabled);
+    Settings::BackgroundSettings().SelectStore(isRoamingEnabled);
+    Settings::LockScreenSettings().SelectStore(isRoamingEnabled);
+    Settings::BingSettings().SelectStore(isRoamingEnabled);
+    Settings::WinSpotlightSettings().SelectStore(isRoamingEnabled);
+    Settings::PictureOverlaySettings().SelectStore(isRoamingEnabled);
 }
 
 const ChildRole Writer("preferences-writer", [](const QStringList&) {
-    Settings::BackgroundSettingsContainer().SelectStore(false);
-    Settings::BackgroundSettingsContainer().SetPictureFitOption(PictureFitOption::Tile);
+    Settings::BackgroundSettings().SelectStore(false);
+    Settings::BackgroundSettings().SetPictureFitOption(PictureFitOption::Tile);
 });
 
 } // namespace
@@ -186,7 +184,7 @@ TEST(Preferences, TheRoamingSwitchTakesItsKeysThereAndBack)
 
 TEST(Preferences, ASwitchThatFailsChangesNothing)
 {
-    auto& group = Settings::BackgroundSettingsContainer();
+    auto& group = Settings::BackgroundSettings();
     group.SetSelectedOption(PictureSourceOption::Bing);
     const QStringList before = StoredRows();
     Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.store = 'local'"
@@ -198,7 +196,7 @@ TEST(Preferences, ASwitchThatFailsChangesNothing)
 
 TEST(Preferences, WritesOfAnotherProcessAreReadAtOnce)
 {
-    const auto& group = Settings::BackgroundSettingsContainer();
+    const auto& group = Settings::BackgroundSettings();
     EXPECT_EQ(group.PictureFitOption(), PictureFitOption::Fill);
 
     ASSERT_EQ(ChildProcess(Writer).WaitForExit(), 0);
@@ -211,9 +209,7 @@ TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)
     for (const Row& row : AllPreferences()) {
         SCOPED_TRACE((row.Container + '/' + row.Key).toStdString());
         const bool isRoaming = row.Kept != OnThisDevice;
-        (isRoaming ? SettingsContainer::Roaming() : SettingsContainer::Local())
-            .Container(row.Container)
-            .Set(row.Key, 0.5);
+        (isRoaming ? SettingsSection::Roaming() : SettingsSection::Local()).Section(row.Container).Set(row.Key, 0.5);
 
         const bool readsAnyText = row.Key.endsWith("Color") || row.Key.endsWith("Weight") || row.Key.endsWith("Style")
             || row.Key.endsWith("Thickness");
@@ -227,7 +223,7 @@ TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)
 
 TEST(Preferences, SyncingCopiesOneTargetsOverlayOntoTheOther)
 {
-    auto& overlay = Settings::PictureOverlaySettingsContainer();
+    auto& overlay = Settings::PictureOverlaySettings();
     std::vector<Row> rows = AllPreferences();
     std::erase_if(
         rows, [](const Row& row) { return !row.Key.startsWith("Background") && !row.Key.startsWith("Lockscreen"); });

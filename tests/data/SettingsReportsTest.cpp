@@ -24,7 +24,7 @@ protected:
 
 TEST_F(SettingsReports, AGroupReportsOnceForEachSpellOfWrites)
 {
-    auto& group = Settings::LockScreenSettingsContainer();
+    auto& group = Settings::LockScreenSettings();
     group.SetLastLocalPicture("not a preference");
     group.SendTelemetryData();
     group.SelectStore(true);
@@ -42,10 +42,10 @@ TEST_F(SettingsReports, AGroupReportsOnceForEachSpellOfWrites)
 
 TEST_F(SettingsReports, ASwitchReportsItsGroup)
 {
-    Settings::NetworkSettingsContainer().SelectStore(false);
-    Settings::BingSettingsContainer().SelectStore(false);
-    Settings::WinSpotlightSettingsContainer().SelectStore(false);
-    Settings::PictureOverlaySettingsContainer().SelectStore(false);
+    Settings::NetworkSettings().SelectStore(false);
+    Settings::BingSettings().SelectStore(false);
+    Settings::WinSpotlightSettings().SelectStore(false);
+    Settings::PictureOverlaySettings().SelectStore(false);
 
     EXPECT_THAT(m_telemetry.EventNames(),
                 ElementsAre("SetSettings.Network", "SetSettings.Bing", "SetSettings.Alert.Bing",
@@ -66,10 +66,10 @@ TEST_F(SettingsReports, ASwitchReportsItsGroup)
 
 TEST_F(SettingsReports, TheDisplaySizeIsReportedWhenItChangesAndAnOptimalSizeAlways)
 {
-    Settings::GeneralSettingsContainer().SetDisplaySize({1920, 1080});
+    Settings::GeneralSettings().SetDisplaySize({1920, 1080});
     for (int round = 0; round < 2; ++round) {
-        Settings::GeneralSettingsContainer().SetDisplaySize({2560, 1440});
-        Settings::BingSettingsContainer().SetOptimalPictureSize({1366, 768});
+        Settings::GeneralSettings().SetDisplaySize({2560, 1440});
+        Settings::BingSettings().SetOptimalPictureSize({1366, 768});
     }
 
     EXPECT_THAT(m_telemetry.EventNames(),
@@ -82,7 +82,7 @@ TEST_F(SettingsReports, TheDisplaySizeIsReportedWhenItChangesAndAnOptimalSizeAlw
 
 TEST_F(SettingsReports, OnlyARingOtherThanStableOverridesThePrivacyMode)
 {
-    auto& general = Settings::GeneralSettingsContainer();
+    auto& general = Settings::GeneralSettings();
     general.SetPrivacyMode(Core::PrivacyMode::Basic);
     general.SetAudience(" sTable ");
     general.InitializePrivacy();

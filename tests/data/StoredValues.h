@@ -8,17 +8,17 @@ namespace Orvinel::SolvaneApp::Testing {
 /// Settings under paths such as "local/BingSettings/CurrentImage". Null stands for an absent key.
 using StoredValues = OrderedMap<QString, Platform::SettingValue>;
 
-inline Platform::SettingsContainer ContainerOf(const QString& path)
+inline Platform::SettingsSection SectionOf(const QString& path)
 {
-    using Platform::SettingsContainer;
-    return (path.startsWith("local/") ? SettingsContainer::Local() : SettingsContainer::Roaming())
-        .Container(path.section('/', 1, 1));
+    using Platform::SettingsSection;
+    return (path.startsWith("local/") ? SettingsSection::Local() : SettingsSection::Roaming())
+        .Section(path.section('/', 1, 1));
 }
 
 inline void Store(const StoredValues& values)
 {
     for (const auto& [path, value] : values)
-        ContainerOf(path).Set(path.section('/', 2), value);
+        SectionOf(path).Set(path.section('/', 2), value);
 }
 
 /// An expected record names only the entries that matter.
@@ -26,7 +26,7 @@ inline void ExpectStored(const StoredValues& values)
 {
     const auto spell = [](const Platform::SettingValue& value) { return value.TypeName() + ' ' + value.Encode(); };
     for (const auto& [path, expected] : values) {
-        const Platform::SettingValue stored = ContainerOf(path).Get(path.section('/', 2));
+        const Platform::SettingValue stored = SectionOf(path).Get(path.section('/', 2));
         const auto entries = expected.TryAs<Platform::SettingRecord>();
         const auto record = stored.TryAs<Platform::SettingRecord>();
         if (entries && record) {

@@ -1,4 +1,4 @@
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Platform;
-using Store = Data::WinSpotlightProviderDataContainer;
+using Store = Data::WinSpotlightUsedPictures;
 
 File SettingsFile()
 {

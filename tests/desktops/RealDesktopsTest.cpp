@@ -105,7 +105,7 @@ protected:
         const bool decodesTwice = GetParam().Start == &HeadlessDesktop::StartBudgie;
         const QString name = decodesTwice ? R"(dä ta'"; $(id),)" : R"(dä ta'"; $(id) #%41,)";
         qputenv("XDG_DATA_HOME", MakeFolder(name).Path().toUtf8());
-        Settings::GeneralSettingsContainer().SetDisplaySize(HeadlessDesktop::Size);
+        Settings::GeneralSettings().SetDisplaySize(HeadlessDesktop::Size);
         (m_desktop.*GetParam().Start)();
         m_clock = &MovedClock::Install();
     }
@@ -130,7 +130,7 @@ protected:
     /// change say. Leaves the target's choices as they were. A screen that shows the target above the desktop, as a
     /// locker does, is the command that starts it; it is a window of its own, which comes and goes, so no window is
     /// counted then: the background's case on the same desktop counts them through a change of the lock screen.
-    testing::AssertionResult LearnsFurniture(TargetSettingsContainer& target, const QStringList& screen = {})
+    testing::AssertionResult LearnsFurniture(TargetSettings& target, const QStringList& screen = {})
     {
         const auto option = target.SelectedOption();
         const auto albums = target.SlideshowDirectories();
@@ -296,8 +296,8 @@ protected:
     HeadlessDesktop m_desktop;
     PictureServices m_services;
     MovedClock* m_clock = nullptr;
-    TargetSettingsContainer& m_background = Settings::BackgroundSettingsContainer();
-    TargetSettingsContainer& m_lockscreen = Settings::LockScreenSettingsContainer();
+    TargetSettings& m_background = Settings::BackgroundSettings();
+    TargetSettings& m_lockscreen = Settings::LockScreenSettings();
     QImage m_furniture;
     /// Before the first change.
     TopLevelWindows::Count m_windows;
@@ -573,7 +573,7 @@ TEST_P(RealNotification, SavesThePictureAfterTheTaskHasExited)
     };
     ASSERT_TRUE(Eventually(isAgentIdle));
 
-    Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
+    Settings::BingSettings().SetIsNewPictureAnnounced(true);
     m_clock->Advance(1h);
     RunTask(Sync);
     ASSERT_TRUE(Eventually([] { return HeadlessDesktop::Run("dunstctl", {"count", "displayed"}).toInt() > 0; }));

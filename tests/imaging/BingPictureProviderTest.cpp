@@ -22,7 +22,7 @@ protected:
         return formats;
     }
 
-    BingSettingsContainer& m_settings = Settings::BingSettingsContainer();
+    BingSettings& m_settings = Settings::BingSettings();
 };
 
 TEST_F(BingPictureProviderTest, WalksEightDaysBackAndStoresOnlyToday)

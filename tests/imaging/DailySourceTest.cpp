@@ -39,7 +39,7 @@ protected:
     }
 
     const PictureType m_type = GetParam().Type;
-    DailySourceSettingsContainer& m_source = Settings::For(m_type);
+    DailySourceSettings& m_source = Settings::For(m_type);
 };
 
 INSTANTIATE_TEST_SUITE_P(, DailySourceTest,
@@ -72,8 +72,8 @@ TEST_P(DailySourceTest, BrokenServiceLeavesWallpaperRecordsAndCacheAsTheyWere)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
     const auto wallpaper = m_desktop.Background();
-    const auto record = m_source.CurrentImageCompositeValue();
-    const auto targetRecord = Settings::For(Background).CurrentImageCompositeValue();
+    const auto record = m_source.CurrentPictureRecord();
+    const auto targetRecord = Settings::For(Background).CurrentPictureRecord();
     const QStringList cache = ContentsOf(Cache(m_type));
     m_clock.Advance(24h);
 
@@ -104,8 +104,8 @@ TEST_P(DailySourceTest, BrokenServiceLeavesWallpaperRecordsAndCacheAsTheyWere)
             EXPECT_TRUE(file.startsWith(Cache(m_type).Path() + '/')) << file.toStdString();
         }
         EXPECT_EQ(m_desktop.Background(), wallpaper);
-        EXPECT_EQ(m_source.CurrentImageCompositeValue(), record);
-        EXPECT_EQ(Settings::For(Background).CurrentImageCompositeValue(), targetRecord);
+        EXPECT_EQ(m_source.CurrentPictureRecord(), record);
+        EXPECT_EQ(Settings::For(Background).CurrentPictureRecord(), targetRecord);
         EXPECT_EQ(ContentsOf(Cache(m_type)), cache);
     }
 }
@@ -130,13 +130,13 @@ TEST_P(DailySourceTest, ForcedRefreshReplacesTheCopyOnlyOnSuccess)
 TEST_P(DailySourceTest, ChosenPictureThatCannotBeHadLeavesThePreviousOneCurrent)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
-    const auto record = Settings::For(Background).CurrentImageCompositeValue();
+    const auto record = Settings::For(Background).CurrentPictureRecord();
     const SharedPicture earlier = Previous(m_type);
 
     m_services.SetFault(PictureTruncated);
     EXPECT_FALSE(WaitFor(PersonalizationHelper::UseImageAsAsync(Background, earlier, true)));
     EXPECT_THAT(m_telemetry.ErrorCodes(), Contains("PZH005"));
-    EXPECT_EQ(Settings::For(Background).CurrentImageCompositeValue(), record);
+    EXPECT_EQ(Settings::For(Background).CurrentPictureRecord(), record);
     EXPECT_EQ(ShownOnDesktop(), Expected(0));
 
     m_services.SetFault(None);
@@ -242,7 +242,7 @@ TEST_P(DailySourceTest, NewDisplayGetsTheSamePictureInItsSize)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
     const QSize display(1280, 720);
-    Settings::GeneralSettingsContainer().SetDisplaySize(display);
+    Settings::GeneralSettings().SetDisplaySize(display);
 
     SettingsEvents::DisplaySizeChanged.Raise(display);
     ASSERT_TRUE(Eventually([] { return DetachedTaskCount() == 0; }));
@@ -258,7 +258,7 @@ TEST_P(DailySourceTest, NewDisplayWithTheSameDownloadSizeGetsThePictureFittedAga
     ASSERT_TRUE(UseDaily(Background, m_type));
     ASSERT_TRUE(UseDaily(LockScreen, m_type));
     const QSize display(1680, 1050);
-    Settings::GeneralSettingsContainer().SetDisplaySize(display);
+    Settings::GeneralSettings().SetDisplaySize(display);
     m_services.Server().ClearRequests();
 
     WaitFor(CacheHelper::UpdateOptimalSizeAsync(display));
@@ -274,14 +274,14 @@ TEST_P(DailySourceTest, NewDisplayWithTheSameDownloadSizeGetsThePictureFittedAga
 TEST_P(DailySourceTest, NewSizeThatCannotBeHadKeepsTheOldOne)
 {
     ASSERT_TRUE(UseDaily(Background, m_type));
-    const auto record = m_source.CurrentImageCompositeValue();
+    const auto record = m_source.CurrentPictureRecord();
     const QStringList cache = NamesIn(Cache(m_type));
     m_source.SetOptimalPictureSize({1920, 1080});
-    Settings::GeneralSettingsContainer().SetDisplaySize({1280, 720});
+    Settings::GeneralSettings().SetDisplaySize({1280, 720});
 
     m_services.SetFault(PictureMissing);
     WaitFor(CacheHelper::UpdateOptimalSizeAsync({1280, 720}));
-    EXPECT_EQ(m_source.CurrentImageCompositeValue(), record);
+    EXPECT_EQ(m_source.CurrentPictureRecord(), record);
     EXPECT_EQ(Settings::For(Background).CurrentImage()->FileName(), m_source.CurrentImage()->FileName());
     EXPECT_EQ(NamesIn(Cache(m_type)), cache);
     EXPECT_EQ(SizeOf(FileOf(m_source.CurrentImage()).Url()), QSize(1920, 1080));

@@ -32,7 +32,7 @@ class LocalPictureProviderTest : public PictureFixture {
 protected:
     LocalPictureProviderTest()
     {
-        Settings::GeneralSettingsContainer().SetDisplaySize(Display);
+        Settings::GeneralSettings().SetDisplaySize(Display);
         for (const auto target : {Background, LockScreen}) {
             Settings::For(target).SetSelectedOption(PictureSourceOption::Slideshow);
             Settings::For(target).SetIsRecursiveSlideshow(true);
@@ -100,13 +100,13 @@ TEST_F(LocalPictureProviderTest, FiveBrokenFilesChangeNothingAndTheAlbumMovesOn)
     MakeFile("Album/9.jpg", Jpeg(Qt::green));
 
     ASSERT_TRUE(Use(Background, Next()));
-    const auto record = Settings::For(Background).CurrentLocalImageCompositeValue();
+    const auto record = Settings::For(Background).CurrentLocalPictureRecord();
     const QStringList cache = ContentsOf(Cache(PictureType::Local));
 
     EXPECT_EQ(Next(), nullptr);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
     EXPECT_TRUE(Settings::For(Background).LastLocalPicture().endsWith("5.jpg"));
-    EXPECT_EQ(Settings::For(Background).CurrentLocalImageCompositeValue(), record);
+    EXPECT_EQ(Settings::For(Background).CurrentLocalPictureRecord(), record);
     EXPECT_EQ(ContentsOf(Cache(PictureType::Local)), cache);
 
     ASSERT_TRUE(Use(Background, Next()));
@@ -135,7 +135,7 @@ TEST_F(LocalPictureProviderTest, AnAlbumPositionThatCannotBeStoredFailsTheFileAs
     // The album cannot move past the file, so it comes again, and is not tried again.
     EXPECT_EQ(Next(), nullptr);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("WSP001"));
-    EXPECT_EQ(Settings::For(Background).CurrentLocalImageCompositeValue(), std::nullopt);
+    EXPECT_EQ(Settings::For(Background).CurrentLocalPictureRecord(), std::nullopt);
 }
 
 TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
@@ -233,7 +233,7 @@ TEST_F(LocalPictureProviderTest, NewDisplayRendersThePictureAgainFromTheCopy)
     ASSERT_TRUE(Use(Background, Next()));
     original.Delete();
 
-    Settings::GeneralSettingsContainer().SetDisplaySize({400, 300});
+    Settings::GeneralSettings().SetDisplaySize({400, 300});
     WaitFor(CacheHelper::UpdateOptimalSizeAsync({400, 300}));
     const auto wallpaper = m_desktop.Background();
     EXPECT_EQ(SizeOf(wallpaper->Url()), QSize(400, 300));

@@ -39,9 +39,9 @@ TEST_F(Announcements, AnnounceAPictureAndOfferToSaveItUnlessThatHappensAnyway)
 {
     const TestNotifications server;
     const SharedPicture bing = Current(PictureType::Bing);
-    Settings::BingSettingsContainer().SetIsNewPictureAnnounced(true);
+    Settings::BingSettings().SetIsNewPictureAnnounced(true);
     WaitFor(bing->UpdateCacheIfNeededAsync());
-    Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(true);
+    Settings::WinSpotlightSettings().SetIsAutoSaveImage(true);
 
     NotificationHelper::AnnouncePicture(bing);
     const auto spotlight = NotificationHelper::AnnouncePicture(Current(PictureType::WindowsSpotlight));
@@ -108,11 +108,11 @@ TEST_F(Announcements, BackgroundButtonsSaveAndPostpone)
     EXPECT_FALSE(press("bing-save"));
     EXPECT_TRUE(press("winspotlight-save"));
     const Folder saved =
-        WaitFor(Settings::WinSpotlightSettingsContainer().InitializeAutoSaveDirectoryIfEmptyAsync(false)).value();
+        WaitFor(Settings::WinSpotlightSettings().InitializeAutoSaveDirectoryIfEmptyAsync(false)).value();
     EXPECT_EQ(PictureServices::Shown(saved.Files().at(0)), PictureServices::SpotlightLandscape().Name);
 
     EXPECT_TRUE(press("app-updates-later"));
-    EXPECT_EQ(Settings::GeneralSettingsContainer().DismissUpdateCheckTo(), Clock::Now().addDays(7));
+    EXPECT_EQ(Settings::GeneralSettings().DismissUpdateCheckTo(), Clock::Now().addDays(7));
     EXPECT_THAT([&] { press("app-updates"); },
                 ThrowsMessage<Unsupported>(StrEq("Background task action: 'app-updates'")));
 }

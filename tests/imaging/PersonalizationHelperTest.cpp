@@ -16,10 +16,10 @@ constexpr auto Bing = PictureType::Bing;
 
 class PersonalizationHelperTest : public PictureFixture {
 protected:
-    PersonalizationHelperTest() { Settings::GeneralSettingsContainer().SetDisplaySize({1280, 720}); }
+    PersonalizationHelperTest() { Settings::GeneralSettings().SetDisplaySize({1280, 720}); }
 
-    TargetSettingsContainer& m_background = Settings::For(Background);
-    TargetSettingsContainer& m_lockscreen = Settings::For(LockScreen);
+    TargetSettings& m_background = Settings::For(Background);
+    TargetSettings& m_lockscreen = Settings::For(LockScreen);
 };
 
 TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
@@ -53,7 +53,7 @@ TEST_F(PersonalizationHelperTest, OverlayChangeRendersAgainWithoutStoringOrDownl
     const Subscription previews =
         SettingsEvents::PicturePreviewChanging.Subscribe([&](bool isForced) { events << ToText(isForced); });
 
-    Settings::PictureOverlaySettingsContainer().SetFontColor(Background, Qt::red);
+    Settings::PictureOverlaySettings().SetFontColor(Background, Qt::red);
     const SharedPicture picture = m_background.CurrentImage();
     ASSERT_TRUE(Use(Background, picture, {.throwByOverlayChange = true}));
     const QImage after = ReadPicture(*m_desktop.Background());
@@ -159,7 +159,7 @@ TEST_F(PersonalizationHelperTest, StartUpRefreshRebuildsAndAnnouncesDespiteABrok
     ASSERT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
     m_lockscreen.SetSelectedOption(PictureSourceOption::OneBing);
     ASSERT_TRUE(Use(LockScreen, Previous(Bing)));
-    Settings::For(Bing).SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 0}});
+    Settings::For(Bing).SetCurrentPictureRecord(Platform::SettingRecord{{"PictureType", 0}});
     Cache(Bing).Delete();
     const auto lockScreen = m_desktop.LockScreen();
 

@@ -20,7 +20,7 @@ class PictureExportTest : public PictureFixture {
 protected:
     PictureExportTest()
     {
-        Settings::GeneralSettingsContainer().SetDisplaySize({1280, 720});
+        Settings::GeneralSettings().SetDisplaySize({1280, 720});
         Settings::For(Bing).SetAutoSaveImagesDirectory({"$v1-1", m_saved.Path()});
     }
 

@@ -63,7 +63,7 @@ protected:
 
     static Platform::Folder Cache(Data::PictureType type)
     {
-        return Platform::XdgFolders::Local().FolderNamed(Data::GeneralSettingsContainer::RootDirectoryPath(type));
+        return Platform::XdgFolders::Local().FolderNamed(Data::GeneralSettings::RootDirectoryPath(type));
     }
 
     static Platform::File FileOf(const SharedPicture& picture)

@@ -153,14 +153,14 @@ TEST_F(PictureRecordTest, IsStoredBeforeItIsAnnouncedAndReadBackOnlyAsItsOwnType
     QList<SharedPicture> announced;
     const Subscription subscription = SettingsEvents::PictureChanging.Subscribe([&](auto, const SharedPicture& stored) {
         announced << stored;
-        EXPECT_EQ(Settings::BingSettingsContainer().CurrentImageCompositeValue(), picture->Save());
+        EXPECT_EQ(Settings::BingSettings().CurrentPictureRecord(), picture->Save());
     });
-    Settings::BingSettingsContainer().SetCurrentImage(picture);
-    Settings::WinSpotlightSettingsContainer().SetCurrentImage(picture);
+    Settings::BingSettings().SetCurrentImage(picture);
+    Settings::WinSpotlightSettings().SetCurrentImage(picture);
 
     EXPECT_THAT(announced, testing::ElementsAre(picture, picture));
-    EXPECT_EQ(Settings::BingSettingsContainer().CurrentImage()->FileName(), picture->FileName());
-    EXPECT_EQ(Settings::WinSpotlightSettingsContainer().CurrentImage(), nullptr);
+    EXPECT_EQ(Settings::BingSettings().CurrentImage()->FileName(), picture->FileName());
+    EXPECT_EQ(Settings::WinSpotlightSettings().CurrentImage(), nullptr);
 }
 
 TEST_F(PictureRecordTest, LoaderFillsOptionalKeysAndRefusesIncompleteRecords)
@@ -268,7 +268,7 @@ TEST_F(PictureRecordTest, LowerFormatKeepsTheOrientationAndMayAvoidTheWatermark)
     EXPECT_EQ(lower({1080, 1920}), "768x1366");
     EXPECT_EQ(lower({240, 240}), "");
     EXPECT_EQ(lower({1000, 900}), "");
-    Settings::BingSettingsContainer().SetPictureQualityLevelKey("best_nowatermark");
+    Settings::BingSettings().SetPictureQualityLevelKey("best_nowatermark");
     EXPECT_EQ(lower({3840, 2160}), "1920x1080");
 }
 

@@ -1,4 +1,4 @@
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 #include "tests/imaging/PictureFixture.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -13,7 +13,7 @@ constexpr auto Spotlight = PictureType::WindowsSpotlight;
 
 class WinSpotlightPictureProviderTest : public PictureFixture {
 protected:
-    static qint64 UsedCount() { return WaitFor(WinSpotlightProviderDataContainer::Create()->CountAsync()); }
+    static qint64 UsedCount() { return WaitFor(WinSpotlightUsedPictures::Create()->CountAsync()); }
 
     /// Marks the first pictures that the service will offer as used.
     static void MarkAsUsed(int count)
@@ -21,7 +21,7 @@ protected:
         QStringList ids;
         for (int reply = 0; reply < count; ++reply)
             ids << PictureServices::SpotlightLandscape(reply).Name + "-tall";
-        WaitFor(WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync(ids));
+        WaitFor(WinSpotlightUsedPictures::Create()->AddUsedPicturesAsync(ids));
     }
 
     size_t CountReplies() { return CountRequests(PictureServices::SpotlightPath); }
@@ -65,7 +65,7 @@ TEST_F(WinSpotlightPictureProviderTest, EndsAfterFortyAttempts)
         R"(\"ad\": {\"image_fullscreen_001_landscape\": {\"u\": \"https://h/id/a\", \"w\": \"2\", \"h\": \"1\"},)"
         R"(\"image_fullscreen_001_portrait\": {\"u\": \"https://h/id/b\"}}}"}]}})");
     m_services.Server().RouteInTurn(PictureServices::SpotlightPath, {used, TestResponse::Json(R"({"batchrsp": {}})")});
-    WaitFor(WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync({"id"}));
+    WaitFor(WinSpotlightUsedPictures::Create()->AddUsedPicturesAsync({"id"}));
 
     EXPECT_EQ(Current(Spotlight), nullptr);
     EXPECT_EQ(CountReplies(), 40);

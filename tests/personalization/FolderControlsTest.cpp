@@ -167,13 +167,13 @@ protected:
         FolderPicker::Answer(MakeFolder(folder));
         m_window.Click("ChooseDirectory");
         m_window.Settle();
-        return Data::Settings::BingSettingsContainer().AutoSaveImagesDirectory().Token;
+        return Data::Settings::BingSettings().AutoSaveImagesDirectory().Token;
     }
 
     const TestWindow m_window{"m_network"};
     const std::shared_ptr<FolderChooser> m_chooser = MakeModel<FolderChooser>();
     const Subscription m_store = m_chooser->Chosen.Subscribe([](const SourceItem& folder) {
-        Data::Settings::BingSettingsContainer().SetAutoSaveImagesDirectory({folder.DirectoryToken(), {}});
+        Data::Settings::BingSettings().SetAutoSaveImagesDirectory({folder.DirectoryToken(), {}});
     });
 };
 
@@ -186,7 +186,7 @@ TEST_F(ChooseFolderControl, ReleasesATokenOnlyWhenNothingUsesItAnyMore)
     const QString shared = Choose("Shared");
     EXPECT_FALSE(TokenTable::Find(first));
 
-    Data::Settings::WinSpotlightSettingsContainer().SetAutoSaveImagesDirectory({shared, {}});
+    Data::Settings::WinSpotlightSettings().SetAutoSaveImagesDirectory({shared, {}});
     Choose("Last");
     EXPECT_TRUE(TokenTable::Find(shared));
     EXPECT_EQ(m_window.Property("ChooseFolderControl", "header"), Home().FolderNamed("Last").Path());

@@ -82,7 +82,7 @@ protected:
     const PictureServices m_services;
     const TestWindow m_window{"m_network"};
     TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
-    PictureOverlaySettingsContainer& m_overlay = Settings::PictureOverlaySettingsContainer();
+    PictureOverlaySettings& m_overlay = Settings::PictureOverlaySettings();
 };
 
 TEST_F(PictureOverlayPage, EveryControlStoresItsValueForBothTargets)

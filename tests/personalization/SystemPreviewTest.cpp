@@ -132,12 +132,12 @@ TEST_F(SystemPreview, AChangeDuringTheWayBackFromTheViewerIsNotLost)
 
 TEST_F(SystemPreview, HasTheScreensProportionsAndARunningClock)
 {
-    Settings::GeneralSettingsContainer().SetDisplaySize({1024, 768});
+    Settings::GeneralSettings().SetDisplaySize({1024, 768});
     m_window.ShowControls(R"(SystemPreviewControl {}
                              SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen })");
     const QQuickItem& preview = m_window.Find("Preview");
     EXPECT_EQ(QSizeF(preview.implicitWidth(), preview.implicitHeight()), QSizeF(284, 213));
-    Settings::GeneralSettingsContainer().SetDisplaySize({3840, 2160});
+    Settings::GeneralSettings().SetDisplaySize({3840, 2160});
     SettingsEvents::DisplaySizeChanged.Raise({3840, 2160});
     EXPECT_EQ(QSizeF(preview.implicitWidth(), preview.implicitHeight()), QSizeF(330, 186));
 

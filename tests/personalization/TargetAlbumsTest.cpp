@@ -148,7 +148,7 @@ TEST_F(TargetAlbums, VanishedAlbumsGiveWayToThePicturesLibraryAndLeaveTheOtherTa
     const QString own = TokenTable::Add(Home().FolderNamed("Deleted").Path());
     m_background.SetSlideshowDirectories({{shared, std::nullopt}, {own, std::nullopt}});
     m_background.SetSlideshowDisabledDirectories({own});
-    Settings::LockScreenSettingsContainer().SetSlideshowDirectories({{shared, std::nullopt}});
+    Settings::LockScreenSettings().SetSlideshowDirectories({{shared, std::nullopt}});
 
     const TestWindow window;
     window.Settle();
@@ -165,7 +165,7 @@ TEST_F(TargetAlbums, AnEditDuringOverlappingValidationsIsStored)
 {
     const QString gone = TokenTable::Add(Home().FolderNamed("Unplugged").Path());
     m_background.SetSlideshowDirectories({{gone, std::nullopt}});
-    Settings::LockScreenSettingsContainer().SetSlideshowDirectories({{gone, std::nullopt}});
+    Settings::LockScreenSettings().SetSlideshowDirectories({{gone, std::nullopt}});
     const Folder lakes = MakeAlbum("Lakes", 1);
     const QString added = TokenTable::Add(lakes.Path());
 

@@ -41,7 +41,7 @@ protected:
     const GrantedBackgroundAccess m_access;
     const TestDesktop m_desktop;
     PictureServices m_services;
-    Data::TargetSettingsContainer& m_background = Data::Settings::BackgroundSettingsContainer();
+    Data::TargetSettings& m_background = Data::Settings::BackgroundSettings();
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

@@ -223,7 +223,7 @@ TEST_F(TargetPage, TwoTargetsWithOnePictureKeepTheirOwnFillColors)
     // Bing has no square pictures, so its picture leaves bands on this screen.
     const TestWindow window;
     window.Settle();
-    Settings::GeneralSettingsContainer().SetDisplaySize({1000, 1000});
+    Settings::GeneralSettings().SetDisplaySize({1000, 1000});
     for (const auto& [target, page, color] : targets) {
         Settings::For(target).SetPictureFitOption(PictureFitOption::Fit);
         Settings::For(target).SetFillColor(color);
@@ -350,9 +350,9 @@ TEST_F(TargetPage, TheDetailsLeadToTheWebPageAndTheFile)
         });
     };
     const auto amend = [&](const char* key, const QString& value) {
-        SettingRecord record = *m_background.CurrentImageCompositeValue();
+        SettingRecord record = *m_background.CurrentPictureRecord();
         record.Set(key, value);
-        m_background.SetCurrentImageCompositeValue(record);
+        m_background.SetCurrentPictureRecord(record);
         App::Navigation::RefreshCurrentView();
     };
     const TestWindow window;

@@ -1,9 +1,9 @@
 #include "platform/settings/RoamingCopy.h"
 
 #include "platform/agent/RoamingWatch.h"
-#include "platform/settings/DataChanged.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/RoamingFile.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
@@ -60,15 +60,15 @@ const ChildRole Computer("roaming-computer", [](const QStringList& arguments) {
         const QString& action = arguments[index];
         const QString operand = index + 1 < arguments.size() ? arguments[index + 1] : QString();
         const QString path = operand.section('=', 0, 0);
-        const SettingsContainer root = action == "local" ? SettingsContainer::Local() : SettingsContainer::Roaming();
+        const SettingsSection root = action == "local" ? SettingsSection::Local() : SettingsSection::Roaming();
         if (action == "roaming" || action == "local")
-            root.Container(path.section('/', 0, 0)).Set(path.section('/', 1), operand.section('=', 1));
+            root.Section(path.section('/', 0, 0)).Set(path.section('/', 1), operand.section('=', 1));
         else if (action == "version")
             StoredData::SetVersion(operand.toUInt());
         else if (action == "token")
             TokenTable::Add(operand);
         else if (action == "watch") {
-            const Subscription changes = StoredData::DataChanged().Subscribe([] { ChildRole::Say("changed"); });
+            const Subscription changes = StoredData::SettingsChanged().Subscribe([] { ChildRole::Say("changed"); });
             const RoamingWatch watch;
             ChildRole::Say("watching");
             QCoreApplication::exec();
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(, RoamingFileRead, testing::ValuesIn(FileCases), RowNam
 TEST(RoamingCopy, AWriteGoesOutOnceItHasReachedTheDiskAndNotBeforeTheStoreIsSetUp)
 {
     const File file = RoamingCopy::Location();
-    const SettingsContainer roaming = SettingsContainer::Roaming().Container("Group");
+    const SettingsSection roaming = SettingsSection::Roaming().Section("Group");
     roaming.Set("Early", 1);
     EXPECT_FALSE(file.Exists()) << "a store without a data version has nothing to roam yet";
 
@@ -216,7 +216,7 @@ TEST(RoamingCopy, AWriteGoesOutOnceItHasReachedTheDiskAndNotBeforeTheStoreIsSetU
     {
         SettingsDraft draft;
         roaming.Set("Drafted", 2);
-        SettingsDraft::Bypass([] { SettingsContainer::Local().Set("Elsewhere", 1); });
+        SettingsDraft::Bypass([] { SettingsSection::Local().Set("Elsewhere", 1); });
         EXPECT_FALSE(file.ReadAll().contains("Drafted"));
         draft.Commit(46);
     }

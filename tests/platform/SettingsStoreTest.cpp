@@ -14,9 +14,9 @@ namespace {
 using namespace Platform;
 using testing::ElementsAre;
 
-SettingsContainer Group()
+SettingsSection Group()
 {
-    return SettingsContainer::Local().Container("Group");
+    return SettingsSection::Local().Section("Group");
 }
 
 struct StoredCase {
@@ -34,7 +34,7 @@ const StoredCase StoredCases[] = {
     {"Single", 0.1f, "float", "0.1"},
     {"Double", 100000.0, "double", "100000"},
     {"Text", "Grüße; 'all'", "text", "Grüße; 'all'"},
-    {"Span", TimeSpan(90min), "timespan", "5400000"},
+    {"Span", std::chrono::milliseconds(90min), "timespan", "5400000"},
     {"Size", QSize(1920, 1080), "size", "1920x1080"},
     {"Date", QDateTime({2026, 3, 1}, {8, 30}, Qt::OffsetFromUTC, 3600), "datetime", "2026-03-01T08:30:00.000+01:00"},
     {"EarliestDate", QDateTime({1, 1, 1}, {0, 0}, Qt::UTC), "datetime", "0001-01-01T00:00:00.000Z"},
@@ -46,11 +46,11 @@ class StoredValue : public testing::TestWithParam<StoredCase> {};
 
 TEST_P(StoredValue, KeepsItsTypeInTheDocumentedRow)
 {
-    Group().Container("Inner").Set("Key", GetParam().Value);
+    Group().Section("Inner").Set("Key", GetParam().Value);
 
     EXPECT_THAT(Database::Settings().Run("SELECT * FROM setting"),
                 ElementsAre(QStringList{"local", "Group/Inner", "Key", GetParam().Type, GetParam().Stored}));
-    EXPECT_EQ(Group().Container("Inner").Get("Key"), GetParam().Value);
+    EXPECT_EQ(Group().Section("Inner").Get("Key"), GetParam().Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoredValue, testing::ValuesIn(StoredCases), RowName);
@@ -70,18 +70,18 @@ TEST(SettingsStore, ARowThatDoesNotReadAsItsTypeIsText)
 
 TEST(SettingsStore, ContainersNestAndStayApart)
 {
-    const auto local = SettingsContainer::Local();
-    Group().Container("Inner").Set("Key", 1);
-    local.Container("Group2").Set("Key", 2);
-    SettingsContainer::Roaming().Container("Group").Set("Key", 3);
+    const auto local = SettingsSection::Local();
+    Group().Section("Inner").Set("Key", 1);
+    local.Section("Group2").Set("Key", 2);
+    SettingsSection::Roaming().Section("Group").Set("Key", 3);
 
-    EXPECT_THAT(local.ContainerNames(), ElementsAre("Group", "Group2"));
-    EXPECT_THAT(Group().ContainerNames(), ElementsAre("Inner"));
+    EXPECT_THAT(local.SectionNames(), ElementsAre("Group", "Group2"));
+    EXPECT_THAT(Group().SectionNames(), ElementsAre("Inner"));
     EXPECT_TRUE(Group().Exists() && Group().Values().IsEmpty());
 
     Group().Delete();
-    EXPECT_THAT(local.ContainerNames(), ElementsAre("Group2"));
-    EXPECT_EQ(SettingsContainer::Roaming().Container("Group").Get("Key"), SettingValue(3));
+    EXPECT_THAT(local.SectionNames(), ElementsAre("Group2"));
+    EXPECT_EQ(SettingsSection::Roaming().Section("Group").Get("Key"), SettingValue(3));
 }
 
 TEST(SettingsStore, OnlyCommittedTransactionsCount)
@@ -160,12 +160,12 @@ TEST(SettingsStore, ClearingRemovesOnlyTheApplicationsOwnData)
     const File cached = MakeFile(".local/share/solvane/local/Bing/today.jpg");
     QFile::link(holiday.Parent().Path(), XdgFolders::Local().FileNamed("link").Path());
     Group().Set("Key", 1);
-    SettingsContainer::Roaming().Set("Key", 1);
+    SettingsSection::Roaming().Set("Key", 1);
     StoredData::SetVersion(46);
 
     StoredData::Clear();
 
-    EXPECT_FALSE(SettingsContainer::Local().Exists() || SettingsContainer::Roaming().Exists() || cached.Exists());
+    EXPECT_FALSE(SettingsSection::Local().Exists() || SettingsSection::Roaming().Exists() || cached.Exists());
     EXPECT_EQ(StoredData::Version(), 0u);
     EXPECT_TRUE(holiday.Exists() && applied.Exists() && XdgFolders::Configuration().FileNamed("solvane.conf").Exists());
 }

@@ -207,7 +207,7 @@ TEST_P(RealPortal, AddsTheFolderChosenInTheDesktopsChooserAsAnAlbum)
 {
     MakePicture("Pictures/Trips/lake.jpg", Landscape::All()[0].Draw({640, 360}));
     const QString trips = MakeFolder("Pictures/Trips").Path();
-    TargetSettingsContainer& background = Settings::BackgroundSettingsContainer();
+    TargetSettings& background = Settings::BackgroundSettings();
     background.SetSelectedOption(PictureSourceOption::Slideshow);
 
     qputenv("GTK_THEME", GetParam().GtkTheme);
@@ -273,7 +273,7 @@ TEST(RealWindow, KeepsThePagesPlaceWhenAnAlbumGoesOrTheChooserCloses)
         MakePicture(name + "/picture.jpg", Landscape::All()[album % 3].Draw({640, 360}));
         albums.Set(FolderReference::PlainPathToken(album), MakeFolder(name).Path());
     }
-    TargetSettingsContainer& background = Settings::BackgroundSettingsContainer();
+    TargetSettings& background = Settings::BackgroundSettings();
     background.SetSelectedOption(PictureSourceOption::Slideshow);
     background.SetSlideshowDirectories(albums);
 

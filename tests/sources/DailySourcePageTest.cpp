@@ -40,14 +40,13 @@ TEST_F(BingPage, AnotherMarketOrResolutionIsStoredAndFetchedAtOnce)
 
     window.Choose("SelectedRegionalSourceItem", "Germany");
     window.Settle();
-    EXPECT_EQ(Settings::BingSettingsContainer().RegionalDailyImagesSource(), BingRegionalSource::DE);
-    EXPECT_EQ(std::dynamic_pointer_cast<MarketPicture>(Settings::BingSettingsContainer().CurrentImage())->Market(),
-              "de-DE");
+    EXPECT_EQ(Settings::BingSettings().RegionalDailyImagesSource(), BingRegionalSource::DE);
+    EXPECT_EQ(std::dynamic_pointer_cast<MarketPicture>(Settings::BingSettings().CurrentImage())->Market(), "de-DE");
 
     window.Choose("SelectedPictureFormatItem", "1366 x 768");
     window.Settle();
-    EXPECT_EQ(Settings::BingSettingsContainer().PictureQualityLevelKey(), "1366x768");
-    EXPECT_EQ(Settings::BingSettingsContainer().CurrentImage()->Resolution(), "1366 x 768");
+    EXPECT_EQ(Settings::BingSettings().PictureQualityLevelKey(), "1366x768");
+    EXPECT_EQ(Settings::BingSettings().CurrentImage()->Resolution(), "1366 x 768");
     EXPECT_FALSE(m_desktop.Background());
 }
 
@@ -64,7 +63,7 @@ TEST_F(BingPage, TheChoicesAreLockedDuringAFetchAndFreeAfterAFailedOne)
 
     window.Settle();
     EXPECT_TRUE(window.Find("SelectedPictureFormatItem").isEnabled() && !window.Has("IsMarketUpdating"));
-    EXPECT_EQ(Settings::BingSettingsContainer().RegionalDailyImagesSource(), BingRegionalSource::JP);
+    EXPECT_EQ(Settings::BingSettings().RegionalDailyImagesSource(), BingRegionalSource::JP);
     EXPECT_EQ(window.Text("DescriptionLink"), description);
 }
 
@@ -88,7 +87,7 @@ struct Source {
 
 class DailySourcePage : public BingPage, public testing::WithParamInterface<Source> {
 protected:
-    static DailySourceSettingsContainer& Stored() { return Settings::For(GetParam().Type); }
+    static DailySourceSettings& Stored() { return Settings::For(GetParam().Type); }
     static QString StoredFolder()
     {
         return Platform::TokenTable::Find(Stored().AutoSaveImagesDirectory().Token).value_or("");
@@ -151,9 +150,9 @@ TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
     EXPECT_TRUE(Stored().CurrentImage()->LocalFilePath().isEmpty());
 
     const auto copy = MakeFile("Pictures/Gone soon/copy.jpg");
-    Platform::SettingRecord record = *Stored().CurrentImageCompositeValue();
+    Platform::SettingRecord record = *Stored().CurrentPictureRecord();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
-    Stored().SetCurrentImageCompositeValue(record);
+    Stored().SetCurrentPictureRecord(record);
     App::Navigation::RefreshCurrentView();
     ASSERT_TRUE(window.Shows("OpenFile"));
     Home().FolderNamed("Pictures").FolderNamed("Gone soon").Delete();

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
 
-using Data::Settings::NetworkSettingsContainer;
+using Data::Settings::NetworkSettings;
 
 class NetworkPage : public testing::Test {
 protected:
@@ -26,7 +26,7 @@ TEST_F(NetworkPage, TheBannerFollowsTheConnectionAndTheRules)
     EXPECT_EQ(window.Property("Banner", "title"), "This connection is metered");
 
     window.Click("DoNotUseMeteredConnection");
-    EXPECT_FALSE(NetworkSettingsContainer().DoNotUseMeteredConnection());
+    EXPECT_FALSE(NetworkSettings().DoNotUseMeteredConnection());
     EXPECT_TRUE(window.Hides("Banner"));
 
     window.Click("DoNotUseMeteredConnection");
@@ -47,7 +47,7 @@ TEST_F(NetworkPage, TheCellularRuleIsOfferedWithSuchAConnectionAndItsBannerWins)
     const TestWindow window("m_network");
     window.Click("DoNotUseCellularConnection");
 
-    EXPECT_TRUE(NetworkSettingsContainer().DoNotUseCellularConnection());
+    EXPECT_TRUE(NetworkSettings().DoNotUseCellularConnection());
     EXPECT_EQ(window.Property("Banner", "title"), "This is a mobile connection");
     window.SaveScreenshots("network");
 }
@@ -84,9 +84,8 @@ TEST_F(NetworkPage, ShowsTheRulesThatHoldAfterTheRoamingChoiceAndReportsThemWhen
         const TestWindow window("m_network");
         window.Click("DoNotUseMeteredConnection");
         window.Click("IsRoamingEnabled");
-        EXPECT_FALSE(NetworkSettingsContainer().IsRoamingEnabled());
-        EXPECT_EQ(window.IsChecked("DoNotUseMeteredConnection"),
-                  NetworkSettingsContainer().DoNotUseMeteredConnection());
+        EXPECT_FALSE(NetworkSettings().IsRoamingEnabled());
+        EXPECT_EQ(window.IsChecked("DoNotUseMeteredConnection"), NetworkSettings().DoNotUseMeteredConnection());
 
         window.Click("DoNotUseMeteredConnection");
         telemetry.Clear();

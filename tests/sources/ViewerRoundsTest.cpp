@@ -163,7 +163,7 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
             break;
         case Step::SyncEnds:
             RunDetached(Tasks::PicturesSyncTask::ExecuteAsync());
-            Data::Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+            Data::Settings::GeneralSettings().SetMessageFromTask("RefreshPreview");
             break;
         case Step::Reopen:
         case Step::ReopenUnderAMessage:

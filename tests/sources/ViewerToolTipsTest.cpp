@@ -79,10 +79,10 @@ TEST_F(ViewerToolTips, BreakALongPathOnlyAtItsSlashes)
     window.Settle();
     const auto copy =
         MakeFile("Pictures/Saved by Solvane/FieldsOfGoldAutumnHazeInTheFoothills_EN-US1234567890_UHD.jpg");
-    auto& settings = Data::Settings::BackgroundSettingsContainer();
-    Platform::SettingRecord record = *settings.CurrentImageCompositeValue();
+    auto& settings = Data::Settings::BackgroundSettings();
+    Platform::SettingRecord record = *settings.CurrentPictureRecord();
     record.Set("LocalFilePath", copy.Url().toString(QUrl::FullyEncoded));
-    settings.SetCurrentImageCompositeValue(record);
+    settings.SetCurrentPictureRecord(record);
     App::Navigation::RefreshCurrentView();
 
     const QString path = copy.Path();

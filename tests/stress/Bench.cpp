@@ -84,13 +84,13 @@ Bench::Bench(class Tally& tally)
 {
     // Tomorrow, since the test server's certificate was not valid before today.
     m_clock.Set(QDateTime(QDate::currentDate().addDays(1), QTime(12, 0)));
-    Settings::GeneralSettingsContainer().SetDisplaySize(Display);
-    TestAlbum::PlayOn(Settings::LockScreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+    Settings::GeneralSettings().SetDisplaySize(Display);
+    TestAlbum::PlayOn(Settings::LockScreenSettings(), SlideshowTimingOption::TwelveHours);
     // The user's own pictures beside the album, and in the folder that the copies go to.
     MakePicture("Pictures/Holiday/Beach.jpg", DrawQuarters(Display));
     MakePicture(Format("Pictures/{0}/Mine.png", QString(BingCopies)), DrawQuarters(Display));
-    for (DailySourceSettingsContainer* source : std::initializer_list<DailySourceSettingsContainer*>{
-             &Settings::BingSettingsContainer(), &Settings::WinSpotlightSettingsContainer()})
+    for (DailySourceSettings* source :
+         std::initializer_list<DailySourceSettings*>{&Settings::BingSettings(), &Settings::WinSpotlightSettings()})
         source->SetIsAutoSaveImage(true);
     SetUpSources();
     m_userFiles = UserFiles();
@@ -104,16 +104,16 @@ void Bench::RenewServices()
 
 void Bench::SetUpSources()
 {
-    Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Bing);
-    Settings::LockScreenSettingsContainer().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Bing);
+    Settings::LockScreenSettings().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
 }
 
 void Bench::Prepare(const Stage& stage)
 {
     m_clock.Advance(std::chrono::hours(24) + std::chrono::minutes(16));
     if (&stage == &Slideshow) {
-        TestAlbum::PlayOn(Settings::BackgroundSettingsContainer(), SlideshowTimingOption::TwelveHours);
-        TestAlbum::PlayOn(Settings::LockScreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+        TestAlbum::PlayOn(Settings::BackgroundSettings(), SlideshowTimingOption::TwelveHours);
+        TestAlbum::PlayOn(Settings::LockScreenSettings(), SlideshowTimingOption::TwelveHours);
     } else if (&stage == &Migration) {
         InstallOldProfile();
     } else if (&stage == &Export) {

@@ -48,14 +48,14 @@ void LiveAYear(Bench& bench, const QString& sources, Extent extent)
 {
     const int days = extent.IsShort ? 60 : 365;
     const QString stage = sources + " for a year";
-    Settings::BingSettingsContainer().SetIsAutoSaveImage(false);
-    Settings::WinSpotlightSettingsContainer().SetIsAutoSaveImage(false);
+    Settings::BingSettings().SetIsAutoSaveImage(false);
+    Settings::WinSpotlightSettings().SetIsAutoSaveImage(false);
     if (sources == "daily pictures") {
-        Settings::BackgroundSettingsContainer().SetSelectedOption(PictureSourceOption::Bing);
-        Settings::LockScreenSettingsContainer().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+        Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Bing);
+        Settings::LockScreenSettings().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
     } else {
-        TestAlbum::PlayOn(Settings::BackgroundSettingsContainer(), SlideshowTimingOption::TwelveHours);
-        TestAlbum::PlayOn(Settings::LockScreenSettingsContainer(), SlideshowTimingOption::TwelveHours);
+        TestAlbum::PlayOn(Settings::BackgroundSettings(), SlideshowTimingOption::TwelveHours);
+        TestAlbum::PlayOn(Settings::LockScreenSettings(), SlideshowTimingOption::TwelveHours);
     }
 
     qint64 afterAMonth = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/settings/TargetSettingsContainer.h"
+#include "data/settings/TargetSettings.h"
 #include "tests/support/Landscape.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/TestPictures.h"
@@ -19,7 +19,7 @@ inline QString Name(int change)
 }
 
 /// Makes the album, and puts the target on a slideshow of it.
-inline Platform::Folder PlayOn(Data::TargetSettingsContainer& target, Data::SlideshowTimingOption timing)
+inline Platform::Folder PlayOn(Data::TargetSettings& target, Data::SlideshowTimingOption timing)
 {
     for (int index = 0; index < Count; ++index)
         MakePicture(QString("Album/%1.jpg").arg(index), Landscape::All()[index].Draw({640, 360}));

@@ -42,12 +42,12 @@ TEST_F(ByHand, AForbiddenMeteredLinkMakesNoRequest)
     const MockNetwork network({.metered = true});
     m_background.SetSelectedOption(PictureSourceOption::Bing);
     m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
-    Settings::NetworkSettingsContainer().SetDoNotUseMeteredConnection(true);
+    Settings::NetworkSettings().SetDoNotUseMeteredConnection(true);
 
     EXPECT_EQ(RunByHand({Sync}), Sync + ": Succeeded");
     EXPECT_THAT(m_services.Server().Requests(), IsEmpty());
 
-    Settings::NetworkSettingsContainer().SetDoNotUseMeteredConnection(false);
+    Settings::NetworkSettings().SetDoNotUseMeteredConnection(false);
     m_clock.Advance(16min);
     RunByHand({Sync});
     EXPECT_EQ(Background(), Bing());

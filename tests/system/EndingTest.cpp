@@ -99,7 +99,7 @@ TEST_F(Ending, TheWindowEndsInOrderAtLogoutAndWhenItsSessionBusGoes)
     OpenWindow(window);
     window->Signal(SIGTERM);
     ExpectOrderlyEnd(*window, "solvane", 0, "SIGTERM");
-    const Platform::SettingsContainer state = Settings::PageStateSettingsContainer().LocalContainer();
+    const Platform::SettingsSection state = Settings::PageStateSettings().LocalSection();
     EXPECT_TRUE(state.Contains("ShellPageSelectedSettings")) << "What the window stored is kept.";
 
     OpenWindow(window);

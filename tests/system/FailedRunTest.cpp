@@ -38,7 +38,7 @@ protected:
         MakeFile(relativePath, whole.left(whole.size() / 2));
     }
 
-    static void PlayAlbum(TargetSettingsContainer& target)
+    static void PlayAlbum(TargetSettings& target)
     {
         target.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().FolderNamed("Album").Path()}});
         target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);

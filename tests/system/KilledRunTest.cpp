@@ -27,14 +27,14 @@ protected:
     {
         if (GetParam().Source == PictureSourceOption::Bing)
             return Bing();
-        const QUrl file(m_background.CurrentLocalImageCompositeValue()->Get("LocalFilePath").ToString());
+        const QUrl file(m_background.CurrentLocalPictureRecord()->Get("LocalFilePath").ToString());
         return PictureServices::Shown(Platform::File(file.toLocalFile()));
     }
 };
 
 TEST_P(KilledRun, LeavesAWholeWallpaperAndALaterRunRecovers)
 {
-    Settings::GeneralSettingsContainer().SetDisplaySize({640, 360});
+    Settings::GeneralSettings().SetDisplaySize({640, 360});
     TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
     m_background.SetSelectedOption(GetParam().Source);
     RunByHand({GetParam().Task});

@@ -98,7 +98,7 @@ protected:
     static QStringList Outcome()
     {
         // Reading stores this default, and only a run that still has a picture to render has read it.
-        Data::Settings::BackgroundSettingsContainer().FillColor();
+        Data::Settings::BackgroundSettings().FillColor();
 
         static const QRegularExpression Moment(R"(\d{4}-\d\d-\d\dT[^"]*)");
         QStringList rows = StoredRows().replaceInStrings(Moment, "");
@@ -407,7 +407,7 @@ TEST_F(OldProfile, KilledAtAnyPointTheNextStartGivesTheSameResult)
         Migrate();
         EXPECT_THAT(Outcome(), ContainerEq(outcome));
         EXPECT_THAT(Files(), UnorderedElementsAreArray(profile.FilesAfter));
-        const QString copy = m_background.CurrentLocalImageCompositeValue()->Get("FileName").ToString();
+        const QString copy = m_background.CurrentLocalPictureRecord()->Get("FileName").ToString();
         EXPECT_THAT(ReadPicture(XdgFolders::Local().FolderNamed("LocalPic").FileNamed(copy)), HasQuarters());
     }
     EXPECT_GT(killedBeforeCommit, 5);

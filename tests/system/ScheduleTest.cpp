@@ -67,7 +67,7 @@ TEST_F(WithAgent, AWeekChangesEachTargetExactlyWhenDue)
     // Far more than a run takes, and far less than the 15 minutes that a trigger at the wrong moment costs.
     constexpr auto Margin = 3min;
 
-    Settings::GeneralSettingsContainer().SetDisplaySize({640, 360});
+    Settings::GeneralSettings().SetDisplaySize({640, 360});
     m_background.SetSelectedOption(PictureSourceOption::Bing);
     m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
     m_background.SetCustomChangeTime(9h + 30min);

@@ -43,8 +43,8 @@ protected:
 
     PictureServices m_services;
     const TestDesktop m_desktop;
-    Data::TargetSettingsContainer& m_background = Data::Settings::BackgroundSettingsContainer();
-    Data::TargetSettingsContainer& m_lockscreen = Data::Settings::LockScreenSettingsContainer();
+    Data::TargetSettings& m_background = Data::Settings::BackgroundSettings();
+    Data::TargetSettings& m_lockscreen = Data::Settings::LockScreenSettings();
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

@@ -160,7 +160,7 @@ TEST_F(UpdateCheck, AnnouncesAnUpdateUnlessItIsSilentOrPutOff)
 TEST_F(UpdateCheck, TellsOfIssuesOrElseOfALimitedConnection)
 {
     const MockNetwork network({.metered = true});
-    Settings::NetworkSettingsContainer().SetDoNotUseMeteredConnection(true);
+    Settings::NetworkSettings().SetDoNotUseMeteredConnection(true);
     m_background.SetSelectedOption(PictureSourceOption::Bing);
 
     const QStringList withoutAgent = NextRun();

@@ -21,7 +21,7 @@ protected:
     QString Background() const { return PictureServices::Shown(m_desktop.Background()); }
     QString LockScreen() const { return PictureServices::Shown(m_desktop.LockScreen()); }
     static QString Bing(int daysAgo = 0) { return PictureServices::BingLandscape(daysAgo).Name; }
-    static QString MessageToWindow() { return Settings::GeneralSettingsContainer().DataFromBackground(); }
+    static QString MessageToWindow() { return Settings::GeneralSettings().MessageFromTask(); }
 
     static TaskExecutionStatus Sync() { return WaitFor(PicturesSyncTask::ExecuteAsync()); }
     static TaskExecutionStatus Advance() { return WaitFor(SlideshowTask::ExecuteAsync()); }
@@ -58,10 +58,10 @@ TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
     m_background.SetSelectedOption(PictureSourceOption::Bing);
     m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
     ASSERT_EQ(Sync(), Succeeded);
-    const auto sound = m_lockscreen.CurrentImageCompositeValue();
-    m_bing.SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 0}});
-    m_background.SetCurrentImageCompositeValue(Platform::SettingRecord{{"PictureType", 7}});
-    m_background.SetCurrentLocalImageCompositeValue(Platform::SettingRecord{{"PictureType", "Local"}});
+    const auto sound = m_lockscreen.CurrentPictureRecord();
+    m_bing.SetCurrentPictureRecord(Platform::SettingRecord{{"PictureType", 0}});
+    m_background.SetCurrentPictureRecord(Platform::SettingRecord{{"PictureType", 7}});
+    m_background.SetCurrentLocalPictureRecord(Platform::SettingRecord{{"PictureType", "Local"}});
     m_clock.Advance(1h);
 
     EXPECT_EQ(RunTask(PicturesSyncTask::Instance()), Succeeded);
@@ -69,7 +69,7 @@ TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
     ASSERT_NE(m_background.CurrentImage(), nullptr);
     EXPECT_EQ(m_background.CurrentImage()->FileName(), m_bing.CurrentImage()->FileName());
     EXPECT_EQ(m_background.CurrentLocalImage(), nullptr);
-    EXPECT_EQ(m_lockscreen.CurrentImageCompositeValue(), sound);
+    EXPECT_EQ(m_lockscreen.CurrentPictureRecord(), sound);
 }
 
 TEST_F(PictureTasks, AFailedCopyIsAPartialSuccess)
@@ -109,7 +109,7 @@ TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
 
 TEST_F(PictureTasks, APictureThatAppearedAfterTheChangeTimeWaitsOnBothTargets)
 {
-    for (TargetSettingsContainer* target : {&m_background, &m_lockscreen}) {
+    for (TargetSettings* target : {&m_background, &m_lockscreen}) {
         target->SetSelectedOption(PictureSourceOption::Bing);
         target->SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
         target->SetCustomChangeTime(6h);

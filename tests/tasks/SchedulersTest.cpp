@@ -55,8 +55,7 @@ TEST_F(Schedulers, ASourceIsRequiredOnlyByWhatFollowsIt)
     m_bing.SetIsTilePreviewEnabled(true);
     EXPECT_EQ(m_scheduler.DeltaOfNextSync(), Never);
 
-    for (const auto use :
-         {&BingSettingsContainer::SetIsAutoSaveImage, &BingSettingsContainer::SetIsNewPictureAnnounced}) {
+    for (const auto use : {&BingSettings::SetIsAutoSaveImage, &BingSettings::SetIsNewPictureAnnounced}) {
         (m_bing.*use)(true);
         EXPECT_EQ(m_scheduler.DeltaOfNextSync(), DueNow);
         EXPECT_EQ(m_scheduler.DeltaOfNextChange(Background), Never);

@@ -93,7 +93,7 @@ public:
 
 class Pipeline : public TasksTest {
 protected:
-    static SettingsContainer Records() { return SettingsContainer::Local().Container("TasksSettings"); }
+    static SettingsSection Records() { return SettingsSection::Local().Section("TasksSettings"); }
 
     ScriptedTask m_task;
     std::shared_ptr<TaskRun> m_run = std::make_shared<TaskRun>(m_task, TaskActivation{"Scripted"});

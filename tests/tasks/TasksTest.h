@@ -41,9 +41,9 @@ protected:
 
     FakeClock& m_clock = FakeClock::Install("2026-03-10T12:00:00Z");
     TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
-    Data::TargetSettingsContainer& m_background = Data::Settings::BackgroundSettingsContainer();
-    Data::TargetSettingsContainer& m_lockscreen = Data::Settings::LockScreenSettingsContainer();
-    Data::BingSettingsContainer& m_bing = Data::Settings::BingSettingsContainer();
+    Data::TargetSettings& m_background = Data::Settings::BackgroundSettings();
+    Data::TargetSettings& m_lockscreen = Data::Settings::LockScreenSettings();
+    Data::BingSettings& m_bing = Data::Settings::BingSettings();
 };
 
 } // namespace Orvinel::SolvaneApp::Testing

@@ -45,7 +45,7 @@ QCoro::Task<> BrowseAsync(App::PictureViewModel* viewer, int count)
 
 void Measure()
 {
-    Data::Settings::BingSettingsContainer().SetPictureQualityLevelKey("UHD");
+    Data::Settings::BingSettings().SetPictureQualityLevelKey("UHD");
     const App::ForegroundApp app({Platform::Activation::Kind::Notification, "daily-bing"});
     WaitFor(SettleAsync());
     auto& viewer = dynamic_cast<App::PictureViewModel&>(*app.Navigation().OverlayHost()->Model());

@@ -36,8 +36,7 @@ QCoro::Task<> AdoptCustomPictureAsync(PersonalizationTarget target, QString pref
     if (file == files.end())
         co_return;
 
-    const auto picture =
-        PictureFactory::CreateLocalPicture(*file, Settings::GeneralSettingsContainer().DisplaySize(), target);
+    const auto picture = PictureFactory::CreateLocalPicture(*file, Settings::GeneralSettings().DisplaySize(), target);
     if (co_await TryCacheAsync(picture, *file)) {
         Settings::For(target).SetCurrentLocalImage(picture);
         PendingFileChanges::Delete(*file);
@@ -61,7 +60,7 @@ std::shared_ptr<Picture> Readable(Read read)
 
 QCoro::Task<> RemoveOldAnalyticsAsync()
 {
-    SettingsContainer::Local().Container("AppInsight").Delete();
+    SettingsSection::Local().Section("AppInsight").Delete();
     if (const auto folder = co_await StorageHelper::TryGetFolderAsync(XdgFolders::Local(), "ApplicationInsights"))
         co_await StorageHelper::TryDeleteItemAsync(*folder);
 }
@@ -75,7 +74,7 @@ QCoro::Task<> RemoveFeedbackFolderAsync()
 QCoro::Task<> RepairDoubledDotsAsync()
 {
     const auto folder = co_await StorageHelper::TryGetFolderAsync(
-        XdgFolders::Local(), GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
+        XdgFolders::Local(), GeneralSettings::WinSpotlightPicturesRootDirectoryPath());
     if (!folder)
         co_return;
 

@@ -2,7 +2,7 @@
 
 #include "core/Extensions.h"
 #include "data/StoredKeys.h"
-#include "data/migration/AppDataMigration.h"
+#include "data/migration/DataMigration.h"
 #include "data/migration/steps/PictureRecords.h"
 #include "data/migration/steps/Preferences.h"
 #include "platform/base/Text.h"
@@ -14,9 +14,9 @@ using namespace Platform;
 
 namespace {
 
-Properties Flatten(const SettingsContainerBase& group, const QString& key, const QString& prefix)
+Properties Flatten(const PreferenceGroup& group, const QString& key, const QString& prefix)
 {
-    return FlattenRecord(group.LocalContainer().Get(key).TryAs<SettingRecord>(), prefix);
+    return FlattenRecord(group.LocalSection().Get(key).TryAs<SettingRecord>(), prefix);
 }
 
 /// As in "12/19/2026 13:47:27 +01:00".
@@ -31,7 +31,7 @@ QString Spell(const QDateTime& moment)
 
 GroupLog LogLocalValue(const QString& key)
 {
-    return [key](const auto& group) { return Properties{{key, group.LocalContainer().Get(key).ToString()}}; };
+    return [key](const auto& group) { return Properties{{key, group.LocalSection().Get(key).ToString()}}; };
 }
 
 GroupLog LogValueInUse(const QString& key)
@@ -39,12 +39,12 @@ GroupLog LogValueInUse(const QString& key)
     return [key](const auto& group) { return Properties{{key, CopyInUse(group).Get(key).ToString()}}; };
 }
 
-Properties LogPicture(const SettingsContainerBase& group)
+Properties LogPicture(const PreferenceGroup& group)
 {
     return Flatten(group, PictureKey, PictureKey);
 }
 
-Properties LogPictureAndDate(const SettingsContainerBase& group)
+Properties LogPictureAndDate(const PreferenceGroup& group)
 {
     Properties data = LogPicture(group);
     if (!data.IsEmpty())
@@ -52,19 +52,19 @@ Properties LogPictureAndDate(const SettingsContainerBase& group)
     return data;
 }
 
-Properties LogLocalPicture(const SettingsContainerBase& target)
+Properties LogLocalPicture(const PreferenceGroup& target)
 {
     return Flatten(target, LocalPictureKey, LocalPictureKey);
 }
 
-Properties LogSpotlightPicture(const SettingsContainerBase& spotlight)
+Properties LogSpotlightPicture(const PreferenceGroup& spotlight)
 {
     return Flatten(spotlight, PictureKey, "WinSpotlightCurrentImage");
 }
 
-Properties LogOldBingKeys(const SettingsContainerBase& bing)
+Properties LogOldBingKeys(const PreferenceGroup& bing)
 {
-    const SettingsContainer old = CopyInUse(bing);
+    const SettingsSection old = CopyInUse(bing);
     const auto entry = [&](const QString& key) { return Properties::Entry(key, old.Get(key).ToString()); };
     return {
         entry("IsAppTileUseDailyBingImage"),
@@ -75,7 +75,7 @@ Properties LogOldBingKeys(const SettingsContainerBase& bing)
     };
 }
 
-Properties LogAutoSaveFolder(const DailySourceSettingsContainer& source)
+Properties LogAutoSaveFolder(const DailySourceSettings& source)
 {
     const auto [token, path] = source.AutoSaveImagesDirectory();
     return {{"AutoSaveImagesDirectory.Key", token}, {"AutoSaveImagesDirectory.Value", path.value_or("")}};
@@ -83,8 +83,8 @@ Properties LogAutoSaveFolder(const DailySourceSettingsContainer& source)
 
 Properties LogDailyPictures()
 {
-    const Properties bing = Flatten(Settings::BingSettingsContainer(), PictureKey, "BingCurrentImage");
-    const Properties spotlight = Flatten(Settings::WinSpotlightSettingsContainer(), PictureKey, "WinSpotCurrentImage");
+    const Properties bing = Flatten(Settings::BingSettings(), PictureKey, "BingCurrentImage");
+    const Properties spotlight = Flatten(Settings::WinSpotlightSettings(), PictureKey, "WinSpotCurrentImage");
     Properties data{{"BingPicture.PropertiesCount", ToText(bing.Count())},
                     {"WinSpotlightPicture.PropertiesCount", ToText(spotlight.Count())}};
     for (const Properties& picture : {bing, spotlight}) {
@@ -96,8 +96,8 @@ Properties LogDailyPictures()
 
 Properties LogTargetPictures()
 {
-    const auto& background = Settings::BackgroundSettingsContainer();
-    const auto& lockScreen = Settings::LockScreenSettingsContainer();
+    const auto& background = Settings::BackgroundSettings();
+    const auto& lockScreen = Settings::LockScreenSettings();
     Properties data;
     for (const Properties& picture :
          {Flatten(background, PictureKey, "B.CI"), Flatten(background, LocalPictureKey, "B.CLI"),

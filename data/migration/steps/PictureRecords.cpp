@@ -3,7 +3,7 @@
 #include "core/Extensions.h"
 #include "data/StoredKeys.h"
 #include "data/migration/steps/Preferences.h"
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 #include "data/settings/Settings.h"
 #include "platform/base/Text.h"
 
@@ -16,11 +16,11 @@ using Core::Extensions::AddOrUpdate;
 
 namespace {
 
-void ChangeRecord(const SettingsContainer& container, const QString& key, const RecordChange& change)
+void ChangeRecord(const SettingsSection& section, const QString& key, const RecordChange& change)
 {
-    if (auto record = container.Get(key).TryAs<SettingRecord>()) {
+    if (auto record = section.Get(key).TryAs<SettingRecord>()) {
         change(*record);
-        container.Set(key, *record);
+        section.Set(key, *record);
     }
 }
 
@@ -78,13 +78,13 @@ QStringList PictureIdsOf(const SettingRecord& record)
 
 } // namespace
 
-void ChangeCurrentPicture(const SettingsContainerBase& group, const RecordChange& change)
+void ChangeCurrentPicture(const PreferenceGroup& group, const RecordChange& change)
 {
-    ChangeRecord(group.LocalContainer(), PictureKey, change);
+    ChangeRecord(group.LocalSection(), PictureKey, change);
 
     // A record that is yet to move to the new key must keep up too, or it could not be read when it gets there.
-    const bool isBing = &group == &Settings::BingSettingsContainer();
-    ChangeRecord(isBing ? CopyInUse(group) : group.LocalContainer(), OldPictureKey, change);
+    const bool isBing = &group == &Settings::BingSettings();
+    ChangeRecord(isBing ? CopyInUse(group) : group.LocalSection(), OldPictureKey, change);
 }
 
 RecordChange IfSpotlight(RecordChange change)
@@ -133,34 +133,34 @@ void AddMissingSizes(SettingRecord& record)
 {
     for (const char* key : {"NativePictureSize", "PictureSize"}) {
         if (record.Get(key).IsNull())
-            record.Set(key, SpotlightSizeFor(Settings::WinSpotlightSettingsContainer().OptimalPictureSize()));
+            record.Set(key, SpotlightSizeFor(Settings::WinSpotlightSettings().OptimalPictureSize()));
     }
 }
 
 QCoro::Task<> AddPictureIdsAndMarkAsUsedAsync()
 {
-    const auto& spotlight = Settings::WinSpotlightSettingsContainer();
-    const auto record = spotlight.CurrentImageCompositeValue();
+    const auto& spotlight = Settings::WinSpotlightSettings();
+    const auto record = spotlight.CurrentPictureRecord();
     if (!record || HasPictureIds(*record))
         co_return;
     ChangeCurrentPicture(spotlight, AddPictureIds);
-    co_await WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync(PictureIdsOf(*record));
+    co_await WinSpotlightUsedPictures::Create()->AddUsedPicturesAsync(PictureIdsOf(*record));
 }
 
 QCoro::Task<> MarkPictureFolderAsUsedAsync()
 {
-    const auto record = Settings::WinSpotlightSettingsContainer().CurrentImageCompositeValue();
+    const auto record = Settings::WinSpotlightSettings().CurrentPictureRecord();
     if (!record || !IsOfType(*record, PictureType::WindowsSpotlight))
         co_return;
     if (const auto folders = FoldersOf(record->Get(StoredKeys::DefaultPictureUrl).ToString()))
-        co_await WinSpotlightProviderDataContainer::Create()->AddUsedPicturesAsync({*folders});
+        co_await WinSpotlightUsedPictures::Create()->AddUsedPicturesAsync({*folders});
 }
 
-void SizeLocalPictureToDisplay(const SettingsContainerBase& target)
+void SizeLocalPictureToDisplay(const PreferenceGroup& target)
 {
-    ChangeRecord(target.LocalContainer(), LocalPictureKey, [](SettingRecord& record) {
+    ChangeRecord(target.LocalSection(), LocalPictureKey, [](SettingRecord& record) {
         if (IsOfType(record, PictureType::Local))
-            record.Set("OptimalPictureSize", Settings::GeneralSettingsContainer().DisplaySize());
+            record.Set("OptimalPictureSize", Settings::GeneralSettings().DisplaySize());
     });
 }
 
@@ -176,7 +176,7 @@ void RenameCopyrightLinks()
 void RenameTargetPictureKeys()
 {
     for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen})
-        RenameKey(Settings::For(target).LocalContainer(), OldPictureKey, PictureKey);
+        RenameKey(Settings::For(target).LocalSection(), OldPictureKey, PictureKey);
 }
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 #include <QCoroTask>
 
@@ -15,7 +15,7 @@ inline constexpr char OldPictureKey[] = "CurrentBingImage";
 using RecordChange = std::function<void(Platform::SettingRecord&)>;
 
 /// Changes the record of the group's current picture, if it has one.
-void ChangeCurrentPicture(const SettingsContainerBase& group, const RecordChange& change);
+void ChangeCurrentPicture(const PreferenceGroup& group, const RecordChange& change);
 /// The same change, for the records of Windows Spotlight pictures only.
 RecordChange IfSpotlight(RecordChange change);
 
@@ -30,7 +30,7 @@ void AddMissingSizes(Platform::SettingRecord& record);
 /// `AddPictureIds` for Windows Spotlight's own picture, which then also counts as used.
 QCoro::Task<> AddPictureIdsAndMarkAsUsedAsync();
 QCoro::Task<> MarkPictureFolderAsUsedAsync();
-void SizeLocalPictureToDisplay(const SettingsContainerBase& target);
+void SizeLocalPictureToDisplay(const PreferenceGroup& target);
 void RenameCopyrightLinks();
 void RenameTargetPictureKeys();
 

@@ -18,15 +18,15 @@ namespace {
 constexpr char SelectedPageKey[] = "ShellPageSelectedSettings";
 constexpr char RegionKey[] = "RegionalDailyImagesSource";
 
-void RemoveFromUnusedCopy(const SettingsContainerBase& group, const QStringList& keys)
+void RemoveFromUnusedCopy(const PreferenceGroup& group, const QStringList& keys)
 {
-    const SettingsContainer unused = group.IsRoamingEnabled() ? group.LocalContainer() : group.RoamingContainer();
+    const SettingsSection unused = group.IsRoamingEnabled() ? group.LocalSection() : group.RoamingSection();
     for (const QString& key : keys)
         unused.Remove(key);
 }
 
 /// Null for a record that lacks something which only a later version adds.
-std::shared_ptr<Picture> TryLoadCurrentPicture(const TargetSettingsContainer& target)
+std::shared_ptr<Picture> TryLoadCurrentPicture(const TargetSettings& target)
 {
     try {
         return target.CurrentImage();
@@ -37,40 +37,40 @@ std::shared_ptr<Picture> TryLoadCurrentPicture(const TargetSettingsContainer& ta
 
 } // namespace
 
-SettingsContainer CopyInUse(const SettingsContainerBase& group)
+SettingsSection CopyInUse(const PreferenceGroup& group)
 {
-    return group.ContainerOf(group.ChosenCopy());
+    return group.SectionOf(group.ChosenCopy());
 }
 
-void RenameKey(const SettingsContainer& container, const QString& from, const QString& to)
+void RenameKey(const SettingsSection& section, const QString& from, const QString& to)
 {
-    if (container.Contains(from))
-        Core::Extensions::AddOrUpdate(container, to, container.Get(from));
-    container.Remove(from);
+    if (section.Contains(from))
+        Core::Extensions::AddOrUpdate(section, to, section.Get(from));
+    section.Remove(from);
 }
 
-void AllowSeveralAlbums(TargetSettingsContainer& target)
+void AllowSeveralAlbums(TargetSettings& target)
 {
-    const QString paths = target.LocalContainer().Get("SlideshowDirectory").TryAs<QString>().value_or("");
+    const QString paths = target.LocalSection().Get("SlideshowDirectory").TryAs<QString>().value_or("");
     AlbumFolders albums;
     for (const QString& path : IsBlank(paths) ? QStringList() : paths.split(';'))
         albums.Set(FolderReference::PlainPathToken(albums.Count() + 1), path);
     target.SetSlideshowDirectories(albums);
-    target.LocalContainer().Remove("SlideshowDirectory");
+    target.LocalSection().Remove("SlideshowDirectory");
 }
 
-void RenameLastPictureKey(const TargetSettingsContainer& target)
+void RenameLastPictureKey(const TargetSettings& target)
 {
-    RenameKey(target.LocalContainer(), "SlideshowLastPicture", "LastLocalPicture");
+    RenameKey(target.LocalSection(), "SlideshowLastPicture", "LastLocalPicture");
 }
 
-void ReplaceTileAndSpan(TargetSettingsContainer& target)
+void ReplaceTileAndSpan(TargetSettings& target)
 {
     if (const auto fit = target.PictureFitOption(); fit == PictureFitOption::Tile || fit == PictureFitOption::Span)
         target.SetPictureFitOption(PictureFitOption::Fill);
 }
 
-void FollowSourceOfRecentPicture(TargetSettingsContainer& target)
+void FollowSourceOfRecentPicture(TargetSettings& target)
 {
     using enum PictureSourceOption;
     constexpr std::chrono::milliseconds Grace = std::chrono::days(2);
@@ -82,7 +82,7 @@ void FollowSourceOfRecentPicture(TargetSettingsContainer& target)
         target.SetSelectedOption(picture->PictureType() == PictureType::Bing ? Bing : WindowsSpotlight);
 }
 
-void RenameBingKeys(BingSettingsContainer& bing)
+void RenameBingKeys(BingSettings& bing)
 {
     // Each old key goes only after its value has been read, so that the report of a failure still shows it.
     const auto convert = [old = CopyInUse(bing)](const QString& key, const auto& store) {
@@ -98,7 +98,7 @@ void RenameBingKeys(BingSettingsContainer& bing)
             bing.SetIsAutoSaveImage(value.As<bool>());
     });
     convert(OldPictureKey,
-            [&](const SettingValue& value) { bing.SetCurrentImageCompositeValue(value.TryAs<SettingRecord>()); });
+            [&](const SettingValue& value) { bing.SetCurrentPictureRecord(value.TryAs<SettingRecord>()); });
     convert(StoredKeys::OldAutoSaveFolder, [&](const SettingValue& value) {
         bing.SetAutoSaveImagesDirectory({FolderReference::PlainPathToken(1), value.TryAs<QString>()});
     });
@@ -109,46 +109,46 @@ void RenameBingKeys(BingSettingsContainer& bing)
 }
 
 // NOLINTNEXTLINE(*-reference-coroutine-parameters): a settings group lives as long as the process.
-QCoro::Task<> ForgetUnreachableAutoSaveFolderAsync(DailySourceSettingsContainer& source)
+QCoro::Task<> ForgetUnreachableAutoSaveFolderAsync(DailySourceSettings& source)
 {
     const auto path = source.AutoSaveImagesDirectory().Path;
     if (path && !co_await StorageHelper::CheckingUserRightsAsync(*path))
         source.SetAutoSaveImagesDirectory({DefaultFolderToken});
 }
 
-void ResetRetiredRegion(const BingSettingsContainer& bing)
+void ResetRetiredRegion(const BingSettings& bing)
 {
     constexpr int32_t RetiredRegion = 9999;
     if (CopyInUse(bing).Get(RegionKey) == SettingValue(RetiredRegion))
         CopyInUse(bing).Set(RegionKey, static_cast<int32_t>(BingRegionalSource::Auto));
 }
 
-void ConvertPageIndex(PageStateSettingsContainer& pageState)
+void ConvertPageIndex(PageStateSettings& pageState)
 {
     using enum PageKey;
-    const SettingValue stored = pageState.LocalContainer().Get(SelectedPageKey);
+    const SettingValue stored = pageState.LocalSection().Get(SelectedPageKey);
     for (int32_t index = 0; const PageKey page : {Background, Lockscreen, BingImage, About}) {
         if (stored == SettingValue(index++))
             pageState.SetShellPageSelectedSettings(page);
     }
 }
 
-void ConvertPageName(PageStateSettingsContainer& pageState)
+void ConvertPageName(PageStateSettings& pageState)
 {
     using enum PageKey;
-    const SettingValue stored = pageState.LocalContainer().Get(SelectedPageKey);
+    const SettingValue stored = pageState.LocalSection().Get(SelectedPageKey);
     for (const PageKey page : {Background, Lockscreen, BingImage, WinSpotlightImage, About, Network}) {
         if (stored == SettingValue(Core::Extensions::ToPageId(page)))
             pageState.SetShellPageSelectedSettings(page);
     }
 }
 
-void RemoveOptimalPictureSize(const GeneralSettingsContainer& general)
+void RemoveOptimalPictureSize(const GeneralSettings& general)
 {
-    general.LocalContainer().Remove("OptimalPictureSize");
+    general.LocalSection().Remove("OptimalPictureSize");
 }
 
-void RenameWiFiRule(NetworkSettingsContainer& network)
+void RenameWiFiRule(NetworkSettings& network)
 {
     if (const SettingValue rule = CopyInUse(network).Get("UseWiFiOnly"); !rule.IsNull()) {
         network.SetDoNotUseCellularConnection(rule.As<bool>());
@@ -158,25 +158,25 @@ void RenameWiFiRule(NetworkSettingsContainer& network)
 
 void RemoveFeedbackSettings()
 {
-    for (const SettingsContainer& store : {SettingsContainer::Local(), SettingsContainer::Roaming()})
-        store.Container("FeedbackSettings").Delete();
+    for (const SettingsSection& store : {SettingsSection::Local(), SettingsSection::Roaming()})
+        store.Section("FeedbackSettings").Delete();
 }
 
-void RemoveStaleTargetValues(const TargetSettingsContainer& target)
+void RemoveStaleTargetValues(const TargetSettings& target)
 {
     RemoveFromUnusedCopy(target, {"SelectedOption", "PictureFitOption", "SlideshowTimingOption", "IsRandomSlideshow"});
 }
 
-void RemoveStaleSourceValues(const DailySourceSettingsContainer& source)
+void RemoveStaleSourceValues(const DailySourceSettings& source)
 {
     RemoveFromUnusedCopy(source,
-                         {"IsAppTileUseDailyImage", "IsThrowAlertWhenNewImageAvailableEnabled", "IsAutosaveImage",
+                         {"IsAppTileUseDailyImage", "IsThrowAlertWhenNewImageAvailableEnabled", StoredKeys::AutoSave,
                           "AlertSelectedOption", "CustomTimeForAlert"});
     if (source.PictureType() == PictureType::Bing)
         RemoveFromUnusedCopy(source, {RegionKey});
 }
 
-void RemoveStaleNetworkValues(const NetworkSettingsContainer& network)
+void RemoveStaleNetworkValues(const NetworkSettings& network)
 {
     RemoveFromUnusedCopy(network, {"DoNotUseCellularConnection"});
 }

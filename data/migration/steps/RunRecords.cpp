@@ -7,14 +7,14 @@
 namespace Orvinel::SolvaneApp::Data {
 
 using namespace Platform;
-using Keys = TasksSettingsContainer;
+using Keys = TasksSettings;
 
-void RemoveUserProfileTask(const TasksSettingsContainer& tasks)
+void RemoveUserProfileTask(const TasksSettings& tasks)
 {
-    tasks.LocalContainer().Remove("BackgroundTaskSyncUserProfile");
+    tasks.LocalSection().Remove("BackgroundTaskSyncUserProfile");
 }
 
-void RepairLastRunDates(TasksSettingsContainer& tasks)
+void RepairLastRunDates(TasksSettings& tasks)
 {
     for (const char* key :
          {Keys::BackgroundTaskPreInstalled, Keys::BackgroundTaskSlideshow, Keys::BackgroundTaskSyncDailyPictures}) {
@@ -25,12 +25,12 @@ void RepairLastRunDates(TasksSettingsContainer& tasks)
     }
 }
 
-void RenameBingTask(TasksSettingsContainer& tasks)
+void RenameBingTask(TasksSettings& tasks)
 {
     constexpr char OldKey[] = "BackgroundTaskSyncDailyBingImage";
     if (const auto record = tasks.RunRecord(OldKey)) {
         tasks.SetRunRecord(Keys::BackgroundTaskSyncDailyPictures, record);
-        tasks.LocalContainer().Remove(OldKey);
+        tasks.LocalSection().Remove(OldKey);
     }
 }
 
@@ -39,14 +39,14 @@ void RenameServicingTask()
     constexpr char OldKey[] = "BackgroundTaskServicing";
     constexpr char OldName[] = "ServicingCompleteBackgroundTask";
 
-    TasksSettingsContainer& tasks = Settings::TasksSettingsContainer();
-    if (auto record = tasks.LocalContainer().Get(OldKey).TryAs<SettingRecord>()) {
+    TasksSettings& tasks = Settings::TasksSettings();
+    if (auto record = tasks.LocalSection().Get(OldKey).TryAs<SettingRecord>()) {
         for (const char* key : {"Name", "EntryPoint"}) {
             if (auto text = record->Get(key).TryAs<QString>())
                 record->Set(key, text->replace(OldName, BackgroundTasks::AfterUpgradeTask, Qt::CaseInsensitive));
         }
         tasks.SetRunRecord(Keys::BackgroundTaskUpdated, record);
-        tasks.LocalContainer().Remove(OldKey);
+        tasks.LocalSection().Remove(OldKey);
     }
 
     try {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/settings/TasksSettingsContainer.h"
+#include "data/settings/TasksSettings.h"
 
 // Steps on what is kept about the background tasks.
 namespace Orvinel::SolvaneApp::Data {
 
-void RemoveUserProfileTask(const TasksSettingsContainer& tasks);
-void RepairLastRunDates(TasksSettingsContainer& tasks);
-void RenameBingTask(TasksSettingsContainer& tasks);
+void RemoveUserProfileTask(const TasksSettings& tasks);
+void RepairLastRunDates(TasksSettings& tasks);
+void RenameBingTask(TasksSettings& tasks);
 void RenameServicingTask();
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
 /// One run record for each background task. What a record holds is the tasks' business.
-class TasksSettingsContainer : public SettingsContainerBase {
+class TasksSettings : public PreferenceGroup {
 public:
     // The keys of the records.
     static constexpr char BackgroundTaskPreInstalled[] = "BackgroundTaskPreInstalled";
@@ -15,15 +15,15 @@ public:
     static constexpr char BackgroundTaskToastActivation[] = "BackgroundTaskToastActivation";
     static constexpr char BackgroundTaskCheckUpdates[] = "BackgroundTaskCheckUpdates";
 
-    TasksSettingsContainer()
-        : SettingsContainerBase("TasksSettings")
+    TasksSettings()
+        : PreferenceGroup("TasksSettings")
     {
     }
 
     /// Throws `WrongType` when something other than a record is stored.
     std::optional<Platform::SettingRecord> RunRecord(const QString& key) const
     {
-        const Platform::SettingValue stored = LocalContainer().Get(key);
+        const Platform::SettingValue stored = LocalSection().Get(key);
         return stored.IsNull() ? std::nullopt : std::optional(stored.As<Platform::SettingRecord>());
     }
 

@@ -43,7 +43,7 @@ private:
 };
 
 /// One change to stored data.
-struct AppDataMigrationStep {
+struct MigrationStep {
     QString Name;
     /// Names the step in failure reports.
     QUuid Identifier;
@@ -57,15 +57,15 @@ struct AppDataMigrationStep {
 
 /// The steps that bring data to one version. A run takes the pre-steps of all its versions, then their steps, then
 /// their post-steps.
-struct AppDataMigration {
+struct DataMigration {
     uint32_t AppVersion = 0;
-    std::optional<AppDataMigrationStep> PreStep;
-    std::vector<AppDataMigrationStep> Steps;
-    std::optional<AppDataMigrationStep> PostStep;
+    std::optional<MigrationStep> PreStep;
+    std::vector<MigrationStep> Steps;
+    std::optional<MigrationStep> PostStep;
 };
 
 /// Every data version that has steps.
-std::vector<AppDataMigration> MigrationVersions();
+std::vector<DataMigration> MigrationVersions();
 
 /// A record's entries as logging data, each under "prefix.key".
 Properties FlattenRecord(const std::optional<Platform::SettingRecord>& record, const QString& prefix);

@@ -1,4 +1,4 @@
-#include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsChanged.h"
 
 #include "platform/base/Async.h"
 #include "platform/storage/XdgFolders.h"
@@ -22,11 +22,11 @@ QString Profile()
     return XdgFolders::Configuration().Path();
 }
 
-class DataChangedListener : public QObject {
+class SettingsChangedListener : public QObject {
     Q_OBJECT
 
 public:
-    DataChangedListener()
+    SettingsChangedListener()
         : QObject(QCoreApplication::instance())
     {
         QDBusConnection::sessionBus().connect({}, ObjectPath, Interface, SignalName, this, SLOT(Hear(QString)));
@@ -47,11 +47,11 @@ public Q_SLOTS:
     }
 };
 
-QPointer<DataChangedListener> listener;
+QPointer<SettingsChangedListener> listener;
 
 } // namespace
 
-void StoredData::SignalDataChanged()
+void StoredData::SignalSettingsChanged()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.send(QDBusMessage::createSignal(ObjectPath, Interface, SignalName) << Profile())) {
@@ -64,13 +64,13 @@ void StoredData::SignalDataChanged()
     }
 }
 
-Event<>& StoredData::DataChanged()
+Event<>& StoredData::SettingsChanged()
 {
     if (!listener)
-        listener = new DataChangedListener;
+        listener = new SettingsChangedListener;
     return listener->Changed;
 }
 
 } // namespace Orvinel::SolvaneApp::Platform
 
-#include "DataChanged.moc"
+#include "SettingsChanged.moc"

@@ -1,4 +1,4 @@
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 #include "core/Extensions.h"
 #include "data/pictures/Picture.h"
@@ -16,12 +16,12 @@ constexpr char RoamingStateKey[] = "RoamingState";
 
 } // namespace
 
-SettingsContainerBase::SettingsContainerBase(QString name)
+PreferenceGroup::PreferenceGroup(QString name)
     : m_name(std::move(name))
 {
 }
 
-bool SettingsContainerBase::IsRoamingEnabled() const
+bool PreferenceGroup::IsRoamingEnabled() const
 {
     const SettingValue stored = GetValue(Roaming, RoamingStateKey);
     if (!stored.IsNull())
@@ -30,67 +30,67 @@ bool SettingsContainerBase::IsRoamingEnabled() const
     return true;
 }
 
-SettingsCopy SettingsContainerBase::ChosenCopy() const
+SettingsCopy PreferenceGroup::ChosenCopy() const
 {
     return IsRoamingEnabled() ? Roaming : Local;
 }
 
-SettingsCopy SettingsContainerBase::CopyOf(KeptIn copy) const
+SettingsCopy PreferenceGroup::CopyOf(KeptIn copy) const
 {
     return copy == KeptIn::ChosenCopy ? ChosenCopy() : Local;
 }
 
-SettingsContainer SettingsContainerBase::LocalContainer() const
+SettingsSection PreferenceGroup::LocalSection() const
 {
-    return SettingsContainer::Local().Container(m_name);
+    return SettingsSection::Local().Section(m_name);
 }
 
-SettingsContainer SettingsContainerBase::RoamingContainer() const
+SettingsSection PreferenceGroup::RoamingSection() const
 {
-    return SettingsContainer::Roaming().Container(m_name);
+    return SettingsSection::Roaming().Section(m_name);
 }
 
-SettingsContainer SettingsContainerBase::ContainerOf(SettingsCopy copy) const
+SettingsSection PreferenceGroup::SectionOf(SettingsCopy copy) const
 {
     if (copy != Local && copy != Roaming)
         throw InvalidArgument("copy");
-    return copy == Local ? LocalContainer() : RoamingContainer();
+    return copy == Local ? LocalSection() : RoamingSection();
 }
 
-SettingValue SettingsContainerBase::GetValue(SettingsCopy copy, const QString& key) const
+SettingValue PreferenceGroup::GetValue(SettingsCopy copy, const QString& key) const
 {
-    return ContainerOf(copy).Get(key);
+    return SectionOf(copy).Get(key);
 }
 
-void SettingsContainerBase::SetValue(SettingsCopy copy, const QString& key, const SettingValue& value,
-                                     bool treatBlankAsEmpty) const
+void PreferenceGroup::SetValue(SettingsCopy copy, const QString& key, const SettingValue& value,
+                               bool treatBlankAsEmpty) const
 {
-    Core::Extensions::AddOrUpdate(ContainerOf(copy), key, value, {.trim = treatBlankAsEmpty});
+    Core::Extensions::AddOrUpdate(SectionOf(copy), key, value, {.trim = treatBlankAsEmpty});
 }
 
-void SettingsContainerBase::RemoveSetting(SettingsCopy copy, const QString& key) const
+void PreferenceGroup::RemoveSetting(SettingsCopy copy, const QString& key) const
 {
-    ContainerOf(copy).Remove(key);
+    SectionOf(copy).Remove(key);
 }
 
-QString SettingsContainerBase::GetLocalText(const QString& key) const
+QString PreferenceGroup::GetLocalText(const QString& key) const
 {
     return GetLocal<QString>(key).value_or(QString());
 }
 
-void SettingsContainerBase::SetLocal(const QString& key, const SettingValue& value) const
+void PreferenceGroup::SetLocal(const QString& key, const SettingValue& value) const
 {
     SetValue(Local, key, value);
 }
 
-void SettingsContainerBase::SetPicture(const QString& key, const std::shared_ptr<Picture>& picture,
-                                       PersonalizationTarget target) const
+void PreferenceGroup::SetPicture(const QString& key, const std::shared_ptr<Picture>& picture,
+                                 PersonalizationTarget target) const
 {
     SetLocal(key, picture ? picture->Save() : SettingValue());
     SettingsEvents::PictureChanging.Raise(target, picture);
 }
 
-void SettingsContainerBase::SendTelemetryData()
+void PreferenceGroup::SendTelemetryData()
 {
     if (!m_isDirty)
         return;
@@ -98,7 +98,7 @@ void SettingsContainerBase::SendTelemetryData()
     m_isDirty = false;
 }
 
-bool SettingsContainerBase::SwitchCopy(bool isRoamingEnabled, const std::function<SettingRecord()>& readMoved)
+bool PreferenceGroup::SwitchCopy(bool isRoamingEnabled, const std::function<SettingRecord()>& readMoved)
 {
     Transaction transaction;
     const SettingsCopy from = ChosenCopy();

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
 /// What concerns the application as a whole.
-class GeneralSettingsContainer : public SettingsContainerBase {
+class GeneralSettings : public PreferenceGroup {
 public:
     static constexpr float PreviewPercent = 0.277F;
 
-    GeneralSettingsContainer();
+    GeneralSettings();
 
     // The names of the picture caches in the local folder.
     static QString LocalPicturesRootDirectoryPath() { return "LocalPic"; }
@@ -25,9 +25,9 @@ public:
     QSizeF DisplayPreviewSize() const;
 
     /// A background task's message to the window.
-    QString DataFromBackground() const;
+    QString MessageFromTask() const;
     /// A text that is not blank signals changed data to every process, also when it was there already.
-    void SetDataFromBackground(const QString& data);
+    void SetMessageFromTask(const QString& data);
 
     Data::ThemeChoice ThemeChoice() const;
     void SetThemeChoice(Data::ThemeChoice theme);

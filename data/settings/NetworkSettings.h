@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
 /// The user's rules on limited connections. Every write has the device judge its connection again.
-class NetworkSettingsContainer : public SettingsContainerBase {
+class NetworkSettings : public PreferenceGroup {
 public:
-    NetworkSettingsContainer();
+    NetworkSettings();
 
     bool DoNotUseCellularConnection() const;
     void SetDoNotUseCellularConnection(bool value);

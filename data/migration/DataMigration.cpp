@@ -1,4 +1,4 @@
-#include "data/migration/AppDataMigration.h"
+#include "data/migration/DataMigration.h"
 
 namespace Orvinel::SolvaneApp::Data {
 

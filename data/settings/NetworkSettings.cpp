@@ -1,4 +1,4 @@
-#include "data/settings/NetworkSettingsContainer.h"
+#include "data/settings/NetworkSettings.h"
 
 #include "core/Device.h"
 #include "core/telemetry/Telemetry.h"
@@ -19,51 +19,51 @@ const auto Table = std::tie(CellularKey, MeteredKey);
 
 } // namespace
 
-NetworkSettingsContainer::NetworkSettingsContainer()
-    : SettingsContainerBase("NetworkSettings")
+NetworkSettings::NetworkSettings()
+    : PreferenceGroup("NetworkSettings")
 {
 }
 
-bool NetworkSettingsContainer::DoNotUseCellularConnection() const
+bool NetworkSettings::DoNotUseCellularConnection() const
 {
     return GetRule(CellularKey);
 }
 
-void NetworkSettingsContainer::SetDoNotUseCellularConnection(bool value)
+void NetworkSettings::SetDoNotUseCellularConnection(bool value)
 {
     SetRule(CellularKey, value);
 }
 
-bool NetworkSettingsContainer::DoNotUseMeteredConnection() const
+bool NetworkSettings::DoNotUseMeteredConnection() const
 {
     return GetRule(MeteredKey);
 }
 
-void NetworkSettingsContainer::SetDoNotUseMeteredConnection(bool value)
+void NetworkSettings::SetDoNotUseMeteredConnection(bool value)
 {
     SetRule(MeteredKey, value);
 }
 
-void NetworkSettingsContainer::SelectStore(bool isRoamingEnabled)
+void NetworkSettings::SelectStore(bool isRoamingEnabled)
 {
     if (Switch(isRoamingEnabled, Table))
         Device::RefreshNetworkState();
 }
 
-bool NetworkSettingsContainer::GetRule(const Preference<bool>& rule) const
+bool NetworkSettings::GetRule(const Preference<bool>& rule) const
 {
     if (GetValue(ChosenCopy(), rule.Key).IsNull())
         SetRule(rule, rule.Default);
     return Get(rule);
 }
 
-void NetworkSettingsContainer::SetRule(const Preference<bool>& rule, bool value) const
+void NetworkSettings::SetRule(const Preference<bool>& rule, bool value) const
 {
     Set(rule, value);
     Device::RefreshNetworkState();
 }
 
-void NetworkSettingsContainer::Report() const
+void NetworkSettings::Report() const
 {
     Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
     // Read as the getters do, so that a default stored on the way has the device judge its connection again too.

@@ -10,14 +10,14 @@ namespace Orvinel::SolvaneApp::Data {
 
 class Picture;
 
-/// A settings group: one named container in the local store, and one in the roaming store. Nothing is cached, so a
+/// A settings group: one named section in the local store, and one in the roaming store. Nothing is cached, so a
 /// read sees what any process wrote last. Reading a preference throws `WrongType` when a value of another
 /// type is stored; the values that have no stored default then count as absent.
-class SettingsContainerBase {
+class PreferenceGroup {
 public:
-    SettingsContainerBase(const SettingsContainerBase&) = delete;
-    SettingsContainerBase& operator=(const SettingsContainerBase&) = delete;
-    virtual ~SettingsContainerBase() = default;
+    PreferenceGroup(const PreferenceGroup&) = delete;
+    PreferenceGroup& operator=(const PreferenceGroup&) = delete;
+    virtual ~PreferenceGroup() = default;
 
     const QString& Name() const { return m_name; }
 
@@ -25,9 +25,9 @@ public:
     /// The copy that holds the preferences now.
     SettingsCopy ChosenCopy() const;
 
-    Platform::SettingsContainer LocalContainer() const;
-    Platform::SettingsContainer RoamingContainer() const;
-    Platform::SettingsContainer ContainerOf(SettingsCopy copy) const;
+    Platform::SettingsSection LocalSection() const;
+    Platform::SettingsSection RoamingSection() const;
+    Platform::SettingsSection SectionOf(SettingsCopy copy) const;
 
     /// The value, or null.
     Platform::SettingValue GetValue(SettingsCopy copy, const QString& key) const;
@@ -40,7 +40,7 @@ public:
     void SendTelemetryData();
 
 protected:
-    explicit SettingsContainerBase(QString name);
+    explicit PreferenceGroup(QString name);
 
     virtual void Report() const {}
     void MarkDirty() const { m_isDirty = true; }
@@ -66,7 +66,7 @@ protected:
     template <typename Value>
     std::optional<Value> GetLocal(const QString& key) const
     {
-        return LocalContainer().Get(key).TryAs<Value>();
+        return LocalSection().Get(key).TryAs<Value>();
     }
 
     template <typename Value>

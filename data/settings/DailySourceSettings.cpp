@@ -1,8 +1,9 @@
-#include "data/settings/DailySourceSettingsContainer.h"
+#include "data/settings/DailySourceSettings.h"
 
 #include "core/Texts.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/StoredKeys.h"
 #include "data/pictures/PictureFactory.h"
 #include "data/settings/Settings.h"
 #include "platform/storage/TokenTable.h"
@@ -21,15 +22,15 @@ const Preference<bool> AlertKey{.Key = "IsThrowAlertWhenNewImageAvailableEnabled
                                 .Default = false,
                                 .ReportedAs = "IsThrowAlertWhenNewImageAvailableEnabled",
                                 .ReportedIn = ReportPart::Alert};
-const Preference<bool> AutoSaveKey{.Key = "IsAutosaveImage", .Default = false, .ReportedAs = "IsAutosaveImage"};
+const Preference<bool> AutoSaveKey{.Key = StoredKeys::AutoSave, .Default = false, .ReportedAs = StoredKeys::AutoSave};
 const Preference<TimeAlertOption> AlertTimingKey{.Key = "AlertSelectedOption",
                                                  .Default = TimeAlertOption::Automatic,
                                                  .ReportedAs = "AlertSelectedOption",
                                                  .ReportedIn = ReportPart::Alert};
-const Preference<TimeSpan> AlertTimeKey{.Key = "CustomTimeForAlert",
-                                        .Default = std::chrono::hours(7),
-                                        .ReportedAs = "CustomTimeForAlert",
-                                        .ReportedIn = ReportPart::AlertMinutes};
+const Preference<std::chrono::milliseconds> AlertTimeKey{.Key = "CustomTimeForAlert",
+                                                         .Default = std::chrono::hours(7),
+                                                         .ReportedAs = "CustomTimeForAlert",
+                                                         .ReportedIn = ReportPart::AlertMinutes};
 const auto Table = std::tie(TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey);
 
 // Bing's own rows. The report spells the region's name otherwise than the store does.
@@ -41,107 +42,106 @@ const auto BingTable = std::tuple_cat(Table, std::tie(RegionKey, QualityKey));
 
 constexpr char OptimalSizeKey[] = "OptimalPictureSize";
 constexpr char PictureKey[] = "CurrentImage";
-constexpr char AutoSaveFolderKey[] = "AutosaveImagesDirectory";
 
 /// Tells a stored token from a stored path.
 constexpr QLatin1String TokenPrefix("$v2-");
 
 } // namespace
 
-DailySourceSettingsContainer::DailySourceSettingsContainer(Source source)
-    : SettingsContainerBase(source.Name + "Settings")
+DailySourceSettings::DailySourceSettings(Source source)
+    : PreferenceGroup(source.Name + "Settings")
     , m_source(std::move(source))
 {
 }
 
-QSize DailySourceSettingsContainer::OptimalPictureSize() const
+QSize DailySourceSettings::OptimalPictureSize() const
 {
     const auto stored = GetLocal<QSize>(OptimalSizeKey);
     return stored ? *stored : DefaultOptimalPictureSize();
 }
 
-void DailySourceSettingsContainer::SetOptimalPictureSize(QSize size)
+void DailySourceSettings::SetOptimalPictureSize(QSize size)
 {
     SetLocal(OptimalSizeKey, size);
     Telemetry::TrackEvent("SetOptimalImgSize." + m_source.Name, {},
                           {{"Width", size.width()}, {"Height", size.height()}});
 }
 
-std::shared_ptr<Picture> DailySourceSettingsContainer::CurrentImage() const
+std::shared_ptr<Picture> DailySourceSettings::CurrentImage() const
 {
-    const auto record = CurrentImageCompositeValue();
+    const auto record = CurrentPictureRecord();
     return record ? PictureFactory::Load(*record, m_source.Type) : nullptr;
 }
 
-void DailySourceSettingsContainer::SetCurrentImage(const std::shared_ptr<Picture>& picture)
+void DailySourceSettings::SetCurrentImage(const std::shared_ptr<Picture>& picture)
 {
     SetPicture(PictureKey, picture, PersonalizationTarget::None);
 }
 
-std::optional<SettingRecord> DailySourceSettingsContainer::CurrentImageCompositeValue() const
+std::optional<SettingRecord> DailySourceSettings::CurrentPictureRecord() const
 {
     return GetLocal<SettingRecord>(PictureKey);
 }
 
-void DailySourceSettingsContainer::SetCurrentImageCompositeValue(const std::optional<SettingRecord>& record)
+void DailySourceSettings::SetCurrentPictureRecord(const std::optional<SettingRecord>& record)
 {
     SetLocal(PictureKey, record);
 }
 
-bool DailySourceSettingsContainer::IsTilePreviewEnabled() const
+bool DailySourceSettings::IsTilePreviewEnabled() const
 {
     return Get(TileKey);
 }
 
-void DailySourceSettingsContainer::SetIsTilePreviewEnabled(bool value)
+void DailySourceSettings::SetIsTilePreviewEnabled(bool value)
 {
     Set(TileKey, value);
 }
 
-bool DailySourceSettingsContainer::IsNewPictureAnnounced() const
+bool DailySourceSettings::IsNewPictureAnnounced() const
 {
     return Get(AlertKey);
 }
 
-void DailySourceSettingsContainer::SetIsNewPictureAnnounced(bool value)
+void DailySourceSettings::SetIsNewPictureAnnounced(bool value)
 {
     Set(AlertKey, value);
 }
 
-TimeAlertOption DailySourceSettingsContainer::AlertSelectedOption() const
+TimeAlertOption DailySourceSettings::AlertSelectedOption() const
 {
     return Get(AlertTimingKey);
 }
 
-void DailySourceSettingsContainer::SetAlertSelectedOption(TimeAlertOption option)
+void DailySourceSettings::SetAlertSelectedOption(TimeAlertOption option)
 {
     Set(AlertTimingKey, option);
 }
 
-TimeSpan DailySourceSettingsContainer::CustomTimeForAlert() const
+std::chrono::milliseconds DailySourceSettings::CustomTimeForAlert() const
 {
     return Get(AlertTimeKey);
 }
 
-void DailySourceSettingsContainer::SetCustomTimeForAlert(TimeSpan time)
+void DailySourceSettings::SetCustomTimeForAlert(std::chrono::milliseconds time)
 {
     Set(AlertTimeKey, time);
 }
 
-bool DailySourceSettingsContainer::IsAutoSaveImage() const
+bool DailySourceSettings::IsAutoSaveImage() const
 {
     return Get(AutoSaveKey);
 }
 
-void DailySourceSettingsContainer::SetIsAutoSaveImage(bool value)
+void DailySourceSettings::SetIsAutoSaveImage(bool value)
 {
     Set(AutoSaveKey, value);
 }
 
-FolderReference DailySourceSettingsContainer::AutoSaveImagesDirectory() const
+FolderReference DailySourceSettings::AutoSaveImagesDirectory() const
 {
     // Older data has the token prefix before what is no token.
-    const QString stored = GetLocalText(AutoSaveFolderKey).replace("$v2-$v1", "$v1");
+    const QString stored = GetLocalText(StoredKeys::AutoSaveFolder).replace("$v2-$v1", "$v1");
     if (IsBlank(stored) || stored == DefaultFolderToken)
         return {DefaultFolderToken};
     if (stored.startsWith(TokenPrefix))
@@ -149,27 +149,26 @@ FolderReference DailySourceSettingsContainer::AutoSaveImagesDirectory() const
     return {FolderReference::PlainPathToken(1), stored};
 }
 
-void DailySourceSettingsContainer::SetAutoSaveImagesDirectory(const FolderReference& folder)
+void DailySourceSettings::SetAutoSaveImagesDirectory(const FolderReference& folder)
 {
     if (folder.Path)
-        SetLocal(AutoSaveFolderKey, *folder.Path);
+        SetLocal(StoredKeys::AutoSaveFolder, *folder.Path);
     else
-        SetLocal(AutoSaveFolderKey, folder.Token.contains("$v1") ? QString() : TokenPrefix + folder.Token);
+        SetLocal(StoredKeys::AutoSaveFolder, folder.Token.contains("$v1") ? QString() : TokenPrefix + folder.Token);
 }
 
-QCoro::Task<std::optional<Folder>>
-DailySourceSettingsContainer::InitializeAutoSaveDirectoryIfEmptyAsync(bool fallBackToDefault)
+QCoro::Task<std::optional<Folder>> DailySourceSettings::InitializeAutoSaveDirectoryIfEmptyAsync(bool fallBackToDefault)
 {
     return OpenAutoSaveDirectoryAsync(fallBackToDefault, true);
 }
 
-QCoro::Task<std::optional<Folder>> DailySourceSettingsContainer::FindAutoSaveDirectoryAsync()
+QCoro::Task<std::optional<Folder>> DailySourceSettings::FindAutoSaveDirectoryAsync()
 {
     return OpenAutoSaveDirectoryAsync(false, false);
 }
 
-QCoro::Task<std::optional<Folder>> DailySourceSettingsContainer::OpenAutoSaveDirectoryAsync(bool fallBackToDefault,
-                                                                                            bool mayCreate)
+QCoro::Task<std::optional<Folder>> DailySourceSettings::OpenAutoSaveDirectoryAsync(bool fallBackToDefault,
+                                                                                   bool mayCreate)
 {
     try {
         const QString name = m_source.Type == Data::PictureType::Bing
@@ -206,14 +205,14 @@ QCoro::Task<std::optional<Folder>> DailySourceSettingsContainer::OpenAutoSaveDir
     }
 }
 
-Properties DailySourceSettingsContainer::ReportedProperties() const
+Properties DailySourceSettings::ReportedProperties() const
 {
     Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
     AddReported(properties, Table);
     return properties;
 }
 
-void DailySourceSettingsContainer::Report() const
+void DailySourceSettings::Report() const
 {
     Telemetry::TrackEvent("SetSettings." + m_source.Name, ReportedProperties());
 
@@ -224,61 +223,61 @@ void DailySourceSettingsContainer::Report() const
     Telemetry::TrackEvent("SetSettings.Alert." + m_source.Name, alert, minutes);
 }
 
-BingSettingsContainer::BingSettingsContainer()
-    : DailySourceSettingsContainer({Data::PictureType::Bing, "Bing", ExceptionCode::BSC001})
+BingSettings::BingSettings()
+    : DailySourceSettings({Data::PictureType::Bing, "Bing", ExceptionCode::BSC001})
 {
 }
 
-BingRegionalSource BingSettingsContainer::RegionalDailyImagesSource() const
+BingRegionalSource BingSettings::RegionalDailyImagesSource() const
 {
     return Get(RegionKey);
 }
 
-void BingSettingsContainer::SetRegionalDailyImagesSource(BingRegionalSource region)
+void BingSettings::SetRegionalDailyImagesSource(BingRegionalSource region)
 {
     Set(RegionKey, region);
 }
 
-QString BingSettingsContainer::PictureQualityLevelKey() const
+QString BingSettings::PictureQualityLevelKey() const
 {
     return Get(QualityKey);
 }
 
-void BingSettingsContainer::SetPictureQualityLevelKey(const QString& key)
+void BingSettings::SetPictureQualityLevelKey(const QString& key)
 {
     Set(QualityKey, key);
 }
 
-void BingSettingsContainer::SelectStore(bool isRoamingEnabled)
+void BingSettings::SelectStore(bool isRoamingEnabled)
 {
     Switch(isRoamingEnabled, BingTable);
 }
 
-QSize BingSettingsContainer::DefaultOptimalPictureSize() const
+QSize BingSettings::DefaultOptimalPictureSize() const
 {
     return PictureFactory::GetFormat(PictureQualityLevelKey()).Size;
 }
 
-Properties BingSettingsContainer::ReportedProperties() const
+Properties BingSettings::ReportedProperties() const
 {
     Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
     AddReported(properties, BingTable);
     return properties;
 }
 
-WinSpotlightSettingsContainer::WinSpotlightSettingsContainer()
-    : DailySourceSettingsContainer({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001})
+WinSpotlightSettings::WinSpotlightSettings()
+    : DailySourceSettings({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001})
 {
 }
 
-void WinSpotlightSettingsContainer::SelectStore(bool isRoamingEnabled)
+void WinSpotlightSettings::SelectStore(bool isRoamingEnabled)
 {
     Switch(isRoamingEnabled, Table);
 }
 
-QSize WinSpotlightSettingsContainer::DefaultOptimalPictureSize() const
+QSize WinSpotlightSettings::DefaultOptimalPictureSize() const
 {
-    return Settings::GeneralSettingsContainer().DisplaySize();
+    return Settings::GeneralSettings().DisplaySize();
 }
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -1,4 +1,4 @@
-#include "data/settings/TargetSettingsContainer.h"
+#include "data/settings/TargetSettings.h"
 
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
@@ -39,7 +39,8 @@ const Preference<QColor> FillColorKey{
 // The change time belongs to the copy that is chosen, but a switch leaves it behind.
 const Preference<PictureChangeTimingOption> ChangeTimingKey{
     .Key = "ChangeTimeSelectedOption", .Default = PictureChangeTimingOption::Automatic, .Roams = false};
-const Preference<TimeSpan> ChangeTimeKey{.Key = "CustomChangeTime", .Default = std::chrono::hours(7), .Roams = false};
+const Preference<std::chrono::milliseconds> ChangeTimeKey{
+    .Key = "CustomChangeTime", .Default = std::chrono::hours(7), .Roams = false};
 
 const auto Table = std::tie(SourceKey, TimingKey, RandomKey, RecursiveKey, FitKey, PauseEndKey, OverlayKey,
                             FillColorKey, ChangeTimingKey, ChangeTimeKey);
@@ -62,95 +63,95 @@ QStringList SplitList(const QString& text)
 
 } // namespace
 
-TargetSettingsContainer::TargetSettingsContainer(PersonalizationTarget target)
-    : SettingsContainerBase(ToText(target) + "Settings")
+TargetSettings::TargetSettings(PersonalizationTarget target)
+    : PreferenceGroup(ToText(target) + "Settings")
     , m_target(target)
 {
 }
 
-PictureSourceOption TargetSettingsContainer::SelectedOption() const
+PictureSourceOption TargetSettings::SelectedOption() const
 {
     return Get(SourceKey);
 }
 
-void TargetSettingsContainer::SetSelectedOption(PictureSourceOption option)
+void TargetSettings::SetSelectedOption(PictureSourceOption option)
 {
     Set(SourceKey, option);
 }
 
-std::shared_ptr<Picture> TargetSettingsContainer::CurrentImage() const
+std::shared_ptr<Picture> TargetSettings::CurrentImage() const
 {
-    const auto record = CurrentImageCompositeValue();
+    const auto record = CurrentPictureRecord();
     return record ? PictureFactory::Load(*record) : nullptr;
 }
 
-void TargetSettingsContainer::SetCurrentImage(const std::shared_ptr<Picture>& picture)
+void TargetSettings::SetCurrentImage(const std::shared_ptr<Picture>& picture)
 {
     SetPicture(PictureKey, picture, m_target);
 }
 
-std::shared_ptr<Picture> TargetSettingsContainer::CurrentLocalImage() const
+std::shared_ptr<Picture> TargetSettings::CurrentLocalImage() const
 {
-    const auto record = CurrentLocalImageCompositeValue();
+    const auto record = CurrentLocalPictureRecord();
     return record ? PictureFactory::Load(*record, PictureType::Local) : nullptr;
 }
 
-void TargetSettingsContainer::SetCurrentLocalImage(const std::shared_ptr<Picture>& picture)
+void TargetSettings::SetCurrentLocalImage(const std::shared_ptr<Picture>& picture)
 {
     SetPicture(LocalPictureKey, picture, m_target);
 }
 
-std::optional<SettingRecord> TargetSettingsContainer::CurrentImageCompositeValue() const
+std::optional<SettingRecord> TargetSettings::CurrentPictureRecord() const
 {
     return GetLocal<SettingRecord>(PictureKey);
 }
 
-void TargetSettingsContainer::SetCurrentImageCompositeValue(const std::optional<SettingRecord>& record)
+void TargetSettings::SetCurrentPictureRecord(const std::optional<SettingRecord>& record)
 {
     SetLocal(PictureKey, record);
 }
 
-std::optional<SettingRecord> TargetSettingsContainer::CurrentLocalImageCompositeValue() const
+std::optional<SettingRecord> TargetSettings::CurrentLocalPictureRecord() const
 {
     return GetLocal<SettingRecord>(LocalPictureKey);
 }
 
-void TargetSettingsContainer::SetCurrentLocalImageCompositeValue(const std::optional<SettingRecord>& record)
+void TargetSettings::SetCurrentLocalPictureRecord(const std::optional<SettingRecord>& record)
 {
     SetLocal(LocalPictureKey, record);
 }
 
-SlideshowTimingOption TargetSettingsContainer::SlideshowTimingOption() const
+SlideshowTimingOption TargetSettings::SlideshowTimingOption() const
 {
     return Get(TimingKey);
 }
 
-void TargetSettingsContainer::SetSlideshowTimingOption(Data::SlideshowTimingOption option)
+void TargetSettings::SetSlideshowTimingOption(Data::SlideshowTimingOption option)
 {
     Set(TimingKey, option);
 }
 
-bool TargetSettingsContainer::IsRandomSlideshow() const
+bool TargetSettings::IsRandomSlideshow() const
 {
     return Get(RandomKey);
 }
 
-void TargetSettingsContainer::SetIsRandomSlideshow(bool value)
+void TargetSettings::SetIsRandomSlideshow(bool value)
 {
     Set(RandomKey, value);
 }
 
-bool TargetSettingsContainer::IsRecursiveSlideshow() const
+bool TargetSettings::IsRecursiveSlideshow() const
 {
     return Get(RecursiveKey);
 }
 
-void TargetSettingsContainer::SetIsRecursiveSlideshow(bool value)
+void TargetSettings::SetIsRecursiveSlideshow(bool value)
 {
     Set(RecursiveKey, value);
 }
 
-AlbumFolders TargetSettingsContainer::SlideshowDirectories() const
+AlbumFolders TargetSettings::SlideshowDirectories() const
 {
     AlbumFolders albums;
     for (const QString& path : SplitList(GetLocalText(AlbumPathsKey)))
@@ -170,7 +171,7 @@ AlbumFolders TargetSettingsContainer::SlideshowDirectories() const
     return albums;
 }
 
-void TargetSettingsContainer::SetSlideshowDirectories(const AlbumFolders& albums)
+void TargetSettings::SetSlideshowDirectories(const AlbumFolders& albums)
 {
     Transaction transaction;
     QStringList paths;
@@ -188,12 +189,12 @@ void TargetSettingsContainer::SetSlideshowDirectories(const AlbumFolders& albums
     transaction.Commit();
 }
 
-QStringList TargetSettingsContainer::SlideshowDisabledDirectories() const
+QStringList TargetSettings::SlideshowDisabledDirectories() const
 {
     return SplitList(GetLocalText(DisabledAlbumsKey));
 }
 
-void TargetSettingsContainer::SetSlideshowDisabledDirectories(const QStringList& identities)
+void TargetSettings::SetSlideshowDisabledDirectories(const QStringList& identities)
 {
     QStringList entries;
     for (const QString& identity : identities)
@@ -202,7 +203,7 @@ void TargetSettingsContainer::SetSlideshowDisabledDirectories(const QStringList&
              /*treatBlankAsEmpty*/ false);
 }
 
-AlbumFolders TargetSettingsContainer::SlideshowActiveDirectories() const
+AlbumFolders TargetSettings::SlideshowActiveDirectories() const
 {
     const QStringList disabled = SlideshowDisabledDirectories();
     AlbumFolders active;
@@ -213,93 +214,93 @@ AlbumFolders TargetSettingsContainer::SlideshowActiveDirectories() const
     return active;
 }
 
-QString TargetSettingsContainer::LastLocalPicture() const
+QString TargetSettings::LastLocalPicture() const
 {
     return GetLocalText(LastPictureKey);
 }
 
-void TargetSettingsContainer::SetLastLocalPicture(const QString& id)
+void TargetSettings::SetLastLocalPicture(const QString& id)
 {
     SetLocal(LastPictureKey, id);
 }
 
-QString TargetSettingsContainer::LastLocalFolder() const
+QString TargetSettings::LastLocalFolder() const
 {
     return GetLocalText(LastFolderKey);
 }
 
-void TargetSettingsContainer::SetLastLocalFolder(const QString& id)
+void TargetSettings::SetLastLocalFolder(const QString& id)
 {
     SetLocal(LastFolderKey, id);
 }
 
-PictureFitOption TargetSettingsContainer::PictureFitOption() const
+PictureFitOption TargetSettings::PictureFitOption() const
 {
     return Get(FitKey);
 }
 
-void TargetSettingsContainer::SetPictureFitOption(Data::PictureFitOption option)
+void TargetSettings::SetPictureFitOption(Data::PictureFitOption option)
 {
     Set(FitKey, option);
 }
 
-QColor TargetSettingsContainer::FillColor() const
+QColor TargetSettings::FillColor() const
 {
     return Get(FillColorKey);
 }
 
-void TargetSettingsContainer::SetFillColor(const QColor& color)
+void TargetSettings::SetFillColor(const QColor& color)
 {
     Set(FillColorKey, color);
 }
 
-bool TargetSettingsContainer::HasOverlayDescription() const
+bool TargetSettings::HasOverlayDescription() const
 {
     return Get(OverlayKey);
 }
 
-void TargetSettingsContainer::SetHasOverlayDescription(bool value)
+void TargetSettings::SetHasOverlayDescription(bool value)
 {
     Set(OverlayKey, value);
 }
 
-PictureChangeTimingOption TargetSettingsContainer::ChangeTimeSelectedOption() const
+PictureChangeTimingOption TargetSettings::ChangeTimeSelectedOption() const
 {
     return Get(ChangeTimingKey);
 }
 
-void TargetSettingsContainer::SetChangeTimeSelectedOption(PictureChangeTimingOption option)
+void TargetSettings::SetChangeTimeSelectedOption(PictureChangeTimingOption option)
 {
     Set(ChangeTimingKey, option);
 }
 
-TimeSpan TargetSettingsContainer::CustomChangeTime() const
+std::chrono::milliseconds TargetSettings::CustomChangeTime() const
 {
     return Get(ChangeTimeKey);
 }
 
-void TargetSettingsContainer::SetCustomChangeTime(TimeSpan time)
+void TargetSettings::SetCustomChangeTime(std::chrono::milliseconds time)
 {
     Set(ChangeTimeKey, time);
 }
 
-std::optional<QDateTime> TargetSettingsContainer::DelayUpdateExpireDate() const
+std::optional<QDateTime> TargetSettings::DelayUpdateExpireDate() const
 {
     return Get(PauseEndKey);
 }
 
-void TargetSettingsContainer::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
+void TargetSettings::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
 {
     SetLocal(PauseEndKey.Key, end);
     MarkDirty();
 }
 
-void TargetSettingsContainer::SelectStore(bool isRoamingEnabled)
+void TargetSettings::SelectStore(bool isRoamingEnabled)
 {
     Switch(isRoamingEnabled, Table);
 }
 
-void TargetSettingsContainer::Report() const
+void TargetSettings::Report() const
 {
     Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
     AddReported(properties, Table);

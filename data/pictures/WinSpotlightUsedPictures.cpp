@@ -1,8 +1,8 @@
-#include "data/pictures/WinSpotlightProviderDataContainer.h"
+#include "data/pictures/WinSpotlightUsedPictures.h"
 
 #include "core/telemetry/Telemetry.h"
 #include "core/threading/SafeSemaphore.h"
-#include "data/settings/GeneralSettingsContainer.h"
+#include "data/settings/GeneralSettings.h"
 #include "platform/base/Text.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
@@ -18,7 +18,7 @@ constexpr std::chrono::seconds SemaphoreTimeout(20);
 
 Folder Folder()
 {
-    return XdgFolders::Local().FolderNamed(GeneralSettingsContainer::WinSpotlightPicturesRootDirectoryPath());
+    return XdgFolders::Local().FolderNamed(GeneralSettings::WinSpotlightPicturesRootDirectoryPath());
 }
 
 /// Does the work on the pool, while other processes keep away from the file.
@@ -27,7 +27,7 @@ QCoro::Task<> WithFileAsync(std::function<void(const File&)> work)
     // A process that hangs with the semaphore must not stop the others, so the work is done without it too.
     SafeSemaphore semaphore("winspotlight-settings");
     co_await semaphore.AcquireAsync(SemaphoreTimeout);
-    co_await RunOnPool([&] { work(Folder().Create().FileNamed(WinSpotlightProviderDataContainer::FileName)); });
+    co_await RunOnPool([&] { work(Folder().Create().FileNamed(WinSpotlightUsedPictures::FileName)); });
 }
 
 QStringList Parse(const QByteArray& content)
@@ -48,21 +48,20 @@ void ReportFailureToOpen(const std::exception& error)
     if (!failure || !failure->IsNotFound())
         return Telemetry::TrackException(error, ExceptionCode::WSDC003);
     Telemetry::TrackException(error,
-                              failure->Message().contains(WinSpotlightProviderDataContainer::FileName)
-                                  ? ExceptionCode::WSDC002
-                                  : ExceptionCode::WSDC001);
+                              failure->Message().contains(WinSpotlightUsedPictures::FileName) ? ExceptionCode::WSDC002
+                                                                                              : ExceptionCode::WSDC001);
 }
 
 } // namespace
 
-std::shared_ptr<WinSpotlightProviderDataContainer> WinSpotlightProviderDataContainer::Create()
+std::shared_ptr<WinSpotlightUsedPictures> WinSpotlightUsedPictures::Create()
 {
-    std::shared_ptr<WinSpotlightProviderDataContainer> store(new WinSpotlightProviderDataContainer);
-    RunDetached(store->LoadDataContainerAsync());
+    std::shared_ptr<WinSpotlightUsedPictures> store(new WinSpotlightUsedPictures);
+    RunDetached(store->LoadAsync());
     return store;
 }
 
-QCoro::Task<> WinSpotlightProviderDataContainer::LoadDataContainerAsync()
+QCoro::Task<> WinSpotlightUsedPictures::LoadAsync()
 {
     const auto self = shared_from_this();
     const auto finish = qScopeGuard([this] { m_loaded.Complete(); });
@@ -81,21 +80,21 @@ QCoro::Task<> WinSpotlightProviderDataContainer::LoadDataContainerAsync()
     }
 }
 
-QCoro::Task<qint64> WinSpotlightProviderDataContainer::CountAsync()
+QCoro::Task<qint64> WinSpotlightUsedPictures::CountAsync()
 {
     const auto self = shared_from_this();
     co_await m_loaded.WaitAsync();
     co_return m_ids.size();
 }
 
-QCoro::Task<bool> WinSpotlightProviderDataContainer::IsPicturesAlreadyUsedAsync(QStringList ids)
+QCoro::Task<bool> WinSpotlightUsedPictures::IsPicturesAlreadyUsedAsync(QStringList ids)
 {
     const auto self = shared_from_this();
     co_await m_loaded.WaitAsync();
     co_return std::ranges::any_of(ids, [this](const QString& id) { return m_ids.contains(id); });
 }
 
-QCoro::Task<> WinSpotlightProviderDataContainer::AddUsedPicturesAsync(QStringList ids)
+QCoro::Task<> WinSpotlightUsedPictures::AddUsedPicturesAsync(QStringList ids)
 {
     const auto self = shared_from_this();
     co_await m_loaded.WaitAsync();
@@ -121,7 +120,7 @@ QCoro::Task<> WinSpotlightProviderDataContainer::AddUsedPicturesAsync(QStringLis
     }
 }
 
-QCoro::Task<> WinSpotlightProviderDataContainer::ResetAlreadyUsedPicturesAsync()
+QCoro::Task<> WinSpotlightUsedPictures::ResetAlreadyUsedPicturesAsync()
 {
     const auto self = shared_from_this();
     co_await m_loaded.WaitAsync();

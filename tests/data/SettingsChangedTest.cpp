@@ -1,4 +1,4 @@
-#include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsChanged.h"
 
 #include "data/settings/Settings.h"
 #include "tests/support/PrivateBus.h"
@@ -15,15 +15,15 @@ using namespace Platform;
 const ChildRole Messenger("messenger", [](const QStringList& arguments) {
     if (arguments.contains("other-profile"))
         qputenv("XDG_CONFIG_HOME", MakeFolder("other-profile").Path().toUtf8());
-    Settings::GeneralSettingsContainer().SetDataFromBackground("RefreshPreview");
+    Settings::GeneralSettings().SetMessageFromTask("RefreshPreview");
     _exit(0);
 });
 
-class DataChangedSignal : public testing::Test {
+class SettingsChangedSignal : public testing::Test {
 protected:
     Subscription Listen()
     {
-        return StoredData::DataChanged().Subscribe([this] { ++m_heard; });
+        return StoredData::SettingsChanged().Subscribe([this] { ++m_heard; });
     }
 
     /// How many signals have been sent so far: the bus answers only after it has passed them on.
@@ -40,11 +40,11 @@ protected:
 
 } // namespace
 
-TEST_F(DataChangedSignal, CrossesProcessesOfOneProfileAlsoForAnUnchangedValue)
+TEST_F(SettingsChangedSignal, CrossesProcessesOfOneProfileAlsoForAnUnchangedValue)
 {
     const PrivateBus bus(QDBusConnection::SessionBus);
     const Subscription subscription = Listen();
-    auto& general = Settings::GeneralSettingsContainer();
+    auto& general = Settings::GeneralSettings();
 
     ASSERT_EQ(ChildProcess(Messenger, {"other-profile"}).WaitForExit(), 0);
     general.SetAudience("no signal");
@@ -52,18 +52,18 @@ TEST_F(DataChangedSignal, CrossesProcessesOfOneProfileAlsoForAnUnchangedValue)
 
     ASSERT_EQ(ChildProcess(Messenger).WaitForExit(), 0);
     EXPECT_EQ(Heard(), 1);
-    EXPECT_EQ(general.DataFromBackground(), "RefreshPreview");
+    EXPECT_EQ(general.MessageFromTask(), "RefreshPreview");
 
-    general.SetDataFromBackground("RefreshPreview");
-    general.SetDataFromBackground(" ");
+    general.SetMessageFromTask("RefreshPreview");
+    general.SetMessageFromTask(" ");
     EXPECT_EQ(Heard(), 2);
-    EXPECT_FALSE(general.LocalContainer().Contains("DataFromBackground"));
+    EXPECT_FALSE(general.LocalSection().Contains("DataFromBackground"));
 }
 
-TEST_F(DataChangedSignal, WithoutABusTheSenderHearsItFromTheEventLoop)
+TEST_F(SettingsChangedSignal, WithoutABusTheSenderHearsItFromTheEventLoop)
 {
     const Subscription subscription = Listen();
-    StoredData::SignalDataChanged();
+    StoredData::SignalSettingsChanged();
     EXPECT_EQ(m_heard, 0);
     EXPECT_TRUE(Eventually([this] { return m_heard == 1; }));
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
 /// How a picture's description is drawn on it. Each of the two targets has values of its own; None has none, and
 /// throws `InvalidArgument`.
-class PictureOverlaySettingsContainer : public SettingsContainerBase {
+class PictureOverlaySettings : public PreferenceGroup {
 public:
-    PictureOverlaySettingsContainer();
+    PictureOverlaySettings();
 
     QString FontFamily(PersonalizationTarget target) const;
     /// A blank family brings the default back.

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "data/settings/FolderReference.h"
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 #include "platform/storage/FileSystemEntry.h"
 
 #include <QCoroTask>
@@ -10,7 +10,7 @@
 namespace Orvinel::SolvaneApp::Data {
 
 /// What the two sources of daily pictures have in common.
-class DailySourceSettingsContainer : public SettingsContainerBase {
+class DailySourceSettings : public PreferenceGroup {
 public:
     Data::PictureType PictureType() const { return m_source.Type; }
 
@@ -22,8 +22,8 @@ public:
     std::shared_ptr<Picture> CurrentImage() const;
     void SetCurrentImage(const std::shared_ptr<Picture>& picture);
     /// Its stored form. Setting that announces nothing.
-    std::optional<Platform::SettingRecord> CurrentImageCompositeValue() const;
-    void SetCurrentImageCompositeValue(const std::optional<Platform::SettingRecord>& record);
+    std::optional<Platform::SettingRecord> CurrentPictureRecord() const;
+    void SetCurrentPictureRecord(const std::optional<Platform::SettingRecord>& record);
 
     /// Whether the picture goes on the live tile, as stored data may say. No desktop here draws tiles, so only the
     /// report, the roaming switch and the data migration read it.
@@ -35,8 +35,8 @@ public:
     TimeAlertOption AlertSelectedOption() const;
     void SetAlertSelectedOption(TimeAlertOption option);
     /// A time of day.
-    TimeSpan CustomTimeForAlert() const;
-    void SetCustomTimeForAlert(TimeSpan time);
+    std::chrono::milliseconds CustomTimeForAlert() const;
+    void SetCustomTimeForAlert(std::chrono::milliseconds time);
 
     bool IsAutoSaveImage() const;
     void SetIsAutoSaveImage(bool value);
@@ -62,7 +62,7 @@ protected:
         Core::ExceptionCode AutoSaveFailure;
     };
 
-    explicit DailySourceSettingsContainer(Source source);
+    explicit DailySourceSettings(Source source);
 
     virtual QSize DefaultOptimalPictureSize() const = 0;
     virtual Properties ReportedProperties() const;
@@ -74,9 +74,9 @@ private:
     Source m_source;
 };
 
-class BingSettingsContainer : public DailySourceSettingsContainer {
+class BingSettings : public DailySourceSettings {
 public:
-    BingSettingsContainer();
+    BingSettings();
 
     BingRegionalSource RegionalDailyImagesSource() const;
     void SetRegionalDailyImagesSource(BingRegionalSource region);
@@ -92,9 +92,9 @@ private:
     Properties ReportedProperties() const override;
 };
 
-class WinSpotlightSettingsContainer : public DailySourceSettingsContainer {
+class WinSpotlightSettings : public DailySourceSettings {
 public:
-    WinSpotlightSettingsContainer();
+    WinSpotlightSettings();
 
     void SelectStore(bool isRoamingEnabled) override;
 

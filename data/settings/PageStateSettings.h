@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/Enums.h"
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
-class PageStateSettingsContainer : public SettingsContainerBase {
+class PageStateSettings : public PreferenceGroup {
 public:
-    PageStateSettingsContainer()
-        : SettingsContainerBase("PageState")
+    PageStateSettings()
+        : PreferenceGroup("PageState")
     {
     }
 

@@ -1,9 +1,9 @@
-#include "data/settings/GeneralSettingsContainer.h"
+#include "data/settings/GeneralSettings.h"
 
 #include "core/Application.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
-#include "platform/settings/DataChanged.h"
+#include "platform/settings/SettingsChanged.h"
 #include "platform/system/Clock.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -18,7 +18,7 @@ const Preference<PrivacyMode> PrivacyKey{"PrivacyMode", PrivacyMode::Full, KeptI
 const Preference<bool> DonationMenuKey{"IsDonationMenuActivated", true};
 
 constexpr char DisplaySizeKey[] = "DisplaySize";
-constexpr char DataFromBackgroundKey[] = "DataFromBackground";
+constexpr char MessageFromTaskKey[] = "DataFromBackground";
 constexpr char DismissUpdateCheckKey[] = "DismissUpdateCheckTo";
 constexpr char AudienceKey[] = "Audience";
 
@@ -26,12 +26,12 @@ constexpr QSize DefaultDisplaySize(1920, 1080);
 
 } // namespace
 
-GeneralSettingsContainer::GeneralSettingsContainer()
-    : SettingsContainerBase("GeneralSettings")
+GeneralSettings::GeneralSettings()
+    : PreferenceGroup("GeneralSettings")
 {
 }
 
-QString GeneralSettingsContainer::RootDirectoryPath(PictureType type)
+QString GeneralSettings::RootDirectoryPath(PictureType type)
 {
     switch (type) {
     case PictureType::Bing:
@@ -44,12 +44,12 @@ QString GeneralSettingsContainer::RootDirectoryPath(PictureType type)
     throw InvalidArgument("type");
 }
 
-QSize GeneralSettingsContainer::DisplaySize() const
+QSize GeneralSettings::DisplaySize() const
 {
     return GetLocal<QSize>(DisplaySizeKey).value_or(DefaultDisplaySize);
 }
 
-void GeneralSettingsContainer::SetDisplaySize(QSize size)
+void GeneralSettings::SetDisplaySize(QSize size)
 {
     if (size == DisplaySize())
         return;
@@ -58,44 +58,44 @@ void GeneralSettingsContainer::SetDisplaySize(QSize size)
     SendTelemetryData();
 }
 
-QSizeF GeneralSettingsContainer::DisplayPreviewSize() const
+QSizeF GeneralSettings::DisplayPreviewSize() const
 {
     return QSizeF(DisplaySize()) * PreviewPercent;
 }
 
-QString GeneralSettingsContainer::DataFromBackground() const
+QString GeneralSettings::MessageFromTask() const
 {
-    return GetLocalText(DataFromBackgroundKey);
+    return GetLocalText(MessageFromTaskKey);
 }
 
-void GeneralSettingsContainer::SetDataFromBackground(const QString& data)
+void GeneralSettings::SetMessageFromTask(const QString& data)
 {
-    SetLocal(DataFromBackgroundKey, data);
+    SetLocal(MessageFromTaskKey, data);
     if (!IsBlank(data))
-        StoredData::SignalDataChanged();
+        StoredData::SignalSettingsChanged();
 }
 
-ThemeChoice GeneralSettingsContainer::ThemeChoice() const
+ThemeChoice GeneralSettings::ThemeChoice() const
 {
     return Get(ThemeKey);
 }
 
-void GeneralSettingsContainer::SetThemeChoice(Data::ThemeChoice theme)
+void GeneralSettings::SetThemeChoice(Data::ThemeChoice theme)
 {
     Set(ThemeKey, theme);
 }
 
-PrivacyMode GeneralSettingsContainer::PrivacyMode() const
+PrivacyMode GeneralSettings::PrivacyMode() const
 {
     return Get(PrivacyKey);
 }
 
-void GeneralSettingsContainer::SetPrivacyMode(Core::PrivacyMode mode)
+void GeneralSettings::SetPrivacyMode(Core::PrivacyMode mode)
 {
     Set(PrivacyKey, mode);
 }
 
-void GeneralSettingsContainer::InitializePrivacy()
+void GeneralSettings::InitializePrivacy()
 {
     if (Application::IsStable() || PrivacyMode() == Core::PrivacyMode::Full)
         return;
@@ -103,19 +103,19 @@ void GeneralSettingsContainer::InitializePrivacy()
     SendTelemetryData();
 }
 
-bool GeneralSettingsContainer::IsDonationMenuShown() const
+bool GeneralSettings::IsDonationMenuShown() const
 {
     return Get(DonationMenuKey);
 }
 
-void GeneralSettingsContainer::SetIsDonationMenuShown(bool value)
+void GeneralSettings::SetIsDonationMenuShown(bool value)
 {
     Set(DonationMenuKey, value);
 }
 
-QDateTime GeneralSettingsContainer::DismissUpdateCheckTo() const
+QDateTime GeneralSettings::DismissUpdateCheckTo() const
 {
-    const SettingValue stored = LocalContainer().Get(DismissUpdateCheckKey);
+    const SettingValue stored = LocalSection().Get(DismissUpdateCheckKey);
     if (!stored.IsNull())
         return stored.As<QDateTime>();
     const QDateTime past = Clock::Now().toUTC().addSecs(-60);
@@ -123,23 +123,23 @@ QDateTime GeneralSettingsContainer::DismissUpdateCheckTo() const
     return past;
 }
 
-void GeneralSettingsContainer::SetDismissUpdateCheckTo(const QDateTime& moment)
+void GeneralSettings::SetDismissUpdateCheckTo(const QDateTime& moment)
 {
     SetLocal(DismissUpdateCheckKey, moment);
 }
 
-QString GeneralSettingsContainer::Audience() const
+QString GeneralSettings::Audience() const
 {
     return GetLocalText(AudienceKey);
 }
 
-void GeneralSettingsContainer::SetAudience(const QString& audience)
+void GeneralSettings::SetAudience(const QString& audience)
 {
     SetLocal(AudienceKey, audience);
     MarkDirty();
 }
 
-void GeneralSettingsContainer::Report() const
+void GeneralSettings::Report() const
 {
     const Properties properties{
         {"IsRoamingEnabled", ToText(IsRoamingEnabled())},

@@ -2,14 +2,14 @@
 
 #include "core/storage/AlbumWalker.h"
 #include "data/settings/FolderReference.h"
-#include "data/settings/SettingsContainerBase.h"
+#include "data/settings/PreferenceGroup.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
 /// All that is kept about one target: the desktop background or the lock screen.
-class TargetSettingsContainer : public SettingsContainerBase {
+class TargetSettings : public PreferenceGroup {
 public:
-    explicit TargetSettingsContainer(PersonalizationTarget target);
+    explicit TargetSettings(PersonalizationTarget target);
 
     PersonalizationTarget Target() const { return m_target; }
 
@@ -24,10 +24,10 @@ public:
     void SetCurrentLocalImage(const std::shared_ptr<Picture>& picture);
 
     // The stored forms of the two. Setting them announces nothing.
-    std::optional<Platform::SettingRecord> CurrentImageCompositeValue() const;
-    void SetCurrentImageCompositeValue(const std::optional<Platform::SettingRecord>& record);
-    std::optional<Platform::SettingRecord> CurrentLocalImageCompositeValue() const;
-    void SetCurrentLocalImageCompositeValue(const std::optional<Platform::SettingRecord>& record);
+    std::optional<Platform::SettingRecord> CurrentPictureRecord() const;
+    void SetCurrentPictureRecord(const std::optional<Platform::SettingRecord>& record);
+    std::optional<Platform::SettingRecord> CurrentLocalPictureRecord() const;
+    void SetCurrentLocalPictureRecord(const std::optional<Platform::SettingRecord>& record);
 
     Data::SlideshowTimingOption SlideshowTimingOption() const;
     void SetSlideshowTimingOption(Data::SlideshowTimingOption option);
@@ -61,8 +61,8 @@ public:
     PictureChangeTimingOption ChangeTimeSelectedOption() const;
     void SetChangeTimeSelectedOption(PictureChangeTimingOption option);
     /// A time of day.
-    TimeSpan CustomChangeTime() const;
-    void SetCustomChangeTime(TimeSpan time);
+    std::chrono::milliseconds CustomChangeTime() const;
+    void SetCustomChangeTime(std::chrono::milliseconds time);
 
     /// The end of the pause during which the picture stays.
     std::optional<QDateTime> DelayUpdateExpireDate() const;

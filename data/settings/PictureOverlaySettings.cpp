@@ -1,4 +1,4 @@
-#include "data/settings/PictureOverlaySettingsContainer.h"
+#include "data/settings/PictureOverlaySettings.h"
 
 #include "core/Application.h"
 #include "core/telemetry/Telemetry.h"
@@ -64,122 +64,122 @@ QString Reported(const QMarginsF& thickness)
 
 } // namespace
 
-PictureOverlaySettingsContainer::PictureOverlaySettingsContainer()
-    : SettingsContainerBase("PictureOverlaySettings")
+PictureOverlaySettings::PictureOverlaySettings()
+    : PreferenceGroup("PictureOverlaySettings")
 {
 }
 
-QString PictureOverlaySettingsContainer::FontFamily(PersonalizationTarget target) const
+QString PictureOverlaySettings::FontFamily(PersonalizationTarget target) const
 {
     return Get(Of(target, FamilyKey));
 }
 
-void PictureOverlaySettingsContainer::SetFontFamily(PersonalizationTarget target, const QString& family)
+void PictureOverlaySettings::SetFontFamily(PersonalizationTarget target, const QString& family)
 {
     Set(Of(target, FamilyKey), family);
 }
 
-FontWeight PictureOverlaySettingsContainer::FontWeight(PersonalizationTarget target) const
+FontWeight PictureOverlaySettings::FontWeight(PersonalizationTarget target) const
 {
     return Get(Of(target, WeightKey));
 }
 
-void PictureOverlaySettingsContainer::SetFontWeight(PersonalizationTarget target, Data::FontWeight weight)
+void PictureOverlaySettings::SetFontWeight(PersonalizationTarget target, Data::FontWeight weight)
 {
     Set(Of(target, WeightKey), weight);
 }
 
-FontStyle PictureOverlaySettingsContainer::FontStyle(PersonalizationTarget target) const
+FontStyle PictureOverlaySettings::FontStyle(PersonalizationTarget target) const
 {
     return Get(Of(target, StyleKey));
 }
 
-void PictureOverlaySettingsContainer::SetFontStyle(PersonalizationTarget target, Data::FontStyle style)
+void PictureOverlaySettings::SetFontStyle(PersonalizationTarget target, Data::FontStyle style)
 {
     Set(Of(target, StyleKey), style);
 }
 
-float PictureOverlaySettingsContainer::FontSize(PersonalizationTarget target) const
+float PictureOverlaySettings::FontSize(PersonalizationTarget target) const
 {
     return Get(Of(target, SizeKey));
 }
 
-void PictureOverlaySettingsContainer::SetFontSize(PersonalizationTarget target, float size)
+void PictureOverlaySettings::SetFontSize(PersonalizationTarget target, float size)
 {
     Set(Of(target, SizeKey), size);
 }
 
-QColor PictureOverlaySettingsContainer::FontColor(PersonalizationTarget target) const
+QColor PictureOverlaySettings::FontColor(PersonalizationTarget target) const
 {
     return Get(Of(target, ColorKey));
 }
 
-void PictureOverlaySettingsContainer::SetFontColor(PersonalizationTarget target, const QColor& color)
+void PictureOverlaySettings::SetFontColor(PersonalizationTarget target, const QColor& color)
 {
     Set(Of(target, ColorKey), color);
 }
 
-TextAlignment PictureOverlaySettingsContainer::TextAlignment(PersonalizationTarget target) const
+TextAlignment PictureOverlaySettings::TextAlignment(PersonalizationTarget target) const
 {
     return Get(Of(target, AlignmentKey));
 }
 
-void PictureOverlaySettingsContainer::SetTextAlignment(PersonalizationTarget target, Data::TextAlignment alignment)
+void PictureOverlaySettings::SetTextAlignment(PersonalizationTarget target, Data::TextAlignment alignment)
 {
     Set(Of(target, AlignmentKey), alignment);
 }
 
-QMarginsF PictureOverlaySettingsContainer::TextThickness(PersonalizationTarget target) const
+QMarginsF PictureOverlaySettings::TextThickness(PersonalizationTarget target) const
 {
     return Get(Of(target, ThicknessKey));
 }
 
-void PictureOverlaySettingsContainer::SetTextThickness(PersonalizationTarget target, const QMarginsF& thickness)
+void PictureOverlaySettings::SetTextThickness(PersonalizationTarget target, const QMarginsF& thickness)
 {
     Set(Of(target, ThicknessKey), thickness);
 }
 
-bool PictureOverlaySettingsContainer::HasShadowEffect(PersonalizationTarget target) const
+bool PictureOverlaySettings::HasShadowEffect(PersonalizationTarget target) const
 {
     return Get(Of(target, ShadowKey));
 }
 
-void PictureOverlaySettingsContainer::SetHasShadowEffect(PersonalizationTarget target, bool value)
+void PictureOverlaySettings::SetHasShadowEffect(PersonalizationTarget target, bool value)
 {
     Set(Of(target, ShadowKey), value);
 }
 
-float PictureOverlaySettingsContainer::ShadowAmount(PersonalizationTarget target) const
+float PictureOverlaySettings::ShadowAmount(PersonalizationTarget target) const
 {
     return Get(Of(target, ShadowAmountKey));
 }
 
-void PictureOverlaySettingsContainer::SetShadowAmount(PersonalizationTarget target, float amount)
+void PictureOverlaySettings::SetShadowAmount(PersonalizationTarget target, float amount)
 {
     Set(Of(target, ShadowAmountKey), amount);
 }
 
-QColor PictureOverlaySettingsContainer::ShadowColor(PersonalizationTarget target) const
+QColor PictureOverlaySettings::ShadowColor(PersonalizationTarget target) const
 {
     return Get(Of(target, ShadowColorKey));
 }
 
-void PictureOverlaySettingsContainer::SetShadowColor(PersonalizationTarget target, const QColor& color)
+void PictureOverlaySettings::SetShadowColor(PersonalizationTarget target, const QColor& color)
 {
     Set(Of(target, ShadowColorKey), color);
 }
 
-bool PictureOverlaySettingsContainer::IsSyncSettingsEnabled() const
+bool PictureOverlaySettings::IsSyncSettingsEnabled() const
 {
     return Get(SyncKey);
 }
 
-void PictureOverlaySettingsContainer::SetIsSyncSettingsEnabled(bool value)
+void PictureOverlaySettings::SetIsSyncSettingsEnabled(bool value)
 {
     Set(SyncKey, value);
 }
 
-void PictureOverlaySettingsContainer::SyncSettings(PersonalizationTarget target)
+void PictureOverlaySettings::SyncSettings(PersonalizationTarget target)
 {
     if (target != Background && target != Lockscreen)
         return;
@@ -189,13 +189,13 @@ void PictureOverlaySettingsContainer::SyncSettings(PersonalizationTarget target)
     transaction.Commit();
 }
 
-void PictureOverlaySettingsContainer::SelectStore(bool isRoamingEnabled)
+void PictureOverlaySettings::SelectStore(bool isRoamingEnabled)
 {
     std::apply([&](const auto&... keys) { Switch(isRoamingEnabled, Of(Background, keys)..., Of(Lockscreen, keys)...); },
                TargetKeys);
 }
 
-void PictureOverlaySettingsContainer::Report() const
+void PictureOverlaySettings::Report() const
 {
     for (const PersonalizationTarget target : {Background, Lockscreen}) {
         Properties properties{{SyncKey.Key, ToText(IsSyncSettingsEnabled())}};
