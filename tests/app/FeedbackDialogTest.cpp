@@ -1,3 +1,4 @@
+#include "app/dialogs/FeedbackDialogModel.h"
 #include "core/Texts.h"
 #include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
@@ -9,6 +10,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMetaProperty>
+#include <QSignalSpy>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -182,6 +185,53 @@ TEST_F(FeedbackDialog, SendsOnlyACompleteFormWithinTheLimits)
     window.Press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window.Text("CharacterCount"), "5000/5000");
     EXPECT_TRUE(window.Text("FeedbackContent").endsWith("az"));
+}
+
+/// The properties of the object whose notify signals the action emits.
+QStringList Announced(const QObject& object, const std::function<void()>& action)
+{
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> spies;
+    const QMetaObject& type = *object.metaObject();
+    for (int index = QObject::staticMetaObject.propertyCount(); index < type.propertyCount(); ++index) {
+        const QMetaProperty property = type.property(index);
+        if (property.hasNotifySignal())
+            spies.emplace_back(property.name(),
+                               std::make_unique<QSignalSpy>(&object, "2" + property.notifySignal().methodSignature()));
+    }
+    action();
+    QStringList names;
+    for (const auto& [name, spy] : spies) {
+        if (!spy->isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+struct FormEdit {
+    void (App::FeedbackDialogModel::*Set)(const QString&);
+    QString Value;
+    QStringList Announced;
+};
+
+TEST_F(FeedbackDialog, AnEditAnnouncesWhatItChangesAndNothingElse)
+{
+    using Model = App::FeedbackDialogModel;
+    const auto dialog = App::MakeModel<Model>();
+    const FormEdit edits[] = {
+        {&Model::SetAuthorEmail, "ada@", {"authorEmail"}},
+        {&Model::SetAuthorEmail, "ada@example.org", {"authorEmail", "isAuthorEmailValid"}},
+        {&Model::SetFeedbackSubject, "Black screen", {"feedbackSubject"}},
+        {&Model::SetFeedbackContent, "One\n", {"feedbackContent", "characterCount", "isPrimaryButtonEnabled"}},
+        // A line break counts once however it is written.
+        {&Model::SetFeedbackContent, "One\r\n", {"feedbackContent"}},
+        {&Model::SetFeedbackContent, "One\r\n", {}},
+        {&Model::SetAuthorEmail, "ada", {"authorEmail", "isAuthorEmailValid", "isPrimaryButtonEnabled"}},
+    };
+    for (const FormEdit& edit : edits) {
+        EXPECT_THAT(Announced(*dialog, [&] { (dialog.get()->*edit.Set)(edit.Value); }),
+                    UnorderedElementsAreArray(edit.Announced))
+            << edit.Value.toStdString();
+    }
 }
 
 TEST_F(FeedbackDialog, TakesTheFirstKeysAndKeepsTheNoteAndTheEndOfALongMessageInView)

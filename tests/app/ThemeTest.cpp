@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QSignalSpy>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -74,6 +75,30 @@ TEST(Theme, FollowsThePortalUnlessTheUserHasChosen)
     EXPECT_GT(Backdrop(window).lightness(), 128);
     theme.ApplyTheme(ThemeChoice::Default);
     EXPECT_TRUE(BecomesDark(window, true));
+}
+
+TEST(Theme, AnnouncesOnlyWhatAChangeAlters)
+{
+    const Portal portal;
+    const ProbePages pages;
+    const TestWindow window;
+    App::ThemeService& theme = window.Application().Theme();
+    ASSERT_TRUE(Eventually([&] { return theme.IsDark(); }));
+    QSignalSpy isDark(&theme, &App::ThemeService::isDarkChanged);
+    QSignalSpy isSystemDark(&theme, &App::ThemeService::isSystemDarkChanged);
+    QSignalSpy accent(&theme, &App::ThemeService::accentChanged);
+    QSignalSpy appLogo(&theme, &App::ThemeService::appLogoChanged);
+    const auto counts = [&] {
+        return std::vector{isDark.count(), isSystemDark.count(), accent.count(), appLogo.count()};
+    };
+
+    theme.ApplyTheme(ThemeChoice::Dark);
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 0, 0, 0)) << "The window was dark already.";
+    portal.Change("color-scheme", "dbus.UInt32(2)");
+    ASSERT_TRUE(Eventually([&] { return !theme.IsSystemDark(); }));
+    EXPECT_THAT(counts(), testing::ElementsAre(0, 1, 0, 0)) << "The user's own choice holds.";
+    theme.ApplyTheme(ThemeChoice::Default);
+    EXPECT_THAT(counts(), testing::ElementsAre(1, 1, 1, 0)) << "The accent is darkened for a light window.";
 }
 
 TEST(Theme, TakesTheSystemsAccentInAReadableShadeAndItsHighContrast)

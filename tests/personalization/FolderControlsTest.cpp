@@ -7,6 +7,8 @@
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
 
+#include <QSignalSpy>
+
 namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
@@ -126,11 +128,16 @@ TEST_F(AlbumControl, HoldsTwentyFiveAlbums)
     for (int number = 0; number < 24; ++number)
         folders << ToText(number);
     Show(folders);
+    QSignalSpy canAdd(m_albums.get(), &AlbumCollection::canAddChanged);
+    QSignalSpy canRemove(m_albums.get(), &AlbumCollection::canRemoveChanged);
 
     Add(MakeFolder("Last"));
     EXPECT_FALSE(m_window.Has("AddFolder"));
     m_window.Click("RemoveSource24");
     EXPECT_TRUE(m_window.Has("AddFolder"));
+    m_window.Click("RemoveSource23");
+    EXPECT_EQ(canAdd.count(), 2) << "Only the 25th album turns it.";
+    EXPECT_EQ(canRemove.count(), 0);
 }
 
 TEST_F(AlbumControl, AClickOpensTheFolderOrSaysThatItIsGone)
