@@ -13,14 +13,24 @@ using namespace Platform;
 
 namespace {
 
-const Preference<ThemeChoice> ThemeKey{"ApplicationTheme", ThemeChoice::Default, KeptIn::LocalCopy};
-const Preference<PrivacyMode> PrivacyKey{"PrivacyMode", PrivacyMode::Full, KeptIn::LocalCopy};
-const Preference<bool> DonationMenuKey{"IsDonationMenuActivated", true};
+// The group's table. Its order is the report's, after the display size.
+const Preference<ThemeChoice> ThemeKey{.Key = "ApplicationTheme",
+                                       .Default = ThemeChoice::Default,
+                                       .Copy = KeptIn::LocalCopy,
+                                       .ReportedAs = "ApplicationTheme"};
+const Preference<bool> DonationMenuKey{
+    .Key = "IsDonationMenuActivated", .Default = true, .ReportedAs = "IsDonationMenuActivated"};
+const Preference<PrivacyMode> PrivacyKey{
+    .Key = "PrivacyMode", .Default = PrivacyMode::Full, .Copy = KeptIn::LocalCopy, .ReportedAs = "PrivacyMode"};
+const DeviceValue<QString> AudienceKey{.Key = "Audience", .ReportedAs = "Audience"};
+// The report spells the display size as two values of its own.
+const DeviceValue<QSize> DisplaySizeKey{.Key = "DisplaySize"};
+// A task's message to the window, under the key that older versions gave it.
+const DeviceValue<QString> MessageFromTaskKey{.Key = "DataFromBackground"};
 
-constexpr char DisplaySizeKey[] = "DisplaySize";
-constexpr char MessageFromTaskKey[] = "DataFromBackground";
+const auto Table = std::tie(ThemeKey, DonationMenuKey, PrivacyKey, AudienceKey, DisplaySizeKey, MessageFromTaskKey);
+
 constexpr char DismissUpdateCheckKey[] = "DismissUpdateCheckTo";
-constexpr char AudienceKey[] = "Audience";
 
 constexpr QSize DefaultDisplaySize(1920, 1080);
 
@@ -46,14 +56,14 @@ QString GeneralSettings::RootDirectoryPath(PictureType type)
 
 QSize GeneralSettings::DisplaySize() const
 {
-    return GetLocal<QSize>(DisplaySizeKey).value_or(DefaultDisplaySize);
+    return Get(DisplaySizeKey).value_or(DefaultDisplaySize);
 }
 
 void GeneralSettings::SetDisplaySize(QSize size)
 {
     if (size == DisplaySize())
         return;
-    SetLocal(DisplaySizeKey, size);
+    SetLocal(DisplaySizeKey.Key, size);
     MarkDirty();
     SendTelemetryData();
 }
@@ -65,12 +75,12 @@ QSizeF GeneralSettings::DisplayPreviewSize() const
 
 QString GeneralSettings::MessageFromTask() const
 {
-    return GetLocalText(MessageFromTaskKey);
+    return Get(MessageFromTaskKey).value_or(QString());
 }
 
 void GeneralSettings::SetMessageFromTask(const QString& data)
 {
-    SetLocal(MessageFromTaskKey, data);
+    SetLocal(MessageFromTaskKey.Key, data);
     if (!IsBlank(data))
         StoredData::SignalSettingsChanged();
 }
@@ -130,26 +140,23 @@ void GeneralSettings::SetDismissUpdateCheckTo(const QDateTime& moment)
 
 QString GeneralSettings::Audience() const
 {
-    return GetLocalText(AudienceKey);
+    return Get(AudienceKey).value_or(QString());
 }
 
 void GeneralSettings::SetAudience(const QString& audience)
 {
-    SetLocal(AudienceKey, audience);
+    SetLocal(AudienceKey.Key, audience);
     MarkDirty();
 }
 
 void GeneralSettings::Report() const
 {
-    const Properties properties{
+    Properties properties{
         {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
         {"DisplaySize.Width", ToText(DisplaySize().width())},
         {"DisplaySize.Height", ToText(DisplaySize().height())},
-        {"ApplicationTheme", ToText(ThemeChoice())},
-        {"IsDonationMenuActivated", ToText(IsDonationMenuShown())},
-        {"PrivacyMode", ToText(PrivacyMode())},
-        {"Audience", Audience()},
     };
+    AddReported(properties, Table);
     Telemetry::TrackEvent("SetSettings.General", properties);
 }
 

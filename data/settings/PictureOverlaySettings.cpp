@@ -2,7 +2,6 @@
 
 #include "core/Application.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/StoredForms.h"
 #include "platform/base/Text.h"
 #include "platform/settings/Database.h"
 
@@ -15,7 +14,7 @@ using enum PersonalizationTarget;
 
 namespace {
 
-// Each target has these under keys that begin with its name.
+// Each target has these under keys that begin with its name, which is how the reports name them too.
 const Preference<QString> FamilyKey{"FontFamily", Application::DefaultOverlayFontFamily};
 const Preference<FontWeight> WeightKey{"FontWeight", FontWeight::SemiBold};
 const Preference<FontStyle> StyleKey{"FontStyle", FontStyle::Normal};
@@ -30,36 +29,31 @@ const Preference<QColor> ShadowColorKey{"ShadowColor", Qt::black};
 const auto TargetKeys = std::tie(FamilyKey, WeightKey, StyleKey, SizeKey, AlignmentKey, ThicknessKey, ColorKey,
                                  ShadowKey, ShadowAmountKey, ShadowColorKey);
 
-const Preference<bool> SyncKey{"IsSyncSettingsEnabled", true};
-
+/// The target's own row.
 template <typename Value>
-Preference<Value> Of(PersonalizationTarget target, const Preference<Value>& preference)
+Preference<Value> Of(PersonalizationTarget target, Preference<Value> row)
 {
     if (target != Background && target != Lockscreen)
         throw InvalidArgument("target");
-    return {ToText(target) + preference.Key, preference.Default};
+    row.Key = ToText(target) + row.Key;
+    row.ReportedAs = row.Key;
+    return row;
 }
 
-// How a report spells each kind of value.
+const auto BackgroundKeys =
+    std::apply([](const auto&... row) { return std::tuple(Of(Background, row)...); }, TargetKeys);
+const auto LockscreenKeys =
+    std::apply([](const auto&... row) { return std::tuple(Of(Lockscreen, row)...); }, TargetKeys);
 
-QString Reported(const auto& value)
-{
-    return ToText(value);
-}
+/// The page's own choice: a switch leaves it behind, and each target's report carries it.
+const Preference<bool> SyncKey{
+    .Key = "IsSyncSettingsEnabled", .Default = true, .Roams = false, .ReportedAs = "IsSyncSettingsEnabled"};
 
-QString Reported(FontWeight weight)
+/// The group's table for one target, in the order of its report.
+auto TableOf(PersonalizationTarget target)
 {
-    return ToText(static_cast<int>(weight));
-}
-
-QString Reported(const QColor& color)
-{
-    return StoredForms::ToStringValue(color);
-}
-
-QString Reported(const QMarginsF& thickness)
-{
-    return StoredForms::ToStringValue(thickness).replace('|', ',');
+    const auto& keys = target == Background ? BackgroundKeys : LockscreenKeys;
+    return std::tuple_cat(std::tie(SyncKey), std::apply([](const auto&... row) { return std::tie(row...); }, keys));
 }
 
 } // namespace
@@ -191,16 +185,14 @@ void PictureOverlaySettings::SyncSettings(PersonalizationTarget target)
 
 void PictureOverlaySettings::SelectStore(bool isRoamingEnabled)
 {
-    std::apply([&](const auto&... keys) { Switch(isRoamingEnabled, Of(Background, keys)..., Of(Lockscreen, keys)...); },
-               TargetKeys);
+    Switch(isRoamingEnabled, std::tuple_cat(TableOf(Background), TableOf(Lockscreen)));
 }
 
 void PictureOverlaySettings::Report() const
 {
     for (const PersonalizationTarget target : {Background, Lockscreen}) {
-        Properties properties{{SyncKey.Key, ToText(IsSyncSettingsEnabled())}};
-        const auto add = [&](const auto& preference) { properties.Set(preference.Key, Reported(Get(preference))); };
-        std::apply([&](const auto&... keys) { (add(Of(target, keys)), ...); }, TargetKeys);
+        Properties properties;
+        AddReported(properties, TableOf(target));
         Telemetry::TrackEvent(Format("SetSettings.{0}PictureOverlay", target), properties);
     }
 }

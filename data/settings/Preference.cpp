@@ -65,4 +65,19 @@ QString ReportedForm(const std::optional<QDateTime>& moment)
     return SettingValue(moment).ToString();
 }
 
+QString ReportedForm(const std::optional<QString>& text)
+{
+    return text.value_or(QString());
+}
+
+QString ReportedForm(FontWeight weight)
+{
+    return ToText(static_cast<int>(weight));
+}
+
+QString ReportedForm(const QMarginsF& thickness)
+{
+    return StoredForms::ToStringValue(thickness).replace('|', ',');
+}
+
 } // namespace Orvinel::SolvaneApp::Data

@@ -75,5 +75,11 @@ QString ReportedForm(const auto& value)
 
 QString ReportedForm(const QColor& color);
 QString ReportedForm(const std::optional<QDateTime>& moment);
+/// An absent text as an empty one.
+QString ReportedForm(const std::optional<QString>& text);
+/// As the number that is stored.
+QString ReportedForm(FontWeight weight);
+/// As "left,top,right,bottom".
+QString ReportedForm(const QMarginsF& thickness);
 
 } // namespace Orvinel::SolvaneApp::Data

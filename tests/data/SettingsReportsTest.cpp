@@ -95,4 +95,39 @@ TEST_F(SettingsReports, OnlyARingOtherThanStableOverridesThePrivacyMode)
     EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("SetSettings.General"));
 }
 
+TEST_F(SettingsReports, SpellEachKindOfStoredValueAsTheyAlwaysHave)
+{
+    auto& overlay = Settings::PictureOverlaySettings();
+    overlay.SetIsSyncSettingsEnabled(false);
+    overlay.SetFontFamily(PersonalizationTarget::Lockscreen, "Inter");
+    overlay.SetFontWeight(PersonalizationTarget::Lockscreen, FontWeight::ExtraBlack);
+    overlay.SetFontStyle(PersonalizationTarget::Lockscreen, FontStyle::Italic);
+    overlay.SetFontSize(PersonalizationTarget::Lockscreen, 10.5F);
+    overlay.SetTextAlignment(PersonalizationTarget::Lockscreen, TextAlignment::MiddleRight);
+    overlay.SetTextThickness(PersonalizationTarget::Lockscreen, {1, 2.5, 3, 4});
+    overlay.SetFontColor(PersonalizationTarget::Lockscreen, QColor(1, 2, 3, 128));
+    overlay.SetHasShadowEffect(PersonalizationTarget::Lockscreen, false);
+    overlay.SendTelemetryData();
+    auto& general = Settings::GeneralSettings();
+    general.SetThemeChoice(ThemeChoice::Dark);
+    general.SetIsDonationMenuShown(false);
+    general.SetPrivacyMode(Core::PrivacyMode::Basic);
+    general.SetAudience("beta");
+    general.SendTelemetryData();
+
+    EXPECT_EQ(Reported("SetSettings.LockscreenPictureOverlay"),
+              "IsSyncSettingsEnabled=False LockscreenFontFamily=Inter LockscreenFontWeight=950 "
+              "LockscreenFontStyle=Italic LockscreenFontSize=10.5 LockscreenTextAlignment=MiddleRight "
+              "LockscreenTextThickness=1,2.5,3,4 LockscreenTextColor=#80010203 LockscreenHasShadowEffect=False "
+              "LockscreenShadowAmount=2 LockscreenShadowColor=#FF000000");
+    EXPECT_EQ(Reported("SetSettings.BackgroundPictureOverlay"),
+              "IsSyncSettingsEnabled=False BackgroundFontFamily=Segoe UI BackgroundFontWeight=600 "
+              "BackgroundFontStyle=Normal BackgroundFontSize=24 BackgroundTextAlignment=BottomRight "
+              "BackgroundTextThickness=90,60,90,160 BackgroundTextColor=#FFFFFFFF BackgroundHasShadowEffect=True "
+              "BackgroundShadowAmount=2 BackgroundShadowColor=#FF000000");
+    EXPECT_EQ(Reported("SetSettings.General"),
+              "IsRoamingEnabled=True DisplaySize.Width=1920 DisplaySize.Height=1080 ApplicationTheme=Dark "
+              "IsDonationMenuActivated=False PrivacyMode=Basic Audience=beta");
+}
+
 } // namespace Orvinel::SolvaneApp::Testing
