@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/settings/Preference.h"
+#include "data/settings/RowValues.h"
 #include "platform/base/OrderedMap.h"
 #include "platform/settings/SettingsStore.h"
 
@@ -38,6 +39,19 @@ public:
 
     /// Reports the group's values, if this process wrote a preference since its last report.
     void SendTelemetryData();
+
+    /// Every row of the table, read as `Get` reads each.
+    template <typename... Rows>
+    RowValues<std::tuple<const Rows&...>> ReadRows(const std::tuple<const Rows&...>& table) const
+    {
+        return {table,
+                std::apply(
+                    [&](const auto&... row) {
+                        // Braces read the rows in the table's order.
+                        return typename RowValues<std::tuple<const Rows&...>>::Values{Get(row)...};
+                    },
+                    table)};
+    }
 
 protected:
     explicit PreferenceGroup(QString name);

@@ -15,36 +15,6 @@ using namespace Platform;
 
 namespace {
 
-/// The colour of the bands; read opaque, whatever alpha is stored.
-QColor DecodeOpaque(const SettingValue& stored)
-{
-    return StoredForms::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
-}
-
-// The group's table. Its order is the report's.
-const Preference<PictureSourceOption> SourceKey{
-    .Key = "SelectedOption", .Default = PictureSourceOption::System, .ReportedAs = "Option"};
-const Preference<SlideshowTimingOption> TimingKey{
-    .Key = "SlideshowTimingOption", .Default = SlideshowTimingOption::OneHour, .ReportedAs = "SlideshowTimingOption"};
-const Preference<bool> RandomKey{.Key = "IsRandomSlideshow", .Default = false, .ReportedAs = "IsRandomSlideshow"};
-const Preference<bool> RecursiveKey{
-    .Key = "IsRecursiveSlideshow", .Default = false, .ReportedAs = "IsRecursiveSlideshow"};
-const Preference<PictureFitOption> FitKey{
-    .Key = "PictureFitOption", .Default = PictureFitOption::Fill, .ReportedAs = "PictureFitOption"};
-const DeviceValue<QDateTime> PauseEndKey{.Key = "DelayUpdateExpireDate", .ReportedAs = "DelayUpdateExpireDate"};
-const Preference<bool> OverlayKey{
-    .Key = "HasOverlayDescription", .Default = false, .ReportedAs = "HasOverlayDescription"};
-const Preference<QColor> FillColorKey{
-    .Key = "FillColor", .Default = Qt::black, .ReportedAs = "FillColor", .Decode = DecodeOpaque};
-// The change time belongs to the copy that is chosen, but a switch leaves it behind.
-const Preference<PictureChangeTimingOption> ChangeTimingKey{
-    .Key = "ChangeTimeSelectedOption", .Default = PictureChangeTimingOption::Automatic, .Roams = false};
-const Preference<std::chrono::milliseconds> ChangeTimeKey{
-    .Key = "CustomChangeTime", .Default = std::chrono::hours(7), .Roams = false};
-
-const auto Table = std::tie(SourceKey, TimingKey, RandomKey, RecursiveKey, FitKey, PauseEndKey, OverlayKey,
-                            FillColorKey, ChangeTimingKey, ChangeTimeKey);
-
 constexpr char PictureKey[] = "CurrentImage";
 constexpr char LocalPictureKey[] = "CurrentLocalImage";
 constexpr char AlbumPathsKey[] = "SlideshowDirectories";
@@ -63,6 +33,11 @@ QStringList SplitList(const QString& text)
 
 } // namespace
 
+QColor TargetRows::DecodeOpaque(const SettingValue& stored)
+{
+    return StoredForms::GetColorFromHexString(stored.ToString(), /*withAlpha*/ false);
+}
+
 TargetSettings::TargetSettings(PersonalizationTarget target)
     : PreferenceGroup(ToText(target) + "Settings")
     , m_target(target)
@@ -71,12 +46,12 @@ TargetSettings::TargetSettings(PersonalizationTarget target)
 
 PictureSourceOption TargetSettings::SelectedOption() const
 {
-    return Get(SourceKey);
+    return Get(TargetRows::Source);
 }
 
 void TargetSettings::SetSelectedOption(PictureSourceOption option)
 {
-    Set(SourceKey, option);
+    Set(TargetRows::Source, option);
 }
 
 std::shared_ptr<Picture> TargetSettings::CurrentImage() const
@@ -123,32 +98,32 @@ void TargetSettings::SetCurrentLocalPictureRecord(const std::optional<SettingRec
 
 SlideshowTimingOption TargetSettings::SlideshowTimingOption() const
 {
-    return Get(TimingKey);
+    return Get(TargetRows::Timing);
 }
 
 void TargetSettings::SetSlideshowTimingOption(Data::SlideshowTimingOption option)
 {
-    Set(TimingKey, option);
+    Set(TargetRows::Timing, option);
 }
 
 bool TargetSettings::IsRandomSlideshow() const
 {
-    return Get(RandomKey);
+    return Get(TargetRows::IsRandom);
 }
 
 void TargetSettings::SetIsRandomSlideshow(bool value)
 {
-    Set(RandomKey, value);
+    Set(TargetRows::IsRandom, value);
 }
 
 bool TargetSettings::IsRecursiveSlideshow() const
 {
-    return Get(RecursiveKey);
+    return Get(TargetRows::IsRecursive);
 }
 
 void TargetSettings::SetIsRecursiveSlideshow(bool value)
 {
-    Set(RecursiveKey, value);
+    Set(TargetRows::IsRecursive, value);
 }
 
 AlbumFolders TargetSettings::SlideshowDirectories() const
@@ -236,74 +211,74 @@ void TargetSettings::SetLastLocalFolder(const QString& id)
 
 PictureFitOption TargetSettings::PictureFitOption() const
 {
-    return Get(FitKey);
+    return Get(TargetRows::Fit);
 }
 
 void TargetSettings::SetPictureFitOption(Data::PictureFitOption option)
 {
-    Set(FitKey, option);
+    Set(TargetRows::Fit, option);
 }
 
 QColor TargetSettings::FillColor() const
 {
-    return Get(FillColorKey);
+    return Get(TargetRows::FillColor);
 }
 
 void TargetSettings::SetFillColor(const QColor& color)
 {
-    Set(FillColorKey, color);
+    Set(TargetRows::FillColor, color);
 }
 
 bool TargetSettings::HasOverlayDescription() const
 {
-    return Get(OverlayKey);
+    return Get(TargetRows::HasOverlay);
 }
 
 void TargetSettings::SetHasOverlayDescription(bool value)
 {
-    Set(OverlayKey, value);
+    Set(TargetRows::HasOverlay, value);
 }
 
 PictureChangeTimingOption TargetSettings::ChangeTimeSelectedOption() const
 {
-    return Get(ChangeTimingKey);
+    return Get(TargetRows::ChangeTiming);
 }
 
 void TargetSettings::SetChangeTimeSelectedOption(PictureChangeTimingOption option)
 {
-    Set(ChangeTimingKey, option);
+    Set(TargetRows::ChangeTiming, option);
 }
 
 std::chrono::milliseconds TargetSettings::CustomChangeTime() const
 {
-    return Get(ChangeTimeKey);
+    return Get(TargetRows::ChangeTime);
 }
 
 void TargetSettings::SetCustomChangeTime(std::chrono::milliseconds time)
 {
-    Set(ChangeTimeKey, time);
+    Set(TargetRows::ChangeTime, time);
 }
 
 std::optional<QDateTime> TargetSettings::DelayUpdateExpireDate() const
 {
-    return Get(PauseEndKey);
+    return Get(TargetRows::PauseEnd);
 }
 
 void TargetSettings::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
 {
-    SetLocal(PauseEndKey.Key, end);
+    SetLocal(TargetRows::PauseEnd.Key, end);
     MarkDirty();
 }
 
 void TargetSettings::SelectStore(bool isRoamingEnabled)
 {
-    Switch(isRoamingEnabled, Table);
+    Switch(isRoamingEnabled, TargetRows::Table);
 }
 
 void TargetSettings::Report() const
 {
     Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
-    AddReported(properties, Table);
+    AddReported(properties, TargetRows::Table);
     Telemetry::TrackEvent("SetSettings." + ToText(m_target), properties);
 }
 

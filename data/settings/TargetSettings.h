@@ -4,7 +4,44 @@
 #include "data/settings/FolderReference.h"
 #include "data/settings/PreferenceGroup.h"
 
+#include <QColor>
+
 namespace Orvinel::SolvaneApp::Data {
+
+/// The rows of a target's settings. The group reads and writes them, its roaming switch and its report follow the
+/// table, and the target's page shows them. A new one goes into the table too.
+namespace TargetRows {
+
+/// The colour of the bands; read opaque, whatever alpha is stored.
+QColor DecodeOpaque(const Platform::SettingValue& stored);
+
+inline const Preference<PictureSourceOption> Source{
+    .Key = "SelectedOption", .Default = PictureSourceOption::System, .ReportedAs = "Option"};
+inline const Preference<SlideshowTimingOption> Timing{
+    .Key = "SlideshowTimingOption", .Default = SlideshowTimingOption::OneHour, .ReportedAs = "SlideshowTimingOption"};
+inline const Preference<bool> IsRandom{.Key = "IsRandomSlideshow", .Default = false, .ReportedAs = "IsRandomSlideshow"};
+inline const Preference<bool> IsRecursive{
+    .Key = "IsRecursiveSlideshow", .Default = false, .ReportedAs = "IsRecursiveSlideshow"};
+inline const Preference<PictureFitOption> Fit{
+    .Key = "PictureFitOption", .Default = PictureFitOption::Fill, .ReportedAs = "PictureFitOption"};
+inline const DeviceValue<QDateTime> PauseEnd{.Key = "DelayUpdateExpireDate", .ReportedAs = "DelayUpdateExpireDate"};
+inline const Preference<bool> HasOverlay{
+    .Key = "HasOverlayDescription", .Default = false, .ReportedAs = "HasOverlayDescription"};
+inline const Preference<QColor> FillColor{
+    .Key = "FillColor", .Default = Qt::black, .ReportedAs = "FillColor", .Decode = DecodeOpaque};
+// The change time belongs to the copy that is chosen, but a switch leaves it behind.
+inline const Preference<PictureChangeTimingOption> ChangeTiming{
+    .Key = "ChangeTimeSelectedOption", .Default = PictureChangeTimingOption::Automatic, .Roams = false};
+/// A time of day.
+inline const Preference<std::chrono::milliseconds> ChangeTime{
+    .Key = "CustomChangeTime", .Default = std::chrono::hours(7), .Roams = false};
+
+/// In the order of the report.
+inline const auto Table =
+    std::tie(Source, Timing, IsRandom, IsRecursive, Fit, PauseEnd, HasOverlay, FillColor, ChangeTiming, ChangeTime);
+using Values = RowValues<std::remove_const_t<decltype(Table)>>;
+
+} // namespace TargetRows
 
 /// All that is kept about one target: the desktop background or the lock screen.
 class TargetSettings : public PreferenceGroup {
@@ -12,6 +49,11 @@ public:
     explicit TargetSettings(PersonalizationTarget target);
 
     PersonalizationTarget Target() const { return m_target; }
+
+    // Any row of `TargetRows`, one at a time or all at once.
+    using PreferenceGroup::Get;
+    using PreferenceGroup::Set;
+    TargetRows::Values ReadRows() const { return PreferenceGroup::ReadRows(TargetRows::Table); }
 
     PictureSourceOption SelectedOption() const;
     void SetSelectedOption(PictureSourceOption option);

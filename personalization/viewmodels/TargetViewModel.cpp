@@ -35,7 +35,8 @@ bool CanBeRendered(PictureFitOption option)
 
 TargetViewModel::TargetViewModel(PersonalizationTarget target)
     : m_target(target)
-    , m_values(Read())
+    , m_values(Settings::For(target).ReadRows())
+    , m_isRoamingEnabled(Settings::For(target).IsRoamingEnabled())
     , m_updater(MakeModel<TargetUpdater>(target))
     , m_picture(MakeModel<TargetPictureViewModel>(target))
 {
@@ -84,21 +85,6 @@ void TargetViewModel::Closing()
     SendTelemetryData();
 }
 
-TargetViewModel::Values TargetViewModel::Read() const
-{
-    const TargetSettings& settings = Settings::For(m_target);
-    return {.Source = {settings.SelectedOption()},
-            .Fit = settings.PictureFitOption(),
-            .Timing = settings.SlideshowTimingOption(),
-            .ChangeTiming = settings.ChangeTimeSelectedOption(),
-            .ChangeTime = static_cast<int>(settings.CustomChangeTime() % 24h / 1min),
-            .FillColor = settings.FillColor(),
-            .IsRandom = settings.IsRandomSlideshow(),
-            .IsRecursive = settings.IsRecursiveSlideshow(),
-            .HasOverlay = settings.HasOverlayDescription(),
-            .IsRoamingEnabled = settings.IsRoamingEnabled()};
-}
-
 void TargetViewModel::Store(const std::function<void(TargetSettings&)>& write)
 {
     Guarded([&] {
@@ -110,59 +96,56 @@ void TargetViewModel::Store(const std::function<void(TargetSettings&)>& write)
 /// Shows the settings as they are stored now, and starts the work that each difference calls for.
 void TargetViewModel::FollowSettings(ChangedBy origin)
 {
-    const Values old = std::exchange(m_values, Read());
-    const Values& now = m_values;
+    const TargetSettings& settings = Settings::For(m_target);
+    const Values old = std::exchange(m_values, settings.ReadRows());
+    const bool wasRoamingEnabled = std::exchange(m_isRoamingEnabled, settings.IsRoamingEnabled());
+    const auto changed = [&](const auto& row) { return m_values.Differs(old, row); };
 
     // With the old fit the source may never have got its first picture through.
-    if (now.Source != old.Source || (!CanBeRendered(old.Fit) && CanBeRendered(now.Fit)))
-        FollowSource(old.Source, origin);
+    if (changed(TargetRows::Source) || (!CanBeRendered(old[TargetRows::Fit]) && CanBeRendered(Shown(TargetRows::Fit))))
+        FollowSource(SourceIn(old), origin);
     // Another program may have put its own picture where the user's photo was, while the page was out of sight.
-    const bool isPhotoShownAgain =
-        origin == ChangedBy::Others && now.Source == old.Source && now.Source.Option == PictureSourceOption::Photo;
-    if (now.Fit != old.Fit || now.FillColor != old.FillColor || now.HasOverlay != old.HasOverlay || isPhotoShownAgain)
+    const bool isPhotoShownAgain = origin == ChangedBy::Others && !changed(TargetRows::Source)
+        && Shown(TargetRows::Source) == PictureSourceOption::Photo;
+    if (changed(TargetRows::Fit) || changed(TargetRows::FillColor) || changed(TargetRows::HasOverlay)
+        || isPhotoShownAgain)
         m_updater->Render();
-    if (now.Timing != old.Timing || now.ChangeTime != old.ChangeTime)
+    if (changed(TargetRows::Timing) || changed(TargetRows::ChangeTime))
         SlideshowTask::Initialize();
-    if (now.ChangeTiming != old.ChangeTiming || now.ChangeTime != old.ChangeTime) {
+    if (changed(TargetRows::ChangeTiming) || changed(TargetRows::ChangeTime)) {
         PicturesSyncTask::Initialize();
         m_updater->UpdatePicture(false);
     }
-    if (now.IsRecursive != old.IsRecursive)
+    if (changed(TargetRows::IsRecursive))
         RetrySlideshow();
-    AnnounceSettings(old);
+    AnnounceSettings(old, wasRoamingEnabled);
     ShowState();
 }
 
 /// Emits the signal of each property that the settings' change has altered.
-void TargetViewModel::AnnounceSettings(const Values& old)
+void TargetViewModel::AnnounceSettings(const Values& old, bool wasRoamingEnabled)
 {
     const Values& now = m_values;
     const auto announce = [this](bool isChanged, void (TargetViewModel::*changed)()) {
         if (isChanged)
             Q_EMIT(this->*changed)();
     };
-    announce(now.Source.Option != old.Source.Option, &TargetViewModel::selectedSourceChanged);
-    announce(now.Fit != old.Fit, &TargetViewModel::selectedPictureFitChanged);
-    announce(now.Timing != old.Timing, &TargetViewModel::selectedTimingChanged);
-    announce(now.ChangeTiming != old.ChangeTiming, &TargetViewModel::selectedChangeTimeChanged);
-    announce(now.ChangeTime != old.ChangeTime, &TargetViewModel::customChangeTimeChanged);
-    announce(now.FillColor != old.FillColor, &TargetViewModel::fillColorChanged);
-    announce(now.IsRandom != old.IsRandom, &TargetViewModel::isRandomSlideshowChanged);
-    announce(now.IsRecursive != old.IsRecursive, &TargetViewModel::isRecursiveSlideshowChanged);
-    announce(now.HasOverlay != old.HasOverlay, &TargetViewModel::hasOverlayDescriptionEnabledChanged);
-    announce(now.IsRoamingEnabled != old.IsRoamingEnabled, &TargetViewModel::isRoamingEnabledChanged);
+    std::apply([&](const auto&... shown) { (announce(now.Differs(old, *shown.first), shown.second), ...); },
+               ShownRows());
+    announce(m_isRoamingEnabled != wasRoamingEnabled, &TargetViewModel::isRoamingEnabledChanged);
 
     // Each source has a description of its own.
-    announce(now.Source.Option != old.Source.Option, &TargetViewModel::sourceDescriptionChanged);
-    announce(now.Source.IsDaily() != old.Source.IsDaily(), &TargetViewModel::isPictureOptionSelectedChanged);
-    announce(now.Source.IsOnePicture() != old.Source.IsOnePicture(),
-             &TargetViewModel::isOnePictureOptionSelectedChanged);
-    announce(now.Source.CanBePaused() != old.Source.CanBePaused(), &TargetViewModel::isPauseFeatureAvailableChanged);
+    const PictureSource source = SourceIn(now);
+    const PictureSource oldSource = SourceIn(old);
+    announce(source != oldSource, &TargetViewModel::sourceDescriptionChanged);
+    announce(source.IsDaily() != oldSource.IsDaily(), &TargetViewModel::isPictureOptionSelectedChanged);
+    announce(source.IsOnePicture() != oldSource.IsOnePicture(), &TargetViewModel::isOnePictureOptionSelectedChanged);
+    announce(source.CanBePaused() != oldSource.CanBePaused(), &TargetViewModel::isPauseFeatureAvailableChanged);
     announce(IsTimeForChangeScheduleIn(now) != IsTimeForChangeScheduleIn(old),
              &TargetViewModel::isTimeForChangeScheduleChanged);
     announce(NeedFillColorIn(now) != NeedFillColorIn(old), &TargetViewModel::needFillColorChanged);
     announce(PreviewModeIn(now) != PreviewModeIn(old), &TargetViewModel::previewModeChanged);
-    if (now.Fit != old.Fit || now.Source.Option != old.Source.Option)
+    if (now.Differs(old, TargetRows::Fit) || source != oldSource)
         AnnounceProblem();
     // The banner tells of a limited connection only to a page that downloads.
     AnnounceBanner();
@@ -186,7 +169,7 @@ void TargetViewModel::FollowSource(PictureSource previous, ChangedBy origin)
         SlideshowTask::Initialize();
 
     m_updater->ClearProblem();
-    const PictureSource source = m_values.Source;
+    const PictureSource source = SourceIn(m_values);
     if (!source.Service())
         m_updater->ForgetDailyPicture();
 
@@ -227,50 +210,15 @@ void TargetViewModel::RetrySlideshow()
         m_updater->UpdateSlideshow(true);
 }
 
-void TargetViewModel::SetSelectedSource(int key)
+int TargetViewModel::CustomChangeTime() const
 {
-    Store([=](auto& settings) { settings.SetSelectedOption(static_cast<PictureSourceOption>(key)); });
-}
-
-void TargetViewModel::SetSelectedPictureFit(int key)
-{
-    Store([=](auto& settings) { settings.SetPictureFitOption(static_cast<PictureFitOption>(key)); });
-}
-
-void TargetViewModel::SetSelectedTiming(int key)
-{
-    Store([=](auto& settings) { settings.SetSlideshowTimingOption(static_cast<SlideshowTimingOption>(key)); });
-}
-
-void TargetViewModel::SetSelectedChangeTime(int key)
-{
-    Store([=](auto& settings) { settings.SetChangeTimeSelectedOption(static_cast<PictureChangeTimingOption>(key)); });
-}
-
-void TargetViewModel::SetCustomChangeTime(int minutes)
-{
-    Store([=](auto& settings) { settings.SetCustomChangeTime(std::chrono::minutes(minutes)); });
+    return static_cast<int>(Shown(TargetRows::ChangeTime) % 24h / 1min);
 }
 
 void TargetViewModel::SetFillColor(const QColor& color)
 {
     if (color.rgba() != FillColor().rgba())
-        Store([&](auto& settings) { settings.SetFillColor(color); });
-}
-
-void TargetViewModel::SetIsRandomSlideshow(bool value)
-{
-    Store([=](auto& settings) { settings.SetIsRandomSlideshow(value); });
-}
-
-void TargetViewModel::SetIsRecursiveSlideshow(bool value)
-{
-    Store([=](auto& settings) { settings.SetIsRecursiveSlideshow(value); });
-}
-
-void TargetViewModel::SetHasOverlayDescriptionEnabled(bool value)
-{
-    Store([=](auto& settings) { settings.SetHasOverlayDescription(value); });
+        Store(TargetRows::FillColor, color);
 }
 
 void TargetViewModel::SetIsRoamingEnabled(bool value)
@@ -280,26 +228,28 @@ void TargetViewModel::SetIsRoamingEnabled(bool value)
 
 QString TargetViewModel::SourceDescription() const
 {
-    return Texts::Get("SourceDescription_" + ToText(m_values.Source.Option));
+    return Texts::Get("SourceDescription_" + ToText(Shown(TargetRows::Source)));
 }
 
 bool TargetViewModel::IsTimeForChangeScheduleIn(const Values& values)
 {
-    return (values.Source.IsDaily() && values.ChangeTiming == PictureChangeTimingOption::SpecificTime)
-        || (values.Source.Option == PictureSourceOption::Slideshow
-            && values.Timing == SlideshowTimingOption::SpecificTime);
+    const PictureSource source = SourceIn(values);
+    return (source.IsDaily() && values[TargetRows::ChangeTiming] == PictureChangeTimingOption::SpecificTime)
+        || (source.Option == PictureSourceOption::Slideshow
+            && values[TargetRows::Timing] == SlideshowTimingOption::SpecificTime);
 }
 
 bool TargetViewModel::NeedFillColorIn(const Values& values)
 {
-    return values.Source.Option != PictureSourceOption::System && Data::NeedsFillColor(values.Fit);
+    return values[TargetRows::Source] != PictureSourceOption::System && Data::NeedsFillColor(values[TargetRows::Fit]);
 }
 
 SystemPreviewMode TargetViewModel::PreviewModeIn(const Values& values)
 {
-    if (values.Source.Option == PictureSourceOption::System)
+    const PictureSource source = SourceIn(values);
+    if (source.Option == PictureSourceOption::System)
         return SystemPreviewMode::None;
-    return PreviewModeOf(values.Source.Service().value_or(PictureType::Local));
+    return PreviewModeOf(source.Service().value_or(PictureType::Local));
 }
 
 QString TargetViewModel::PausedUntil() const
@@ -318,7 +268,7 @@ QString TargetViewModel::Problem() const
 {
     if (!Platform::Desktop::IsSupported())
         return Platform::Desktop::Problem();
-    if (!CanBeRendered(m_values.Fit) && m_values.Source.Option != PictureSourceOption::System)
+    if (!CanBeRendered(Shown(TargetRows::Fit)) && Shown(TargetRows::Source) != PictureSourceOption::System)
         return Texts::GetError("UnsupportedFit");
     return m_updater->Problem();
 }

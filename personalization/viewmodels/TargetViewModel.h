@@ -11,6 +11,8 @@
 
 namespace Orvinel::SolvaneApp::App {
 
+namespace TargetRows = Data::TargetRows;
+
 /// The page of the background, or of the lock screen. Each choice is stored as it is made, and the work that it calls
 /// for is started.
 class TargetViewModel : public Orvinel::SolvaneApp::App::PicturePageViewModel {
@@ -68,33 +70,36 @@ public:
     TargetPictureViewModel* Picture() const override { return m_picture.get(); }
 
     // A selection is the key of an item.
-    int SelectedSource() const { return static_cast<int>(m_values.Source.Option); }
-    void SetSelectedSource(int key);
-    int SelectedPictureFit() const { return static_cast<int>(m_values.Fit); }
-    void SetSelectedPictureFit(int key);
-    int SelectedTiming() const { return static_cast<int>(m_values.Timing); }
-    void SetSelectedTiming(int key);
-    int SelectedChangeTime() const { return static_cast<int>(m_values.ChangeTiming); }
-    void SetSelectedChangeTime(int key);
+    int SelectedSource() const { return static_cast<int>(Shown(TargetRows::Source)); }
+    void SetSelectedSource(int key) { Store(TargetRows::Source, static_cast<Data::PictureSourceOption>(key)); }
+    int SelectedPictureFit() const { return static_cast<int>(Shown(TargetRows::Fit)); }
+    void SetSelectedPictureFit(int key) { Store(TargetRows::Fit, static_cast<Data::PictureFitOption>(key)); }
+    int SelectedTiming() const { return static_cast<int>(Shown(TargetRows::Timing)); }
+    void SetSelectedTiming(int key) { Store(TargetRows::Timing, static_cast<Data::SlideshowTimingOption>(key)); }
+    int SelectedChangeTime() const { return static_cast<int>(Shown(TargetRows::ChangeTiming)); }
+    void SetSelectedChangeTime(int key)
+    {
+        Store(TargetRows::ChangeTiming, static_cast<Data::PictureChangeTimingOption>(key));
+    }
 
     /// In minutes since midnight.
-    int CustomChangeTime() const { return m_values.ChangeTime; }
-    void SetCustomChangeTime(int minutes);
-    QColor FillColor() const { return m_values.FillColor; }
+    int CustomChangeTime() const;
+    void SetCustomChangeTime(int minutes) { Store(TargetRows::ChangeTime, std::chrono::minutes(minutes)); }
+    QColor FillColor() const { return Shown(TargetRows::FillColor); }
     void SetFillColor(const QColor& color);
-    bool IsRandomSlideshow() const { return m_values.IsRandom; }
-    void SetIsRandomSlideshow(bool value);
-    bool IsRecursiveSlideshow() const { return m_values.IsRecursive; }
-    void SetIsRecursiveSlideshow(bool value);
-    bool HasOverlayDescriptionEnabled() const { return m_values.HasOverlay; }
-    void SetHasOverlayDescriptionEnabled(bool value);
-    bool IsRoamingEnabled() const { return m_values.IsRoamingEnabled; }
+    bool IsRandomSlideshow() const { return Shown(TargetRows::IsRandom); }
+    void SetIsRandomSlideshow(bool value) { Store(TargetRows::IsRandom, value); }
+    bool IsRecursiveSlideshow() const { return Shown(TargetRows::IsRecursive); }
+    void SetIsRecursiveSlideshow(bool value) { Store(TargetRows::IsRecursive, value); }
+    bool HasOverlayDescriptionEnabled() const { return Shown(TargetRows::HasOverlay); }
+    void SetHasOverlayDescriptionEnabled(bool value) { Store(TargetRows::HasOverlay, value); }
+    bool IsRoamingEnabled() const { return m_isRoamingEnabled; }
     void SetIsRoamingEnabled(bool value);
 
     QString SourceDescription() const;
-    bool IsPictureOptionSelected() const { return m_values.Source.IsDaily(); }
-    bool IsOnePictureOptionSelected() const { return m_values.Source.IsOnePicture(); }
-    bool IsPauseFeatureAvailable() const { return m_values.Source.CanBePaused(); }
+    bool IsPictureOptionSelected() const { return SourceIn(m_values).IsDaily(); }
+    bool IsOnePictureOptionSelected() const { return SourceIn(m_values).IsOnePicture(); }
+    bool IsPauseFeatureAvailable() const { return SourceIn(m_values).CanBePaused(); }
     bool IsTimeForChangeSchedule() const { return IsTimeForChangeScheduleIn(m_values); }
     bool NeedFillColor() const { return NeedFillColorIn(m_values); }
     SystemPreviewMode PreviewMode() const { return PreviewModeIn(m_values); }
@@ -152,18 +157,21 @@ Q_SIGNALS:
     void lockScreenLinkChanged();
 
 private:
-    struct Values {
-        PictureSource Source;
-        Data::PictureFitOption Fit;
-        Data::SlideshowTimingOption Timing;
-        Data::PictureChangeTimingOption ChangeTiming;
-        int ChangeTime;
-        QColor FillColor;
-        bool IsRandom;
-        bool IsRecursive;
-        bool HasOverlay;
-        bool IsRoamingEnabled;
-    };
+    using Values = Data::TargetRows::Values;
+
+    /// Each row that a property shows, with that property's signal.
+    static auto ShownRows()
+    {
+        return std::tuple(std::pair(&TargetRows::Source, &TargetViewModel::selectedSourceChanged),
+                          std::pair(&TargetRows::Fit, &TargetViewModel::selectedPictureFitChanged),
+                          std::pair(&TargetRows::Timing, &TargetViewModel::selectedTimingChanged),
+                          std::pair(&TargetRows::ChangeTiming, &TargetViewModel::selectedChangeTimeChanged),
+                          std::pair(&TargetRows::ChangeTime, &TargetViewModel::customChangeTimeChanged),
+                          std::pair(&TargetRows::FillColor, &TargetViewModel::fillColorChanged),
+                          std::pair(&TargetRows::IsRandom, &TargetViewModel::isRandomSlideshowChanged),
+                          std::pair(&TargetRows::IsRecursive, &TargetViewModel::isRecursiveSlideshowChanged),
+                          std::pair(&TargetRows::HasOverlay, &TargetViewModel::hasOverlayDescriptionEnabledChanged));
+    }
 
     /// The viewer applies the picture itself when it changes the source.
     enum class ChangedBy { ThisPage, Others };
@@ -172,11 +180,22 @@ private:
     static bool NeedFillColorIn(const Values& values);
     static SystemPreviewMode PreviewModeIn(const Values& values);
 
-    Values Read() const;
+    static PictureSource SourceIn(const Values& values) { return {values[TargetRows::Source]}; }
+    template <typename Row>
+    const typename Data::RowValue<Row>::Type& Shown(const Row& row) const
+    {
+        return m_values[row];
+    }
+    /// Writes the row and follows what it changes.
+    template <typename Value>
+    void Store(const Data::Preference<Value>& row, const std::type_identity_t<Value>& value)
+    {
+        Store([&](Data::TargetSettings& settings) { settings.Set(row, value); });
+    }
     void Store(const std::function<void(Data::TargetSettings&)>& write);
     void FollowSettings(ChangedBy origin);
     void FollowSource(PictureSource previous, ChangedBy origin);
-    void AnnounceSettings(const Values& old);
+    void AnnounceSettings(const Values& old, bool wasRoamingEnabled);
     void AnnounceProblem();
     void AnnounceNextRunLabel();
     void ShowState();
@@ -185,11 +204,13 @@ private:
     /// Asks the desktop layer what its lock screen does with the picture.
     void FollowDesktop();
 
-    bool IsSlideshow() const { return m_values.Source.Option == Data::PictureSourceOption::Slideshow; }
+    bool IsSlideshow() const { return Shown(TargetRows::Source) == Data::PictureSourceOption::Slideshow; }
     bool IsNotLimitedConnectionRequired() const override { return IsPictureOptionSelected(); }
 
     Data::PersonalizationTarget m_target;
+    /// The rows as the page shows them, read again after each change.
     Values m_values;
+    bool m_isRoamingEnabled;
     std::optional<QDateTime> m_pauseEnd;
     QString m_nextRunLabel;
     // The computed values last announced that are not read from the settings alone.
