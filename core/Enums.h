@@ -116,18 +116,18 @@ Q_ENUM_NS(PurchaseOutcome)
 ///             copy of an album file into the cache            core/storage/AlbumWalker
 ///     PZH     imaging/PersonalizationHelper
 ///     tasks/
-///     BTB     tasks/pipeline/: Task, TaskRun
-///     BBT     tasks/: PicturesSyncTask,             an older name, not recorded
+///     BTB     tasks/pipeline/: Task, TaskRun                  background task base
+///     BBT     tasks/: PicturesSyncTask,                       an older name, not recorded
 ///             DailySourceSync
-///     SBT     tasks/SlideshowTask
-///     PBT     tasks/FirstRunTask                pre-installed background task
-///     SRB     tasks/FirstRunTask, the update    an older name, not recorded
+///     SBT     tasks/SlideshowTask                             slideshow background task
+///     PBT     tasks/FirstRunTask                              pre-installed background task
+///     SRB     tasks/FirstRunTask, the update                  an older name, not recorded
 ///             task (AfterUpgradeTask)
-///     UBT     tasks/UpdateCheckTask                update background task
+///     UBT     tasks/UpdateCheckTask                           update background task
 ///     THP     tasks/TasksHelper
 ///     the window
 ///     FNT     app/helpers/FontsHelper                         fonts
-///     SSS     app/helpers/RemoteVariables
+///     SSS     app/helpers/RemoteVariables                     store services
 ///     PVM     sources/viewer/PictureViewModelActions          picture view model
 ///     SIT     personalization/folders/SourceItem
 ///     DTC     nothing any longer                              an older name, not recorded
