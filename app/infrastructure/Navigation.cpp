@@ -59,9 +59,9 @@ QCoro::Task<> DispatchAsync(QString argument)
 QCoro::Task<> HandleNotificationButtonAsync(QString argument)
 {
     // These end on a page above the shell, so at a cold start the menu waits for that page.
-    Control().SetIsExecutingNotificationAction(
+    Control().SetIsHandlingNotificationButton(
         QStringList{"app-updates", "daily-bing", "daily-winspot"}.contains(argument));
-    const auto done = qScopeGuard([] { Control().SetIsExecutingNotificationAction(false); });
+    const auto done = qScopeGuard([] { Control().SetIsHandlingNotificationButton(false); });
     if (co_await Control().EnsureIsReadyAsync())
         co_await DispatchAsync(argument);
 }
@@ -86,9 +86,9 @@ bool GoBack()
     return Control().goBack();
 }
 
-void SetBackAllowed(bool isEnabled)
+void SetBackAllowed(bool isAllowed)
 {
-    Control().SetBackAllowed(isEnabled);
+    Control().SetBackAllowed(isAllowed);
 }
 
 void Reload()

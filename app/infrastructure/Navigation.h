@@ -14,7 +14,7 @@ void Navigate(PageType page, const QVariant& parameter = {}, NavigationLevel lev
 bool GoBack();
 
 /// Showing the update page switches this off; leaving it by any route switches it on again.
-void SetBackAllowed(bool isEnabled);
+void SetBackAllowed(bool isAllowed);
 
 /// Makes the present page anew, and reads the menu's texts again.
 void Reload();

@@ -58,15 +58,15 @@ void NavigationControl::DismissSplashScreen()
     m_readiness.Complete(true);
 }
 
-void NavigationControl::SetIsExecutingNotificationAction(bool isExecuting)
+void NavigationControl::SetIsHandlingNotificationButton(bool isHandling)
 {
-    m_isMenuDeferred = isExecuting && !m_isInitialized;
+    m_isMenuDeferred = isHandling && !m_isInitialized;
     AnnounceState();
 }
 
-void NavigationControl::SetBackAllowed(bool isEnabled)
+void NavigationControl::SetBackAllowed(bool isAllowed)
 {
-    m_isBackAllowed = isEnabled;
+    m_isBackAllowed = isAllowed;
     AnnounceState();
 }
 

@@ -41,7 +41,7 @@ public:
     /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, the menu's and the window's
     /// icon.
     void RefreshHighContrastTheme();
-    void SetIsExecutingNotificationAction(bool isExecuting);
+    void SetIsHandlingNotificationButton(bool isHandling);
 
     /// Runs the request now, or once the splash screen has been dismissed.
     void WhenReady(std::function<void()> request);
@@ -56,7 +56,7 @@ public:
 
     bool CanGoBack() const;
     Q_INVOKABLE bool goBack();
-    void SetBackAllowed(bool isEnabled);
+    void SetBackAllowed(bool isAllowed);
 
     void Reload();
     void RefreshCurrentView();

@@ -10,12 +10,12 @@ FocusScope {
     readonly property bool isBare: model.isFullscreenOn && (model.hasPicture || model.isLoading)
     readonly property bool hasPanels: !isBare && !opening.running
     readonly property bool takesKeys: !Shell.currentDialog && !menu.visible
-    readonly property bool takesActionKeys: takesKeys && !model.isChooseModeEnabled && !model.isLoading
+    readonly property bool takesActionKeys: takesKeys && !model.canChoose && !model.isLoading
     // The bar is to take the focus once the dialog or menu that holds the keys has closed.
     property bool isCommandFocusDue: false
 
     function showMenu(position: point) {
-        if (model.hasPicture && !model.isChooseModeEnabled)
+        if (model.hasPicture && !model.canChoose)
             menu.popup(picture, position.x, position.y)
     }
 
@@ -51,7 +51,7 @@ FocusScope {
             page.model.trackGesture("DoubleTap")
         }
         onSwiped: isToTheLeft => {
-            if (!page.model.isNavigateModeEnabled)
+            if (!page.model.canBrowse)
                 return
             if (isToTheLeft)
                 page.model.previousPicture()

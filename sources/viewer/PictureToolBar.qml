@@ -89,7 +89,7 @@ PopupSurface {
                 text: qsTrId("PicturePage/Previous")
                 iconName: "chevron-left"
                 flat: false
-                visible: bar.model.isNavigateModeEnabled
+                visible: bar.model.canBrowse
                 enabled: bar.model.isPreviousPictureButtonEnabled
                 onClicked: {
                     bar.lastStep = previous
@@ -106,7 +106,7 @@ PopupSurface {
                 text: qsTrId("PicturePage/Next")
                 iconName: "chevron-right"
                 flat: false
-                visible: bar.model.isNavigateModeEnabled
+                visible: bar.model.canBrowse
                 enabled: bar.model.isNextPictureButtonEnabled
                 onClicked: {
                     bar.lastStep = next
@@ -118,7 +118,7 @@ PopupSurface {
 
             RowLayout {
                 spacing: 4
-                visible: !bar.model.isChooseModeEnabled
+                visible: !bar.model.canChoose
 
                 IconButton {
                     objectName: "Share"
@@ -183,7 +183,7 @@ PopupSurface {
             Button {
                 objectName: "Cancel"
                 text: qsTrId("PicturePage/Cancel")
-                visible: bar.model.isChooseModeEnabled
+                visible: bar.model.canChoose
                 onClicked: bar.model.cancel()
             }
 
@@ -193,7 +193,7 @@ PopupSurface {
                 objectName: "ChoosePicture"
                 text: qsTrId("PicturePage/Choose")
                 highlighted: true
-                visible: bar.model.isChooseModeEnabled
+                visible: bar.model.canChoose
                 enabled: bar.model.hasPicture
                 onClicked: bar.model.choose()
             }

@@ -22,8 +22,8 @@ class PictureViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_PROPERTY(QString resolution READ Resolution NOTIFY resolutionChanged)
     Q_PROPERTY(QString formattedResolution READ FormattedResolution NOTIFY formattedResolutionChanged)
     Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged)
-    Q_PROPERTY(bool isChooseModeEnabled READ IsChooseModeEnabled CONSTANT)
-    Q_PROPERTY(bool isNavigateModeEnabled READ IsNavigateModeEnabled CONSTANT)
+    Q_PROPERTY(bool canChoose READ CanChoose CONSTANT)
+    Q_PROPERTY(bool canBrowse READ CanBrowse CONSTANT)
     Q_PROPERTY(bool isPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY
                    isPreviousPictureButtonEnabledChanged)
     Q_PROPERTY(bool isNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY isNextPictureButtonEnabledChanged)
@@ -55,10 +55,10 @@ public:
     QString FormattedResolution() const;
     QString LocalFilePath() const;
 
-    bool IsChooseModeEnabled() const { return m_mode == ViewerMode::BrowseAndChoose; }
-    bool IsNavigateModeEnabled() const { return m_mode != ViewerMode::Preview; }
-    bool IsPreviousPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasPrevious(); }
-    bool IsNextPictureButtonEnabled() const { return IsNavigateModeEnabled() && m_browser.HasNext(); }
+    bool CanChoose() const { return m_mode == ViewerMode::BrowseAndChoose; }
+    bool CanBrowse() const { return m_mode != ViewerMode::Preview; }
+    bool IsPreviousPictureButtonEnabled() const { return CanBrowse() && m_browser.HasPrevious(); }
+    bool IsNextPictureButtonEnabled() const { return CanBrowse() && m_browser.HasNext(); }
 
     Q_INVOKABLE void previousPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Previous)); }
     Q_INVOKABLE void nextPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Next)); }
