@@ -109,8 +109,8 @@ std::vector<DataMigration> MigrationVersions()
                         LogSpotlightPicture),
                    Step(background, "86CA320B-12E3-4BCA-957C-0C3ED305570F", 2, OnSpotlight(AddPictureIds), LogPicture),
                    Step(lockScreen, "EC095C03-59C1-466E-8A95-BD370ED4A256", 2, OnSpotlight(AddPictureIds), LogPicture)},
-         .PostStep = Step("Post", "C387E340-64DC-4EFD-9234-7E605AF8B554", 9, RebuildDailyCachesAsync,
-                          LogDailyPictures)},
+         .PostStep =
+             Step("Post", "C387E340-64DC-4EFD-9234-7E605AF8B554", 9, RebuildDailyCachesAsync, LogDailyPictures)},
         {.AppVersion = 22,
          .Steps = {Dispensable(Step(spotlight, "D06CECEC-F884-43FD-BDBB-98EF2C2802C0", 1, RepairDoubledDotsAsync))}},
         {.AppVersion = 23,
