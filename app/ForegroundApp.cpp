@@ -2,7 +2,7 @@
 
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Guarded.h"
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/IconProvider.h"
@@ -10,7 +10,7 @@
 #include "core/UserMessages.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
-#include "platform/gui/PortalPickers.h"
+#include "platform/gui/PortalChoosers.h"
 #include "platform/gui/WindowActivation.h"
 #include "platform/system/Package.h"
 #include "platform/system/TextCatalogue.h"
@@ -44,7 +44,7 @@ const QUrl WindowLayout("qrc:/qml/Solvane/MainWindow.qml");
 
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
 {
-    co_await UIHelper::ShowMessageAsync(title, message);
+    co_await Messages::ShowMessageAsync(title, message);
 }
 
 /// Left to itself, glibc learns from the first freed pictures to keep blocks of their size, in every pool thread.
@@ -168,7 +168,7 @@ void ForegroundApp::CreateWindow()
     QCoreApplication::instance()->installEventFilter(this);
     connect(m_window, &QWindow::visibilityChanged, this, &ForegroundApp::OnVisibilityChanged);
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
-    Pickers::Install(std::make_shared<PortalPickers>(*m_window));
+    Choosers::Install(std::make_shared<PortalChoosers>(*m_window));
 }
 
 void ForegroundApp::Activate(const Activation& activation)
@@ -210,7 +210,7 @@ bool ForegroundApp::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && event->type() == QEvent::Close)
         m_exitCode.Complete(EXIT_SUCCESS);
-    if (!Pickers::IsOpen())
+    if (!Choosers::IsOpen())
         return false;
     // The desktop's chooser is another program's window, so Qt knows of no modal one: the window keeps the user's
     // input from its pages itself while a chooser is open. A shortcut is sent to the object that it belongs to, and

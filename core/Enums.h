@@ -71,7 +71,7 @@ Q_ENUM_NS(PurchaseOutcome)
 ///
 ///     Prefix  Place (file names without .h and .cpp)          Letters
 ///     core/
-///     MTU     core/threading/SafeSemaphore                    mutex
+///     MTU     core/threading/NamedLock                        mutex
 ///     SRH     core/storage/StorageHelper
 ///     DBG     core/support/: Feedback, DiagnosticSnapshot,    debug
 ///             StoredState
@@ -93,25 +93,25 @@ Q_ENUM_NS(PurchaseOutcome)
 ///             MigrationExceptions
 ///     imaging/
 ///     CAC     imaging/CacheHelper                             cache
-///     IHP     imaging/processing/ImagingHelper (PictureFitting, PictureBitmaps), and the check of a decode in
-///             imaging/pictures/PictureCache
+///     IHP     imaging/processing/ImagingHelper, and the check of a decode in
+///             imaging/pictures/PictureBase's cache
 ///     THR     imaging/pictures/PictureLoader, its copy into   an older name, not recorded
 ///             the auto-save folder
-///     PIB     imaging/pictures/PictureExport                  PictureBase, where export was
+///     PIB     imaging/pictures/PictureBase's export           PictureBase
 ///     BPI     imaging/pictures/BingPicture, and the Bing      Bing picture
-///             pictures of imaging/pictures/PictureCache
+///             pictures of imaging/pictures/PictureBase
 ///     WPI     imaging/pictures/WinSpotlightPicture, and the   WinSpotlight picture
-///             Spotlight pictures of PictureCache
+///             Spotlight pictures of PictureBase
 ///     LPI     imaging/pictures/LocalPicture, and              local picture
 ///             core/storage/AlbumFile's copy of one, and the
-///             album pictures of PictureCache
+///             album pictures of PictureBase
 ///     PPB     imaging/providers/PictureProviderBase
 ///     BPR     imaging/providers/BingPictureProvider, and      Bing provider
-///             PictureCache's folder of Bing pictures
+///             PictureBase's folder of Bing pictures
 ///     SPR     imaging/providers/WinSpotlightPictureProvider,  Spotlight provider
-///             and PictureCache's folder of Spotlight pictures
+///             and PictureBase's folder of Spotlight pictures
 ///     LRP     imaging/providers/LocalPictureProvider, and     local provider; R is not recorded
-///             PictureCache's folder of album pictures
+///             PictureBase's folder of album pictures
 ///     WSP     imaging/providers/LocalPictureProvider, its     WindowsStorageProvider, now
 ///             copy of an album file into the cache            core/storage/AlbumWalker
 ///     PZH     imaging/PersonalizationHelper
@@ -128,7 +128,7 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     the window
 ///     FNT     app/helpers/FontsHelper                         fonts
 ///     SSS     app/helpers/RemoteVariables                     store services
-///     PVM     sources/viewer/PictureViewModelActions          picture view model
+///     PVM     sources/viewer/PictureViewModel's actions       picture view model
 ///     SIT     personalization/folders/SourceItem
 ///     DTC     nothing any longer                              an older name, not recorded
 ///     ABV     nothing any longer                              an older name, not recorded

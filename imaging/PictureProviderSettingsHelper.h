@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/pictures/Picture.h"
+#include "platform/storage/Folder.h"
 
 /// What the settings say about a source of daily pictures. Asking about Local throws `InvalidArgument`.
 namespace Orvinel::SolvaneApp::Imaging::PictureProviderSettingsHelper {

@@ -93,7 +93,7 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider
     }
 }
 
-QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(std::shared_ptr<Picture> picture)
+QCoro::Task<bool> CopyDailyPictureToCacheAsync(std::shared_ptr<Picture> picture)
 {
     const DailySourceSettings& source = Settings::For(picture->PictureType());
     try {
@@ -127,7 +127,7 @@ QCoro::Task<ActionExecutionStatus> ExecutePictureSyncAsync(PictureType pictureTy
 
         const bool isAnnounced = AnnounceIfWanted(picture);
         const bool isApplied = co_await SyncUserProfileAsync(provider, picture, force);
-        const bool isCopied = co_await CopyDailyPictureInLocalStorageAsync(picture);
+        const bool isCopied = co_await CopyDailyPictureToCacheAsync(picture);
         if (!isAnnounced || !isApplied)
             co_return Failed;
         co_return isCopied ? Succeeded : PartiallySucceeded;

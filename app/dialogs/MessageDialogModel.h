@@ -12,7 +12,7 @@ struct ExtraContent {
     QVariantMap Values;
 };
 
-/// For `UIHelper::ShowMessageAsync`. It always has a secondary button.
+/// For `Messages::ShowMessageAsync`. It always has a secondary button.
 class MessageDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT

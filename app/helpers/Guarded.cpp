@@ -1,6 +1,6 @@
 #include "app/helpers/Guarded.h"
 
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "core/Texts.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -8,7 +8,7 @@ namespace Orvinel::SolvaneApp::App {
 void ShowFailure(const std::exception& error)
 {
     PrintFailure(error);
-    RunDetached(UIHelper::ShowMessageAsync(Core::Texts::GetError("ErrorOccurred"), MessageOf(error)));
+    RunDetached(Messages::ShowMessageAsync(Core::Texts::GetError("ErrorOccurred"), MessageOf(error)));
 }
 
 void Guarded(const std::function<void()>& action)

@@ -1,6 +1,6 @@
 #include "app/helpers/Links.h"
 
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "core/Application.h"
 #include "core/Texts.h"
 #include "platform/base/Async.h"
@@ -48,14 +48,14 @@ QUrl PreviewProgramme()
 void Open(const QUrl& address)
 {
     if (Browser::IsWebAddress(address) && !Browser::Open(address))
-        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoBrowser", address.toDisplayString())));
+        RunDetached(Messages::ShowMessageAsync(Texts::GetError("NoBrowser", address.toDisplayString())));
 }
 
 bool Open(SystemSettings::Page page)
 {
     const bool isOpened = SystemSettings::Open(page);
     if (!isOpened)
-        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoSettingsProgram")));
+        RunDetached(Messages::ShowMessageAsync(Texts::GetError("NoSettingsProgram")));
     return isOpened;
 }
 

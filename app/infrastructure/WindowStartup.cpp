@@ -2,7 +2,7 @@
 
 #include "app/ForegroundApp.h"
 #include "app/helpers/Guarded.h"
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "app/shell/NavigationControl.h"
 #include "core/Texts.h"
 #include "core/telemetry/ErrorLine.h"
@@ -96,13 +96,13 @@ QCoro::Task<> SettingsChangedAsync()
 QCoro::Task<> WindowStartup::RunAsync()
 {
     auto& general = Settings::GeneralSettings();
-    const QSize displaySize = UIHelper::GetDisplaySize();
+    const QSize displaySize = Messages::GetDisplaySize();
     const bool hasDisplayChanged = displaySize != general.DisplaySize();
     if (hasDisplayChanged)
         Guarded([&] { general.SetDisplaySize(displaySize); });
 
     if (const auto failure = co_await TryMigrateAsync()) {
-        co_await UIHelper::ShowMessageAsync(Core::Texts::GetError("CannotStart_Title"),
+        co_await Messages::ShowMessageAsync(Core::Texts::GetError("CannotStart_Title"),
                                             Core::Texts::GetError("CannotStart_Message", *failure));
         ForegroundApp::Instance().Close(EXIT_FAILURE);
         co_return;

@@ -1,7 +1,7 @@
 #include "app/models/DonationItem.h"
 
 #include "app/helpers/Guarded.h"
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "app/infrastructure/Navigation.h"
 #include "core/Purchases.h"
 #include "core/Texts.h"
@@ -19,7 +19,7 @@ constexpr char SuggestedAmount[] = "15";
 
 QCoro::Task<> ShowErrorAsync(QString message)
 {
-    co_await UIHelper::ShowMessageAsync(GetError("ErrorOccurred"), message);
+    co_await Messages::ShowMessageAsync(GetError("ErrorOccurred"), message);
 }
 
 QCoro::Task<> OpenDonationPageAsync(QString amount)
@@ -80,10 +80,10 @@ QCoro::Task<> DonationItem::BuyAsync()
     const PurchaseOutcome status = co_await Purchases::DonateAsync(m_identifier);
     if (status == PurchaseOutcome::Succeeded) {
         const ExtraContent choice{"HideDonationMenuChoice", {{"item", QVariant::fromValue(this)}}};
-        co_await UIHelper::ShowMessageAsync(Texts::Get("ThankYouTitleLabel/Text"),
+        co_await Messages::ShowMessageAsync(Texts::Get("ThankYouTitleLabel/Text"),
                                             Texts::Get("ThankYouDonationExplain"), choice);
     } else if (status == PurchaseOutcome::NotPurchased) {
-        co_await UIHelper::ShowMessageAsync(GetError("PurchaseCancelled"), GetError("PurchaseCancelledContent"));
+        co_await Messages::ShowMessageAsync(GetError("PurchaseCancelled"), GetError("PurchaseCancelledContent"));
     } else if (status == PurchaseOutcome::NetworkUnavailable) {
         co_await ShowErrorAsync(GetError("UnavailableInternetConnection"));
     } else {

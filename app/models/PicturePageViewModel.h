@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/models/BaseNetworkViewModel.h"
 #include "personalization/preview/PictureDetails.h"
-#include "sources/viewmodels/BaseNetworkViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
 

@@ -9,6 +9,7 @@
 #include "sources/viewer/PictureViewModel.h"
 #include "sources/viewmodels/BingImageViewModel.h"
 #include "sources/viewmodels/NetworkViewModel.h"
+#include "sources/viewmodels/WinSpotlightImageViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
 

@@ -2,8 +2,8 @@
 
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
+#include "app/helpers/Messages.h"
 #include "app/helpers/RemoteVariables.h"
-#include "app/helpers/UIHelper.h"
 #include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
 #include "core/updates/UpdatesHelper.h"
@@ -38,10 +38,10 @@ QCoro::Task<DialogResult> AskAsync(const QString& word, bool isMandatory)
     const QString title = TextOf(subject + "AvailableTitle");
     const QString message = TextOf(subject + "AvailableContent");
     if (isMandatory)
-        return UIHelper::ShowMessageAsync(title, message, TextOf("OKButton"), ChangelogLink());
+        return Messages::ShowMessageAsync(title, message, TextOf("OKButton"), ChangelogLink());
     // Enter installs, as the primary button of any dialog does.
     const DialogButtons buttons{TextOf("YesButton"), TextOf("NoButton"), TextOf("LaterButton")};
-    return UIHelper::ShowMessageAsync(title, message, buttons, ChangelogLink());
+    return Messages::ShowMessageAsync(title, message, buttons, ChangelogLink());
 }
 
 AppUpdateConsentResult ConvertToConsentResult(DialogResult result)

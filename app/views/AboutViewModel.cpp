@@ -5,7 +5,7 @@
 #include "app/dialogs/TroubleshootingDialogModel.h"
 #include "app/helpers/Guarded.h"
 #include "app/helpers/Links.h"
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "app/helpers/WindowLanguage.h"
 #include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
@@ -202,9 +202,9 @@ void AboutViewModel::ContactSupport(const std::optional<TicketItem>& ticket)
 {
     Telemetry::TrackAction("Feedback", "ContactUs");
     if (!IsSupportAvailable()) {
-        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("NoSupportService")));
+        RunDetached(Messages::ShowMessageAsync(Texts::GetError("NoSupportService")));
     } else if (Device::Connectivity() != Platform::Connectivity::InternetAccess) {
-        RunDetached(UIHelper::ShowMessageAsync(Texts::GetError("ErrorOccurred"),
+        RunDetached(Messages::ShowMessageAsync(Texts::GetError("ErrorOccurred"),
                                                Texts::GetError("UnavailableInternetConnection")));
     } else {
         FeedbackDialogModel::ShowOrRetarget(ticket);

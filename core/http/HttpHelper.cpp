@@ -139,7 +139,7 @@ QCoro::Task<QString> HttpHelper::GetJsonStringAsync(QUrl address, RequestOptions
     co_return (co_await RunAttemptsAsync({.Address = address}, Content::Json, options)).Text();
 }
 
-QCoro::Task<QByteArray> HttpHelper::GetPictureStreamAsync(QUrl address, RequestOptions options)
+QCoro::Task<QByteArray> HttpHelper::FetchPictureAsync(QUrl address, RequestOptions options)
 {
     co_return (co_await RunAttemptsAsync({.Address = address}, Content::Picture, options)).Content();
 }
@@ -148,7 +148,7 @@ QCoro::Task<> HttpHelper::DownloadPictureAsync(QUrl address, File destination, R
 {
     if (!Device::IsNetworkAvailable(options.constraint))
         throw HttpDownloadException(HttpRequestException(NoAttemptLeft), address, 1);
-    const QByteArray picture = co_await GetPictureStreamAsync(address, options);
+    const QByteArray picture = co_await FetchPictureAsync(address, options);
     co_await RunOnPool([&] { WriteAtomically(destination, picture); });
 }
 

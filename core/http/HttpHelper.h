@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "core/http/HttpExceptions.h"
 #include "platform/http/HttpClient.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -34,7 +34,7 @@ Platform::HttpClient& Client();
 QCoro::Task<QString> GetJsonStringAsync(QUrl address, RequestOptions options = {});
 
 /// The bytes of a picture file; never empty.
-QCoro::Task<QByteArray> GetPictureStreamAsync(QUrl address, RequestOptions options = {});
+QCoro::Task<QByteArray> FetchPictureAsync(QUrl address, RequestOptions options = {});
 
 /// Creates or replaces the file as a whole, and leaves it alone on failure. Fails at once without the network.
 /// A failure to write is a `FileSystemException`.

@@ -23,7 +23,7 @@ bool IsOutOfReach(const FileSystemException& error)
     return error.IsNotFound() || std::ranges::count(RemoteFailures, error.Code()) > 0;
 }
 
-QCoro::Task<bool> CopyFileAsync(File source, File target, CollisionOption option)
+QCoro::Task<bool> CopyFileAsync(File source, File target, IfExists option)
 {
     try {
         co_await RunOnPool([&] { CopyAtomically(source, target, option); });
@@ -53,7 +53,7 @@ bool AlbumFile::IsLocallyIncomplete() const
     return stat(QFile::encodeName(Path()), &status) == 0 && status.st_size > 0 && status.st_blocks == 0;
 }
 
-QCoro::Task<bool> AlbumFile::CopyAsync(Folder destination, QString desiredFileName, CollisionOption option) const
+QCoro::Task<bool> AlbumFile::CopyAsync(Folder destination, QString desiredFileName, IfExists option) const
 {
     if (desiredFileName.isEmpty())
         throw InvalidArgument("desiredFileName");

@@ -2,7 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 
 #include <QCoroTask>
 
@@ -29,7 +29,7 @@ public:
 
     /// Copies under a temporary name and renames. False when the disk is full; throws `UnreachableFileException` when
     /// the content is out of reach, and any other failure as it is.
-    QCoro::Task<bool> CopyAsync(Folder destination, QString desiredFileName, Platform::CollisionOption option) const;
+    QCoro::Task<bool> CopyAsync(Folder destination, QString desiredFileName, Platform::IfExists option) const;
 
 private:
     std::optional<Folder> m_parentFolder;

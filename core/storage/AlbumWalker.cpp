@@ -1,7 +1,7 @@
 #include "core/storage/AlbumWalker.h"
 
 #include "core/storage/FolderPictures.h"
-#include "core/storage/RandomNumberGeneratorUtils.h"
+#include "core/storage/RandomDraw.h"
 #include "core/storage/StorageHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
@@ -16,9 +16,9 @@ using Folders = std::vector<Folder>;
 QCoro::Task<std::optional<Folder>> ResolveAsync(QString token, std::optional<QString> path)
 {
     if (!path && !token.startsWith(PlainPathTokenPrefix))
-        co_return co_await StorageHelper::GetFolderFromTokenAsync(token);
+        co_return co_await StorageHelper::FolderOfTokenAsync(token);
     if (!path || IsBlank(*path))
-        co_return StorageHelper::TryGetPicturesLibrary();
+        co_return StorageHelper::TryGetPicturesFolder();
     co_return co_await StorageHelper::TryGetFolderFromPathAsync(*path);
 }
 
@@ -38,7 +38,7 @@ QCoro::Task<Folders> ResolveAllAsync(AlbumFolders albums)
 
 Folder TakeRandom(Folders& folders)
 {
-    std::swap(folders[RandomNumberGeneratorUtils::GetInt32(0, static_cast<int>(folders.size()))], folders.back());
+    std::swap(folders[RandomDraw::Uniform(0, static_cast<int>(folders.size()))], folders.back());
     Folder taken = std::move(folders.back());
     folders.pop_back();
     return taken;

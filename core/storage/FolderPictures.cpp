@@ -1,6 +1,6 @@
 #include "core/storage/FolderPictures.h"
 
-#include "core/storage/RandomNumberGeneratorUtils.h"
+#include "core/storage/RandomDraw.h"
 #include "platform/base/Text.h"
 
 namespace Orvinel::SolvaneApp::Core {
@@ -91,7 +91,7 @@ std::optional<AlbumFile> FolderPictures::RandomExcept(const QString& pictureId) 
     QStringList names = m_names;
     names.removeOne(OwnName(pictureId));
     while (!names.isEmpty()) {
-        const QString name = names.takeAt(RandomNumberGeneratorUtils::GetInt32(0, static_cast<int>(names.size())));
+        const QString name = names.takeAt(RandomDraw::Uniform(0, static_cast<int>(names.size())));
         if (IsEligible(name))
             return AlbumFile(m_folder.FileNamed(name));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/storage/AlbumFile.h"
-#include "core/storage/NaturalStringComparer.h"
+#include "core/storage/NaturalOrder.h"
 
 #include <QStringList>
 
@@ -40,7 +40,7 @@ private:
     Folder m_folder;
     bool m_skipsIncompleteFiles;
     QStringList m_names;
-    NaturalStringComparer m_comparer;
+    NaturalOrder m_comparer;
 };
 
 } // namespace Orvinel::SolvaneApp::Core

@@ -18,6 +18,8 @@ using namespace Platform;
 
 namespace {
 
+constexpr char NameFiltersKey[] = "FileTypeChoices"; // a report key, named as reports always had it
+
 template <typename Item>
 QCoro::Task<std::optional<Item>> IfExistsAsync(Item item)
 {
@@ -121,9 +123,9 @@ QCoro::Task<std::optional<File>> StorageHelper::TryGetFileFromPathAsync(QString 
     co_return file;
 }
 
-std::optional<Folder> StorageHelper::TryGetPicturesLibrary()
+std::optional<Folder> StorageHelper::TryGetPicturesFolder()
 {
-    return XdgFolders::PicturesLibrary();
+    return XdgFolders::Pictures();
 }
 
 QCoro::Task<std::optional<Folder>> StorageHelper::TryCreateFolderAsync(std::optional<Folder> parent,
@@ -193,7 +195,7 @@ QString StorageHelper::AddFolderToken(const FileSystemEntry& item)
     }
 }
 
-QCoro::Task<std::optional<Folder>> StorageHelper::GetFolderFromTokenAsync(QString token)
+QCoro::Task<std::optional<Folder>> StorageHelper::FolderOfTokenAsync(QString token)
 {
     try {
         if (const auto path = TokenTable::Find(token)) {
@@ -233,7 +235,7 @@ QCoro::Task<bool> StorageHelper::CheckingUserRightsAsync(QString key, QString pa
             co_return false;
         if (key.startsWith(PlainPathTokenPrefix))
             co_return co_await CheckingUserRightsAsync(path);
-        co_return (co_await GetFolderFromTokenAsync(key)).has_value();
+        co_return (co_await FolderOfTokenAsync(key)).has_value();
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SRH019);
         co_return false;
@@ -245,25 +247,25 @@ QCoro::Task<std::optional<File>> StorageHelper::OpenFileAsync(QStringList filter
     if (filterTypeChoices.isEmpty())
         throw InvalidArgument("filterTypeChoices", "There is no filter type choices configured!");
     try {
-        co_return co_await Pickers::Current().PickFileAsync(filterTypeChoices);
+        co_return co_await Choosers::Current().ChooseFileAsync(filterTypeChoices);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SRH021, {{"FilterTypeChoices", filterTypeChoices.join(',')}});
         throw;
     }
 }
 
-QCoro::Task<std::optional<File>> StorageHelper::ChooseFileAsync(FileTypeChoices fileTypeChoices, QString fileName)
+QCoro::Task<std::optional<File>> StorageHelper::ChooseSaveFileAsync(NameFilters fileTypeChoices, QString fileName)
 {
     if (fileTypeChoices.IsEmpty())
         throw InvalidArgument("fileTypeChoices", "There is no filte type choices configured!");
     try {
-        co_return co_await Pickers::Current().PickSaveFileAsync(fileTypeChoices, fileName);
+        co_return co_await Choosers::Current().ChooseSaveFileAsync(fileTypeChoices, fileName);
     } catch (const std::exception& error) {
         QStringList choices;
         for (const auto& [name, extensions] : fileTypeChoices)
             choices << Format("{0} ({1})", name, extensions.join(' '));
         Telemetry::TrackException(error, ExceptionCode::SRH020,
-                                  {{"FileName", fileName}, {"FileTypeChoices", choices.join(',')}});
+                                  {{"FileName", fileName}, {NameFiltersKey, choices.join(',')}});
         throw;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/media/PictureMetadata.h"
-#include "platform/shell/Pickers.h"
+#include "platform/shell/Choosers.h"
 #include "platform/storage/AtomicFile.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 
 #include <QCoroTask>
 
@@ -15,7 +15,7 @@
 namespace Orvinel::SolvaneApp::Core {
 
 /// Lists the folder tokens that settings refer to, once for each reference.
-using GetUsedStorageItemTokens = std::function<QStringList()>;
+using UsedFolderTokens = std::function<QStringList()>;
 
 /// A folder reference whose key begins like this stands beside a plain path, and is not in the token table.
 inline constexpr char PlainPathTokenPrefix[] = "$v1-";
@@ -33,7 +33,7 @@ namespace StorageHelper {
 using Platform::File;
 using Platform::Folder;
 
-inline GetUsedStorageItemTokens UsedStorageItemTokens;
+inline UsedFolderTokens UsedStorageItemTokens;
 
 // Lookups give only what exists.
 QCoro::Task<std::optional<Folder>> TryGetFolderAsync(std::optional<Folder> folder, QString name);
@@ -44,7 +44,7 @@ QCoro::Task<std::optional<Folder>> TryGetFolderFromPathAsync(QString path);
 QCoro::Task<std::optional<File>> TryGetFileFromPathAsync(QString path);
 
 /// Only says where the library is: a new account may not have the folder yet.
-std::optional<Folder> TryGetPicturesLibrary();
+std::optional<Folder> TryGetPicturesFolder();
 
 /// Creates the folder and those above it, or gives the one that is there.
 QCoro::Task<std::optional<Folder>> TryCreateFolderAsync(std::optional<Folder> parent, QString desiredName);
@@ -58,7 +58,7 @@ QCoro::Task<> TryDeleteItemAsync(std::optional<Platform::FileSystemEntry> item, 
 /// The item's token, or an empty text. An item that is already in the list keeps its token.
 QString AddFolderToken(const Platform::FileSystemEntry& item);
 /// The token's folder; none for an unknown token, a folder that is gone, or a file.
-QCoro::Task<std::optional<Folder>> GetFolderFromTokenAsync(QString token);
+QCoro::Task<std::optional<Folder>> FolderOfTokenAsync(QString token);
 /// Removes the token unless settings refer to it more than `maxReferences` times.
 void RemoveFolderToken(const QString& token, int maxReferences);
 
@@ -68,7 +68,7 @@ QCoro::Task<bool> CheckingUserRightsAsync(QString key, QString path);
 
 // The pickers report a failure and throw it again.
 QCoro::Task<std::optional<File>> OpenFileAsync(QStringList filterTypeChoices);
-QCoro::Task<std::optional<File>> ChooseFileAsync(Platform::FileTypeChoices fileTypeChoices, QString fileName);
+QCoro::Task<std::optional<File>> ChooseSaveFileAsync(Platform::NameFilters fileTypeChoices, QString fileName);
 
 QCoro::Task<bool> ShowInFileManagerAsync(Folder folder);
 QCoro::Task<bool> ShowInFileManagerAsync(File file);

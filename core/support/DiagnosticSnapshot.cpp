@@ -90,7 +90,7 @@ Sections WinSpotlightDatStateAsync()
 
 Sections StorageStateAsync()
 {
-    co_return One("User Storage State", co_await GetStorageStateAsync());
+    co_return One("User Storage State", co_await GetDiskStateAsync());
 }
 
 } // namespace

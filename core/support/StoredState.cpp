@@ -98,7 +98,7 @@ DiagnosticSection GetSettingsSectionState(const SettingsSection& section)
     return GetSectionState(section, {});
 }
 
-QCoro::Task<DiagnosticSection> GetStorageStateAsync()
+QCoro::Task<DiagnosticSection> GetDiskStateAsync()
 {
     DiagnosticSection state;
     for (const auto folder : {XdgFolders::LocalCache, XdgFolders::Local, XdgFolders::Roaming})

@@ -13,6 +13,6 @@ DiagnosticSection GetSettingsSectionState(const Platform::SettingsSection& secti
 
 /// The file names of every folder of Solvane's data. A failure inside one of the three top folders is reported, and
 /// costs only the folders after it.
-QCoro::Task<DiagnosticSection> GetStorageStateAsync();
+QCoro::Task<DiagnosticSection> GetDiskStateAsync();
 
 } // namespace Orvinel::SolvaneApp::Core

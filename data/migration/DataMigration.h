@@ -64,9 +64,6 @@ struct DataMigration {
     std::optional<MigrationStep> PostStep;
 };
 
-/// Every data version that has steps.
-std::vector<DataMigration> MigrationVersions();
-
 /// A record's entries as logging data, each under "prefix.key".
 Properties FlattenRecord(const std::optional<Platform::SettingRecord>& record, const QString& prefix);
 

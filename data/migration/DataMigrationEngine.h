@@ -2,6 +2,7 @@
 
 #include "data/migration/DataMigration.h"
 #include "data/migration/MigrationExceptions.h"
+#include "data/migration/MigrationVersions.h"
 
 namespace Orvinel::SolvaneApp::Data::DataMigrationEngine {
 

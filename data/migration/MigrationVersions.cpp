@@ -1,4 +1,5 @@
-#include "data/migration/DataMigration.h"
+#include "data/migration/MigrationVersions.h"
+
 #include "data/migration/steps/Files.h"
 #include "data/migration/steps/LoggingData.h"
 #include "data/migration/steps/PictureRecords.h"

@@ -56,7 +56,7 @@ QCoro::Task<> PendingFileChanges::ApplyAsync()
             if (const QString newName = note.As<QString>(); newName.isEmpty())
                 co_await StorageHelper::TryDeleteItemAsync(file);
             else if (file.Exists())
-                MoveFile(file, file.Parent().FileNamed(newName), CollisionOption::FailIfExists);
+                MoveFile(file, file.Parent().FileNamed(newName), IfExists::Fail);
         } catch (const std::exception& error) {
             PrintFailure(error);
         }

@@ -4,7 +4,7 @@
 #include "data/Enums.h"
 #include "data/pictures/PictureFormat.h"
 #include "platform/settings/SettingValue.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 #include <QCoroTask>
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "data/pictures/WinSpotlightUsedPictures.h"
 
 #include "core/telemetry/Telemetry.h"
-#include "core/threading/SafeSemaphore.h"
+#include "core/threading/NamedLock.h"
 #include "data/settings/GeneralSettings.h"
 #include "platform/base/Text.h"
 #include "platform/storage/AtomicFile.h"
@@ -25,7 +25,7 @@ Folder Folder()
 QCoro::Task<> WithFileAsync(std::function<void(const File&)> work)
 {
     // A process that hangs with the semaphore must not stop the others, so the work is done without it too.
-    SafeSemaphore semaphore("winspotlight-settings");
+    NamedLock semaphore("winspotlight-settings");
     co_await semaphore.AcquireAsync(SemaphoreTimeout);
     co_await RunOnPool([&] { work(Folder().Create().FileNamed(WinSpotlightUsedPictures::FileName)); });
 }

@@ -174,12 +174,12 @@ QCoro::Task<std::optional<Folder>> DailySourceSettings::OpenAutoSaveDirectoryAsy
         const QString name = m_source.Type == Data::PictureType::Bing
             ? Texts::Get("AutoSaveBingImagesFolderName")
             : Texts::Get("AutoSaveWinSpotlightImagesFolderName");
-        const auto library = StorageHelper::TryGetPicturesLibrary();
+        const auto library = StorageHelper::TryGetPicturesFolder();
 
         const FolderReference chosen = AutoSaveImagesDirectory();
         std::optional<Folder> folder;
         if (chosen.IsHeldByToken()) {
-            folder = co_await StorageHelper::GetFolderFromTokenAsync(chosen.Token);
+            folder = co_await StorageHelper::FolderOfTokenAsync(chosen.Token);
             // Once made, the default folder is kept under a token too.
             const bool isDefault = library && TokenTable::Find(chosen.Token) == library->FolderNamed(name).Path();
             if (!folder && !isDefault && !fallBackToDefault)

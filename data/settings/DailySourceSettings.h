@@ -3,7 +3,7 @@
 #include "core/Enums.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/PreferenceGroup.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 
 #include <QCoroTask>
 

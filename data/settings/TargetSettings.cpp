@@ -140,7 +140,7 @@ AlbumFolders TargetSettings::SlideshowDirectories() const
     }
 
     if (albums.IsEmpty()) {
-        const auto library = StorageHelper::TryGetPicturesLibrary();
+        const auto library = StorageHelper::TryGetPicturesFolder();
         albums.Set(DefaultFolderToken, library ? library->Path() : " ");
     }
     return albums;

@@ -106,7 +106,7 @@ QCoro::Task<bool> ExecuteButtonAsync(QString argument)
 {
     for (const Source& source : Sources) {
         if (argument == source.SaveArgument)
-            co_return co_await PictureLoader::CopyDailyPictureInLocalStorageAsync(source.Type);
+            co_return co_await PictureLoader::CopyDailyPictureToCacheAsync(source.Type);
     }
     if (argument != UpdateLaterArgument)
         throw Unsupported(Format("Background task action: '{0}'", argument));

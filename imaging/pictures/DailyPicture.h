@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/pictures/PictureBase.h"
+#include "platform/storage/Folder.h"
 
 #include <span>
 #include <variant>

@@ -53,7 +53,7 @@ QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFi
 
     // The name may be the current picture's, so the copy takes it only once it has proved sound.
     AtomicFile copy(folder->FileNamed(m_fileName));
-    if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), CollisionOption::ReplaceExisting))
+    if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), IfExists::Replace))
         co_return std::nullopt;
     co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize());
     co_await InitializeMetadataAsync(copy.Draft());

@@ -1,14 +1,28 @@
 #include "imaging/pictures/PictureBase.h"
 
 #include "core/Texts.h"
+#include "core/http/HttpHelper.h"
+#include "core/storage/AlbumWalker.h"
+#include "core/storage/StorageHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "data/PictureFits.h"
 #include "data/settings/Settings.h"
+#include "data/settings/SettingsEvents.h"
+#include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/PictureLoader.h"
+#include "imaging/pictures/StoredTextOverlay.h"
+#include "imaging/processing/ImagingHelper.h"
+#include "platform/base/Async.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
+
+#include <QRegularExpression>
 
 namespace Orvinel::SolvaneApp::Imaging {
 
+using namespace Core;
 using namespace Data;
 using namespace Platform;
 
@@ -36,6 +50,74 @@ const TextIds& TextIdsOf(PictureType type)
 SettingValue TextOrNull(const QString& text)
 {
     return text.isEmpty() ? SettingValue() : SettingValue(text);
+}
+
+struct CacheCodes {
+    ExceptionCode Folder;
+    ExceptionCode Bitmap;
+    ExceptionCode BitmapNotFound;
+};
+
+const CacheCodes& CodesOf(PictureType type)
+{
+    using enum ExceptionCode;
+    // In the order of the enumeration.
+    static constexpr CacheCodes Table[] = {
+        {BPR003, BPI001, BPI009}, {SPR004, WPI001, WPI001}, {LRP002, LPI001, LPI001}};
+    return Table[static_cast<int>(type)];
+}
+
+Folder CacheFolder(PictureType type)
+{
+    return XdgFolders::Local().FolderNamed(GeneralSettings::RootDirectoryPath(type));
+}
+
+/// A paused target keeps its daily picture, also when it is switched to the other service.
+bool IsKeptByPause(PictureType type, const TargetSettings& settings)
+{
+    const PictureSourceOption option = settings.SelectedOption();
+    const auto pauseEnd = settings.DelayUpdateExpireDate();
+    return type != PictureType::Local && pauseEnd && *pauseEnd > Clock::Now()
+        && (option == PictureSourceOption::Bing || option == PictureSourceOption::WindowsSpotlight);
+}
+
+PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QString& caption)
+{
+    const TargetSettings& settings = Settings::For(target);
+    PictureOptimizeOptions options{.Size = Settings::GeneralSettings().DisplaySize(),
+                                   .Fit = settings.PictureFitOption(),
+                                   .FillColor = settings.FillColor()};
+    if (settings.HasOverlayDescription())
+        options.TextOverlay = StoredTextOverlay(target, caption);
+    return options;
+}
+
+/// A target's preview has the display's size, as the fitted file does, so there is nothing to render.
+QCoro::Task<bool> CopyPreviewAsync(File fitted, File preview)
+{
+    try {
+        co_await RunOnPool([&] { CopyAtomically(fitted, preview); });
+        co_return true;
+    } catch (const std::exception& error) {
+        if (AlbumWalker::IsWorthReporting(error)) {
+            Telemetry::TrackException(error, ExceptionCode::IHP001,
+                                      {{"Source.Path", fitted.Path()}, {"Destination.Path", preview.Path()}});
+        } else {
+            Telemetry::HoldBack(error, ExceptionCode::IHP001);
+        }
+        co_return false;
+    }
+}
+
+/// The search for an earlier copy ends at this many free names.
+constexpr int MaximumMisses = 3;
+
+void ReportUnlessDiskFull(const std::exception& error, ExceptionCode code, const Properties& properties)
+{
+    if (AlbumWalker::IsWorthReporting(error))
+        Telemetry::TrackException(error, code, properties);
+    else
+        Telemetry::HoldBack(error, code);
 }
 
 } // namespace
@@ -185,6 +267,314 @@ void PictureBase::UpdateStoredRecords(const std::function<bool(PictureBase&)>& c
         if (const auto stored = CurrentPictureOf(target, PictureType()); isChanged(stored))
             SetCurrentPictureOf(target, PictureType(), stored);
     }
+}
+
+// The files in the cache.
+
+std::optional<Folder> OpenCacheFolder(PictureType type)
+{
+    try {
+        return CacheFolder(type).Create();
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, CodesOf(type).Folder);
+        return {};
+    }
+}
+
+QCoro::Task<std::optional<File>> GetFittedFileAsync(PersonalizationTarget target, Picture& picture)
+{
+    return target == PersonalizationTarget::Background ? picture.GetBackgroundFileAsync()
+                                                       : picture.GetLockScreenFileAsync();
+}
+
+QString PictureBase::RootDirectoryPath() const
+{
+    return GeneralSettings::RootDirectoryPath(PictureType());
+}
+
+QString PictureBase::WithMarker(const QString& name, const QString& marker)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    return QString(name).insert(dot < 0 ? name.size() : dot, '.' + marker);
+}
+
+QString PictureBase::FittedFileName(PersonalizationTarget target, const QString& name) const
+{
+    const TargetSettings& settings = Settings::For(target);
+    if (!IsShownBy(PictureType(), settings.SelectedOption()) && !IsKeptByPause(PictureType(), settings))
+        return {};
+    if (const auto current = CurrentPictureOf(target, PictureType()); !current || current->FileName() != FileName())
+        return {};
+
+    // Without a caption, two targets with the same fit and the same colour around the picture share one file.
+    const PictureFitOption fit = settings.PictureFitOption();
+    QString marker = ToText(static_cast<int>(fit));
+    if (NeedsFillColor(fit) && settings.FillColor() != Qt::black)
+        marker += '-' + settings.FillColor().name().mid(1);
+    if (settings.HasOverlayDescription())
+        marker += target == PersonalizationTarget::Background ? ".b" : ".l";
+    return WithMarker(name, marker);
+}
+
+QString PictureBase::BackgroundFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Background, FileName());
+}
+
+QString PictureBase::LockScreenFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Lockscreen, FileName());
+}
+
+QString PictureBase::PreviewBackgroundFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Background, PreviewFileName());
+}
+
+QString PictureBase::PreviewLockScreenFileName() const
+{
+    return FittedFileName(PersonalizationTarget::Lockscreen, PreviewFileName());
+}
+
+QUrl PictureBase::CacheUrl(const QString& name) const
+{
+    return IsPlainName(name) ? CacheFolder(PictureType()).FileNamed(name).Url() : QUrl();
+}
+
+std::optional<File> PictureBase::CachedFile(const QString& name) const
+{
+    if (!IsPlainName(name))
+        return {};
+    const File file = CacheFolder(PictureType()).FileNamed(name);
+    return file.Size() > 0 ? std::optional(file) : std::nullopt;
+}
+
+QCoro::Task<std::optional<File>> PictureBase::GetBackgroundFileAsync()
+{
+    co_return CachedFile(BackgroundFileName());
+}
+
+QCoro::Task<std::optional<File>> PictureBase::GetLockScreenFileAsync()
+{
+    co_return CachedFile(LockScreenFileName());
+}
+
+QCoro::Task<> PictureBase::UpdateCacheIfNeededAsync(CacheRefresh refresh)
+{
+    co_await InitializeLocalCacheAsync(refresh);
+}
+
+void PictureBase::UpdateCacheIfNeeded()
+{
+    RunDetached(InitializeLocalCacheAsync({}));
+}
+
+QCoro::Task<bool> PictureBase::RenderAsync(Folder folder, File source, CacheRefresh refresh)
+{
+    const bool force = refresh.force || refresh.throwByOverlayChange;
+
+    bool isComplete = true;
+    QStringList rendered;
+    for (const PersonalizationTarget target : BothTargets) {
+        const QString name = FittedFileName(target, FileName());
+        if (name.isEmpty() || rendered.contains(name) || (!force && CachedFile(name)))
+            continue;
+        if (co_await ImagingHelper::CreateThumbnailAsync(folder, source, name,
+                                                         RenderingOptions(target, FormattedDescription()), {}))
+            rendered << name;
+        else
+            isComplete = false;
+    }
+    if (!isComplete)
+        co_return false;
+
+    const bool hasNewPreview = co_await MakePreviewsAsync(folder, source, force, rendered);
+    if (hasNewPreview && (refresh.throwByDisplaySizeChange || refresh.throwByOverlayChange))
+        SettingsEvents::PicturePreviewChanging.Raise(refresh.throwByDisplaySizeChange);
+    co_return true;
+}
+
+QCoro::Task<bool> PictureBase::MakePreviewsAsync(Folder folder, File source, bool force, QStringList newFittedNames)
+{
+    bool hasNewPreview = false;
+    if (PictureType() != PictureType::Local && (force || !CachedFile(PreviewFileName()))) {
+        const QSize size = Settings::GeneralSettings().DisplayPreviewSize().toSize();
+        hasNewPreview = co_await ImagingHelper::CreateThumbnailAsync(folder, source, PreviewFileName(), size);
+    }
+
+    for (const PersonalizationTarget target : BothTargets) {
+        const auto fitted = CachedFile(FittedFileName(target, FileName()));
+        const QString name = FittedFileName(target, PreviewFileName());
+        if (fitted && (newFittedNames.removeOne(fitted->Name()) || !CachedFile(name)))
+            hasNewPreview |= co_await CopyPreviewAsync(*fitted, folder.FileNamed(name));
+    }
+    co_return hasNewPreview;
+}
+
+QCoro::Task<QSize> PictureBase::DownloadAsync(File draft, int attempts) const
+{
+    co_await HttpHelper::DownloadPictureAsync(PictureUrl(), draft,
+                                              {.attempts = attempts, .failAtFirstFailure = IsFormatUncertain()});
+    co_await StorageHelper::AddImageMetadataAsync(draft, GetExifMetadata());
+    // After the metadata, since the renderings find this check's decode by the file's content.
+    const QSize displaySize = Settings::GeneralSettings().DisplaySize();
+    co_return (co_await ImagingHelper::CheckPictureAsync(draft, displaySize)).Size;
+}
+
+QCoro::Task<QImage> PictureBase::ReadBitmapAsync(File file) const
+{
+    bool isFileAtFault = false;
+    try {
+        co_return co_await ImagingHelper::ReadImageAsync(file);
+    } catch (const std::exception& error) {
+        const auto* fileError = dynamic_cast<const FileSystemException*>(&error);
+        const bool isNotFound = fileError && fileError->IsNotFound();
+        isFileAtFault = !isNotFound && !dynamic_cast<const PictureTooLargeException*>(&error)
+            && !dynamic_cast<const std::bad_alloc*>(&error);
+
+        Properties properties{{"Source.FileName", file.Name()}, {"Source.Path", file.Path()}};
+        if (PictureType() == PictureType::Bing) {
+            properties.Set("Target", ToText(PersonalizationTarget::None));
+            properties.Set("IsPreview", ToText(false));
+        }
+        const CacheCodes& codes = CodesOf(PictureType());
+        Telemetry::TrackException(error, isNotFound ? codes.BitmapNotFound : codes.Bitmap, properties);
+    }
+    if (isFileAtFault)
+        co_await StorageHelper::TryDeleteItemAsync(file);
+    co_return QImage();
+}
+
+// The copy outside the cache.
+
+QCoro::Task<bool> PictureBase::ExportAsync(std::optional<File> file)
+{
+    const auto self = shared_from_this();
+    const bool isPicked = file.has_value();
+    if (!isPicked) {
+        const auto folder = co_await PictureProviderSettingsHelper::GetAutoSaveImagesDirectoryAsync(PictureType());
+        if (!folder) {
+            TrackExportStatus("NoTargetAvailable");
+            co_return false;
+        }
+        file = FindExportFile(*folder);
+    }
+
+    co_await RunOnPool([&] { RemoveAbandonedDrafts(file->Parent()); });
+
+    bool isSaved = !isPicked && file->Size() > 0;
+    if (!isSaved) {
+        if (const auto cached = CachedFile(FileName()))
+            isSaved = co_await ExportCopyAsync(*cached, *file, isPicked);
+        else
+            isSaved = co_await ExportDownloadAsync(*file);
+    }
+    if (isSaved)
+        SaveExportInSettings(file->Url());
+    TrackExportStatus(isSaved ? "Succeed" : "Failed");
+    co_return isSaved;
+}
+
+QCoro::Task<bool> PictureBase::ExportCopyAsync(File cached, File target, bool isPicked)
+{
+    try {
+        co_await RunOnPool([&] { CopyAtomically(cached, target); });
+        co_return true;
+    } catch (const std::exception& error) {
+        ReportUnlessDiskFull(error, ExceptionCode::PIB003,
+                             {{"Picture", cached.Path()},
+                              {"File", isPicked ? target.Path() : QString()},
+                              {"TargetFileName", isPicked ? QString() : target.Name()}});
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> PictureBase::ExportDownloadAsync(File target)
+{
+    try {
+        AtomicFile file(target);
+        co_await DownloadAsync(file.Draft(), 2);
+        co_await RunOnPool([&] { file.Commit(); });
+        co_return true;
+    } catch (const std::exception& error) {
+        ReportUnlessDiskFull(error, ExceptionCode::PIB001, {{"File", target.Path()}});
+        co_return false;
+    }
+}
+
+File PictureBase::FindExportFile(const Folder& folder) const
+{
+    // An empty file is no copy, whoever left it.
+    for (int number = 0; number < MaximumMisses; ++number) {
+        File candidate = folder.FileNamed(number == 0 ? FileName() : WithMarker(FileName(), ToText(number)));
+        if (candidate.Size() > 0)
+            return candidate;
+    }
+    return folder.FileNamed(FileName());
+}
+
+QCoro::Task<bool> PictureBase::FindLocalFileCopyAsync()
+{
+    if (std::exchange(m_hasSearchedForCopy, true))
+        co_return !m_localFilePath.isEmpty();
+
+    const auto self = shared_from_this();
+    const auto folder = co_await PictureProviderSettingsHelper::FindAutoSaveImagesDirectoryAsync(PictureType());
+    if (!folder)
+        co_return false;
+    const File copy = FindExportFile(*folder);
+    if (copy.Size() == 0)
+        co_return false;
+    SaveExportInSettings(copy.Url());
+    co_return true;
+}
+
+void PictureBase::ClearExportInSettings()
+{
+    // A local picture's path is where it came from.
+    if (PictureType() != Data::PictureType::Local)
+        SaveExportInSettings({});
+}
+
+void PictureBase::SaveExportInSettings(const QUrl& copy)
+{
+    m_localFilePath = copy;
+    UpdateStoredRecords([&](PictureBase& stored) {
+        stored.m_localFilePath = copy;
+        return stored.PictureUrl() == PictureUrl() && stored.FileName() == FileName();
+    });
+}
+
+PictureMetadata PictureBase::GetExifMetadata() const
+{
+    if (IsBlank(m_description))
+        return {};
+
+    static const QRegularExpression TrailingCredit(R"((.*)\((.*)\)$)");
+    const QRegularExpressionMatch match = TrailingCredit.match(m_description.trimmed());
+    const QString caption = match.hasMatch() ? match.captured(1).trimmed() : m_description;
+    const QString credit = match.captured(2).remove(u'©').trimmed();
+
+    const Properties texts{
+        {"System.ApplicationName", Texts::Get("ExportedByTheApp", Texts::Get("AppName"))},
+        {"System.Title", caption},
+        {"System.Subject", m_title.isEmpty() ? caption : m_title},
+        {"System.Copyright", credit},
+        {"System.Author", credit},
+        {"System.Comment", m_descriptionLink.toString(QUrl::FullyEncoded)},
+    };
+    PictureMetadata metadata;
+    for (const auto& [name, text] : texts) {
+        if (!text.isEmpty())
+            metadata.Set(name, text);
+    }
+    metadata.Set("System.DateAcquired", m_createDate);
+    return metadata;
+}
+
+void PictureBase::TrackExportStatus(const QString& status) const
+{
+    Telemetry::TrackEvent("PictureExport", {{"PictureType", ToText(PictureType())}, {"Status", status}});
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging

@@ -2,6 +2,7 @@
 
 #include "data/pictures/Picture.h"
 #include "platform/media/PictureMetadata.h"
+#include "platform/storage/Folder.h"
 
 #include <array>
 
@@ -25,9 +26,8 @@ std::optional<Platform::Folder> OpenCacheFolder(Data::PictureType type);
 QCoro::Task<std::optional<Platform::File>> GetFittedFileAsync(Data::PersonalizationTarget target,
                                                               Data::Picture& picture);
 
-/// What all pictures share: the record (PictureBase.cpp), its files in the cache (PictureCache.cpp) and its copy
-/// outside (PictureExport.cpp). A picture lives in a `std::shared_ptr`, which its coroutines hold while they wait.
-/// The addresses of cached files are "file" addresses.
+/// What all pictures share: the record, its files in the cache and its copy outside. A picture lives in a
+/// `std::shared_ptr`, which its coroutines hold while they wait. The addresses of cached files are "file" addresses.
 class PictureBase : public virtual Data::Picture, public std::enable_shared_from_this<PictureBase> {
 public:
     std::shared_ptr<Data::PictureProvider> Provider() const override;

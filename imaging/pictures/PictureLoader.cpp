@@ -95,7 +95,7 @@ void ForgetUnreadablePictures()
     }
 }
 
-QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(PictureType pictureType)
+QCoro::Task<bool> CopyDailyPictureToCacheAsync(PictureType pictureType)
 {
     try {
         const auto picture = PictureProviderSettingsHelper::CurrentImage(pictureType);

@@ -23,6 +23,6 @@ std::shared_ptr<Data::Picture> Load(const Platform::SettingRecord& data, Data::P
 void ForgetUnreadablePictures();
 
 /// Saves the source's current picture into its auto-save folder, and tells whether a copy is there now. Never fails.
-QCoro::Task<bool> CopyDailyPictureInLocalStorageAsync(Data::PictureType pictureType);
+QCoro::Task<bool> CopyDailyPictureToCacheAsync(Data::PictureType pictureType);
 
 } // namespace Orvinel::SolvaneApp::Imaging::PictureLoader

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/pictures/DailyPicture.h"
+#include "platform/storage/Folder.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -2,8 +2,8 @@
 
 #include "core/Enums.h"
 #include "imaging/processing/PictureOptimizeOptions.h"
-#include "platform/graphics/ImageProperties.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/graphics/PictureInfo.h"
+#include "platform/storage/Folder.h"
 
 #include <QCoroTask>
 #include <QImage>
@@ -24,7 +24,7 @@ struct RenderingFlags {
 /// the check is that rendering's decode, and so costs nothing more. Reports nothing.
 /// Throws `FormatError` (empty, cut short, damaged, no picture), `Unsupported` (another codec),
 /// `PictureTooLargeException` or `FileSystemException`.
-QCoro::Task<Platform::ImageProperties> CheckPictureAsync(Platform::File file, QSize displaySize = {});
+QCoro::Task<Platform::PictureInfo> CheckPictureAsync(Platform::File file, QSize displaySize = {});
 
 /// Renders the source into the destination, which may be the same file. False means that the destination is as it
 /// was; the failure has been reported, unless the source is empty. A failed letterbox or overlay is reported and left

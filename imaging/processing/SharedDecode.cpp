@@ -41,7 +41,7 @@ void RestartExpiry()
 
 QImage DecodeShared(const QByteArray& content, QSize atLeast)
 {
-    const QSize needed = atLeast.boundedTo(Platform::ReadImageProperties(content).StoredSize());
+    const QSize needed = atLeast.boundedTo(Platform::ReadPictureInfo(content).StoredSize());
     const size_t hash = std::hash<std::string_view>()({content.data(), size_t(content.size())});
 
     Decoded decoded = ExchangeLast({});

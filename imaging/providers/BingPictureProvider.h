@@ -6,7 +6,7 @@ namespace Orvinel::SolvaneApp::Imaging {
 
 class BingPicture;
 
-/// The Bing image archive: one picture a day for each market, eight days back. Its tables are in BingTables.cpp.
+/// The Bing image archive: one picture a day for each market, eight days back.
 class BingPictureProvider : public DailyPictureProvider {
 public:
     BingPictureProvider();

@@ -2,7 +2,7 @@
 
 #include "core/Device.h"
 #include "core/Extensions.h"
-#include "core/threading/SafeSemaphore.h"
+#include "core/threading/NamedLock.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
@@ -54,7 +54,7 @@ QCoro::Task<std::shared_ptr<Picture>> DailyPictureProvider::GetPictureAsync(Pict
                                                                             bool force, NetworkConstraint constraint)
 {
     const auto self = shared_from_this();
-    SafeSemaphore semaphore(m_semaphoreName);
+    NamedLock semaphore(m_semaphoreName);
     co_await semaphore.AcquireAsync(LongestWait);
 
     UpdateCacheIndex(direction);

@@ -5,7 +5,7 @@
 #include "core/storage/AlbumWalker.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "core/threading/SafeSemaphore.h"
+#include "core/threading/NamedLock.h"
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/LocalPicture.h"
@@ -190,7 +190,7 @@ QCoro::Task<std::shared_ptr<Picture>> LocalPictureProvider::GetPictureAsync(Pict
         throw Unsupported(Format("Unsupported target {0}", m_target));
 
     const auto self = shared_from_this();
-    SafeSemaphore semaphore("img-local-provider");
+    NamedLock semaphore("img-local-provider");
     co_await semaphore.AcquireAsync(LongestWait);
     try {
         if (direction == PictureProviderDirection::Previous)

@@ -2,7 +2,7 @@
 
 #include "app/helpers/Guarded.h"
 #include "core/Texts.h"
-#include "personalization/folders/FolderPicking.h"
+#include "personalization/folders/FolderChoice.h"
 
 #include <QDir>
 
@@ -16,7 +16,7 @@ namespace {
 /// neither swallows the user's own choices, nor is swallowed by them.
 QString PrefixOf(const SourceItem& album)
 {
-    if (album.IsPicturesLibrary() || IsBlank(album.Location()))
+    if (album.IsPicturesFolder() || IsBlank(album.Location()))
         return {};
     const QString path = QDir::cleanPath(album.Location());
     return path.endsWith('/') ? path : path + '/';
@@ -74,12 +74,12 @@ void AlbumCollection::removeAt(int row)
 
 void AlbumCollection::addFolder(bool isRecursive)
 {
-    RunDetached(PickFolderAsync({.Category = "AlbumControl",
-                                 .CommitButtonText = Texts::Get("ChooseFolderCommitButtonText_Add"),
-                                 .NoRightsTitle = Texts::GetError("ErrorOccurred"),
-                                 .Accept = [self = shared_from_this(), isRecursive](const Item& picked) {
-                                     self->Accept(picked, isRecursive);
-                                 }}));
+    RunDetached(ChooseFolderAsync({.Category = "AlbumControl",
+                                   .AcceptLabel = Texts::Get("ChooseFolderCommitButtonText_Add"),
+                                   .NoRightsTitle = Texts::GetError("ErrorOccurred"),
+                                   .Accept = [self = shared_from_this(), isRecursive](const Item& picked) {
+                                       self->Accept(picked, isRecursive);
+                                   }}));
 }
 
 void AlbumCollection::Accept(const Item& picked, bool isRecursive)

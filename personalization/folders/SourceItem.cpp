@@ -34,7 +34,7 @@ SourceItem::SourceItem(QString token, std::optional<QString> path, bool isEnable
 {
 }
 
-bool SourceItem::IsPicturesLibrary() const
+bool SourceItem::IsPicturesFolder() const
 {
     return IsBlank(Path()) && m_token.startsWith(PlainPathTokenPrefix);
 }
@@ -48,7 +48,7 @@ QString SourceItem::DisplayName() const
 
 QString SourceItem::Location() const
 {
-    return IsPicturesLibrary() ? Platform::XdgFolders::PicturesLibrary().Path() : Path();
+    return IsPicturesFolder() ? Platform::XdgFolders::Pictures().Path() : Path();
 }
 
 void SourceItem::SetIsEnabled(bool value)
@@ -57,14 +57,14 @@ void SourceItem::SetIsEnabled(bool value)
         Guarded([this] { IsEnabledChanged.Raise(); });
 }
 
-QCoro::Task<std::optional<Folder>> SourceItem::GetStorageFolderAsync() const
+QCoro::Task<std::optional<Folder>> SourceItem::GetFolderAsync() const
 {
     if (!IsBlank(Path()))
         co_return co_await StorageHelper::TryGetFolderFromPathAsync(Path());
     try {
-        if (IsPicturesLibrary())
-            co_return Platform::XdgFolders::PicturesLibrary();
-        co_return co_await StorageHelper::GetFolderFromTokenAsync(m_token);
+        if (IsPicturesFolder())
+            co_return Platform::XdgFolders::Pictures();
+        co_return co_await StorageHelper::FolderOfTokenAsync(m_token);
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SIT001);
         co_return std::nullopt;
@@ -73,16 +73,16 @@ QCoro::Task<std::optional<Folder>> SourceItem::GetStorageFolderAsync() const
 
 QCoro::Task<bool> SourceItem::ValidateAsync() const
 {
-    co_return (co_await GetStorageFolderAsync()).has_value();
+    co_return (co_await GetFolderAsync()).has_value();
 }
 
 QCoro::Task<> SourceItem::InitializeCurrentDirectoryNameAsync()
 {
-    const auto folder = co_await GetStorageFolderAsync();
+    const auto folder = co_await GetFolderAsync();
     const QString oldName = DisplayName();
     const QString oldLocation = Location();
     SetProperty(m_isUnavailable, !folder, &SourceItem::isUnavailableChanged);
-    if (IsPicturesLibrary()) {
+    if (IsPicturesFolder()) {
         SetProperty(m_label, Texts::Get("PicturesLibraryDisplayName"), &SourceItem::labelChanged);
     } else if (folder) {
         m_path = m_path.value_or(folder->Path());
@@ -97,7 +97,7 @@ QCoro::Task<> SourceItem::InitializeCurrentDirectoryNameAsync()
 QCoro::Task<> SourceItem::OpenFolderAsync() const
 {
     // A new account may not have its Pictures library yet.
-    const auto folder = co_await GetStorageFolderAsync();
+    const auto folder = co_await GetFolderAsync();
     if (folder && folder->Exists() && co_await StorageHelper::ShowInFileManagerAsync(*folder))
         co_return;
     QString message = Texts::GetError("UnavailableFolder_MessageContent_NoSubstitute", Location());

@@ -2,7 +2,7 @@
 
 #include "app/models/BindableBase.h"
 #include "platform/base/Event.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -30,7 +30,7 @@ public:
     const QString& DirectoryToken() const { return m_token; }
     /// The Pictures library keeps the blank or missing path that it came with: it is wherever the user moves it.
     const std::optional<QString>& DirectoryPath() const { return m_path; }
-    bool IsPicturesLibrary() const;
+    bool IsPicturesFolder() const;
 
     /// The folder's own name; empty while it is not known.
     QString Label() const { return m_label; }
@@ -45,7 +45,7 @@ public:
     Event<> IsEnabledChanged;
 
     /// None when it cannot be reached. A path that is not blank wins over the token.
-    QCoro::Task<std::optional<Platform::Folder>> GetStorageFolderAsync() const;
+    QCoro::Task<std::optional<Platform::Folder>> GetFolderAsync() const;
     QCoro::Task<bool> ValidateAsync() const;
 
     /// Shows the folder in the file manager, or tells the user that it is not available.

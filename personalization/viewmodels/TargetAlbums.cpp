@@ -12,7 +12,7 @@ using namespace Data;
 namespace {
 
 /// With a blank for a path it follows the library, and is valid before that folder has been made.
-AlbumCollection::Item PicturesLibrary(bool isEnabled)
+AlbumCollection::Item PicturesFolderItem(bool isEnabled)
 {
     return SourceItem::FromReference(DefaultFolderToken, " ", isEnabled);
 }
@@ -26,7 +26,7 @@ TargetAlbums::TargetAlbums(PersonalizationTarget target)
     const AlbumFolders active = settings.SlideshowActiveDirectories();
     for (const auto& [token, path] : settings.SlideshowDirectories()) {
         const bool isEnabled = active.Contains(token);
-        m_sources->Append(token == DefaultFolderToken ? PicturesLibrary(isEnabled)
+        m_sources->Append(token == DefaultFolderToken ? PicturesFolderItem(isEnabled)
                                                       : SourceItem::FromReference(token, path, isEnabled));
     }
 
@@ -53,7 +53,7 @@ QCoro::Task<> TargetAlbums::ValidateAsync()
             m_sources->Remove(album);
     }
     if (m_sources->Items().empty())
-        m_sources->Append(PicturesLibrary(true));
+        m_sources->Append(PicturesFolderItem(true));
 }
 
 void TargetAlbums::StoreAlbums()

@@ -1,7 +1,7 @@
 #include "platform/agent/Agent.h"
 
-#include "platform/agent/Dispatcher.h"
 #include "platform/agent/RoamingWatch.h"
+#include "platform/agent/RunScheduler.h"
 #include "platform/agent/SessionMonitor.h"
 #include "platform/background/BackgroundAccess.h"
 #include "platform/background/RegistrationStore.h"
@@ -48,8 +48,8 @@ private:
     QFileSystemWatcher m_changes;
     RoamingWatch m_roaming;
     bool m_isOnline = false;
-    Dispatcher m_dispatcher{[this] {
-        return Dispatcher::Circumstances{
+    RunScheduler m_dispatcher{[this] {
+        return RunScheduler::Circumstances{
             .Met = {.InternetAvailable = m_isOnline, .UserPresent = !m_session.IsLocked()},
             .IsAsleep = m_session.IsAsleep(),
         };

@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 #include "platform/settings/RoamingCopy.h"
 #include "platform/settings/RoamingFile.h"
+#include "platform/storage/Folder.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 /// What the agent and background access need of the stored registrations, beyond `BackgroundTasks`.
 namespace Orvinel::SolvaneApp::Platform::RegistrationStore {

@@ -98,7 +98,7 @@ void ReplaceLink(const FileSystemEntry& link, const QString& target)
     QFile::remove(draft.Path());
     if (symlink(QFile::encodeName(target), QFile::encodeName(draft.Path())) != 0)
         throw FileSystemException("write", link.Path(), errno);
-    MoveFile(draft, File(link.Path()), CollisionOption::ReplaceExisting);
+    MoveFile(draft, File(link.Path()), IfExists::Replace);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

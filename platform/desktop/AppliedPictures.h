@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 namespace Orvinel::SolvaneApp::Platform {
 

@@ -3,7 +3,7 @@
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/desktop/AppliedPictures.h"
-#include "platform/desktop/DesktopEnvironment.h"
+#include "platform/desktop/KnownDesktops.h"
 #include "platform/storage/FileLock.h"
 #include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"
@@ -26,7 +26,7 @@ QString latestRefusal;
 
 QCoro::Task<> SetOnceReadyAsync(Surface surface, File copy)
 {
-    const auto environment = DesktopEnvironment::Detect();
+    const auto environment = KnownDesktops::Detect();
     for (auto waited = 0ms;; waited += StartUpPause) {
         try {
             co_return co_await std::invoke(surface.SetAsync, environment, copy);
@@ -77,7 +77,7 @@ QCoro::Task<bool> TrySetAsync(Surface surface, File picture)
 
 bool IsSupported()
 {
-    if (DesktopEnvironment::Detect())
+    if (KnownDesktops::Detect())
         return true;
     if (static bool isExplained = false; !std::exchange(isExplained, true))
         PrintError(Problem());
@@ -96,7 +96,7 @@ QCoro::Task<bool> TrySetLockScreenAsync(File picture)
 
 QString LockScreenNotice()
 {
-    const auto environment = DesktopEnvironment::Detect();
+    const auto environment = KnownDesktops::Detect();
     return environment ? environment->LockScreenNotice() : LinkOnlyNotice;
 }
 
@@ -107,7 +107,7 @@ QString LockScreenLink()
 
 QString Problem()
 {
-    if (DesktopEnvironment::Detect())
+    if (KnownDesktops::Detect())
         return latestRefusal;
     const QString name = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     return name.isEmpty() ? TextCatalogue::Find("Desktop/NoneFound")

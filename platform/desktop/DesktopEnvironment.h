@@ -2,7 +2,7 @@
 
 #include "platform/Enums.h"
 #include "platform/base/Exceptions.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 #include <QCoroTask>
 
@@ -33,14 +33,11 @@ inline constexpr const char* DimmedBackgroundNotice = "LockScreenNotice/DimmedBa
 /// that takes a file.
 inline constexpr const char* LinkOnlyNotice = "LockScreenNotice/LinkOnly";
 
-/// One kind of desktop. It is handed a whole JPEG or PNG file that will stay, under a name that it has never seen.
-/// The setters throw `DesktopException`.
+/// One kind of desktop, made by its row in `KnownDesktops`. It is handed a whole JPEG or PNG file that will stay, under
+/// a name that it has never seen. The setters throw `DesktopException`.
 class DesktopEnvironment {
 public:
     virtual ~DesktopEnvironment() = default;
-
-    /// The one that this process runs in, or null when that is not supported.
-    static std::unique_ptr<DesktopEnvironment> Detect();
 
     virtual QCoro::Task<> SetBackgroundAsync(File picture) const = 0;
 

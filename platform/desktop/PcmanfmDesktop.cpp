@@ -113,9 +113,7 @@ bool IsListening(const QString& path)
     return false;
 }
 
-} // namespace
-
-QCoro::Task<> LxqtDesktop::SetBackgroundAsync(File picture) const
+QCoro::Task<> SetWithPcmanfmQtAsync(File picture)
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
     // Otherwise the command would start a pcmanfm-qt that takes the picture and ends without drawing it.
@@ -126,7 +124,7 @@ QCoro::Task<> LxqtDesktop::SetBackgroundAsync(File picture) const
     co_await AwaitSavedAsync("pcmanfm-qt", "settings.conf", picture.Path(), ReadQtSetting);
 }
 
-QCoro::Task<> LxdeDesktop::SetBackgroundAsync(File picture) const
+QCoro::Task<> SetWithPcmanfmAsync(File picture)
 {
     // A pcmanfm that found nobody listening would become the desktop itself, invisibly and for good.
     if (!IsListening(PcmanfmSocket()))
@@ -134,6 +132,16 @@ QCoro::Task<> LxdeDesktop::SetBackgroundAsync(File picture) const
 
     co_await RunAsync("pcmanfm", {"--set-wallpaper=" + picture.Path(), Format("--wallpaper-mode={0}", Mode)});
     co_await AwaitSavedAsync("pcmanfm", "desktop-items-*.conf", picture.Path(), ReadGLibSetting);
+}
+
+} // namespace
+
+QCoro::Task<> PcmanfmDesktop::SetBackgroundAsync(File picture) const
+{
+    if (m_program == Program::PcmanfmQt)
+        co_await SetWithPcmanfmQtAsync(picture);
+    else
+        co_await SetWithPcmanfmAsync(picture);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/desktop/AppliedPictures.h"
 #include "platform/desktop/DesktopCalls.h"
+#include "platform/storage/Folder.h"
 #include "platform/system/TextCatalogue.h"
 
 #include <QRegularExpression>

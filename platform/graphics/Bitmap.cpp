@@ -1,6 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
-#include "platform/graphics/ImageProperties.h"
+#include "platform/graphics/PictureInfo.h"
 
 #include <sys/mman.h>
 

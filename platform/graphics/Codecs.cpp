@@ -36,10 +36,10 @@ constexpr QtCodec QtCodecs[] = {
 };
 
 /// By `QImageIOHandler::Transformation`.
-constexpr PhotoOrientation Orientations[] = {
-    PhotoOrientation::Unspecified, PhotoOrientation::FlipHorizontal, PhotoOrientation::FlipVertical,
-    PhotoOrientation::Rotate180,   PhotoOrientation::Rotate270,      PhotoOrientation::Transverse,
-    PhotoOrientation::Transpose,   PhotoOrientation::Rotate90,
+constexpr ExifOrientation Orientations[] = {
+    ExifOrientation::Unspecified, ExifOrientation::FlipHorizontal, ExifOrientation::FlipVertical,
+    ExifOrientation::Rotate180,   ExifOrientation::Rotate270,      ExifOrientation::Transverse,
+    ExifOrientation::Transpose,   ExifOrientation::Rotate90,
 };
 
 /// Qt's readers of these two codecs take the start of a file for a picture.
@@ -136,7 +136,7 @@ public:
         m_reader.setAutoTransform(false);
     }
 
-    ImageProperties ReadHeader()
+    PictureInfo ReadHeader()
     {
         const QByteArray format = m_reader.format();
         if (format.isEmpty())
@@ -148,7 +148,7 @@ public:
         const QSize stored = m_reader.size();
         if (stored.isEmpty() || IsCutShort(m_buffer.data(), codec->Codec))
             throw FormatError("The picture is damaged or cut short.");
-        const PhotoOrientation orientation = Orientations[m_reader.transformation().toInt()];
+        const ExifOrientation orientation = Orientations[m_reader.transformation().toInt()];
         return {IsTurned(orientation) ? stored.transposed() : stored, orientation, codec->Codec};
     }
 
@@ -178,7 +178,7 @@ QByteArray ReadPictureFile(const File& file)
     return file.ReadAll();
 }
 
-ImageProperties ReadImageProperties(const QByteArray& content)
+PictureInfo ReadPictureInfo(const QByteArray& content)
 {
     if (JpegXr::IsJpegXr(content))
         return JpegXr::ReadProperties(content);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/ImageProperties.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/graphics/PictureInfo.h"
+#include "platform/storage/File.h"
 
 #include <QImage>
 
@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::Platform {
 QByteArray ReadPictureFile(const File& file);
 
 /// Looks at the header only.
-ImageProperties ReadImageProperties(const QByteArray& content);
+PictureInfo ReadPictureInfo(const QByteArray& content);
 
 /// The pixels as they are stored, whatever the orientation. Where the codec can save work by it, the bitmap is smaller
 /// than the picture, but never smaller than `atLeast`.

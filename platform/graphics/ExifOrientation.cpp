@@ -4,7 +4,7 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-PhotoOrientation ReadExifOrientation(QByteArrayView segment)
+ExifOrientation ReadExifOrientation(QByteArrayView segment)
 {
     constexpr QByteArrayView Signature("Exif\0\0", 6);
     constexpr qint64 OrientationTag = 0x0112;
@@ -12,7 +12,7 @@ PhotoOrientation ReadExifOrientation(QByteArrayView segment)
     constexpr qint64 ValueOffset = 8;
 
     if (!segment.startsWith(Signature))
-        return PhotoOrientation::Unspecified;
+        return ExifOrientation::Unspecified;
     const QByteArrayView tiff = segment.sliced(Signature.size());
     const bool isBigEndian = tiff.startsWith("MM");
     // What lies outside the segment reads as 0.
@@ -28,10 +28,10 @@ PhotoOrientation ReadExifOrientation(QByteArrayView segment)
         const qint64 entry = directory + 2 + index * EntrySize;
         if (read(entry, quint16()) != OrientationTag)
             continue;
-        if (const qint64 value = read(entry + ValueOffset, quint16()); value <= qint64(PhotoOrientation::Rotate90))
-            return PhotoOrientation(value);
+        if (const qint64 value = read(entry + ValueOffset, quint16()); value <= qint64(ExifOrientation::Rotate90))
+            return ExifOrientation(value);
     }
-    return PhotoOrientation::Unspecified;
+    return ExifOrientation::Unspecified;
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

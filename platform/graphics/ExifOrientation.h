@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/graphics/ImageProperties.h"
+#include "platform/graphics/PictureInfo.h"
 
 #include <QByteArrayView>
 
 namespace Orvinel::SolvaneApp::Platform {
 
 /// The orientation in a JPEG's APP1 segment. Unspecified when the segment is of another kind, damaged or silent on it.
-PhotoOrientation ReadExifOrientation(QByteArrayView segment);
+ExifOrientation ReadExifOrientation(QByteArrayView segment);
 
 } // namespace Orvinel::SolvaneApp::Platform

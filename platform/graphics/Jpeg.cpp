@@ -78,7 +78,7 @@ public:
     Decoder& operator=(const Decoder&) = delete;
     ~Decoder() { jpeg_destroy_decompress(&m_codec); }
 
-    ImageProperties ReadHeader(QByteArrayView content)
+    PictureInfo ReadHeader(QByteArrayView content)
     {
         m_errors.Guard(m_codec, [&] {
             jpeg_create_decompress(&m_codec);
@@ -87,8 +87,8 @@ public:
             jpeg_read_header(&m_codec, TRUE);
         });
 
-        auto orientation = PhotoOrientation::Unspecified;
-        for (auto* marker = m_codec.marker_list; marker && orientation == PhotoOrientation::Unspecified;
+        auto orientation = ExifOrientation::Unspecified;
+        for (auto* marker = m_codec.marker_list; marker && orientation == ExifOrientation::Unspecified;
              marker = marker->next)
             orientation = ReadExifOrientation({marker->data, qsizetype(marker->data_length)});
         const QSize stored(int(m_codec.image_width), int(m_codec.image_height));
@@ -175,7 +175,7 @@ bool IsJpeg(QByteArrayView content)
     return content.startsWith("\xFF\xD8\xFF");
 }
 
-ImageProperties ReadProperties(QByteArrayView content)
+PictureInfo ReadProperties(QByteArrayView content)
 {
     return Decoder().ReadHeader(content);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/ImageProperties.h"
+#include "platform/graphics/PictureInfo.h"
 
 #include <QImage>
 
@@ -8,7 +8,7 @@
 namespace Orvinel::SolvaneApp::Platform::Jpeg {
 
 bool IsJpeg(QByteArrayView content);
-ImageProperties ReadProperties(QByteArrayView content);
+PictureInfo ReadProperties(QByteArrayView content);
 
 /// Decodes at the fewest eighths of the stored size that still cover `atLeast`.
 QImage Decode(QByteArrayView content, QSize atLeast);

@@ -50,10 +50,10 @@ constexpr qint64 DecoderWorkingMemory = qint64(256) << 20;
 
 /// By the container's orientation, whose three bits are a quarter turn clockwise, a flip left to right and one top to
 /// bottom; the turn is taken to come first.
-constexpr PhotoOrientation Orientations[] = {
-    PhotoOrientation::Normal,    PhotoOrientation::FlipVertical, PhotoOrientation::FlipHorizontal,
-    PhotoOrientation::Rotate180, PhotoOrientation::Rotate270,    PhotoOrientation::Transverse,
-    PhotoOrientation::Transpose, PhotoOrientation::Rotate90,
+constexpr ExifOrientation Orientations[] = {
+    ExifOrientation::Normal,    ExifOrientation::FlipVertical, ExifOrientation::FlipHorizontal,
+    ExifOrientation::Rotate180, ExifOrientation::Rotate270,    ExifOrientation::Transverse,
+    ExifOrientation::Transpose, ExifOrientation::Rotate90,
 };
 
 /// What the child writes back in its one byte.
@@ -336,10 +336,10 @@ bool IsJpegXr(QByteArrayView content)
     return content.size() >= 8 && content.startsWith(QByteArrayView("II\xBC\x01", 4));
 }
 
-ImageProperties ReadProperties(QByteArrayView content)
+PictureInfo ReadProperties(QByteArrayView content)
 {
     const Container container = ReadContainer(content);
-    const PhotoOrientation orientation = Orientations[container.Orientation];
+    const ExifOrientation orientation = Orientations[container.Orientation];
     return {IsTurned(orientation) ? container.StoredSize.transposed() : container.StoredSize, orientation,
             ImageCodec::JpegXr};
 }

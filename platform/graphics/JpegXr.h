@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/ImageProperties.h"
+#include "platform/graphics/PictureInfo.h"
 
 #include <QImage>
 
@@ -12,7 +12,7 @@ bool IsJpegXr(QByteArrayView content);
 
 /// Reads the container's own tags, without jxrlib, which asserts on some that it does not like. The orientation is the
 /// container's, and the pixels are decoded as stored, so that the fitting undoes it as it does a camera's.
-ImageProperties ReadProperties(QByteArrayView content);
+PictureInfo ReadProperties(QByteArrayView content);
 
 /// The whole picture, as stored, decoded in a child process that has 20 seconds of processor time and twice its
 /// pixels' memory to spare. Whatever ends the child early is a `FormatError`, as is a damaged file; a pixel format

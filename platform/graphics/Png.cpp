@@ -3,7 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/graphics/ImageProperties.h"
+#include "platform/graphics/PictureInfo.h"
 
 #include <QScopeGuard>
 

@@ -2,7 +2,7 @@
 
 #include "platform/base/OrderedMap.h"
 #include "platform/settings/SettingValue.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -38,7 +38,7 @@ Database OpenSettings()
 
 void SetAside(const File& file)
 {
-    const File aside = MoveFile(file, File(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
+    const File aside = MoveFile(file, File(file.Path() + ".damaged"), IfExists::UseFreeName);
     for (const char* companion : {"-wal", "-shm"})
         QFile::rename(file.Path() + companion, aside.Path() + companion);
     PrintError(Format("{0} is damaged or not a database. It is kept as {1}, and Solvane goes on with its defaults.",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Exceptions.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/File.h"
 
 #include <QStringList>
 

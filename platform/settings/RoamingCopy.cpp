@@ -65,7 +65,7 @@ void ReplaceStore(const std::vector<RoamingRow>& rows)
 
 void SetAside(const File& file, const QString& problem)
 {
-    const File aside = MoveFile(file, File(file.Path() + ".damaged"), CollisionOption::GenerateUniqueName);
+    const File aside = MoveFile(file, File(file.Path() + ".damaged"), IfExists::UseFreeName);
     PrintError(Format("{0} cannot be taken in: {1}. It is kept as {2}, and the settings here stay as they are.",
                       file.Path(), problem, aside.Name()));
 }

@@ -84,14 +84,14 @@ void AtomicFile::CopyFrom(const File& source)
     }
 }
 
-File AtomicFile::Commit(CollisionOption option)
+File AtomicFile::Commit(IfExists option)
 {
     // Opened anew, since a library may have replaced the draft rather than rewritten it.
     const FileDescriptor draft(open(Native(m_draft), O_RDONLY | O_CLOEXEC));
     if (!draft.IsOpen() || fdatasync(draft.Get()) != 0)
         throw FileSystemException("write", m_target.Path(), errno);
     // A replaced file that was private stays private.
-    if (struct stat old; option == CollisionOption::ReplaceExisting && stat(Native(m_target), &old) == 0)
+    if (struct stat old; option == IfExists::Replace && stat(Native(m_target), &old) == 0)
         fchmod(draft.Get(), old.st_mode & ACCESSPERMS);
     return MoveFile(m_draft, m_target, option);
 }
@@ -103,16 +103,16 @@ void WriteAtomically(const File& target, QByteArrayView content)
     file.Commit();
 }
 
-File CopyAtomically(const File& source, const File& target, CollisionOption option)
+File CopyAtomically(const File& source, const File& target, IfExists option)
 {
     AtomicFile file(target);
     file.CopyFrom(source);
     return file.Commit(option);
 }
 
-File MoveFile(const File& source, const File& target, CollisionOption option)
+File MoveFile(const File& source, const File& target, IfExists option)
 {
-    if (option == CollisionOption::ReplaceExisting) {
+    if (option == IfExists::Replace) {
         if (std::rename(Native(source), Native(target)) != 0)
             throw FileSystemException("write", target.Path(), errno);
         return target;
@@ -120,9 +120,9 @@ File MoveFile(const File& source, const File& target, CollisionOption option)
 
     File candidate = target;
     for (int number = 2; !RenameIfFree(source, candidate); ++number) {
-        if (option == CollisionOption::OpenIfExists)
+        if (option == IfExists::Open)
             break;
-        if (option == CollisionOption::FailIfExists)
+        if (option == IfExists::Fail)
             throw FileSystemException("write", target.Path(), EEXIST);
         candidate = target.Parent().FileNamed(Format("{0} ({1}){2}", target.DisplayName(), number, target.FileType()));
     }

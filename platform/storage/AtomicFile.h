@@ -1,20 +1,20 @@
 #pragma once
 
 #include "platform/storage/FileDescriptor.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 
 #include <QByteArrayView>
 
 namespace Orvinel::SolvaneApp::Platform {
 
 /// What to do when a file or folder of the wanted name is already there.
-enum class CollisionOption {
+enum class IfExists {
     /// Takes the first free name of "name (2).ext", "name (3).ext" and so on.
-    GenerateUniqueName,
-    ReplaceExisting,
-    FailIfExists,
+    UseFreeName,
+    Replace,
+    Fail,
     /// Leaves the existing one as it is, and answers with it.
-    OpenIfExists,
+    Open,
 };
 
 /// A file in the making. It lies hidden beside its target until `Commit` renames it, so nobody sees half of it, and it
@@ -33,7 +33,7 @@ public:
     const File& Draft() const { return m_draft; }
 
     /// Brings the content to the disk and gives it its name.
-    File Commit(CollisionOption option = CollisionOption::ReplaceExisting);
+    File Commit(IfExists option = IfExists::Replace);
 
 private:
     File m_target;
@@ -42,10 +42,10 @@ private:
 };
 
 void WriteAtomically(const File& target, QByteArrayView content);
-File CopyAtomically(const File& source, const File& target, CollisionOption option = CollisionOption::ReplaceExisting);
+File CopyAtomically(const File& source, const File& target, IfExists option = IfExists::Replace);
 
 /// Renames within one file system.
-File MoveFile(const File& source, const File& target, CollisionOption option);
+File MoveFile(const File& source, const File& target, IfExists option);
 
 /// Removes the drafts that killed processes left in the folder. Never fails.
 void RemoveAbandonedDrafts(const Folder& folder);

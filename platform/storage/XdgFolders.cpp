@@ -52,7 +52,7 @@ Folder XdgFolders::State()
     return OwnFolder("XDG_STATE_HOME", ".local/state").Create();
 }
 
-Folder XdgFolders::PicturesLibrary()
+Folder XdgFolders::Pictures()
 {
     // A switched-off user folder points at the home itself, and the whole home is no album.
     const Folder home(QDir::homePath());

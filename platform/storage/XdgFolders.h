@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 
 /// Where things are kept. Solvane's own folders are created when they are asked for.
 namespace Orvinel::SolvaneApp::Platform::XdgFolders {
@@ -18,6 +18,6 @@ Folder Applied();
 Folder State();
 
 /// The user's pictures. The folder need not exist.
-Folder PicturesLibrary();
+Folder Pictures();
 
 } // namespace Orvinel::SolvaneApp::Platform::XdgFolders

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
+#include "platform/storage/Folder.h"
 #include "platform/system/IniFile.h"
 
 #include <QDir>

@@ -64,7 +64,7 @@ public:
     Q_INVOKABLE void nextPicture() { Run(BrowseAsync(Data::PictureProviderDirection::Next)); }
     Q_INVOKABLE void trackGesture(const QString& name) const;
 
-    // In PictureViewModelActions.cpp.
+    // The actions.
     Q_INVOKABLE void useAsBackground() { Run(UseAsAsync(Data::PersonalizationTarget::Background)); }
     Q_INVOKABLE void useAsLockScreen() { Run(UseAsAsync(Data::PersonalizationTarget::Lockscreen)); }
     Q_INVOKABLE void save() { Run(SaveAsync(Destination::PickedFile)); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
-#include "personalization/folders/FolderChooser.h"
+#include "sources/viewmodels/FolderChooser.h"
 
 namespace Orvinel::SolvaneApp::App {
 

@@ -1,6 +1,6 @@
 #include "sources/viewmodels/BingImageViewModel.h"
 
-#include "core/storage/NaturalStringComparer.h"
+#include "core/storage/NaturalOrder.h"
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/providers/BingPictureProvider.h"

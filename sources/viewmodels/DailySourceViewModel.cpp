@@ -25,11 +25,6 @@ DailySourceViewModel::DailySourceViewModel(PictureType type)
     AnnounceBanner();
 }
 
-WinSpotlightImageViewModel::WinSpotlightImageViewModel()
-    : DailySourceViewModel(PictureType::WindowsSpotlight)
-{
-}
-
 DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
 {
     const auto& settings = Settings::For(m_type);

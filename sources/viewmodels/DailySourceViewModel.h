@@ -102,10 +102,4 @@ private:
     std::vector<Subscription> m_subscriptions;
 };
 
-/// Windows Spotlight has no settings beyond those of every daily source.
-class WinSpotlightImageViewModel : public DailySourceViewModel {
-public:
-    WinSpotlightImageViewModel();
-};
-
 } // namespace Orvinel::SolvaneApp::App

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sources/viewmodels/BaseNetworkViewModel.h"
+#include "app/models/BaseNetworkViewModel.h"
 
 namespace Orvinel::SolvaneApp::App {
 

@@ -1,5 +1,5 @@
 #include "app/dialogs/DialogPresenter.h"
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "core/UserMessages.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
@@ -10,7 +10,7 @@ namespace {
 
 using namespace App;
 using DialogPresenter::EnqueueAndShowIfAsync;
-using UIHelper::ShowMessageAsync;
+using Messages::ShowMessageAsync;
 using Result = DialogResult;
 
 const DialogButtons ThreeButtons{"Yes", "No", "Later"};

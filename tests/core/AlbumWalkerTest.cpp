@@ -135,7 +135,7 @@ TEST(AlbumFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
     const AlbumFile source(MakeFile("cache/photo.jpg", "photo"));
     const File target = MakeFile("cache/current.jpg", "old");
     const auto copy = [&](const AlbumFile& file, const QString& name) {
-        return WaitFor(file.CopyAsync(target.Parent(), name, Platform::CollisionOption::ReplaceExisting));
+        return WaitFor(file.CopyAsync(target.Parent(), name, Platform::IfExists::Replace));
     };
 
     EXPECT_THROW(copy(AlbumFile(InHome("gone.jpg")), "current.jpg"), UnreachableFileException);

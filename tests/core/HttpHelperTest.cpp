@@ -109,13 +109,13 @@ TEST_F(HttpHelperTest, GivesUpOnAServerThatSaysNothing)
 
     // A load that somebody watches ends at the first silence, while a server error there is still tried again.
     server.ClearRequests();
-    const auto watched = FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstTimeout = true}));
+    const auto watched = FailureOf(HttpHelper::FetchPictureAsync(address, {.failAtFirstTimeout = true}));
     EXPECT_EQ(watched.Attempts(), 1);
     EXPECT_EQ(server.Requests().size(), 1U);
     server.Route("/", {200, "image/png", "the first half", {}, Delivery::Stalled});
-    EXPECT_EQ(FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstTimeout = true})).Attempts(), 1);
+    EXPECT_EQ(FailureOf(HttpHelper::FetchPictureAsync(address, {.failAtFirstTimeout = true})).Attempts(), 1);
     server.Route("/", {.Status = 503});
-    EXPECT_EQ(FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstTimeout = true})).Attempts(), 3);
+    EXPECT_EQ(FailureOf(HttpHelper::FetchPictureAsync(address, {.failAtFirstTimeout = true})).Attempts(), 3);
 }
 
 TEST_F(HttpHelperTest, NeverTakesAStalledBodyForTheWholeOne)
@@ -124,7 +124,7 @@ TEST_F(HttpHelperTest, NeverTakesAStalledBodyForTheWholeOne)
     server.RouteInTurn("/", {{200, "image/png", "first try", {}, Delivery::Stalled}, TestResponse::Jpeg("whole")});
 
     // A slow machine may lose further attempts to the short limit.
-    EXPECT_EQ(WaitFor(HttpHelper::GetPictureStreamAsync(address, {.attempts = 30})), "whole");
+    EXPECT_EQ(WaitFor(HttpHelper::FetchPictureAsync(address, {.attempts = 30})), "whole");
 }
 
 TEST_F(HttpHelperTest, SendsNothingToAServerThatItDoesNotTrust)
@@ -153,7 +153,7 @@ TEST_F(HttpHelperTest, WaitsForANetworkThatTheUserAllows)
     Device::IsMeteredConnectionAllowedAction = [] { return false; };
     server.Route("/", TestResponse::Jpeg("picture"));
 
-    const auto failure = FailureOf(HttpHelper::GetPictureStreamAsync(address, {.failAtFirstFailure = true}));
+    const auto failure = FailureOf(HttpHelper::FetchPictureAsync(address, {.failAtFirstFailure = true}));
     EXPECT_EQ(failure.Message(), "All download attempts are failed!");
     EXPECT_EQ(failure.Data(),
               (Properties{
@@ -172,7 +172,7 @@ TEST_F(HttpHelperTest, WaitsForANetworkThatTheUserAllows)
     EXPECT_EQ(clock.Delays().size(), 3U);
     EXPECT_TRUE(server.Requests().empty());
 
-    auto waiting = HttpHelper::GetPictureStreamAsync(address);
+    auto waiting = HttpHelper::FetchPictureAsync(address);
     Device::IsMeteredConnectionAllowedAction = [] { return true; };
     EXPECT_EQ(WaitFor(std::move(waiting)), "picture");
 
@@ -200,9 +200,9 @@ TEST_F(HttpHelperTest, TakesAnUntypedBlobForAPictureOnlyFromTheDeliveryNetwork)
     server.Route("/", {200, "application/octet-stream", "blob", {{"X-MS-Blob-Type", "blockblob"}}});
     server.Route("/CDN/plain", {200, "application/octet-stream", "blob"});
 
-    EXPECT_EQ(WaitFor(HttpHelper::GetPictureStreamAsync(server.Url("/CDN/a"))), "blob");
-    EXPECT_THROW(WaitFor(HttpHelper::GetPictureStreamAsync(server.Url("/CDN/plain"))), HttpDownloadException);
-    EXPECT_THROW(WaitFor(HttpHelper::GetPictureStreamAsync(address)), HttpDownloadException);
+    EXPECT_EQ(WaitFor(HttpHelper::FetchPictureAsync(server.Url("/CDN/a"))), "blob");
+    EXPECT_THROW(WaitFor(HttpHelper::FetchPictureAsync(server.Url("/CDN/plain"))), HttpDownloadException);
+    EXPECT_THROW(WaitFor(HttpHelper::FetchPictureAsync(address)), HttpDownloadException);
 }
 
 TEST_F(HttpHelperTest, PostsAndPutsJson)

@@ -33,8 +33,7 @@ TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
         EXPECT_EQ(general.Audience(), "");
         EXPECT_EQ(target.CurrentImage(), nullptr);
         EXPECT_EQ(target.DelayUpdateExpireDate(), std::nullopt);
-        EXPECT_EQ(target.SlideshowActiveDirectories(),
-                  (AlbumFolders{{"$v1-default", XdgFolders::PicturesLibrary().Path()}}));
+        EXPECT_EQ(target.SlideshowActiveDirectories(), (AlbumFolders{{"$v1-default", XdgFolders::Pictures().Path()}}));
         EXPECT_EQ(source.OptimalPictureSize(), QSize(1920, 1080));
         EXPECT_EQ(source.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
         EXPECT_EQ(StoredRows(), before);
@@ -198,7 +197,7 @@ TEST(AutoSaveFolder, IsStoredAsATokenAPathOrNothing)
 TEST(AutoSaveFolder, FallsBackToTheDefaultExceptForALostToken)
 {
     auto& source = Settings::BingSettings();
-    const Folder standard = XdgFolders::PicturesLibrary().FolderNamed("Bing pictures");
+    const Folder standard = XdgFolders::Pictures().FolderNamed("Bing pictures");
     const Folder chosen = MakeFolder("chosen");
     const FolderReference byToken{TokenTable::Add(chosen.Path())};
     const FolderReference byPath{"$v1-1", chosen.Path()};
@@ -226,7 +225,7 @@ TEST(AutoSaveFolder, AFailureIsReportedAndGivesNoFolder)
 {
     const auto& telemetry = TelemetryRecorder::Install();
     auto& bing = Settings::BingSettings();
-    const File obstacle(XdgFolders::PicturesLibrary().Path());
+    const File obstacle(XdgFolders::Pictures().Path());
     WriteAtomically(obstacle, "in the library's way");
     EXPECT_EQ(WaitFor(bing.InitializeAutoSaveDirectoryIfEmptyAsync(true)), std::nullopt);
     EXPECT_EQ(bing.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});

@@ -26,7 +26,7 @@ namespace {
 
 void PaintAlbums()
 {
-    const Folder pictures = XdgFolders::PicturesLibrary();
+    const Folder pictures = XdgFolders::Pictures();
     int number = 0;
     for (const Landscape& landscape : Landscape::All().first(6)) {
         const Folder album = (number++ < 3 ? pictures : pictures.FolderNamed("Mountains")).Create();

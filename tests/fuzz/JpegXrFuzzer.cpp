@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!JpegXr::IsJpegXr(content))
         return 0;
     try {
-        const ImageProperties properties = JpegXr::ReadProperties(content);
+        const PictureInfo properties = JpegXr::ReadProperties(content);
         // A few bytes may claim a gigabyte of pixels, which a real picture may take; here it would only slow the
         // search.
         if (qint64(properties.Size.width()) * properties.Size.height() > 4 << 20)

@@ -95,7 +95,7 @@ TEST_F(ImagingHelperTest, TurnsAllEightOrientationsUpright)
         const QImage filled = Render(photo, {Display});
         EXPECT_EQ(filled.size(), Display);
         EXPECT_THAT(filled, HasQuarters());
-        EXPECT_EQ(ReadImageProperties(m_fitted.ReadAll()).Orientation, PhotoOrientation::Unspecified);
+        EXPECT_EQ(ReadPictureInfo(m_fitted.ReadAll()).Orientation, ExifOrientation::Unspecified);
 
         const QImage banded = Render(photo, {Display, Fit});
         EXPECT_THAT(banded.copy(115, 0, 90, 180), HasQuarters());
@@ -179,7 +179,7 @@ TEST_F(ImagingHelperTest, KeepsTheCodecUnlessItDrawsBandsOrText)
 {
     const auto codecAfter = [&](const char* format, const PictureOptimizeOptions& options) {
         EXPECT_THAT(ColorAt(Render(Encode(DrawPlain({100, 100}, Qt::blue), format), options), 0.3), IsAbout(Qt::blue));
-        return ReadImageProperties(m_fitted.ReadAll()).Codec;
+        return ReadPictureInfo(m_fitted.ReadAll()).Codec;
     };
     EXPECT_EQ(codecAfter("png", {Display}), ImageCodec::Png);
     EXPECT_EQ(codecAfter("bmp", {Display}), ImageCodec::Bmp);
@@ -236,7 +236,7 @@ TEST_F(ImagingHelperTest, FitsAJpegXrPictureInItsOwnCodec)
         const QImage picture = DecodeImage(content, Display);
         EXPECT_EQ(picture.size(), Display);
         EXPECT_THAT(picture, HasQuarters());
-        return ReadImageProperties(content).Codec;
+        return ReadPictureInfo(content).Codec;
     };
     EXPECT_EQ(fitted({Display}), ImageCodec::JpegXr);
     EXPECT_EQ(fitted({Display, Fit}), ImageCodec::Jpeg);

@@ -2,7 +2,7 @@
 #include "imaging/CacheHelper.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/media/PictureMetadata.h"
-#include "platform/shell/Pickers.h"
+#include "platform/shell/Choosers.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/imaging/PictureFixture.h"
 #include "tests/support/ChoosingUser.h"
@@ -48,7 +48,7 @@ protected:
     static bool Pick(const std::optional<File>& file)
     {
         const auto user = std::make_shared<ChoosingUser>(file);
-        Pickers::Install(user);
+        Choosers::Install(user);
         const bool used = WaitFor(PersonalizationHelper::UseImageAsAsync(Background));
         // The dialog offers every type that an album takes, JPEG XR's included.
         EXPECT_THAT(user->Offered,
@@ -152,7 +152,7 @@ TEST_F(LocalPictureProviderTest, JpegXrIsFittedInItsCodecAndShownAsJpeg)
     const QStringList cached = NamesIn(Cache(PictureType::Local));
     EXPECT_THAT(cached.filter(".wdp"), testing::SizeIs(3));
     for (const QString& name : cached)
-        EXPECT_EQ(ReadImageProperties(Cache(PictureType::Local).FileNamed(name).ReadAll()).Codec, ImageCodec::JpegXr)
+        EXPECT_EQ(ReadPictureInfo(Cache(PictureType::Local).FileNamed(name).ReadAll()).Codec, ImageCodec::JpegXr)
             << name.toStdString();
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
 

@@ -31,11 +31,11 @@ protected:
 
 TEST_F(PictureExportTest, CopyCarriesMetadataAndEveryRecordOfThePictureKnowsIt)
 {
-    EXPECT_FALSE(WaitFor(PictureLoader::CopyDailyPictureInLocalStorageAsync(Bing)));
+    EXPECT_FALSE(WaitFor(PictureLoader::CopyDailyPictureToCacheAsync(Bing)));
     ASSERT_TRUE(UseDaily(Background, Bing));
     Settings::For(LockScreen).SetCurrentImage(Previous(Bing));
 
-    ASSERT_TRUE(WaitFor(PictureLoader::CopyDailyPictureInLocalStorageAsync(Bing)));
+    ASSERT_TRUE(WaitFor(PictureLoader::CopyDailyPictureToCacheAsync(Bing)));
     const SharedPicture picture = Settings::For(Bing).CurrentImage();
     const File copy = m_saved.FileNamed(picture->FileName());
     const Landscape& landscape = PictureServices::BingLandscape();

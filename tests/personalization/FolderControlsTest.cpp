@@ -1,9 +1,9 @@
 #include "data/settings/Settings.h"
 #include "personalization/folders/AlbumCollection.h"
-#include "personalization/folders/FolderChooser.h"
 #include "platform/storage/TokenTable.h"
 #include "platform/storage/XdgFolders.h"
-#include "tests/app/FolderPicker.h"
+#include "sources/viewmodels/FolderChooser.h"
+#include "tests/app/ChooserStandIn.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
 
@@ -31,7 +31,7 @@ protected:
 
     void Add(const std::optional<Folder>& folder) const
     {
-        FolderPicker::Answer(folder);
+        ChooserStandIn::Answer(folder);
         m_window.Click("AddFolder");
         m_window.Settle();
     }
@@ -103,17 +103,16 @@ TEST_F(AlbumControl, AddsNeitherAListedFolderNorOneThatCannotBeOpened)
     Show({"Trips"});
     m_window.SaveScreenshots("albums");
 
-    const std::pair<std::optional<Folder>, QString> picks[]{
-        {MakeFolder("Trips"), "Custom"},
-        {std::nullopt, "Cancel"},
-        {MakeFolder("Old"), "Custom"},
-        {XdgFolders::PicturesLibrary().Create(), "PicturesLibrary"}};
+    const std::pair<std::optional<Folder>, QString> picks[]{{MakeFolder("Trips"), "Custom"},
+                                                            {std::nullopt, "Cancel"},
+                                                            {MakeFolder("Old"), "Custom"},
+                                                            {XdgFolders::Pictures().Create(), "PicturesLibrary"}};
     for (const auto& [folder, action] : picks) {
         Add(folder);
         EXPECT_EQ(Reported(), action);
     }
 
-    FolderPicker::Answer(Home().FolderNamed("Gone"));
+    ChooserStandIn::Answer(Home().FolderNamed("Gone"));
     m_window.Click("AddFolder");
     EXPECT_THAT(m_window.Text("Message").toStdString(), HasSubstr("not allowed"));
     m_window.Press(Qt::Key_Escape);
@@ -171,7 +170,7 @@ protected:
     /// Gives the token that is stored afterwards.
     QString Choose(const QString& folder) const
     {
-        FolderPicker::Answer(MakeFolder(folder));
+        ChooserStandIn::Answer(MakeFolder(folder));
         m_window.Click("ChooseDirectory");
         m_window.Settle();
         return Data::Settings::BingSettings().AutoSaveImagesDirectory().Token;
@@ -205,7 +204,7 @@ TEST_F(ChooseFolderControl, AFolderThatCannotBeStoredLeavesThePreviousOne)
     const auto& telemetry = TelemetryRecorder::Install();
     const auto failing = m_chooser->Chosen.Subscribe([](const SourceItem&) { throw Exception("The disk is full."); });
 
-    FolderPicker::Answer(MakeFolder("Second"));
+    ChooserStandIn::Answer(MakeFolder("Second"));
     m_window.Click("ChooseDirectory");
     EXPECT_EQ(m_window.Text("Message"), "Something went wrong");
     m_window.Press(Qt::Key_Escape);

@@ -1,7 +1,7 @@
 #include "personalization/viewmodels/TargetAlbums.h"
 
 #include "platform/storage/TokenTable.h"
-#include "tests/app/FolderPicker.h"
+#include "tests/app/ChooserStandIn.h"
 #include "tests/personalization/TargetPageFixture.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -22,7 +22,7 @@ protected:
 
     static void Add(const TestWindow& window, const Folder& folder)
     {
-        FolderPicker::Answer(folder);
+        ChooserStandIn::Answer(folder);
         window.Click("AddFolder");
         window.Settle();
     }
@@ -97,7 +97,7 @@ TEST_F(TargetAlbums, ThePageKeepsItsPlaceWhenAnAlbumGoesOrThePickerCloses)
     Add(window, MakeAlbum("Album 9", 1));
     EXPECT_NEAR(scrolled(), beforeAdding, 80) << "after adding one";
     const double beforeCancelling = scrolled();
-    FolderPicker::Answer(std::nullopt);
+    ChooserStandIn::Answer(std::nullopt);
     window.Click("AddFolder");
     window.Settle();
     EXPECT_NEAR(scrolled(), beforeCancelling, 80) << "after closing the picker";

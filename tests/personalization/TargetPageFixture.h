@@ -32,7 +32,7 @@ protected:
 
     static void Browse(const TestWindow& window, const std::optional<Platform::File>& photo)
     {
-        Platform::Pickers::Install(std::make_shared<ChoosingUser>(photo));
+        Platform::Choosers::Install(std::make_shared<ChoosingUser>(photo));
         window.Click("Browse");
     }
 

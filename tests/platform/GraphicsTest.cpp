@@ -119,13 +119,13 @@ TEST(Codecs, DecodeEveryKindOfPngAsQtReadsIt)
         SCOPED_TRACE(picture.format());
         const QByteArray png = Encode(picture, "png");
         EXPECT_EQ(DecodeImage(png, {1, 1}), ToBitmap(QImage::fromData(png, "png")));
-        EXPECT_EQ(ReadImageProperties(png).Size, QSize(32, 16));
+        EXPECT_EQ(ReadPictureInfo(png).Size, QSize(32, 16));
     }
 }
 
 TEST(Codecs, WritePngForGif)
 {
-    const QByteArray written = EncodeImage(DecodeImage(Gif, {1, 1}), ReadImageProperties(Gif).Codec);
+    const QByteArray written = EncodeImage(DecodeImage(Gif, {1, 1}), ReadPictureInfo(Gif).Codec);
     EXPECT_EQ(ColorAt(QImage::fromData(written, "png")), QColor(Qt::red));
 }
 
@@ -149,8 +149,8 @@ TEST(Codecs, ReadTheOrientationOfATiff)
     for (const auto& row : cases) {
         const QByteArray tiff = EncodeWith(DrawQuarters({40, 20}), "tiff",
                                            [&](QImageWriter& writer) { writer.setTransformation(row.first); });
-        EXPECT_EQ(ReadImageProperties(tiff).Orientation, PhotoOrientation(row.second));
-        EXPECT_EQ(ReadImageProperties(tiff).StoredSize(), QSize(40, 20));
+        EXPECT_EQ(ReadPictureInfo(tiff).Orientation, ExifOrientation(row.second));
+        EXPECT_EQ(ReadPictureInfo(tiff).StoredSize(), QSize(40, 20));
         EXPECT_THAT(DecodeImage(tiff, {}), HasQuarters());
     }
 }
@@ -160,11 +160,11 @@ TEST(ExifOrientation, ReadsLittleEndianAndSurvivesDamage)
     const QByteArray start = QByteArray::fromHex("457869660000 49492a00");
     const QByteArray segment =
         start + QByteArray::fromHex("08000000 0200 0f01 0200 01000000 00000000 1201 0300 01000000 0600");
-    EXPECT_EQ(ReadExifOrientation(segment), PhotoOrientation::Rotate270);
+    EXPECT_EQ(ReadExifOrientation(segment), ExifOrientation::Rotate270);
     for (qsizetype length = 0; length < segment.size(); ++length)
-        EXPECT_EQ(ReadExifOrientation(segment.left(length)), PhotoOrientation::Unspecified);
-    EXPECT_EQ(ReadExifOrientation(segment.chopped(2) + "\x09\x01"), PhotoOrientation::Unspecified);
-    EXPECT_EQ(ReadExifOrientation(start + "\xFF\xFF\xFF\xFF"), PhotoOrientation::Unspecified);
+        EXPECT_EQ(ReadExifOrientation(segment.left(length)), ExifOrientation::Unspecified);
+    EXPECT_EQ(ReadExifOrientation(segment.chopped(2) + "\x09\x01"), ExifOrientation::Unspecified);
+    EXPECT_EQ(ReadExifOrientation(start + "\xFF\xFF\xFF\xFF"), ExifOrientation::Unspecified);
 }
 
 TEST(Resample, AveragesAreasWhenReducingAndInterpolatesWhenEnlarging)

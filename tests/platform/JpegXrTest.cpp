@@ -91,7 +91,7 @@ protected:
 TEST_P(JpegXrPictures, ReadWhatJxrlibWrote)
 {
     const QByteArray encoded = EncodeWithJxrlib(Drawn());
-    const ImageProperties properties = ReadImageProperties(encoded);
+    const PictureInfo properties = ReadPictureInfo(encoded);
     EXPECT_EQ(properties.Codec, ImageCodec::JpegXr);
     EXPECT_EQ(properties.Size, QSize(96, 64));
 
@@ -164,7 +164,7 @@ TEST(JpegXr, RefusesADeepPictureAloneAsUnsupported)
         MakeFile("deep.pnm", DeepHalves(colour));
         RunJxrTool("JxrEncApp", "deep.pnm", "deep.jxr", {"-q", "1.0"});
         const QByteArray deep = Home().FileNamed("deep.jxr").ReadAll();
-        EXPECT_EQ(ReadImageProperties(deep).Size, QSize(32, 16));
+        EXPECT_EQ(ReadPictureInfo(deep).Size, QSize(32, 16));
         EXPECT_THROW(DecodeImage(deep, {1, 1}), Unsupported);
         EXPECT_THAT(DecodeImage(EncodeWithJxrlib(DrawQuarters({32, 16})), {1, 1}), HasQuarters());
     }
@@ -184,7 +184,7 @@ TEST(JpegXr, RefusesWhatIsCutShortOrDamaged)
         scrambled[at] = char(scrambled[at] ^ 0x5A);
     EXPECT_THROW(DecodeImage(scrambled, {1, 1}), FormatError);
 
-    EXPECT_THROW(ReadImageProperties(QByteArray("II\xBC\x01\xFF\xFF\xFF\x7F", 8)), FormatError);
+    EXPECT_THROW(ReadPictureInfo(QByteArray("II\xBC\x01\xFF\xFF\xFF\x7F", 8)), FormatError);
     EXPECT_THAT(DecodeImage(whole, {1, 1}), HasQuarters());
 }
 
@@ -193,7 +193,7 @@ TEST(JpegXr, CostsOnlyTheHostilePicture)
     const QByteArray hostile = HostileJpegXr();
     EXPECT_DEATH(JpegXr::DecodeInThisProcess(hostile), "");
 
-    EXPECT_EQ(ReadImageProperties(hostile).Size, QSize(32, 24));
+    EXPECT_EQ(ReadPictureInfo(hostile).Size, QSize(32, 24));
     EXPECT_THROW(DecodeImage(hostile, {1, 1}), FormatError);
     // The decoder that died is reaped: this process has no child left, neither running nor a zombie.
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
@@ -203,7 +203,7 @@ TEST(JpegXr, CostsOnlyTheHostilePicture)
     // jxrlib would stop the process at an orientation past the eighth, so the container's reader refuses it first.
     QByteArray turnedTooFar = hostile;
     turnedTooFar[qsizetype(hostile.indexOf(QByteArray::fromHex("02bc04000100000000"))) + 8] = 8;
-    EXPECT_THROW(ReadImageProperties(turnedTooFar), FormatError);
+    EXPECT_THROW(ReadPictureInfo(turnedTooFar), FormatError);
 }
 
 } // namespace

@@ -45,9 +45,9 @@ TEST(Storage, AWalkFollowsLinksButVisitsEachFolderOnce)
 TEST(Storage, ThePicturesLibraryFollowsTheUserFoldersButIsNeverTheHome)
 {
     MakeFile(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-    EXPECT_EQ(XdgFolders::PicturesLibrary(), Home().FolderNamed("Bilder"));
+    EXPECT_EQ(XdgFolders::Pictures(), Home().FolderNamed("Bilder"));
     MakeFile(".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/\"\n");
-    EXPECT_EQ(XdgFolders::PicturesLibrary(), Home().FolderNamed("Pictures"));
+    EXPECT_EQ(XdgFolders::Pictures(), Home().FolderNamed("Pictures"));
 }
 
 TEST(AtomicFile, CollisionsFollowTheOptionAndLeaveNoDraft)
@@ -55,10 +55,10 @@ TEST(AtomicFile, CollisionsFollowTheOptionAndLeaveNoDraft)
     const File source = MakeFile("new", "new");
     const File target = MakeFile("out/a.jpg", "old");
 
-    EXPECT_THROW(CopyAtomically(source, target, CollisionOption::FailIfExists), FileSystemException);
+    EXPECT_THROW(CopyAtomically(source, target, IfExists::Fail), FileSystemException);
     EXPECT_THROW(CopyAtomically(Home().FileNamed("missing"), target), FileSystemException);
-    EXPECT_EQ(CopyAtomically(source, target, CollisionOption::OpenIfExists).ReadAll(), "old");
-    EXPECT_EQ(CopyAtomically(source, target, CollisionOption::GenerateUniqueName).ReadAll(), "new");
+    EXPECT_EQ(CopyAtomically(source, target, IfExists::Open).ReadAll(), "old");
+    EXPECT_EQ(CopyAtomically(source, target, IfExists::UseFreeName).ReadAll(), "new");
     EXPECT_EQ(target.ReadAll(), "old");
     EXPECT_EQ(CopyAtomically(source, target).ReadAll(), "new");
     EXPECT_THAT(Entries(target.Parent()), ElementsAre("a (2).jpg", "a.jpg"));

@@ -1,7 +1,7 @@
 #include "app/ForegroundApp.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/Settings.h"
-#include "platform/shell/Pickers.h"
+#include "platform/shell/Choosers.h"
 #include "platform/storage/TokenTable.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/portal/WindowControls.h"
@@ -117,7 +117,7 @@ const ChildRole SavingAgainAndAgain("saving-again-and-again", [](const QStringLi
     const auto shows = [&](const char* name) { return FindNamed(window.contentItem(), name) != nullptr; };
     // The chooser may come and go between two looks at the focus, so its answer is what is waited for.
     const auto waitForAnswer = [&](int round) {
-        if (!Eventually([] { return !Platform::Pickers::IsOpen(); }, 120s))
+        if (!Eventually([] { return !Platform::Choosers::IsOpen(); }, 120s))
             throw Exception(Format("The chooser stayed open in round {0}.", round));
     };
 

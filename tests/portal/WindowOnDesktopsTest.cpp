@@ -1,6 +1,6 @@
 #include "app/ForegroundApp.h"
 #include "data/settings/Settings.h"
-#include "platform/storage/FileSystemEntry.h"
+#include "platform/storage/Folder.h"
 #include "tests/desktops/HeadlessDesktop.h"
 #include "tests/portal/WindowControls.h"
 #include "tests/support/PrivateBus.h"

@@ -6,7 +6,7 @@
 #include "platform/settings/Database.h"
 #include "platform/storage/TokenTable.h"
 #include "tasks/PicturesSyncTask.h"
-#include "tests/app/FolderPicker.h"
+#include "tests/app/ChooserStandIn.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/GrantedBackgroundAccess.h"
 #include "tests/support/PictureServices.h"
@@ -130,7 +130,7 @@ TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
     EXPECT_EQ(window.Property("ChooseFolderControl", "header"), StoredFolder());
 
     const Folder picked = MakeFolder("Saved #1");
-    FolderPicker::Answer(picked);
+    ChooserStandIn::Answer(picked);
     for (int time = 0; time < 2; ++time) {
         window.Click("ChooseDirectory");
         window.Settle();

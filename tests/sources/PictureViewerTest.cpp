@@ -163,7 +163,7 @@ TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
 {
     const TestWindow& window = Open();
     const auto saveAs = [&](const ChoosingUser::File& file) {
-        Platform::Pickers::Install(std::make_shared<ChoosingUser>(file));
+        Platform::Choosers::Install(std::make_shared<ChoosingUser>(file));
         window.Click("Save");
     };
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/DialogPresenter.h"
-#include "app/helpers/UIHelper.h"
+#include "app/helpers/Messages.h"
 #include "data/settings/Settings.h"
-#include "platform/shell/Pickers.h"
+#include "platform/shell/Choosers.h"
 #include "tasks/PicturesSyncTask.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/PictureServices.h"
@@ -19,7 +19,7 @@
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
-using Platform::Pickers;
+using Platform::Choosers;
 
 /// The viewer over the desktop's chooser, whose window takes the keyboard while it is open and gives it back as it
 /// closes, some time before or after the portal's answer arrives.
@@ -55,7 +55,7 @@ protected:
     QTimer m_refocus;
     std::optional<TestWindow> m_window{"m_bing"};
     // A chooser that opens takes the keyboard, also from a window that was about to get it back.
-    const Subscription m_opened = Pickers::OpenChanged.Subscribe([this](bool isOpen) {
+    const Subscription m_opened = Choosers::OpenChanged.Subscribe([this](bool isOpen) {
         if (isOpen) {
             m_refocus.stop();
             m_chooser.show();
@@ -71,7 +71,7 @@ TEST_F(ViewerRounds, ADialogThatOpensWithTheViewerKeepsTheKeys)
     const TestWindow& window = *m_window;
     window.Settle();
     window.Click("ShowHistory");
-    RunDetached(App::UIHelper::ShowMessageAsync("Title", "A message"));
+    RunDetached(App::Messages::ShowMessageAsync("Title", "A message"));
     ASSERT_TRUE(window.Shows("A message"));
     window.Reach("PreviousPicture");
     ASSERT_TRUE(window.Shows("CommandBar"));
@@ -115,7 +115,7 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
     const int rounds = 40;
     const QString gone = Home().FolderNamed("gone").FileNamed("a.jpg").Url().toString();
     const auto isViewerOpen = [&] { return window.Has("PreviousPicture"); };
-    const auto isIdle = [] { return !Pickers::IsOpen() && App::DialogPresenter::CurrentDialog() == nullptr; };
+    const auto isIdle = [] { return !Choosers::IsOpen() && App::DialogPresenter::CurrentDialog() == nullptr; };
     // The rounds differ from run to run with --gtest_random_seed or --gtest_shuffle, and are repeated with the seed.
     std::mt19937 random(24 + testing::UnitTest::GetInstance()->random_seed());
     const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
@@ -172,7 +172,7 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
             window.Settle();
             window.Click("ShowHistory");
             if (step == Step::ReopenUnderAMessage) {
-                RunDetached(App::UIHelper::ShowMessageAsync("Title", "A message"));
+                RunDetached(App::Messages::ShowMessageAsync("Title", "A message"));
                 ASSERT_TRUE(window.Shows("A message")) << name;
                 window.Reach("PreviousPicture");
                 window.Press(Qt::Key_Escape);

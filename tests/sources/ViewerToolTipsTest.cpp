@@ -53,7 +53,7 @@ TEST_F(ViewerToolTips, LeaveTheMessageOfTheirButtonInViewAndComeBackAfterIt)
     const TestWindow window("m_bing");
     window.Settle();
     window.Click("ShowHistory");
-    Platform::Pickers::Install(std::make_shared<ChoosingUser>(std::nullopt));
+    Platform::Choosers::Install(std::make_shared<ChoosingUser>(std::nullopt));
     const QString text = window.Text("Save");
     // The pointer rests on the button after the click, while the message stands above the bar for a while.
     window.Click("Save");

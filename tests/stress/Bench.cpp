@@ -122,7 +122,7 @@ void Bench::Prepare(const Stage& stage)
         const TaskOutcome sync = Run(Sync.Task);
         if (sync.ExitCode != 0)
             m_tally.Fail("none", "export", "preparing sync", Describe(sync));
-        for (const File& file : XdgFolders::PicturesLibrary().FolderNamed(BingCopies).Files())
+        for (const File& file : XdgFolders::Pictures().FolderNamed(BingCopies).Files())
             if (file.Name() != "Mine.png")
                 file.Delete();
         m_userFiles = UserFiles();
@@ -203,7 +203,7 @@ bool Bench::CheckNextRun(const Stage& stage, const QString& fault)
         isWhole = false;
     }
     for (const Folder& folder :
-         {XdgFolders::Local(), XdgFolders::Applied(), XdgFolders::PicturesLibrary(), XdgFolders::Configuration()}) {
+         {XdgFolders::Local(), XdgFolders::Applied(), XdgFolders::Pictures(), XdgFolders::Configuration()}) {
         QDirIterator drafts(folder.Path(), {"*.part"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         if (drafts.hasNext()) {
             m_tally.Fail(fault, stage.Name, "the next run leaves no draft", drafts.next());
@@ -283,8 +283,7 @@ bool Bench::CheckUserFiles(const QString& fault, const QString& stage)
 std::map<QString, QByteArray> Bench::UserFiles()
 {
     std::map<QString, QByteArray> files;
-    for (QDirIterator each(XdgFolders::PicturesLibrary().Path(), QDir::Files | QDir::Hidden,
-                           QDirIterator::Subdirectories);
+    for (QDirIterator each(XdgFolders::Pictures().Path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
          each.hasNext();) {
         const File file(each.next());
         // A killed save leaves its hidden draft, and the next save removes it.

@@ -20,7 +20,7 @@ const Place Places[] = {
     {"the data folder", [] { return XdgFolders::Local().Parent(); }},
     {"the cache folder", [] { return XdgFolders::LocalCache().Parent(); }},
     {"the state folder", [] { return XdgFolders::State(); }},
-    {"the user's pictures", [] { return XdgFolders::PicturesLibrary(); }},
+    {"the user's pictures", [] { return XdgFolders::Pictures(); }},
 };
 
 QStringList Fault(const Folder& folder, const char* error, long from)

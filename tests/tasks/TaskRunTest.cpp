@@ -193,7 +193,7 @@ public:
     QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
     {
         const FrameProbe probe;
-        co_await Core::HttpHelper::GetPictureStreamAsync(m_address);
+        co_await Core::HttpHelper::FetchPictureAsync(m_address);
         co_return Succeeded;
     }
 

@@ -40,10 +40,10 @@
     <message id="PictureQuality_Best"><source/><translation>Beste verfügbare</translation></message>
     <message id="PictureQuality_Best_NoWatermark"><source/><translation>Beste ohne Wasserzeichen</translation></message>
     <message id="PictureQuality_UHD"><source/><translation>Ultra HD</translation></message>
-    <message id="Pickers/OpenTitle"><source/><translation>Bild auswählen</translation></message>
-    <message id="Pickers/SaveTitle"><source/><translation>Bild speichern</translation></message>
-    <message id="Pickers/FolderTitle"><source/><translation>Ordner auswählen</translation></message>
-    <message id="Pickers/Pictures"><source/><translation>Bilder</translation></message>
+    <message id="Choosers/OpenTitle"><source/><translation>Bild auswählen</translation></message>
+    <message id="Choosers/SaveTitle"><source/><translation>Bild speichern</translation></message>
+    <message id="Choosers/FolderTitle"><source/><translation>Ordner auswählen</translation></message>
+    <message id="Choosers/Pictures"><source/><translation>Bilder</translation></message>
     <message id="Errors/NoBrowser"><source/><translation>Es konnte kein Webbrowser geöffnet werden. Die Adresse lautet {0}</translation></message>
     <message id="Errors/NoSettingsProgram"><source/><translation>Solvane hat auf dieser Arbeitsumgebung kein Programm für diese Einstellungen gefunden.</translation></message>
     <message id="Errors/CannotStart_Title"><source/><translation>Solvane kann nicht starten</translation></message>

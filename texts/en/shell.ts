@@ -40,10 +40,10 @@
     <message id="PictureQuality_Best"><source/><translation>Best available</translation></message>
     <message id="PictureQuality_Best_NoWatermark"><source/><translation>Best without a watermark</translation></message>
     <message id="PictureQuality_UHD"><source/><translation>Ultra HD</translation></message>
-    <message id="Pickers/OpenTitle"><source/><translation>Choose a picture</translation></message>
-    <message id="Pickers/SaveTitle"><source/><translation>Save the picture</translation></message>
-    <message id="Pickers/FolderTitle"><source/><translation>Choose a folder</translation></message>
-    <message id="Pickers/Pictures"><source/><translation>Pictures</translation></message>
+    <message id="Choosers/OpenTitle"><source/><translation>Choose a picture</translation></message>
+    <message id="Choosers/SaveTitle"><source/><translation>Save the picture</translation></message>
+    <message id="Choosers/FolderTitle"><source/><translation>Choose a folder</translation></message>
+    <message id="Choosers/Pictures"><source/><translation>Pictures</translation></message>
     <message id="Errors/NoBrowser"><source/><translation>No web browser could be opened. The address is {0}</translation></message>
     <message id="Errors/NoSettingsProgram"><source/><translation>Solvane found no program for these settings on this desktop.</translation></message>
     <message id="Errors/CannotStart_Title"><source/><translation>Solvane cannot start</translation></message>

@@ -88,7 +88,7 @@ QCoro::Task<> RepairDoubledDotsAsync()
         if (repaired.Name().contains("..") && !repaired.Exists())
             PendingFileChanges::Rename(file, repaired.Name());
         else
-            MoveFile(file, repaired, CollisionOption::FailIfExists);
+            MoveFile(file, repaired, IfExists::Fail);
     }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "platform/graphics/PictureInfo.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace Orvinel::SolvaneApp::Imaging {
+
+/// The way from a picture's stored pixels to a fitted picture: scale, flip, rotate, crop.
+struct FitTransform {
+    QSize ScaledSize;
+    Qt::Orientations Flip;
+    /// Degrees, clockwise.
+    int Rotation = 0;
+    /// What is kept of the scaled, upright picture. Empty keeps all of it.
+    QRect Bounds;
+
+    /// The bitmap may hold the picture at any scale.
+    QImage Apply(const QImage& bitmap) const;
+};
+
+/// The transform that fits the picture to the target, which may be empty for the picture's own size. A thumbnail is not
+/// turned upright. Throws `Unsupported` for Tile and Span.
+FitTransform TransformFor(const Platform::PictureInfo& properties, QSize target, Data::PictureFitOption fit,
+                          bool isThumbnail);
+
+} // namespace Orvinel::SolvaneApp::Imaging

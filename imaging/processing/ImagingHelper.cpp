@@ -1,0 +1,269 @@
+#include "imaging/processing/ImagingHelper.h"
+
+#include "core/Device.h"
+#include "core/http/HttpHelper.h"
+#include "core/telemetry/Telemetry.h"
+#include "imaging/processing/FitTransform.h"
+#include "imaging/processing/SharedDecode.h"
+#include "imaging/processing/TextLayout.h"
+#include "imaging/processing/TextOverlay.h"
+#include "platform/base/Async.h"
+#include "platform/base/Text.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Codecs.h"
+#include "platform/storage/AtomicFile.h"
+
+#include <QPainter>
+
+namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
+
+using namespace Core;
+using namespace Platform;
+
+namespace {
+
+constexpr char ImageUrlKey[] = "ImageUri"; // a report key, spelt as reports always had it
+
+/// Not every picture is published in these sizes.
+bool IsLargeFormat(QSize size)
+{
+    return size == QSize(3840, 2160) || size == QSize(1920, 1200);
+}
+
+/// Stretched to the size, unless that is empty.
+QImage DecodeUpright(const QByteArray& content, QSize size = {})
+{
+    const auto transform = TransformFor(ReadPictureInfo(content), size, Data::PictureFitOption::Stretch, false);
+    return transform.Apply(DecodeImage(content, transform.ScaledSize));
+}
+
+QCoro::Task<QByteArray> EncodeForSharingAsync(QImage image, QSize size)
+{
+    if (image.isNull())
+        throw InvalidArgument("image");
+    co_return co_await RunOnPool([&] {
+        constexpr int BestQuality = 100;
+        QImage bitmap = FitTransform{size}.Apply(ToBitmap(image));
+        SetDrawingDensity(bitmap);
+        return EncodeImage(bitmap, ImageCodec::Jpeg, BestQuality);
+    });
+}
+
+/// A picture on its way to the destination.
+struct Rendering {
+    QImage Bitmap;
+    ImageCodec Codec = ImageCodec::Jpeg;
+    /// Set as soon as it is known, for the reports.
+    QRect Bounds;
+};
+
+void AddSize(Properties& properties, QSize size)
+{
+    properties.Set("PictureSize.IsEmpty", ToText(size.isEmpty()));
+    properties.Set("PictureSize.Width", ToText(size.width()));
+    properties.Set("PictureSize.Height", ToText(size.height()));
+}
+
+void AddBounds(Properties& properties, QRect bounds)
+{
+    properties.Set("Bounds.Width", ToText(bounds.width()));
+    // Misspelt, but reports carry the key byte for byte.
+    properties.Set("Bounds.Heigt", ToText(bounds.height()));
+    properties.Set("Bounds.X", ToText(bounds.x()));
+    properties.Set("Bounds.Y", ToText(bounds.y()));
+}
+
+void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags)
+{
+    QByteArray content = ReadPictureFile(source);
+    const PictureInfo properties = ReadPictureInfo(content);
+    const auto transform = TransformFor(properties, options.Size, options.Fit, flags.isThumbnail);
+    rendering.Codec = properties.Codec;
+    rendering.Bounds = transform.Bounds;
+
+    const QImage decoded = DecodeShared(content, transform.ScaledSize);
+    content.clear();
+    rendering.Bitmap = transform.Apply(decoded);
+}
+
+/// Centres the picture on a ground of that size.
+void ExtendImageSize(Rendering& rendering, QSize size, QColor fillColor)
+{
+    QImage canvas = CreateBitmap(size);
+    SetDrawingDensity(canvas);
+    canvas.fill(fillColor.rgb());
+    const QSize spare = size - rendering.Bitmap.size();
+    QPainter(&canvas).drawImage(spare.width() / 2, spare.height() / 2, rendering.Bitmap);
+    rendering.Bitmap = canvas;
+    rendering.Codec = ImageCodec::Jpeg;
+}
+
+QCoro::Task<> LetterboxAsync(Rendering* rendering, QSize size, QColor fillColor)
+{
+    const QRect bounds = rendering->Bounds;
+    if (bounds.isEmpty() || (bounds.width() >= size.width() && bounds.height() >= size.height()))
+        co_return;
+    try {
+        co_await RunOnPool([&] { ExtendImageSize(*rendering, size, fillColor); });
+    } catch (const std::exception& error) {
+        Properties properties;
+        AddSize(properties, size);
+        AddBounds(properties, bounds);
+        Telemetry::TrackException(error, ExceptionCode::IHP003, properties);
+    }
+}
+
+/// Null when there is nothing to draw, or after a failure.
+QCoro::Task<QImage> RenderTextLayerAsync(QSize size, std::optional<PictureTextOverlayOptions> options)
+{
+    if (!options || !TextLayout::HasAnythingToDraw(*options))
+        co_return QImage();
+    std::optional<QPointF> point;
+    try {
+        co_return co_await RunOnPool([&] {
+            const TextLayout layout(size, *options);
+            point = layout.Box().topLeft();
+            return RenderTextLayer(layout, size, *options);
+        });
+    } catch (const std::exception& error) {
+        Properties properties;
+        AddSize(properties, size);
+        properties.Set("PointToDraw.X", point ? ToText(float(point->x())) : QString());
+        properties.Set("PointToDraw.Y", point ? ToText(float(point->y())) : QString());
+        Telemetry::TrackException(error, ExceptionCode::IHP004, properties);
+        co_return QImage();
+    }
+}
+
+void AddText(Rendering& rendering, const QImage& layer, QSize size)
+{
+    // The text was placed for the display, so a picture that the fit left at another size is brought to it first.
+    if (rendering.Bitmap.size() != size)
+        ExtendImageSize(rendering, size, Qt::black);
+    DrawTextLayer(rendering.Bitmap, layer);
+    SetDrawingDensity(rendering.Bitmap);
+    rendering.Codec = ImageCodec::Jpeg;
+}
+
+} // namespace
+
+// Files: checking and rendering.
+
+QCoro::Task<PictureInfo> CheckPictureAsync(File file, QSize displaySize)
+{
+    co_return co_await RunOnPool([&] {
+        const QByteArray content = ReadPictureFile(file);
+        const PictureInfo properties = ReadPictureInfo(content);
+        const QSize covered = displaySize.expandedTo({1, 1});
+        DecodeShared(content, TransformFor(properties, covered, Data::PictureFitOption::Fill, false).ScaledSize);
+        return properties;
+    });
+}
+
+QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destination, PictureOptimizeOptions options,
+                                                       RenderingFlags flags)
+{
+    if (source.Exists() && source.Size() == 0)
+        co_return false;
+
+    Rendering rendering;
+    try {
+        // The text needs no pixels of the picture, so its fonts load while the picture is decoded.
+        auto fitting = RunOnPool([&] { Fit(rendering, source, options, flags); });
+        const QImage text =
+            co_await RenderTextLayerAsync(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
+        co_await fitting;
+        co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
+        co_await RunOnPool([&] {
+            if (!text.isNull())
+                AddText(rendering, text, options.Size);
+            WriteAtomically(destination, EncodeImage(rendering.Bitmap, rendering.Codec));
+        });
+        co_return true;
+    } catch (const std::exception& error) {
+        Properties properties{{"Source.FileName", source.Name()},
+                              {"Source.Path", source.Path()},
+                              {"Destination.FileName", destination.Name()},
+                              {"Destination.Path", destination.Path()}};
+        AddSize(properties, options.Size);
+        AddBounds(properties, rendering.Bounds);
+        properties.Set("PictureFit", ToText(options.Fit));
+        Telemetry::TrackException(error, ExceptionCode::IHP001, properties);
+        co_return false;
+    }
+}
+
+QCoro::Task<bool> CreateThumbnailAsync(Folder folder, File file, QString name, PictureOptimizeOptions options,
+                                       RenderingFlags flags)
+{
+    if (!IsPlainName(name))
+        co_return false;
+    co_return co_await CopyLocalAndOptimizePictureSizeAsync(file, folder.FileNamed(name), options, flags);
+}
+
+QCoro::Task<bool> CreateThumbnailAsync(Folder folder, File file, QString name, QSize size)
+{
+    return CreateThumbnailAsync(folder, file, name, {size}, {.isThumbnail = true});
+}
+
+// The viewer's bitmaps.
+
+QCoro::Task<QImage> ReadImageAsync(File file)
+{
+    co_return co_await RunOnPool([&] { return DecodeUpright(ReadPictureFile(file)); });
+}
+
+namespace {
+
+/// With `isSizeWalk`, the caller asks for smaller sizes when this one is missing, and reports only when none is there.
+QCoro::Task<LoadedImage> LoadAsync(QUrl url, QSize size, bool resize, NetworkConstraint networkConstraint,
+                                   bool isSizeWalk)
+{
+    if (!Device::IsNetworkAvailable(networkConstraint))
+        co_return LoadedImage{};
+
+    const bool isLarge = IsLargeFormat(size);
+    const Properties properties{{ImageUrlKey, url.toString()},
+                                {"Size", Format("{0}x{1}", size.width(), size.height())},
+                                {"Resize", ToText(resize)}};
+    try {
+        // The viewer waits on it, and a silent server stays silent for the next attempt too.
+        const RequestOptions options{
+            .attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge, .failAtFirstTimeout = true};
+        const QByteArray content = co_await HttpHelper::FetchPictureAsync(url, options);
+        co_return LoadedImage{co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); })};
+    } catch (const HttpDownloadException& error) {
+        const auto status = error.StatusCode();
+        const bool isSizeMissing = status == HttpStatusCode::NotFound || status == HttpStatusCode::Found;
+        if (!isLarge && status != HttpStatusCode::Found && !(isSizeWalk && isSizeMissing))
+            Telemetry::TrackException(error, ExceptionCode::IHP005, properties);
+        co_return LoadedImage{.IsSizeMissing = isSizeMissing};
+    } catch (const std::exception& error) {
+        Telemetry::TrackException(error, ExceptionCode::IHP002, properties);
+    }
+    co_return LoadedImage{};
+}
+
+} // namespace
+
+QCoro::Task<QImage> LoadImageAsync(QUrl url, QSize size, bool resize, NetworkConstraint networkConstraint)
+{
+    co_return (co_await LoadAsync(url, size, resize, networkConstraint, false)).Image;
+}
+
+QCoro::Task<LoadedImage> LoadImageOfSizeAsync(QUrl url, QSize size, bool resize, NetworkConstraint networkConstraint)
+{
+    return LoadAsync(std::move(url), size, resize, networkConstraint, true);
+}
+
+QCoro::Task<QByteArray> EncodeFullSizeAsync(QImage image)
+{
+    return EncodeForSharingAsync(image, image.size());
+}
+
+QCoro::Task<QByteArray> CreateThumbnailAsync(QImage image)
+{
+    return EncodeForSharingAsync(image, {100, 100});
+}
+
+} // namespace Orvinel::SolvaneApp::Imaging::ImagingHelper
