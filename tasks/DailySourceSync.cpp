@@ -110,9 +110,9 @@ QCoro::Task<bool> CopyDailyPictureToCacheAsync(std::shared_ptr<Picture> picture)
 
 } // namespace
 
-QCoro::Task<ActionExecutionStatus> ExecutePictureSyncAsync(PictureType pictureType, bool force)
+QCoro::Task<StepOutcome> ExecutePictureSyncAsync(PictureType pictureType, bool force)
 {
-    using enum ActionExecutionStatus;
+    using enum StepOutcome;
 
     try {
         if (!force

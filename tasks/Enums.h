@@ -6,11 +6,11 @@ namespace Orvinel::SolvaneApp::Tasks {
 Q_NAMESPACE
 
 /// The outcome of a run. Run records and reports hold the member's name.
-enum class TaskExecutionStatus { Running, Succeeded, Failed, Cancelled, PartiallySucceeded, Skipped };
-Q_ENUM_NS(TaskExecutionStatus)
+enum class RunOutcome { Running, Succeeded, Failed, Cancelled, PartiallySucceeded, Skipped };
+Q_ENUM_NS(RunOutcome)
 
 /// The outcome of one piece of a task's work.
-enum class ActionExecutionStatus { Failed, Succeeded, PartiallySucceeded };
-Q_ENUM_NS(ActionExecutionStatus)
+enum class StepOutcome { Failed, Succeeded, PartiallySucceeded };
+Q_ENUM_NS(StepOutcome)
 
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -15,15 +15,15 @@ namespace {
 using namespace Core;
 using namespace Data;
 using namespace Platform;
-using enum TaskExecutionStatus;
+using enum RunOutcome;
 
-QCoro::Task<TaskExecutionStatus> RunTasksAsync()
+QCoro::Task<RunOutcome> RunTasksAsync()
 {
     // First, since the sync may post a notification with a button.
     co_await NotificationButtonTask::Instance().InitializeAsync();
 
-    const TaskExecutionStatus pictures = co_await PicturesSyncTask::ExecuteAsync();
-    const TaskExecutionStatus slideshow = co_await SlideshowTask::ExecuteAsync();
+    const RunOutcome pictures = co_await PicturesSyncTask::ExecuteAsync();
+    const RunOutcome slideshow = co_await SlideshowTask::ExecuteAsync();
     // A slideshow never succeeds in part.
     co_return slideshow == Succeeded ? pictures : Failed;
 }
@@ -36,11 +36,11 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
     {
         try {
             Settings::GeneralSettings().InitializePrivacy();
-            const TaskExecutionStatus status = co_await RunTasksAsync();
+            const RunOutcome status = co_await RunTasksAsync();
             co_await FirstRunTask::InitializeAllTasksAsync(true);
             co_await UpdateCheckTask::CheckIssuesAsync();
             co_return status;

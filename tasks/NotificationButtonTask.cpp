@@ -22,10 +22,10 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation activation) const override
     {
         const bool isDone = co_await Imaging::NotificationHelper::ExecuteButtonAsync(activation.Argument);
-        co_return isDone ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
+        co_return isDone ? RunOutcome::Succeeded : RunOutcome::Failed;
     }
 
     QCoro::Task<> UpdateNextRunAsync(bool) const override

@@ -32,10 +32,7 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
-    {
-        return PicturesSyncTask::ExecuteAsync();
-    }
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override { return PicturesSyncTask::ExecuteAsync(); }
 
     QCoro::Task<> UpdateNextRunAsync(bool force) const override
     {
@@ -59,31 +56,31 @@ void PicturesSyncTask::Initialize()
     RunDetached(Instance().InitializeAsync());
 }
 
-QCoro::Task<TaskExecutionStatus> PicturesSyncTask::ExecuteAsync()
+QCoro::Task<RunOutcome> PicturesSyncTask::ExecuteAsync()
 {
-    using enum ActionExecutionStatus;
+    using enum StepOutcome;
 
     try {
-        const ActionExecutionStatus bing = co_await ExecutePictureSyncAsync(PictureType::Bing, false);
-        const ActionExecutionStatus spotlight = co_await ExecutePictureSyncAsync(PictureType::WindowsSpotlight, false);
+        const StepOutcome bing = co_await ExecutePictureSyncAsync(PictureType::Bing, false);
+        const StepOutcome spotlight = co_await ExecutePictureSyncAsync(PictureType::WindowsSpotlight, false);
         if (bing == Failed || spotlight == Failed)
-            co_return TaskExecutionStatus::Failed;
+            co_return RunOutcome::Failed;
 
         Settings::GeneralSettings().SetMessageFromTask("RefreshPreview");
         const bool isWhole = bing == Succeeded && spotlight == Succeeded;
-        co_return isWhole ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::PartiallySucceeded;
+        co_return isWhole ? RunOutcome::Succeeded : RunOutcome::PartiallySucceeded;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::BBT001);
-        co_return TaskExecutionStatus::Failed;
+        co_return RunOutcome::Failed;
     }
 }
 
-QCoro::Task<ActionExecutionStatus> PicturesSyncTask::ExecuteAsync(PictureType pictureType)
+QCoro::Task<StepOutcome> PicturesSyncTask::ExecuteAsync(PictureType pictureType)
 {
     if (pictureType != PictureType::Bing && pictureType != PictureType::WindowsSpotlight) {
         Telemetry::TrackException(InvalidArgument("pictureType"), ExceptionCode::BBT007,
                                   {{"PictureType", ToText(pictureType)}});
-        co_return ActionExecutionStatus::Failed;
+        co_return StepOutcome::Failed;
     }
     co_return co_await ExecutePictureSyncAsync(pictureType, true);
 }

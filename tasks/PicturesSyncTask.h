@@ -19,10 +19,10 @@ const Task& Instance();
 void Initialize();
 
 /// Syncs each source that is in use, if the network allows, and applies its picture where a change is due.
-QCoro::Task<TaskExecutionStatus> ExecuteAsync();
+QCoro::Task<RunOutcome> ExecuteAsync();
 
 /// Syncs one daily source and applies its picture, whatever is due.
-QCoro::Task<ActionExecutionStatus> ExecuteAsync(Data::PictureType pictureType);
+QCoro::Task<StepOutcome> ExecuteAsync(Data::PictureType pictureType);
 
 } // namespace PicturesSyncTask
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -53,18 +53,18 @@ QCoro::Task<bool> SyncAsync(PersonalizationTarget target, ChangeReason reason)
     }
 }
 
-QCoro::Task<TaskExecutionStatus> SyncBothAsync(ChangeReason reason)
+QCoro::Task<RunOutcome> SyncBothAsync(ChangeReason reason)
 {
     try {
         if (!SlideshowUpdateScheduler::IsSyncRequired())
-            co_return TaskExecutionStatus::Succeeded;
+            co_return RunOutcome::Succeeded;
         const bool background = co_await SyncAsync(Background, reason);
         const bool lockScreen = co_await SyncAsync(Lockscreen, reason);
         const bool haveBothSucceeded = background && lockScreen;
-        co_return haveBothSucceeded ? TaskExecutionStatus::Succeeded : TaskExecutionStatus::Failed;
+        co_return haveBothSucceeded ? RunOutcome::Succeeded : RunOutcome::Failed;
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SBT001);
-        co_return TaskExecutionStatus::Failed;
+        co_return RunOutcome::Failed;
     }
 }
 
@@ -82,7 +82,7 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation activation) const override
     {
         return SyncBothAsync({.isUserPresent = activation.IsCompanionRun()});
     }
@@ -107,7 +107,7 @@ void SlideshowTask::Initialize()
     RunDetached(Instance().InitializeAsync());
 }
 
-QCoro::Task<TaskExecutionStatus> SlideshowTask::ExecuteAsync()
+QCoro::Task<RunOutcome> SlideshowTask::ExecuteAsync()
 {
     return SyncBothAsync({});
 }

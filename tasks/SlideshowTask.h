@@ -19,7 +19,7 @@ const Task& Instance();
 void Initialize();
 
 /// Shows the next picture on each target whose change is due.
-QCoro::Task<TaskExecutionStatus> ExecuteAsync();
+QCoro::Task<RunOutcome> ExecuteAsync();
 
 /// Shows the next picture on one target, if it is due or forced, and then registers the task for its next run.
 /// False when a change was due or forced, and failed.

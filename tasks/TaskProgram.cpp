@@ -17,7 +17,7 @@
 namespace Orvinel::SolvaneApp::Tasks {
 namespace {
 
-using enum TaskExecutionStatus;
+using enum RunOutcome;
 
 bool HasRegistration(const TaskPolicy& policy, const QString& name)
 {
@@ -25,7 +25,7 @@ bool HasRegistration(const TaskPolicy& policy, const QString& name)
     return name == policy.Name || std::ranges::any_of(policy.Companions, isNamed);
 }
 
-TaskExecutionStatus Perform(const TaskProgram::Request& request)
+RunOutcome Perform(const TaskProgram::Request& request)
 {
     try {
         const auto run = std::make_shared<TaskRun>(*request.Task, request.Activation);
@@ -59,7 +59,7 @@ std::optional<TaskProgram::Request> TaskProgram::Parse(const QStringList& argume
 
 int TaskProgram::Run(const Request& request)
 {
-    const TaskExecutionStatus status = Perform(request);
+    const RunOutcome status = Perform(request);
     // What the rules leave unreported, such as a full disk or a server that hung up, still says why the run fell short.
     if ((status == Failed || status == PartiallySucceeded) && PrintedErrorCount() == 0)
         Core::Telemetry::PrintHeldBack();

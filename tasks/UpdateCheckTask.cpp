@@ -39,15 +39,15 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
     {
         try {
             co_await CheckUpdatesAsync();
             co_await UpdateCheckTask::CheckIssuesAsync();
-            co_return TaskExecutionStatus::Succeeded;
+            co_return RunOutcome::Succeeded;
         } catch (const std::exception& error) {
             Telemetry::TrackException(error, ExceptionCode::UBT001);
-            co_return TaskExecutionStatus::Failed;
+            co_return RunOutcome::Failed;
         }
     }
 

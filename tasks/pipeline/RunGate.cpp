@@ -25,7 +25,7 @@ bool IsAllowedToRun(const TaskPolicy& policy, const TaskRecord& record, const Ta
     // A last run in the future means that the clock has been corrected since. It counts as long ago.
     if (policy.IsAlwaysRun || minutes < 0)
         return true;
-    if (record.LastRunEndReason == ToText(TaskExecutionStatus::Running) && minutes < LongestRunInMinutes)
+    if (record.LastRunEndReason == ToText(RunOutcome::Running) && minutes < LongestRunInMinutes)
         return false;
     if (!activation.IsCompanionRun() && !record.IsLastRunSucceeded)
         return true;

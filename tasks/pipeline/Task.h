@@ -52,7 +52,7 @@ public:
     QString TaskName() const;
 
     /// The task's work.
-    virtual QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation activation) const = 0;
+    virtual QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation activation) const = 0;
 
     /// Registers the task for its next run. `force` renews a time trigger that is still right.
     virtual QCoro::Task<> UpdateNextRunAsync(bool force) const;

@@ -42,7 +42,7 @@ struct TaskRecord {
     /// The start of the last run, and its end once it has ended.
     QDateTime LastRun = NeverDate();
     bool IsLastRunSucceeded = false;
-    /// The name of a `TaskExecutionStatus`; empty before the first run.
+    /// The name of a `RunOutcome`; empty before the first run.
     QString LastRunEndReason;
     /// In seconds.
     double LastRunDuration = 0;

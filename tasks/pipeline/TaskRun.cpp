@@ -17,7 +17,7 @@ namespace Orvinel::SolvaneApp::Tasks {
 
 using namespace Core;
 using namespace Platform;
-using enum TaskExecutionStatus;
+using enum RunOutcome;
 
 namespace {
 
@@ -38,7 +38,7 @@ TaskRun::TaskRun(const Task& task, TaskActivation activation)
 {
 }
 
-QCoro::Task<TaskExecutionStatus> TaskRun::RunAsync()
+QCoro::Task<RunOutcome> TaskRun::RunAsync()
 {
     const auto self = shared_from_this();
     m_stopwatch.start();
@@ -56,7 +56,7 @@ void TaskRun::Cancel(Cancellation::Reason reason)
 QCoro::Task<> TaskRun::PerformAsync()
 {
     const auto self = shared_from_this();
-    TaskExecutionStatus status = Skipped;
+    RunOutcome status = Skipped;
     try {
         if (TryPassGate()) {
             m_status = Running;
@@ -83,7 +83,7 @@ bool TaskRun::TryPassGate()
     return isAllowed;
 }
 
-QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
+QCoro::Task<RunOutcome> TaskRun::ExecuteTaskAsync()
 {
     try {
         if (m_task.Policy().IsRequiredDataMigration) {
@@ -100,7 +100,7 @@ QCoro::Task<TaskExecutionStatus> TaskRun::ExecuteTaskAsync()
     }
 }
 
-QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
+QCoro::Task<> TaskRun::EndAsync(RunOutcome status, Properties details)
 {
     const auto self = shared_from_this();
     const auto complete = qScopeGuard([this] { m_runEnded.Complete(); });
@@ -127,7 +127,7 @@ QCoro::Task<> TaskRun::EndAsync(TaskExecutionStatus status, Properties details)
     co_await Telemetry::FlushAsync();
 }
 
-void TaskRun::SaveOutcome(TaskExecutionStatus status, double seconds, const Properties& details)
+void TaskRun::SaveOutcome(RunOutcome status, double seconds, const Properties& details)
 {
     const bool isSucceeded = status == Succeeded || status == PartiallySucceeded;
     const auto note = [&](TaskRecord& record) {

@@ -16,7 +16,7 @@ public:
     TaskRun(const Task& task, TaskActivation activation);
 
     /// Ends, with telemetry flushed, when the work has ended or was cancelled. Failures are reported, never thrown.
-    QCoro::Task<TaskExecutionStatus> RunAsync();
+    QCoro::Task<RunOutcome> RunAsync();
 
     /// Ends the run without waiting for its work. Should the work still come to an end, its outcome is recorded too.
     void Cancel(Platform::Cancellation::Reason reason);
@@ -24,17 +24,17 @@ public:
 private:
     QCoro::Task<> PerformAsync();
     bool TryPassGate();
-    QCoro::Task<TaskExecutionStatus> ExecuteTaskAsync();
+    QCoro::Task<RunOutcome> ExecuteTaskAsync();
 
     /// Records and reports the outcome, registers the task again unless it was skipped, and lets `RunAsync` end.
-    QCoro::Task<> EndAsync(TaskExecutionStatus status, Properties details = {});
-    void SaveOutcome(TaskExecutionStatus status, double seconds, const Properties& details);
+    QCoro::Task<> EndAsync(RunOutcome status, Properties details = {});
+    void SaveOutcome(RunOutcome status, double seconds, const Properties& details);
 
     const Task& m_task;
     TaskActivation m_activation;
     QElapsedTimer m_stopwatch;
     /// The latest outcome; none before the gate has answered.
-    std::optional<TaskExecutionStatus> m_status;
+    std::optional<RunOutcome> m_status;
     /// Whether the stored data stayed in an earlier version's form, which nothing here may read or complete.
     bool m_isDataOutdated = false;
     Completion<> m_runEnded;

@@ -130,7 +130,7 @@ protected:
     {
         const auto before = std::ssize(m_notifications.Received());
         m_clock.Advance(72h);
-        EXPECT_EQ(RunTask(UpdateCheckTask::Instance()), TaskExecutionStatus::Succeeded);
+        EXPECT_EQ(RunTask(UpdateCheckTask::Instance()), RunOutcome::Succeeded);
         QStringList titles;
         for (const auto& shown : m_notifications.Received())
             titles << shown.Title;

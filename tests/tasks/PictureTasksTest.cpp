@@ -14,7 +14,7 @@ namespace {
 using namespace Data;
 using namespace Tasks;
 using namespace testing;
-using enum TaskExecutionStatus;
+using enum RunOutcome;
 
 class PictureTasks : public TasksTest {
 protected:
@@ -23,8 +23,8 @@ protected:
     static QString Bing(int daysAgo = 0) { return PictureServices::BingLandscape(daysAgo).Name; }
     static QString MessageToWindow() { return Settings::GeneralSettings().MessageFromTask(); }
 
-    static TaskExecutionStatus Sync() { return WaitFor(PicturesSyncTask::ExecuteAsync()); }
-    static TaskExecutionStatus Advance() { return WaitFor(SlideshowTask::ExecuteAsync()); }
+    static RunOutcome Sync() { return WaitFor(PicturesSyncTask::ExecuteAsync()); }
+    static RunOutcome Advance() { return WaitFor(SlideshowTask::ExecuteAsync()); }
 
     const PrivateBus m_sessionBus{QDBusConnection::SessionBus};
     PictureServices m_services;
@@ -133,10 +133,10 @@ TEST_F(PictureTasks, OnlyAForcedSyncIgnoresAPause)
 
     Sync();
     EXPECT_EQ(Background(), Bing(1));
-    EXPECT_EQ(WaitFor(PicturesSyncTask::ExecuteAsync(PictureType::Bing)), ActionExecutionStatus::Succeeded);
+    EXPECT_EQ(WaitFor(PicturesSyncTask::ExecuteAsync(PictureType::Bing)), StepOutcome::Succeeded);
     EXPECT_EQ(Background(), Bing());
 
-    EXPECT_EQ(WaitFor(PicturesSyncTask::ExecuteAsync(PictureType::Local)), ActionExecutionStatus::Failed);
+    EXPECT_EQ(WaitFor(PicturesSyncTask::ExecuteAsync(PictureType::Local)), StepOutcome::Failed);
     EXPECT_THAT(m_telemetry.ErrorCodes(), ElementsAre("BBT007"));
 }
 

@@ -17,13 +17,13 @@ namespace {
 using namespace Platform;
 using namespace Tasks;
 using namespace testing;
-using enum TaskExecutionStatus;
+using enum RunOutcome;
 
 struct GateCase {
     const char* Name;
     const Task& (*Task)();
     const char* Suffix;
-    TaskExecutionStatus LastEnd;
+    RunOutcome LastEnd;
     std::chrono::seconds Ago;
     bool IsAllowed;
 };
@@ -69,7 +69,7 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
     {
         const auto outcome = co_await Outcome.WaitAsync();
         if (!outcome)
@@ -86,7 +86,7 @@ public:
     }
 
     /// None throws.
-    Completion<std::optional<TaskExecutionStatus>> Outcome;
+    Completion<std::optional<RunOutcome>> Outcome;
     bool IsReschedulingBroken = false;
     mutable int Reschedules = 0;
 };
@@ -190,7 +190,7 @@ public:
     {
     }
 
-    QCoro::Task<TaskExecutionStatus> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
     {
         const FrameProbe probe;
         co_await Core::HttpHelper::FetchPictureAsync(m_address);

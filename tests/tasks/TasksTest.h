@@ -23,8 +23,7 @@ protected:
     }
 
     /// Takes the task through one whole run.
-    static Tasks::TaskExecutionStatus RunTask(const Tasks::Task& task, const QString& suffix = {},
-                                              const QString& argument = {})
+    static Tasks::RunOutcome RunTask(const Tasks::Task& task, const QString& suffix = {}, const QString& argument = {})
     {
         return WaitFor(
             std::make_shared<Tasks::TaskRun>(task, Tasks::TaskActivation{task.Policy().Name + suffix, argument})
