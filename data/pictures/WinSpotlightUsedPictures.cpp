@@ -14,7 +14,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr std::chrono::seconds SemaphoreTimeout(20);
+constexpr std::chrono::seconds LockTimeout(20);
 
 Folder Folder()
 {
@@ -24,9 +24,9 @@ Folder Folder()
 /// Does the work on the pool, while other processes keep away from the file.
 QCoro::Task<> WithFileAsync(std::function<void(const File&)> work)
 {
-    // A process that hangs with the semaphore must not stop the others, so the work is done without it too.
-    NamedLock semaphore("winspotlight-settings");
-    co_await semaphore.AcquireAsync(SemaphoreTimeout);
+    // A process that hangs with the lock must not stop the others, so the work is done without it too.
+    NamedLock lock("winspotlight-settings");
+    co_await lock.AcquireAsync(LockTimeout);
     co_await RunOnPool([&] { work(Folder().Create().FileNamed(WinSpotlightUsedPictures::FileName)); });
 }
 

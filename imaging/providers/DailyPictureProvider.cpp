@@ -15,13 +15,13 @@ using namespace Data;
 
 namespace {
 
-/// After this a request goes on without the semaphore.
+/// After this a request goes on without the lock.
 constexpr std::chrono::seconds LongestWait(60);
 
 } // namespace
 
-DailyPictureProvider::DailyPictureProvider(QString semaphoreName)
-    : m_semaphoreName(std::move(semaphoreName))
+DailyPictureProvider::DailyPictureProvider(QString lockName)
+    : m_lockName(std::move(lockName))
 {
 }
 
@@ -54,8 +54,8 @@ QCoro::Task<std::shared_ptr<Picture>> DailyPictureProvider::GetPictureAsync(Pict
                                                                             bool force, NetworkConstraint constraint)
 {
     const auto self = shared_from_this();
-    NamedLock semaphore(m_semaphoreName);
-    co_await semaphore.AcquireAsync(LongestWait);
+    NamedLock lock(m_lockName);
+    co_await lock.AcquireAsync(LongestWait);
 
     UpdateCacheIndex(direction);
     const DailySourceSettings& settings = Settings::For(PictureType());

@@ -46,7 +46,7 @@ protected:
         bool IsSuccess() const;
     };
 
-    explicit DailyPictureProvider(QString semaphoreName);
+    explicit DailyPictureProvider(QString lockName);
 
     /// Each under a key such as "1920x1080".
     static std::vector<Data::PictureFormat> FormatsOfSizes(std::initializer_list<QSize> sizes);
@@ -84,7 +84,7 @@ private:
     QCoro::Task<std::shared_ptr<DailyPicture>> MakeCurrentAsync(std::shared_ptr<DailyPicture> picture,
                                                                 std::shared_ptr<DailyPicture> stored);
 
-    QString m_semaphoreName;
+    QString m_lockName;
 };
 
 } // namespace Orvinel::SolvaneApp::Imaging

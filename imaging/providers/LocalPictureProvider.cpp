@@ -19,7 +19,7 @@ using namespace Data;
 
 namespace {
 
-/// After this a request goes on without the semaphore.
+/// After this a request goes on without the lock.
 constexpr std::chrono::seconds LongestWait(120);
 constexpr int AlbumAttempts = 5;
 
@@ -190,8 +190,8 @@ QCoro::Task<std::shared_ptr<Picture>> LocalPictureProvider::GetPictureAsync(Pict
         throw Unsupported(Format("Unsupported target {0}", m_target));
 
     const auto self = shared_from_this();
-    NamedLock semaphore("img-local-provider");
-    co_await semaphore.AcquireAsync(LongestWait);
+    NamedLock lock("img-local-provider");
+    co_await lock.AcquireAsync(LongestWait);
     try {
         if (direction == PictureProviderDirection::Previous)
             throw Unsupported(Format("Direction [{0}] is not supported!", direction));

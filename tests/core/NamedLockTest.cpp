@@ -11,8 +11,8 @@ namespace {
 using Core::NamedLock;
 
 const ChildRole Holder("semaphore-holder", [](const QStringList&) {
-    NamedLock semaphore("shared");
-    if (WaitFor(semaphore.AcquireAsync()))
+    NamedLock lock("shared");
+    if (WaitFor(lock.AcquireAsync()))
         ChildRole::Say("holding");
     pause();
 });
@@ -21,10 +21,10 @@ TEST(NamedLock, ExcludesAnotherProcessUntilThatIsKilled)
 {
     ChildProcess holder(Holder);
     ASSERT_TRUE(holder.WaitForOutput("holding"));
-    NamedLock semaphore("shared");
+    NamedLock lock("shared");
 
-    EXPECT_FALSE(WaitFor(semaphore.AcquireAsync(50ms)));
-    auto waiting = semaphore.AcquireAsync();
+    EXPECT_FALSE(WaitFor(lock.AcquireAsync(50ms)));
+    auto waiting = lock.AcquireAsync();
     holder.Kill();
     EXPECT_TRUE(WaitFor(std::move(waiting)));
 }

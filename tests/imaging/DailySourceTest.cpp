@@ -167,7 +167,7 @@ TEST_P(DailySourceTest, OfflineOrWithoutAHostTheStoredPictureServes)
 
 TEST_P(DailySourceTest, RequestsAtTheSameTimeFetchOnce)
 {
-    // The fake clock would run through the wait for the semaphore in no time.
+    // The fake clock would run through the wait for the lock in no time.
     Platform::Clock::Replace(std::make_shared<Platform::Clock>());
     auto first = PictureLoader::GetProvider(m_type)->GetCurrentPictureAsync();
     const SharedPicture second = Current(m_type);
