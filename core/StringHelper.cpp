@@ -3,17 +3,9 @@
 #include "core/Device.h"
 #include "platform/base/Exceptions.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace Orvinel::SolvaneApp::Core {
-
-QString StringHelper::ConvertToWellFormedXmlValue(const QString& text)
-{
-    static const QRegularExpression bareAmpersand("&(?![a-zA-Z]{2,6};|#[0-9]{2,4};)");
-    return QString(text).replace(bareAmpersand, "&amp;");
-}
 
 StringHelper::DisplaySizeValue StringHelper::GetFriendlyDisplaySizeValue(quint64 value, int maxDecimalPlaces,
                                                                          const QString& unit)

@@ -4,9 +4,6 @@
 
 namespace Orvinel::SolvaneApp::Core::StringHelper {
 
-/// Escapes the ampersands that begin no entity, and nothing else: markup in the text stays markup.
-QString ConvertToWellFormedXmlValue(const QString& text);
-
 struct DisplaySizeValue {
     QString Number;
     /// One of "bytes", "KB", "MB" and so on up to "YB".

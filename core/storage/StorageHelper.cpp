@@ -6,11 +6,6 @@
 #include "platform/shell/FileManager.h"
 #include "platform/storage/TokenTable.h"
 #include "platform/storage/XdgFolders.h"
-#include "platform/system/Clock.h"
-
-#include <cerrno>
-
-using namespace std::chrono_literals;
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -43,13 +38,6 @@ QCoro::Task<std::optional<Folder>> TryOpenFolderAsync(QString path, ExceptionCod
 Properties DescribeCreation(const QString& parentKey, const std::optional<Folder>& parent, const QString& name)
 {
     return {{parentKey, parent ? parent->Path() : QString()}, {"DesiredName", name}};
-}
-
-/// Whether something else is using the file, so that more patience may help.
-bool IsBusy(const std::exception& error)
-{
-    const auto* failure = dynamic_cast<const FileSystemException*>(&error);
-    return failure && (failure->Code() == EBUSY || failure->Code() == ETXTBSY || failure->Code() == EAGAIN);
 }
 
 Properties Describe(const PictureMetadata& metadata, Properties properties = {})
@@ -88,13 +76,6 @@ QCoro::Task<std::optional<Folder>> StorageHelper::TryGetFolderAsync(std::optiona
     if (!folder || IsBlank(name) || !IsPlainName(name))
         co_return std::nullopt;
     co_return co_await IfExistsAsync(folder->FolderNamed(name));
-}
-
-QCoro::Task<std::optional<File>> StorageHelper::TryGetFileAsync(std::optional<Folder> folder, QString name)
-{
-    if (!folder || IsBlank(name) || !IsPlainName(name))
-        co_return std::nullopt;
-    co_return co_await IfExistsAsync(folder->FileNamed(name));
 }
 
 QCoro::Task<std::vector<File>> StorageHelper::TryGetFilesAsync(std::optional<Folder> folder)
@@ -143,29 +124,6 @@ QCoro::Task<std::optional<Folder>> StorageHelper::TryCreateFolderAsync(std::opti
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, ExceptionCode::SRH008, properties);
         co_return std::nullopt;
-    }
-}
-
-QCoro::Task<std::unique_ptr<AtomicFile>> StorageHelper::TryCreateFileAsync(std::optional<Folder> folder,
-                                                                           QString desiredName)
-{
-    const Properties properties = DescribeCreation("Folder", folder, desiredName);
-    if (!folder || desiredName.isEmpty()) {
-        Telemetry::TrackException(InvalidArgument(folder ? "desiredName" : "folder"), ExceptionCode::SRH004,
-                                  properties);
-        co_return {};
-    }
-
-    for (int attempt = 1;; ++attempt) {
-        try {
-            co_return co_await RunOnPool([&] { return std::make_unique<AtomicFile>(folder->FileNamed(desiredName)); });
-        } catch (const std::exception& error) {
-            if (attempt >= (IsBusy(error) ? 10 : 3)) {
-                Telemetry::TrackException(error, ExceptionCode::SRH005, properties);
-                co_return {};
-            }
-        }
-        co_await Clock::DelayAsync(attempt * 10ms);
     }
 }
 

@@ -37,7 +37,6 @@ inline UsedFolderTokens UsedStorageItemTokens;
 
 // Lookups give only what exists.
 QCoro::Task<std::optional<Folder>> TryGetFolderAsync(std::optional<Folder> folder, QString name);
-QCoro::Task<std::optional<File>> TryGetFileAsync(std::optional<Folder> folder, QString name);
 QCoro::Task<std::vector<File>> TryGetFilesAsync(std::optional<Folder> folder);
 QCoro::Task<std::optional<Folder>> TryGetFolderFromPathAsync(QString path);
 /// Unlike the other lookups, this reports a file that is not there.
@@ -48,10 +47,6 @@ std::optional<Folder> TryGetPicturesFolder();
 
 /// Creates the folder and those above it, or gives the one that is there.
 QCoro::Task<std::optional<Folder>> TryCreateFolderAsync(std::optional<Folder> parent, QString desiredName);
-
-/// Begins a file, trying again after a failure. A file of that name stays as it is until the result is committed.
-QCoro::Task<std::unique_ptr<Platform::AtomicFile>> TryCreateFileAsync(std::optional<Folder> folder,
-                                                                      QString desiredName);
 
 QCoro::Task<> TryDeleteItemAsync(std::optional<Platform::FileSystemEntry> item, DeleteOptions options = {});
 

@@ -70,12 +70,6 @@ TEST(Extensions, OnlyPagesHaveTiles)
     EXPECT_THAT([] { Extensions::ToPageId(PageKey::None); }, testing::ThrowsMessage<Unsupported>("None"));
 }
 
-TEST(StringHelper, EscapesBareAmpersands)
-{
-    EXPECT_EQ(StringHelper::ConvertToWellFormedXmlValue("Tom & Jerry &amp; &#169; &#9; &#x41; <b>"),
-              "Tom &amp; Jerry &amp; &#169; &amp;#9; &amp;#x41; <b>");
-}
-
 TEST(StringHelper, WritesByteCountsInAFittingUnit)
 {
     const auto friendly = [](quint64 value, const QString& unit = {}, int places = 2) {

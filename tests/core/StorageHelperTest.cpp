@@ -1,6 +1,5 @@
 #include "core/storage/StorageHelper.h"
 
-#include "tests/support/FakeClock.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/Testing.h"
@@ -35,9 +34,9 @@ TEST_F(Storage, WhatIsMerelyMissingIsNotReported)
     const Folder folder = MakeFile("cache/a.jpg").Parent();
     MakeFile("secret");
 
-    EXPECT_EQ(WaitFor(TryGetFileAsync(folder, "a.jpg")), folder.FileNamed("a.jpg"));
-    for (const char* name : {"b.jpg", " ", "../secret"})
-        EXPECT_FALSE(WaitFor(TryGetFileAsync(folder, name))) << name;
+    EXPECT_EQ(WaitFor(TryGetFolderAsync(folder.Parent(), "cache")), folder);
+    for (const char* name : {"gone", " ", "../secret"})
+        EXPECT_FALSE(WaitFor(TryGetFolderAsync(folder, name))) << name;
     EXPECT_FALSE(WaitFor(TryGetFolderAsync(folder, "a.jpg")));
     EXPECT_FALSE(WaitFor(TryGetFolderFromPathAsync(folder.FolderNamed("gone").Path())));
     EXPECT_THAT(WaitFor(TryGetFilesAsync(folder.FolderNamed("gone"))), IsEmpty());
@@ -49,7 +48,6 @@ TEST_F(Storage, WhatIsMerelyMissingIsNotReported)
 
 TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
 {
-    const FakeClock& clock = FakeClock::Install();
     const Folder loop = Home().FolderNamed("loop");
     QFile::link("loop", loop.Path());
 
@@ -58,18 +56,15 @@ TEST_F(Storage, EachUnexpectedFailureIsReportedOnceUnderItsCode)
     EXPECT_FALSE(WaitFor(TryGetFileFromPathAsync(Home().FileNamed("gone").Path())));
     EXPECT_FALSE(WaitFor(TryCreateFolderAsync(Home(), "")));
     EXPECT_FALSE(WaitFor(TryCreateFolderAsync(Home(), "..")));
-    EXPECT_FALSE(WaitFor(TryCreateFileAsync(std::nullopt, "a")));
-    EXPECT_FALSE(WaitFor(TryCreateFileAsync(loop, "a")));
     WaitFor(TryDeleteItemAsync(std::nullopt));
     WaitFor(TryDeleteItemAsync(loop.FileNamed("a")));
     EXPECT_FALSE(WaitFor(ShowInFileManagerAsync(File("bare.jpg"))));
     EXPECT_THROW(WaitFor(OpenFileAsync({".jpg"})), Unsupported);
 
     EXPECT_THAT(m_reports.ErrorCodes(),
-                ElementsAre("SRH010", "SRH002", "SRH022", "SRH007", "SRH008", "SRH004", "SRH005", "SRH006", "SRH001",
-                            "SRH023", "SRH021"));
-    EXPECT_EQ(m_reports.LastError("SRH005").Get("Folder"), loop.Path());
-    EXPECT_THAT(clock.Delays(), ElementsAre(10ms, 20ms));
+                ElementsAre("SRH010", "SRH002", "SRH022", "SRH007", "SRH008", "SRH006", "SRH001", "SRH023", "SRH021"));
+    EXPECT_EQ(m_reports.LastError("SRH008").Get("Parent"), Home().Path());
+    EXPECT_EQ(m_reports.LastError("SRH008").Get("DesiredName"), "..");
 }
 
 TEST_F(Storage, ATokenStaysWhileOtherSettingsNeedIt)
