@@ -19,7 +19,8 @@ PictureInfo ReadProperties(QByteArrayView content);
 /// that jxrlib cannot turn into eight bits a channel is a `Unsupported`.
 QImage Decode(QByteArrayView content);
 
-/// The same work in this process, for the fuzz target that looks for what the child protects against.
+/// The same work in this process, which a hostile picture takes down with it: the tests show by it what the child
+/// protects against.
 QImage DecodeInThisProcess(QByteArrayView content);
 
 /// Keeps the alpha channel where the bitmap has one. `quality` is as JPEG's, 1 to 100.
