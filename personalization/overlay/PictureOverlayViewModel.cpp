@@ -16,6 +16,7 @@
 
 #include <QCollator>
 #include <QFontInfo>
+#include <QScopeGuard>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -175,9 +176,12 @@ QList<PersonalizationTarget> PictureOverlayViewModel::EditedTargets() const
 void PictureOverlayViewModel::Store(const std::function<void()>& write)
 {
     Guarded([&] {
+        // A control has moved by itself, and must go back when its value was not stored.
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
         Platform::Transaction transaction;
         write();
         transaction.Commit();
+        undo.dismiss();
         Show(Read());
         Run(UpdateUserBackgroundAndLockScreenAsync());
     });
@@ -263,11 +267,13 @@ void PictureOverlayViewModel::SetIsApplySettingsToAllOptions(bool value)
 void PictureOverlayViewModel::SetIsRoamingEnabled(bool value)
 {
     Guarded([&] {
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
         Overlay().SelectStore(value);
         // The group leaves this one behind. Were it to come on by itself, the next edit would overwrite the other
         // target.
         if (Overlay().IsSyncSettingsEnabled() != IsApplySettingsToAllOptions())
             Overlay().SetIsSyncSettingsEnabled(IsApplySettingsToAllOptions());
+        undo.dismiss();
         Show(Read());
     });
 }

@@ -14,6 +14,7 @@
 #include "tasks/SlideshowTask.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -88,7 +89,10 @@ void TargetViewModel::Closing()
 void TargetViewModel::Store(const std::function<void(TargetSettings&)>& write)
 {
     Guarded([&] {
+        // A switch has moved by itself, and must go back when its value was not stored.
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
         write(Settings::For(m_target));
+        undo.dismiss();
         FollowSettings(ChangedBy::ThisPage);
     });
 }

@@ -2,6 +2,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/StoredTextOverlay.h"
+#include "platform/settings/Database.h"
 #include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
@@ -127,6 +128,24 @@ TEST_F(PictureOverlayPage, EveryControlStoresItsValueForBothTargets)
 
     App::Navigation::GoBack();
     EXPECT_TRUE(m_telemetry.EventNames().contains("SetSettings.LockscreenPictureOverlay"));
+}
+
+TEST_F(PictureOverlayPage, ASwitchGoesBackWhenItsValueCannotBeStored)
+{
+    Open(Background);
+    for (const char* change : {"INSERT", "UPDATE"})
+        Platform::Database::Settings().Run(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key LIKE "
+                                                   "'%HasShadowEffect%' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                                               .arg(change)
+                                               .toUtf8());
+
+    m_window.Click("ShadowHeader");
+    m_window.Click("HasShadowEffect");
+    EXPECT_TRUE(m_window.Text("Message").contains("disk full"));
+    EXPECT_TRUE(m_window.IsChecked("HasShadowEffect"));
+    EXPECT_TRUE(Stored(Background).HasShadowEffect);
+    for (const char* change : {"INSERT", "UPDATE"})
+        Platform::Database::Settings().Run(QString("DROP TRIGGER refuse_%1").arg(change).toUtf8());
 }
 
 TEST_F(PictureOverlayPage, ABurstOfChangesRendersTwiceAndEndsOnTheLastAlsoWhenThePageIsLeft)

@@ -421,6 +421,29 @@ TEST_F(TargetPage, TheChoicesSurviveTheRoamingSwitchAndAreReportedOnLeaving)
     EXPECT_EQ(report.Get("SlideshowTimingOption"), "NineHours");
 }
 
+TEST_F(TargetPage, AChoiceGoesBackWhenItCannotBeStored)
+{
+    TestAlbum::PlayOn(m_background, SlideshowTimingOption::OneHour);
+    const TestWindow window;
+    window.Settle();
+    for (const char* change : {"INSERT", "UPDATE"})
+        Platform::Database::Settings().Run(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key IN "
+                                                   "('IsRandomSlideshow', 'PictureFitOption') BEGIN SELECT "
+                                                   "RAISE(ABORT, 'disk full'); END")
+                                               .arg(change)
+                                               .toUtf8());
+
+    window.Click("IsRandomSlideshow");
+    EXPECT_TRUE(window.Text("Message").contains("disk full"));
+    window.Press(Qt::Key_Escape);
+    EXPECT_FALSE(window.IsChecked("IsRandomSlideshow"));
+
+    window.Choose("PictureFit", "Fit");
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(window.Property("PictureFit", "displayText"), "Fill");
+    EXPECT_EQ(m_background.PictureFitOption(), PictureFitOption::Fill);
+}
+
 struct LockScreenCase {
     const char* Name;
     const char* Desktop;
