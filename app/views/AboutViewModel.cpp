@@ -19,6 +19,8 @@
 #include "platform/system/ChosenLanguage.h"
 #include "platform/system/Configuration.h"
 
+#include <QScopeGuard>
+
 #include <array>
 
 namespace Orvinel::SolvaneApp::App {
@@ -113,7 +115,7 @@ Choices AboutViewModel::PrivacyModeItems()
 
 void AboutViewModel::SetSelectedPrivacyMode(int mode)
 {
-    Guarded([&] {
+    Store([&] {
         const auto chosen = static_cast<PrivacyMode>(mode);
         Telemetry::SetPrivacyMode(chosen);
         GeneralSettings().SetPrivacyMode(chosen);
@@ -135,7 +137,7 @@ Choices AboutViewModel::AppLanguageItems()
 
 void AboutViewModel::SetSelectedAppLanguage(const QString& tag)
 {
-    Guarded([&] {
+    Store([&] {
         WindowLanguage::Switch(tag);
         SetProperty(m_language, tag, &AboutViewModel::selectedAppLanguageChanged);
     });
@@ -151,7 +153,7 @@ void AboutViewModel::SetSelectedTheme(int option)
 {
     if (option == m_themeOption)
         return;
-    Guarded([&] {
+    Store([&] {
         const ThemeChoice theme = Themes[ThemeOptionOf(option)];
         GeneralSettings().SetThemeChoice(theme);
         ForegroundApp::Instance().Theme().ApplyTheme(theme);
@@ -163,10 +165,20 @@ void AboutViewModel::SetIsDonationMenuShown(bool value)
 {
     if (value == m_isDonationMenuShown)
         return;
-    Guarded([&] {
+    Store([&] {
         GeneralSettings().SetIsDonationMenuShown(value);
         SetProperty(m_isDonationMenuShown, value, &AboutViewModel::isDonationMenuShownChanged);
         Navigation::RefreshMenu();
+    });
+}
+
+void AboutViewModel::Store(const std::function<void()>& change)
+{
+    Guarded([&] {
+        // A control has moved by itself, and must go back when its value was not stored.
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
+        change();
+        undo.dismiss();
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace Orvinel::SolvaneApp::App {
 
 /// The version and its updates, the general settings, and the ways to help.
@@ -110,6 +112,8 @@ private:
         bool operator==(const Updates&) const = default;
     };
 
+    /// Makes the user's change, or puts the controls back as they were.
+    void Store(const std::function<void()>& change);
     void ContactSupport(const std::optional<TicketItem>& ticket);
     void ShowUpdateState(AppUpdateState state);
     void ShowUpdates(const Updates& updates);

@@ -4,6 +4,8 @@
 #include "core/Purchases.h"
 #include "data/settings/Settings.h"
 
+#include <QScopeGuard>
+
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
@@ -32,8 +34,15 @@ QQmlListProperty<DonationItem> DonationViewModel::DonationItems()
 
 void DonationViewModel::SetIsMenuShown(bool value)
 {
-    if (SetProperty(m_isMenuShown, value, &DonationViewModel::isMenuShownChanged))
-        Guarded([=] { GeneralSettings().SetIsDonationMenuShown(value); });
+    if (value == m_isMenuShown)
+        return;
+    Guarded([&] {
+        // The switch has moved by itself, and must go back when its value was not stored.
+        auto undo = qScopeGuard([this] { AnnounceAll(); });
+        GeneralSettings().SetIsDonationMenuShown(value);
+        undo.dismiss();
+        SetProperty(m_isMenuShown, value, &DonationViewModel::isMenuShownChanged);
+    });
 }
 
 void DonationViewModel::Refresh()

@@ -1,5 +1,6 @@
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
+#include "platform/settings/Database.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -71,6 +72,24 @@ TEST_F(DonationPageTest, OpensTheDonationPageAndLeavesTheMenuWhenTold)
     EXPECT_TRUE(window.Has("MenuDonation"));
     window.Click("MenuNetwork");
     EXPECT_TRUE(window.Hides("MenuDonation"));
+}
+
+TEST_F(DonationPageTest, TheMenuSwitchGoesBackWhenItsValueCannotBeStored)
+{
+    SetUpDonationPage();
+    const TestWindow window("m_donation");
+    window.Settle();
+    const auto refuse = [](const char* statement) {
+        for (const char* change : {"INSERT", "UPDATE"})
+            Database::Settings().Run(QString(statement).arg(change).toUtf8());
+    };
+    refuse("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key = 'IsDonationMenuActivated' BEGIN SELECT "
+           "RAISE(ABORT, 'disk full'); END");
+
+    window.Click("IsMenuShown");
+    EXPECT_TRUE(window.Text("Message").contains("disk full"));
+    EXPECT_TRUE(window.IsChecked("IsMenuShown"));
+    refuse("DROP TRIGGER refuse_%1");
 }
 
 TEST_F(DonationPageTest, BuysInTheStoreAndGivesThanks)
