@@ -4,7 +4,7 @@
 #include "core/Extensions.h"
 #include "core/http/HttpExceptions.h"
 #include "core/telemetry/ErrorLine.h"
-#include "core/telemetry/Transmitters.h"
+#include "core/telemetry/ImmediateTransmitter.h"
 #include "platform/base/Text.h"
 #include "platform/system/Configuration.h"
 

@@ -1,5 +1,5 @@
+#include "core/telemetry/ImmediateTransmitter.h"
 #include "core/telemetry/Telemetry.h"
-#include "core/telemetry/Transmitters.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/TestServer.h"

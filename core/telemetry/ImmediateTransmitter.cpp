@@ -1,6 +1,4 @@
-#include "core/telemetry/Transmitters.h"
-
-#include "platform/analytics/AnalyticsLog.h"
+#include "core/telemetry/ImmediateTransmitter.h"
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -16,32 +14,6 @@ QCoro::Task<> PostOrStoreAsync(std::shared_ptr<AnalyticsChannel> channel, QStrin
 }
 
 } // namespace
-
-QueuedTransmitter::QueuedTransmitter(std::shared_ptr<AnalyticsChannel> channel)
-    : m_channel(std::move(channel))
-{
-}
-
-void QueuedTransmitter::TrackEvent(const QString& name, const Properties& properties)
-{
-    SendLog(AnalyticsLog::ForEvent(name, properties));
-}
-
-void QueuedTransmitter::TrackError(const std::exception& error, const Properties& properties)
-{
-    SendLog(AnalyticsLog::ForError(error, properties));
-}
-
-QCoro::Task<> QueuedTransmitter::FlushAsync()
-{
-    co_return;
-}
-
-void QueuedTransmitter::SendLog(const QString& log)
-{
-    m_channel->Store(log);
-    m_channel->SendStored();
-}
 
 QCoro::Task<> ImmediateTransmitter::FlushAsync()
 {

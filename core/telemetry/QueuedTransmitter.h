@@ -23,17 +23,4 @@ private:
     std::shared_ptr<Platform::AnalyticsChannel> m_channel;
 };
 
-/// The transmitter of a process that is about to end. It posts each log at once, and stores only what fails.
-class ImmediateTransmitter : public QueuedTransmitter {
-public:
-    using QueuedTransmitter::QueuedTransmitter;
-
-    QCoro::Task<> FlushAsync() override;
-
-private:
-    void SendLog(const QString& log) override;
-
-    std::vector<Completion<>> m_pendingSends;
-};
-
 } // namespace Orvinel::SolvaneApp::Core
