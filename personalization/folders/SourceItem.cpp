@@ -7,6 +7,8 @@
 #include "core/telemetry/Telemetry.h"
 #include "platform/storage/XdgFolders.h"
 
+#include <QScopeGuard>
+
 namespace Orvinel::SolvaneApp::App {
 
 using namespace Core;
@@ -53,8 +55,14 @@ QString SourceItem::Location() const
 
 void SourceItem::SetIsEnabled(bool value)
 {
-    if (SetProperty(m_isEnabled, value, &SourceItem::isEnabledChanged))
-        Guarded([this] { IsEnabledChanged.Raise(); });
+    if (!SetProperty(m_isEnabled, value, &SourceItem::isEnabledChanged))
+        return;
+    Guarded([&] {
+        // The switch goes back when the choice was not stored.
+        auto undo = qScopeGuard([&] { SetProperty(m_isEnabled, !value, &SourceItem::isEnabledChanged); });
+        IsEnabledChanged.Raise();
+        undo.dismiss();
+    });
 }
 
 QCoro::Task<std::optional<Folder>> SourceItem::GetFolderAsync() const

@@ -428,7 +428,8 @@ TEST_F(TargetPage, AChoiceGoesBackWhenItCannotBeStored)
     window.Settle();
     for (const char* change : {"INSERT", "UPDATE"})
         Platform::Database::Settings().Run(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key IN "
-                                                   "('IsRandomSlideshow', 'PictureFitOption') BEGIN SELECT "
+                                                   "('IsRandomSlideshow', 'PictureFitOption', "
+                                                   "'SlideshowDisabledDirectories') BEGIN SELECT "
                                                    "RAISE(ABORT, 'disk full'); END")
                                                .arg(change)
                                                .toUtf8());
@@ -437,6 +438,10 @@ TEST_F(TargetPage, AChoiceGoesBackWhenItCannotBeStored)
     EXPECT_TRUE(window.Text("Message").contains("disk full"));
     window.Press(Qt::Key_Escape);
     EXPECT_FALSE(window.IsChecked("IsRandomSlideshow"));
+    window.Click("AlbumSwitch0");
+    EXPECT_TRUE(window.Text("Message").contains("disk full"));
+    window.Press(Qt::Key_Escape);
+    EXPECT_TRUE(window.IsChecked("AlbumSwitch0"));
 
     window.Choose("PictureFit", "Fit");
     window.Press(Qt::Key_Escape);
