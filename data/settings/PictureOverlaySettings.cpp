@@ -42,7 +42,7 @@ Preference<Value> Of(PersonalizationTarget target, Preference<Value> row)
 
 const auto BackgroundKeys =
     std::apply([](const auto&... row) { return std::tuple(Of(Background, row)...); }, TargetKeys);
-const auto LockscreenKeys =
+const auto LockScreenKeys =
     std::apply([](const auto&... row) { return std::tuple(Of(Lockscreen, row)...); }, TargetKeys);
 
 /// The page's own choice: a switch leaves it behind, and each target's report carries it.
@@ -52,7 +52,7 @@ const Preference<bool> SyncKey{
 /// The group's table for one target, in the order of its report.
 auto TableOf(PersonalizationTarget target)
 {
-    const auto& keys = target == Background ? BackgroundKeys : LockscreenKeys;
+    const auto& keys = target == Background ? BackgroundKeys : LockScreenKeys;
     return std::tuple_cat(std::tie(SyncKey), std::apply([](const auto&... row) { return std::tie(row...); }, keys));
 }
 
