@@ -2,10 +2,10 @@
 #include "app/updates/AppUpdateManagement.h"
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
-#include "platform/settings/Database.h"
 #include "platform/system/ChosenLanguage.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/RefusedSettingWrites.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestStore.h"
 #include "tests/support/WebService.h"
@@ -81,18 +81,12 @@ TEST_F(AboutPage, ASwitchGoesBackWhenItsValueCannotBeStored)
     Configure("DonationUrl", "https://donate.example/");
     const TestWindow window("m_about");
     window.Settle();
-    const auto refuse = [](const char* statement) {
-        for (const char* change : {"INSERT", "UPDATE"})
-            Database::Settings().Run(QString(statement).arg(change).toUtf8());
-    };
-    refuse("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key = 'IsDonationMenuActivated' BEGIN SELECT "
-           "RAISE(ABORT, 'disk full'); END");
+    const RefusedSettingWrites refused("= 'IsDonationMenuActivated'");
 
     window.Click("IsDonationMenuShown");
     EXPECT_TRUE(window.Text("Message").contains("disk full"));
     EXPECT_TRUE(window.IsChecked("IsDonationMenuShown"));
     EXPECT_TRUE(GeneralSettings().IsDonationMenuShown());
-    refuse("DROP TRIGGER refuse_%1");
 }
 
 TEST_F(AboutPage, ShowingThePageAgainChangesNoSetting)

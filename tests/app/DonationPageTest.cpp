@@ -1,8 +1,8 @@
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
-#include "platform/settings/Database.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/app/TestWindow.h"
+#include "tests/support/RefusedSettingWrites.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestStore.h"
 #include "tests/support/WebService.h"
@@ -79,17 +79,11 @@ TEST_F(DonationPageTest, TheMenuSwitchGoesBackWhenItsValueCannotBeStored)
     SetUpDonationPage();
     const TestWindow window("m_donation");
     window.Settle();
-    const auto refuse = [](const char* statement) {
-        for (const char* change : {"INSERT", "UPDATE"})
-            Database::Settings().Run(QString(statement).arg(change).toUtf8());
-    };
-    refuse("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key = 'IsDonationMenuActivated' BEGIN SELECT "
-           "RAISE(ABORT, 'disk full'); END");
+    const RefusedSettingWrites refused("= 'IsDonationMenuActivated'");
 
     window.Click("IsMenuShown");
     EXPECT_TRUE(window.Text("Message").contains("disk full"));
     EXPECT_TRUE(window.IsChecked("IsMenuShown"));
-    refuse("DROP TRIGGER refuse_%1");
 }
 
 TEST_F(DonationPageTest, BuysInTheStoreAndGivesThanks)

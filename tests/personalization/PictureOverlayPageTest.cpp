@@ -7,6 +7,7 @@
 #include "tests/app/TestWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/PictureServices.h"
+#include "tests/support/RefusedSettingWrites.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestDesktop.h"
 #include "tests/support/TestPictures.h"
@@ -133,19 +134,13 @@ TEST_F(PictureOverlayPage, EveryControlStoresItsValueForBothTargets)
 TEST_F(PictureOverlayPage, ASwitchGoesBackWhenItsValueCannotBeStored)
 {
     Open(Background);
-    for (const char* change : {"INSERT", "UPDATE"})
-        Platform::Database::Settings().Run(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key LIKE "
-                                                   "'%HasShadowEffect%' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                                               .arg(change)
-                                               .toUtf8());
+    const RefusedSettingWrites refused("LIKE '%HasShadowEffect%'");
 
     m_window.Click("ShadowHeader");
     m_window.Click("HasShadowEffect");
     EXPECT_TRUE(m_window.Text("Message").contains("disk full"));
     EXPECT_TRUE(m_window.IsChecked("HasShadowEffect"));
     EXPECT_TRUE(Stored(Background).HasShadowEffect);
-    for (const char* change : {"INSERT", "UPDATE"})
-        Platform::Database::Settings().Run(QString("DROP TRIGGER refuse_%1").arg(change).toUtf8());
 }
 
 TEST_F(PictureOverlayPage, ABurstOfChangesRendersTwiceAndEndsOnTheLastAlsoWhenThePageIsLeft)

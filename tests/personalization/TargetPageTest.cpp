@@ -6,6 +6,7 @@
 #include "tests/personalization/TargetPageFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MockNetwork.h"
+#include "tests/support/RefusedSettingWrites.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -426,13 +427,7 @@ TEST_F(TargetPage, AChoiceGoesBackWhenItCannotBeStored)
     TestAlbum::PlayOn(m_background, SlideshowTimingOption::OneHour);
     const TestWindow window;
     window.Settle();
-    for (const char* change : {"INSERT", "UPDATE"})
-        Platform::Database::Settings().Run(QString("CREATE TRIGGER refuse_%1 BEFORE %1 ON setting WHEN new.key IN "
-                                                   "('IsRandomSlideshow', 'PictureFitOption', "
-                                                   "'SlideshowDisabledDirectories') BEGIN SELECT "
-                                                   "RAISE(ABORT, 'disk full'); END")
-                                               .arg(change)
-                                               .toUtf8());
+    const RefusedSettingWrites refused("IN ('IsRandomSlideshow', 'PictureFitOption', 'SlideshowDisabledDirectories')");
 
     window.Click("IsRandomSlideshow");
     EXPECT_TRUE(window.Text("Message").contains("disk full"));
