@@ -76,7 +76,7 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     DBG     core/support/: Feedback, DiagnosticSnapshot,    debug
 ///             StoredState
 ///     TOH     core/notifications/NotificationService          toast helper
-///     TIH     core/notifications/TileUpdaterService           tile helper
+///     TIH     nothing any longer                              tile helper
 ///     BIL     core/Purchases                                  billing
 ///     TLY     core/telemetry/Telemetry, its usage events
 ///     UPD     core/updates/: UpdatesHelper, UpdatesContext;   updates

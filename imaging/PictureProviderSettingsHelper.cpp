@@ -1,6 +1,7 @@
 #include "imaging/PictureProviderSettingsHelper.h"
 
 #include "core/Extensions.h"
+#include "core/telemetry/ReportedTexts.h"
 #include "data/settings/Settings.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "platform/base/Text.h"
@@ -43,9 +44,8 @@ QCoro::Task<std::optional<Platform::Folder>> FindAutoSaveImagesDirectoryAsync(Pi
 
 bool IsNewPictureAnnounced(const Picture& picture)
 {
-    // Reports carry this message byte for byte, misspelling included.
     if (picture.PictureType() == PictureType::Local)
-        throw InvalidArgument("picture", Format("Unknow picture type {0}!", picture.PictureType()));
+        throw InvalidArgument("picture", Format(Core::ReportedTexts::UnknownPictureType, picture.PictureType()));
     const DailySourceSettings& settings = Settings::For(picture.PictureType());
     const auto current = settings.CurrentImage();
     return current && current->FileName() == picture.FileName() && settings.IsNewPictureAnnounced();

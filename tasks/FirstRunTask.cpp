@@ -2,7 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "tasks/NotificationButtonTask.h"
 #include "tasks/PicturesSyncTask.h"
 #include "tasks/SlideshowTask.h"
@@ -36,7 +36,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest) const override
     {
         try {
             Settings::GeneralSettings().InitializePrivacy();
@@ -58,14 +58,14 @@ private:
 
 const Task& FirstRunTask::Instance()
 {
-    static const SetUp task(BackgroundTasks::FirstRunTask, TasksSettings::BackgroundTaskPreInstalled,
+    static const SetUp task(TaskRegistrations::FirstRunTask, TasksSettings::BackgroundTaskPreInstalled,
                             ExceptionCode::PBT001);
     return task;
 }
 
 const Task& AfterUpgradeTask::Instance()
 {
-    static const SetUp task(BackgroundTasks::AfterUpgradeTask, TasksSettings::BackgroundTaskUpdated,
+    static const SetUp task(TaskRegistrations::AfterUpgradeTask, TasksSettings::BackgroundTaskUpdated,
                             ExceptionCode::SRB001);
     return task;
 }
@@ -73,7 +73,7 @@ const Task& AfterUpgradeTask::Instance()
 QCoro::Task<> FirstRunTask::InitializeAllTasksAsync(bool force)
 {
     if (force)
-        BackgroundAccess::Remove();
+        AgentAccess::Remove();
     co_await NotificationButtonTask::Instance().InitializeAsync(force);
     co_await PicturesSyncTask::Instance().InitializeAsync(force);
     co_await SlideshowTask::Instance().InitializeAsync(force);

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation activation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest activation) const override
     {
         const bool isDone = co_await Imaging::NotificationHelper::ExecuteButtonAsync(activation.Argument);
         co_return isDone ? RunOutcome::Succeeded : RunOutcome::Failed;
@@ -30,7 +30,7 @@ public:
 
     QCoro::Task<> UpdateNextRunAsync(bool) const override
     {
-        return RegisterOnceAsync({Platform::BackgroundTrigger::Kind::NotificationAction});
+        return RegisterOnceAsync({Platform::RunTrigger::Kind::NotificationAction});
     }
 };
 

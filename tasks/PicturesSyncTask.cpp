@@ -16,7 +16,7 @@ constexpr char RegistrationName[] = "PicturesSyncBackgroundTask";
 
 using namespace Core;
 using namespace Data;
-using enum Platform::BackgroundTrigger::Kind;
+using enum Platform::RunTrigger::Kind;
 
 class PicturesSync : public Task {
 public:
@@ -32,7 +32,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override { return PicturesSyncTask::ExecuteAsync(); }
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest) const override { return PicturesSyncTask::ExecuteAsync(); }
 
     QCoro::Task<> UpdateNextRunAsync(bool force) const override
     {

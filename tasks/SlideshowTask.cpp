@@ -17,7 +17,7 @@ constexpr char RegistrationName[] = "SlideshowBackgroundTask";
 
 using namespace Core;
 using namespace Data;
-using enum Platform::BackgroundTrigger::Kind;
+using enum Platform::RunTrigger::Kind;
 using enum PersonalizationTarget;
 
 struct ChangeReason {
@@ -82,7 +82,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation activation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest activation) const override
     {
         return SyncBothAsync({.isUserPresent = activation.IsCompanionRun()});
     }

@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Tasks::TaskProgram {
 
 struct Request {
     const Tasks::Task* Task;
-    TaskActivation Activation;
+    RunRequest Activation;
 };
 
 /// Reads `REGISTRATION [ARGUMENT]`. None when no task has such a registration, or the argument is missing or one too

@@ -1,7 +1,7 @@
 #include "tasks/TasksHelper.h"
 
 #include "core/telemetry/Telemetry.h"
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 
 namespace Orvinel::SolvaneApp::Tasks {
 
@@ -12,7 +12,7 @@ QCoro::Task<bool> TasksHelper::HasAccessAsync()
     static bool isReported = false;
 
     try {
-        co_return co_await Platform::BackgroundAccess::RequestAsync();
+        co_return co_await Platform::AgentAccess::RequestAsync();
     } catch (const std::exception& error) {
         if (!std::exchange(isReported, true))
             Telemetry::TrackException(error, ExceptionCode::THP001);

@@ -39,7 +39,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest) const override
     {
         try {
             co_await CheckUpdatesAsync();
@@ -53,7 +53,7 @@ public:
 
     QCoro::Task<> UpdateNextRunAsync(bool) const override
     {
-        return RegisterOnceAsync(Platform::BackgroundTrigger::Every(std::chrono::days(3)));
+        return RegisterOnceAsync(Platform::RunTrigger::Every(std::chrono::days(3)));
     }
 };
 

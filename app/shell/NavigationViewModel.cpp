@@ -9,7 +9,6 @@
 #include "core/Extensions.h"
 #include "core/Purchases.h"
 #include "core/health/HealthEngine.h"
-#include "core/notifications/TileUpdaterService.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
 #include "imaging/notifications/PinnedPages.h"
@@ -67,7 +66,7 @@ NavigationViewModel::NavigationViewModel()
 void NavigationViewModel::refresh()
 {
     for (ShellMenuItem* item : std::as_const(m_pages))
-        item->SetIsPin(TileUpdaterService::IsPagePinned(Extensions::ToPageId(item->Key)));
+        item->SetIsPin(PinnedPages::IsPinned(Extensions::ToPageId(item->Key)));
     RefreshDonationItem();
     m_healthItem->SetIsVisible(HealthEngine::HasIssues());
     RefreshAppUpdateItem(AppUpdateManagement::State());

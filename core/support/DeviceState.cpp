@@ -3,9 +3,10 @@
 #include "core/Device.h"
 #include "core/Texts.h"
 #include "core/notifications/NotificationService.h"
-#include "core/notifications/TileUpdaterService.h"
-#include "platform/background/BackgroundAccess.h"
-#include "platform/background/BackgroundTasks.h"
+#include "core/telemetry/ReportedTexts.h"
+#include "platform/background/AgentAccess.h"
+#include "platform/background/TaskRegistrations.h"
+#include "platform/launchers/PageLaunchers.h"
 #include "platform/power/Power.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/system/ChosenLanguage.h"
@@ -17,6 +18,9 @@ namespace Orvinel::SolvaneApp::Core {
 namespace {
 
 using namespace Platform;
+
+/// Whether a page can be pinned, under the label that readers of the snapshot search for.
+constexpr char PinningLabel[] = "Tile Updater Service State ";
 
 /// A fact of something that may not be there.
 template <typename Owner, typename Read>
@@ -43,7 +47,7 @@ QString MemoryUsageLevel(qint64 usage, qint64 limit)
 QString RegistrationNames()
 {
     QStringList names;
-    for (const BackgroundRegistration& registration : BackgroundTasks::All())
+    for (const TaskRegistration& registration : TaskRegistrations::All())
         names << registration.Name;
     return names.join(',');
 }
@@ -106,11 +110,9 @@ DiagnosticSection GetDeviceState()
         // The agent always has this trigger.
         {"Toast Notification Trigger State ", ToText(true)},
         {"Toast Notification Service State ", ToText(NotificationService::AreNotificationsEnabled())},
-        {"Tile Updater Service State ",
-         FactOf(TileUpdaterService::Create(), &TileUpdaterService::AreNotificationsEnabled)},
-        {"Background Execution Access Status ", BackgroundAccess::IsGranted() ? "Allowed" : "Denied"},
-        // Misspelt, but readers of the snapshot look for it as it is.
-        {"Registred Background Tasks ", RegistrationNames()},
+        {PinningLabel, ToText(PageLaunchers::CanPin())},
+        {"Background Execution Access Status ", AgentAccess::IsGranted() ? "Allowed" : "Denied"},
+        {ReportedTexts::RegisteredTasksLabel, RegistrationNames()},
     };
 }
 

@@ -38,4 +38,9 @@ QCoro::Task<bool> UnpinAsync(QString pageId)
     }
 }
 
+bool IsPinned(const QString& pageId)
+{
+    return Platform::PageLaunchers::Exists(pageId.trimmed());
+}
+
 } // namespace Orvinel::SolvaneApp::Imaging::PinnedPages

@@ -11,4 +11,7 @@ namespace Orvinel::SolvaneApp::Imaging::PinnedPages {
 QCoro::Task<bool> PinAsync(QString pageId, QString displayName);
 QCoro::Task<bool> UnpinAsync(QString pageId);
 
+/// Ignores white space around the id.
+bool IsPinned(const QString& pageId);
+
 } // namespace Orvinel::SolvaneApp::Imaging::PinnedPages

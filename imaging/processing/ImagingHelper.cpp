@@ -2,6 +2,7 @@
 
 #include "core/Device.h"
 #include "core/http/HttpHelper.h"
+#include "core/telemetry/ReportedTexts.h"
 #include "core/telemetry/Telemetry.h"
 #include "imaging/processing/FitTransform.h"
 #include "imaging/processing/SharedDecode.h"
@@ -67,8 +68,7 @@ void AddSize(Properties& properties, QSize size)
 void AddBounds(Properties& properties, QRect bounds)
 {
     properties.Set("Bounds.Width", ToText(bounds.width()));
-    // Misspelt, but reports carry the key byte for byte.
-    properties.Set("Bounds.Heigt", ToText(bounds.height()));
+    properties.Set(ReportedTexts::BoundsHeightKey, ToText(bounds.height()));
     properties.Set("Bounds.X", ToText(bounds.x()));
     properties.Set("Bounds.Y", ToText(bounds.y()));
 }

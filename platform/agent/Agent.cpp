@@ -3,7 +3,7 @@
 #include "platform/agent/RoamingWatch.h"
 #include "platform/agent/RunScheduler.h"
 #include "platform/agent/SessionMonitor.h"
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "platform/background/RegistrationStore.h"
 #include "platform/base/Async.h"
 #include "platform/network/Network.h"
@@ -61,7 +61,7 @@ Agent::Agent()
 {
     m_subscriptions = {
         Network::WatchStatus([this] { OnNetworkChanged(); }),
-        m_session.UserReturned.Subscribe([this] { m_dispatcher.Fire(BackgroundTrigger::Kind::UserPresent); }),
+        m_session.UserReturned.Subscribe([this] { m_dispatcher.Fire(RunTrigger::Kind::UserPresent); }),
         m_session.Resumed.Subscribe([this] { m_dispatcher.Review(); }),
         m_session.Ended.Subscribe([this] { Stop(Cancellation::Reason::LoggingOff); }),
         m_listener.Invoked.Subscribe([this](const auto&, const auto& action) { OnNotificationAction(action); }),
@@ -93,7 +93,7 @@ void Agent::OnNetworkChanged()
 {
     const bool wasOnline = std::exchange(m_isOnline, IsOnline());
     if (m_isOnline && !wasOnline)
-        m_dispatcher.Fire(BackgroundTrigger::Kind::InternetAvailable);
+        m_dispatcher.Fire(RunTrigger::Kind::InternetAvailable);
     else
         m_dispatcher.Review();
 }
@@ -116,7 +116,7 @@ void Agent::Stop(Cancellation::Reason reason)
 int RunAgent()
 {
     try {
-        const auto lock = WaitFor(FileLock::AcquireAsync(BackgroundAccess::AgentLock, LockPatience));
+        const auto lock = WaitFor(FileLock::AcquireAsync(AgentAccess::AgentLock, LockPatience));
         if (!lock) {
             PrintError("An agent is already running for this user.");
             return 0;

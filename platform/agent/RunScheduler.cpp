@@ -12,18 +12,18 @@ using namespace std::chrono_literals;
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-using Kind = BackgroundTrigger::Kind;
+using Kind = RunTrigger::Kind;
 
 constexpr auto RetryDelay = 1min;
 /// A task refuses to run for this long after the start of a run that never ended.
 constexpr auto SecondTryDelay = 15min;
 
-std::vector<BackgroundRegistration> ReadRegistrations()
+std::vector<TaskRegistration> ReadRegistrations()
 {
     Database::ReopenSettingsIfReplaced();
     // A change is announced before its transaction is committed. Taking the write lock waits for that.
     const Transaction transaction;
-    return BackgroundTasks::All();
+    return TaskRegistrations::All();
 }
 
 /// The task that must run before any other, if there is one.
@@ -32,24 +32,25 @@ std::optional<QString> PendingSetUp()
     if (RegistrationStore::SetUpVersion() == Package::Version().toString())
         return std::nullopt;
     const bool hasData = SettingsSection::Local().Exists() || SettingsSection::Roaming().Exists();
-    return hasData ? BackgroundTasks::AfterUpgradeTask : BackgroundTasks::FirstRunTask;
+    return hasData ? TaskRegistrations::AfterUpgradeTask : TaskRegistrations::FirstRunTask;
 }
 
-bool IsSetUp(const BackgroundRegistration& registration)
+bool IsSetUp(const TaskRegistration& registration)
 {
-    return registration.Name == BackgroundTasks::FirstRunTask || registration.Name == BackgroundTasks::AfterUpgradeTask;
+    return registration.Name == TaskRegistrations::FirstRunTask
+        || registration.Name == TaskRegistrations::AfterUpgradeTask;
 }
 
 /// A run that its task let through has made the task's period begin anew.
 bool HasLeftPeriodAlone(const QString& taskName, const QDateTime& started)
 {
-    return std::ranges::any_of(ReadRegistrations(), [&](const BackgroundRegistration& registration) {
+    return std::ranges::any_of(ReadRegistrations(), [&](const TaskRegistration& registration) {
         return registration.TaskName == taskName && registration.Trigger.Type == Kind::Time
             && registration.CountsFrom < started;
     });
 }
 
-bool AreMet(const BackgroundConditions& needed, const BackgroundConditions& met)
+bool AreMet(const RunConditions& needed, const RunConditions& met)
 {
     return (!needed.InternetAvailable || met.InternetAvailable) && (!needed.UserPresent || met.UserPresent);
 }
@@ -74,7 +75,7 @@ void RunScheduler::Start()
 void RunScheduler::Fire(Kind trigger)
 {
     Attempt([&] {
-        for (const BackgroundRegistration& registration : ReadRegistrations()) {
+        for (const TaskRegistration& registration : ReadRegistrations()) {
             if (registration.Trigger.Type == trigger)
                 m_heldBack << registration.Name;
         }
@@ -85,7 +86,7 @@ void RunScheduler::Fire(Kind trigger)
 void RunScheduler::FireNotificationAction(const QString& argument)
 {
     Attempt([&] {
-        for (const BackgroundRegistration& registration : ReadRegistrations()) {
+        for (const TaskRegistration& registration : ReadRegistrations()) {
             if (registration.Trigger.Type == Kind::NotificationAction)
                 Launch(registration, {argument});
         }
@@ -125,24 +126,23 @@ void RunScheduler::Attempt(const std::function<void()>& step)
     }
 }
 
-void RunScheduler::StartWhatIsDue(const BackgroundConditions& met)
+void RunScheduler::StartWhatIsDue(const RunConditions& met)
 {
     const auto registrations = ReadRegistrations();
 
     // While a task runs, a missing registration may only be in the middle of being made anew.
     if (m_runs.empty()) {
-        m_heldBack.removeIf([&](const QString& name) {
-            return std::ranges::count(registrations, name, &BackgroundRegistration::Name) == 0;
-        });
+        m_heldBack.removeIf(
+            [&](const QString& name) { return std::ranges::count(registrations, name, &TaskRegistration::Name) == 0; });
     }
 
     // Events go first: a run for one also does what its task's time trigger is due for, but not the other way round.
-    for (const BackgroundRegistration& registration : registrations) {
+    for (const TaskRegistration& registration : registrations) {
         if (!m_heldBack.contains(registration.Name) || IsRunning(registration.TaskName)
             || !AreMet(registration.Conditions, met))
             continue;
         Launch(registration);
-        for (const BackgroundRegistration& served : registrations) {
+        for (const TaskRegistration& served : registrations) {
             if (served.TaskName == registration.TaskName && AreMet(served.Conditions, met))
                 m_heldBack.remove(served.Name);
         }
@@ -150,7 +150,7 @@ void RunScheduler::StartWhatIsDue(const BackgroundConditions& met)
 
     const QDateTime now = Clock::Now();
     std::optional<QDateTime> next;
-    for (const BackgroundRegistration& registration : registrations) {
+    for (const TaskRegistration& registration : registrations) {
         if (registration.Trigger.Type != Kind::Time || IsRunning(registration.TaskName))
             continue;
         const QDateTime due = DueTime(registration, now);
@@ -162,13 +162,13 @@ void RunScheduler::StartWhatIsDue(const BackgroundConditions& met)
     m_timer.RingAt(next);
 }
 
-QDateTime RunScheduler::DueTime(const BackgroundRegistration& registration, const QDateTime& now)
+QDateTime RunScheduler::DueTime(const TaskRegistration& registration, const QDateTime& now)
 {
     const QDateTime start =
         std::max(registration.CountsFrom, m_lastEnds.value(registration.Name, registration.CountsFrom));
     // The clock has been set back. Waiting for it to get there again could take years.
     if (!start.isValid() || start > now) {
-        BackgroundTasks::RestartPeriod(registration.TaskName);
+        TaskRegistrations::RestartPeriod(registration.TaskName);
         m_lastEnds.remove(registration.Name);
         return now.addDuration(registration.Trigger.Period);
     }
@@ -182,21 +182,20 @@ bool RunScheduler::IsRunning(const QString& taskName) const
     return std::ranges::any_of(m_runs, [&](const Run& run) { return run.Registration.TaskName == taskName; });
 }
 
-void RunScheduler::Launch(const BackgroundRegistration& registration, const QStringList& arguments)
+void RunScheduler::Launch(const TaskRegistration& registration, const QStringList& arguments)
 {
     const auto run = m_runs.emplace(m_runs.end());
     run->Registration = registration;
     run->Started = Clock::Now();
     run->Process.emplace(QStringList{registration.Name} + arguments, [this, run](std::optional<int> exitCode) {
-        const BackgroundRegistration ended = run->Registration;
+        const TaskRegistration ended = run->Registration;
         const QDateTime started = run->Started;
         m_runs.erase(run);
         OnEnded(ended, started, exitCode);
     });
 }
 
-void RunScheduler::OnEnded(const BackgroundRegistration& registration, const QDateTime& started,
-                           std::optional<int> exitCode)
+void RunScheduler::OnEnded(const TaskRegistration& registration, const QDateTime& started, std::optional<int> exitCode)
 {
     if (m_onStopped && m_runs.empty())
         return m_onStopped();

@@ -2,7 +2,7 @@
 
 #include "platform/agent/TaskProcess.h"
 #include "platform/agent/WallClockTimer.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,7 +17,7 @@ class RunScheduler {
 public:
     /// What holds at present.
     struct Circumstances {
-        BackgroundConditions Met;
+        RunConditions Met;
         bool IsAsleep = false;
     };
 
@@ -26,7 +26,7 @@ public:
     /// Sets the user up when that is needed, and fires the session's trigger.
     void Start();
     /// For the triggers that come from outside and have no argument.
-    void Fire(BackgroundTrigger::Kind trigger);
+    void Fire(RunTrigger::Kind trigger);
     /// Every press runs, at once.
     void FireNotificationAction(const QString& argument);
     /// Starts what is due and cancels what has lost the internet. Call it whenever anything has changed.
@@ -36,17 +36,17 @@ public:
 
 private:
     struct Run {
-        BackgroundRegistration Registration;
+        TaskRegistration Registration;
         QDateTime Started;
         std::optional<TaskProcess> Process;
     };
 
     void Attempt(const std::function<void()>& step);
-    void StartWhatIsDue(const BackgroundConditions& met);
-    QDateTime DueTime(const BackgroundRegistration& registration, const QDateTime& now);
+    void StartWhatIsDue(const RunConditions& met);
+    QDateTime DueTime(const TaskRegistration& registration, const QDateTime& now);
     bool IsRunning(const QString& taskName) const;
-    void Launch(const BackgroundRegistration& registration, const QStringList& arguments = {});
-    void OnEnded(const BackgroundRegistration& registration, const QDateTime& started, std::optional<int> exitCode);
+    void Launch(const TaskRegistration& registration, const QStringList& arguments = {});
+    void OnEnded(const TaskRegistration& registration, const QDateTime& started, std::optional<int> exitCode);
 
     std::function<Circumstances()> m_readCircumstances;
     std::function<void()> m_onStopped;

@@ -16,6 +16,7 @@ class Cancellation {
     Q_GADGET
 
 public:
+    /// A cancelled run reports its reason by name.
     enum class Reason {
         /// Ctrl+C.
         Abort,

@@ -2,7 +2,7 @@
 
 #include "platform/storage/File.h"
 
-/// What the agent and background access need of the stored registrations, beyond `BackgroundTasks`.
+/// What the agent and background access need of the stored registrations, beyond `TaskRegistrations`.
 namespace Orvinel::SolvaneApp::Platform::RegistrationStore {
 
 /// A file that is touched with every change, for the agent to watch. Unlike a bus signal, that reaches the agent from

@@ -2,11 +2,11 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
-#include "platform/launchers/TileUpdater.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/system/DesktopEntry.h"
 #include "platform/system/Package.h"
 
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace Orvinel::SolvaneApp::Platform::PageLaunchers {
@@ -19,10 +19,14 @@ bool IsValid(const QString& pageId)
     return Valid.match(pageId).hasMatch();
 }
 
+QString LaunchersPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
 File Launcher(const QString& pageId)
 {
-    return Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation))
-        .FileNamed(Format("{0}.{1}.desktop", Package::ApplicationId, pageId));
+    return Folder(LaunchersPath()).FileNamed(Format("{0}.{1}.desktop", Package::ApplicationId, pageId));
 }
 
 } // namespace
@@ -30,6 +34,15 @@ File Launcher(const QString& pageId)
 bool Exists(const QString& pageId)
 {
     return IsValid(pageId) && Launcher(pageId).Exists();
+}
+
+bool CanPin()
+{
+    // The first pin makes the folder, so where it is missing, the nearest folder that exists decides.
+    QFileInfo folder(LaunchersPath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    return folder.isDir() && folder.isWritable();
 }
 
 void Pin(const QString& pageId, const QString& displayName)
@@ -53,7 +66,6 @@ bool Unpin(const QString& pageId)
 {
     if (!Exists(pageId))
         return false;
-    TileUpdater(pageId).Clear();
     Launcher(pageId).Delete();
     return true;
 }

@@ -8,10 +8,13 @@ namespace Orvinel::SolvaneApp::Platform::PageLaunchers {
 
 bool Exists(const QString& pageId);
 
+/// Whether a launcher could be written now.
+bool CanPin();
+
 /// Throws `InvalidArgument` for an id of another form, and `FileSystemException`.
 void Pin(const QString& pageId, const QString& displayName);
 
-/// Removes the launcher and what the page's tile kept. False when it was not pinned.
+/// Removes the launcher. False when it was not pinned.
 bool Unpin(const QString& pageId);
 
 } // namespace Orvinel::SolvaneApp::Platform::PageLaunchers

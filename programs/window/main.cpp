@@ -1,6 +1,6 @@
 #include "app/ForegroundApp.h"
 #include "platform/agent/SessionMonitor.h"
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "platform/background/Cancellation.h"
 #include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
@@ -43,7 +43,7 @@ int RunWindow(const Activation& activation)
     if (outcome == SingleInstance::Outcome::Unreachable)
         throw Exception("Solvane's window is open already, and cannot be reached.");
 
-    Platform::BackgroundAccess::AllowStartingAgent();
+    Platform::AgentAccess::AllowStartingAgent();
     App::ForegroundApp app(activation);
     const Subscription activated = instance->Activated.Subscribe([&](const Activation& next) { app.Activate(next); });
     // Logout ends the window as closing it does: SIGTERM, the session's end, or the session bus going away.

@@ -10,7 +10,7 @@ namespace {
 /// A run that began this long ago and never ended has died.
 constexpr double LongestRunInMinutes = 15;
 
-bool IsUserComingBack(const TaskActivation& activation)
+bool IsUserComingBack(const RunRequest& activation)
 {
     return activation.RegistrationName.contains("UserPresent", Qt::CaseInsensitive)
         || activation.RegistrationName.contains("SessionConnected", Qt::CaseInsensitive);
@@ -18,7 +18,7 @@ bool IsUserComingBack(const TaskActivation& activation)
 
 } // namespace
 
-bool IsAllowedToRun(const TaskPolicy& policy, const TaskRecord& record, const TaskActivation& activation)
+bool IsAllowedToRun(const TaskPolicy& policy, const TaskRecord& record, const RunRequest& activation)
 {
     const double minutes = MinutesBetween(record.LastRun, Platform::Clock::Now());
 

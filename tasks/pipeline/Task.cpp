@@ -62,7 +62,7 @@ void Task::ChangeTaskSettings(const std::function<void(TaskRecord&)>& change) co
     transaction.Commit();
 }
 
-QCoro::Task<> Task::RegisterOnceAsync(BackgroundTrigger trigger) const
+QCoro::Task<> Task::RegisterOnceAsync(RunTrigger trigger) const
 {
     if (TaskSettings().IsRegistered() || !co_await TasksHelper::HasAccessAsync())
         co_return;
@@ -93,11 +93,11 @@ QCoro::Task<> Task::ScheduleAsync(bool isRequired, std::function<double()> delta
         }
         const double minutes = std::clamp<double>(std::nearbyint(delta), MinimalPeriodInMinutes, INT32_MAX);
         if (record.IsUpdateRequired(minutes, force))
-            record.Register(BackgroundTrigger::Every(std::chrono::minutes(std::lround(minutes))), m_policy.Conditions);
+            record.Register(RunTrigger::Every(std::chrono::minutes(std::lround(minutes))), m_policy.Conditions);
 
         // The period is only about right. A run that came a moment early would find nothing due, and the next one
         // could not come before the minimal delay is over.
-        BackgroundTasks::HoldUntil(m_policy.Name, Clock::Now().addMSecs(std::llround(delta * 60'000)));
+        TaskRegistrations::HoldUntil(m_policy.Name, Clock::Now().addMSecs(std::llround(delta * 60'000)));
     });
 }
 

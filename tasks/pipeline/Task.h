@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::Tasks {
 inline constexpr int MinimalPeriodInMinutes = 15;
 
 /// What started a run.
-struct TaskActivation {
+struct RunRequest {
     QString RegistrationName;
     /// That of the notification's button.
     QString Argument;
@@ -37,9 +37,9 @@ struct TaskPolicy {
     /// Whether a run needs an argument.
     bool HasArgument = false;
     /// The system triggers that start it besides its main registration.
-    std::vector<Platform::BackgroundTrigger::Kind> Companions;
+    std::vector<Platform::RunTrigger::Kind> Companions;
     /// Of all its registrations.
-    Platform::BackgroundConditions Conditions;
+    Platform::RunConditions Conditions;
 };
 
 /// A kind of background work. It holds no state: the record and the registrations are read from the store each time,
@@ -52,7 +52,7 @@ public:
     QString TaskName() const;
 
     /// The task's work.
-    virtual QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation activation) const = 0;
+    virtual QCoro::Task<RunOutcome> ExecuteAsync(RunRequest activation) const = 0;
 
     /// Registers the task for its next run. `force` renews a time trigger that is still right.
     virtual QCoro::Task<> UpdateNextRunAsync(bool force) const;
@@ -70,7 +70,7 @@ protected:
     explicit Task(TaskPolicy policy);
 
     /// For a task whose trigger never changes: makes the main registration unless it exists.
-    QCoro::Task<> RegisterOnceAsync(Platform::BackgroundTrigger trigger) const;
+    QCoro::Task<> RegisterOnceAsync(Platform::RunTrigger trigger) const;
 
     /// For a task that follows a scheduler: registers the companions, and a time trigger for the next due moment.
     /// A task that is not required loses them all.

@@ -60,20 +60,20 @@ SettingRecord TaskRecord::ToStored() const
 
 bool TaskRecord::IsRegistered() const
 {
-    return BackgroundTasks::IsRegistered(Name);
+    return TaskRegistrations::IsRegistered(Name);
 }
 
 void TaskRecord::Register(Trigger trigger, Conditions conditions)
 {
     Unregister();
-    BackgroundTasks::Register({Name, TaskName, trigger, conditions});
+    TaskRegistrations::Register({Name, TaskName, trigger, conditions});
     Periodicity = static_cast<int32_t>(trigger.Period.count());
     LastRegister = Clock::Now();
 }
 
 void TaskRecord::Unregister()
 {
-    if (BackgroundTasks::Unregister(Name)) {
+    if (TaskRegistrations::Unregister(Name)) {
         Periodicity = 0;
         LastUnregister = Clock::Now();
     }
@@ -81,13 +81,13 @@ void TaskRecord::Unregister()
 
 void TaskRecord::RegisterCompanion(Trigger::Kind trigger, Conditions conditions) const
 {
-    if (const QString name = CompanionName(Name, trigger); !BackgroundTasks::IsRegistered(name))
-        BackgroundTasks::Register({name, TaskName, {trigger}, conditions});
+    if (const QString name = CompanionName(Name, trigger); !TaskRegistrations::IsRegistered(name))
+        TaskRegistrations::Register({name, TaskName, {trigger}, conditions});
 }
 
 void TaskRecord::UnregisterCompanion(Trigger::Kind trigger) const
 {
-    BackgroundTasks::Unregister(CompanionName(Name, trigger));
+    TaskRegistrations::Unregister(CompanionName(Name, trigger));
 }
 
 bool TaskRecord::IsUpdateRequired(double delayInMinutes, bool force) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/settings/SettingValue.h"
 
 #include <optional>
@@ -10,8 +10,8 @@ namespace Orvinel::SolvaneApp::Tasks {
 /// One task's run record, and its registrations: a main one under the task's name, and a companion for each system
 /// trigger, named `<task>_<trigger>`.
 struct TaskRecord {
-    using Trigger = Platform::BackgroundTrigger;
-    using Conditions = Platform::BackgroundConditions;
+    using Trigger = Platform::RunTrigger;
+    using Conditions = Platform::RunConditions;
 
     /// The "never" of the three dates.
     static QDateTime NeverDate();

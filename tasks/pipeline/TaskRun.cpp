@@ -32,7 +32,7 @@ void RemoveAbandonedCacheDrafts()
 
 } // namespace
 
-TaskRun::TaskRun(const Task& task, TaskActivation activation)
+TaskRun::TaskRun(const Task& task, RunRequest activation)
     : m_task(task)
     , m_activation(std::move(activation))
 {
@@ -136,7 +136,7 @@ void TaskRun::SaveOutcome(RunOutcome status, double seconds, const Properties& d
         record.LastRunEndReason = ToText(status);
         record.LastRunDuration = seconds;
         // The gate counts from the end of this run, so the trigger must too, or it would come early and be refused.
-        BackgroundTasks::RestartPeriod(m_task.TaskName());
+        TaskRegistrations::RestartPeriod(m_task.TaskName());
     };
     try {
         // A cancellation may come in the middle of a migration, whose draft is then lost.

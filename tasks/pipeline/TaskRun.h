@@ -13,7 +13,7 @@ namespace Orvinel::SolvaneApp::Tasks {
 /// Own it through a `std::shared_ptr`: after a cancellation the work goes on, and keeps the run alive.
 class TaskRun : public std::enable_shared_from_this<TaskRun> {
 public:
-    TaskRun(const Task& task, TaskActivation activation);
+    TaskRun(const Task& task, RunRequest activation);
 
     /// Ends, with telemetry flushed, when the work has ended or was cancelled. Failures are reported, never thrown.
     QCoro::Task<RunOutcome> RunAsync();
@@ -31,7 +31,7 @@ private:
     void SaveOutcome(RunOutcome status, double seconds, const Properties& details);
 
     const Task& m_task;
-    TaskActivation m_activation;
+    RunRequest m_activation;
     QElapsedTimer m_stopwatch;
     /// The latest outcome; none before the gate has answered.
     std::optional<RunOutcome> m_status;

@@ -1,5 +1,5 @@
 #include "tests/support/ChildProcess.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/Testing.h"
@@ -40,7 +40,7 @@ protected:
     }
 
     const PrivateBus m_sessionBus{QDBusConnection::SessionBus};
-    const GrantedBackgroundAccess m_access;
+    const GrantedAgentAccess m_access;
     PictureServices m_pictures;
     WebService m_service;
     ChildProcess m_display{"Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1400x2600x24"}};

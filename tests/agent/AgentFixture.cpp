@@ -1,6 +1,6 @@
 #include "tests/agent/AgentFixture.h"
 
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "platform/background/Cancellation.h"
 #include "platform/background/RegistrationStore.h"
 #include "platform/notifications/NotificationRelay.h"
@@ -50,13 +50,13 @@ const ChildRole TaskStandIn("task", [](const QStringList& arguments) {
     });
 
     if (first == Script::RegisterAnew)
-        BackgroundAccess::Remove();
+        AgentAccess::Remove();
     WriteToJournal(arguments.join(' '));
     if (first == Script::Linger || first == Script::Hang || first == Script::RegisterAnew)
         std::ignore =
             Eventually([&] { return ScriptOf(name) != first || (isCancelled && first != Script::Hang); }, 24h);
     if (first == Script::RegisterAnew)
-        BackgroundTasks::Register({name, name, BackgroundTrigger::Every(30min)});
+        TaskRegistrations::Register({name, name, RunTrigger::Every(30min)});
 
     switch (isCancelled ? Script::Fail : ScriptOf(name)) {
     case Script::Skip:
@@ -72,7 +72,7 @@ const ChildRole TaskStandIn("task", [](const QStringList& arguments) {
                                     .Buttons = {{"Save", "bing-save", NotificationAction::Kind::Background},
                                                 {"Open", "app-updates; $HOME", NotificationAction::Kind::Foreground}}});
     default:
-        BackgroundTasks::RestartPeriod(name.section('_', 0, 0));
+        TaskRegistrations::RestartPeriod(name.section('_', 0, 0));
     }
 });
 
@@ -93,14 +93,14 @@ void AgentFixture::InstallTask(const QString& command)
     InstallFakeProgram("solvane-task", (probe + '\n' + command).toUtf8());
 }
 
-void AgentFixture::Register(const QString& name, BackgroundTrigger trigger, BackgroundConditions conditions)
+void AgentFixture::Register(const QString& name, RunTrigger trigger, RunConditions conditions)
 {
-    BackgroundTasks::Register({name, name.section('_', 0, 0), trigger, conditions});
+    TaskRegistrations::Register({name, name.section('_', 0, 0), trigger, conditions});
 }
 
-void AgentFixture::RegisterEvery(const QString& name, std::chrono::minutes period, BackgroundConditions conditions)
+void AgentFixture::RegisterEvery(const QString& name, std::chrono::minutes period, RunConditions conditions)
 {
-    Register(name, BackgroundTrigger::Every(period), conditions);
+    Register(name, RunTrigger::Every(period), conditions);
 }
 
 void AgentFixture::Direct(const QString& name, Script script)
@@ -168,7 +168,7 @@ void AgentFixture::AwaitReview()
     Database::Settings().Run("UPDATE registration SET counts_from = '2000-01-01T00:00:00Z' WHERE name = ?", {name});
     transaction.Commit();
     EXPECT_TRUE(Eventually([&] { return Home().FileNamed(name).Exists(); }));
-    BackgroundTasks::Unregister(name);
+    TaskRegistrations::Unregister(name);
 }
 
 int AgentFixture::CountRuns() const

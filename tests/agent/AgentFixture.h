@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "tests/support/MovedClock.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/Testing.h"
 
 namespace Orvinel::SolvaneApp::Testing {
 
-using Kind = Platform::BackgroundTrigger::Kind;
+using Kind = Platform::RunTrigger::Kind;
 
 /// What the stand-in for solvane-task does when it is run for a registration.
 enum class Script {
@@ -36,10 +36,9 @@ protected:
     static void InstallTask(const QString& command);
 
     /// The entry point is the name up to its "_".
-    static void Register(const QString& name, Platform::BackgroundTrigger trigger,
-                         Platform::BackgroundConditions conditions = {});
+    static void Register(const QString& name, Platform::RunTrigger trigger, Platform::RunConditions conditions = {});
     static void RegisterEvery(const QString& name, std::chrono::minutes period,
-                              Platform::BackgroundConditions conditions = {});
+                              Platform::RunConditions conditions = {});
     static void Direct(const QString& name, Script script);
     static QString Program(const QString& name);
 

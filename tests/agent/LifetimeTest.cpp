@@ -9,8 +9,8 @@ namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
 using namespace Platform;
-using BackgroundTasks::AfterUpgradeTask;
-using BackgroundTasks::FirstRunTask;
+using TaskRegistrations::AfterUpgradeTask;
+using TaskRegistrations::FirstRunTask;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -11,7 +11,7 @@ using testing::IsEmpty;
 using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
-constexpr BackgroundConditions Online{.InternetAvailable = true};
+constexpr RunConditions Online{.InternetAvailable = true};
 
 class ScreenSaver : public MockService {
 public:
@@ -28,7 +28,7 @@ public:
 
 class SystemTrigger : public AgentFixture {
 protected:
-    static void RegisterAllTriggers(const QString& task, BackgroundConditions conditions = {})
+    static void RegisterAllTriggers(const QString& task, RunConditions conditions = {})
     {
         RegisterEvery(task, 60min, conditions);
         for (const Kind kind : {Kind::SessionConnected, Kind::UserPresent, Kind::InternetAvailable})
@@ -131,7 +131,7 @@ TEST_F(SystemTrigger, ATriggerWaitsUntilAllItsConditionsHoldTogether)
     Register("Removed", {Kind::SessionConnected}, Online);
     StartAgent();
 
-    BackgroundTasks::Unregister("Removed");
+    TaskRegistrations::Unregister("Removed");
     m_clock.Advance(100h);
     EXPECT_THAT(Happenings(), IsEmpty());
     network.Set({});

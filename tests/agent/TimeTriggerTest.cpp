@@ -31,7 +31,7 @@ TEST_F(TimeTrigger, RepeatsEachPeriodAndNeverEarly)
 TEST_F(TimeTrigger, AHoldDelaysOneRun)
 {
     RegisterEvery("Slideshow", 15min);
-    BackgroundTasks::HoldUntil("Slideshow", Clock::Now().addDuration(60min));
+    TaskRegistrations::HoldUntil("Slideshow", Clock::Now().addDuration(60min));
     StartAgent();
 
     m_clock.Advance(55min);
@@ -46,7 +46,7 @@ TEST_F(TimeTrigger, RingsByItselfAtTheMoment)
 {
     StartAgent();
     RegisterEvery("Slideshow", 15min);
-    const QDateTime due = BackgroundTasks::All().front().CountsFrom.addDuration(15min);
+    const QDateTime due = TaskRegistrations::All().front().CountsFrom.addDuration(15min);
 
     m_clock.Set(due.addSecs(-2));
 
@@ -122,7 +122,7 @@ TEST_F(TimeTrigger, FollowsATaskThatRegistersAnewWhileItRuns)
     StartAgent();
     m_clock.Advance(15min);
     ASSERT_EQ(NextHappening(), "Slideshow");
-    EXPECT_FALSE(BackgroundTasks::IsRegistered("Slideshow"));
+    EXPECT_FALSE(TaskRegistrations::IsRegistered("Slideshow"));
     EXPECT_THAT(Happenings(1), IsEmpty()) << "Losing its registration must not cancel the run.";
 
     Direct("Slideshow", Script::Succeed);
@@ -143,7 +143,7 @@ TEST_F(TimeTrigger, FollowsOtherProcessesEvenWithoutABus)
     ChildProcess byHand("env", {"DBUS_SESSION_BUS_ADDRESS=disabled:", Program("solvane-task"), "Slideshow"});
     ASSERT_EQ(byHand.WaitForExit(), 0);
     ASSERT_EQ(NextHappening(), "Slideshow");
-    EXPECT_TRUE(BackgroundTasks::Unregister("Sync"));
+    EXPECT_TRUE(TaskRegistrations::Unregister("Sync"));
 
     m_clock.Advance(10min);
     EXPECT_THAT(Happenings(), IsEmpty());

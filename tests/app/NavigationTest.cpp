@@ -3,8 +3,8 @@
 #include "app/helpers/WindowLanguage.h"
 #include "app/models/TicketItem.h"
 #include "app/shell/NavigationViewModel.h"
-#include "core/notifications/TileUpdaterService.h"
 #include "data/settings/Settings.h"
+#include "imaging/notifications/PinnedPages.h"
 #include "platform/system/ChosenLanguage.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
@@ -17,7 +17,6 @@ namespace {
 using namespace App;
 using enum PageType;
 using Kind = Platform::Activation::Kind;
-using Core::TileUpdaterService;
 using Navigation::Navigate;
 using testing::ElementsAre;
 
@@ -181,7 +180,7 @@ TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
     const TestWindow window;
     window.Click("MenuBingImage", Qt::RightButton);
     window.Click("Pin");
-    EXPECT_TRUE(Eventually([] { return TileUpdaterService::IsPagePinned("m_bing"); }));
+    EXPECT_TRUE(Eventually([] { return Imaging::PinnedPages::IsPinned("m_bing"); }));
     EXPECT_EQ(telemetry.LastEvent("PinMenuToStart").Get("View"), "BingImage");
 
     window.TabTo("MenuBingImage");
@@ -189,7 +188,7 @@ TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
     ASSERT_TRUE(window.Shows("Unpin"));
     window.Press(Qt::Key_Down);
     window.Press(Qt::Key_Return);
-    EXPECT_TRUE(Eventually([] { return !TileUpdaterService::IsPagePinned("m_bing"); }));
+    EXPECT_TRUE(Eventually([] { return !Imaging::PinnedPages::IsPinned("m_bing"); }));
     EXPECT_TRUE(window.Has("BackgroundPage"));
 }
 

@@ -2,7 +2,7 @@
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/background/Autostart.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/gui/WindowActivation.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/SettingsChanged.h"
@@ -11,7 +11,7 @@
 #include "tests/app/TestWindow.h"
 #include "tests/data/StoredRows.h"
 #include "tests/data/StoredValues.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TestDesktop.h"
@@ -29,7 +29,7 @@ using testing::ElementsAre;
 class Start : public testing::Test {
 protected:
     const ProbePages m_pages;
-    const GrantedBackgroundAccess m_access;
+    const GrantedAgentAccess m_access;
     const TestDesktop m_desktop;
 };
 
@@ -72,7 +72,7 @@ TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOn
     static_cast<void>(TestWindow());
 
     EXPECT_EQ(PictureServices::Shown(m_desktop.Background()), landscape.Name);
-    EXPECT_TRUE(BackgroundTasks::IsRegistered("SlideshowBackgroundTask"));
+    EXPECT_TRUE(TaskRegistrations::IsRegistered("SlideshowBackgroundTask"));
 }
 
 TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
@@ -132,7 +132,7 @@ protected:
         return Eventually([&] { return state.Get("ShellPageSelectedSettings") == static_cast<int32_t>(page); });
     }
 
-    const GrantedBackgroundAccess m_access;
+    const GrantedAgentAccess m_access;
 };
 
 TEST_F(Program, OpensItsPageAndSeesToTheAgentsAutostart)

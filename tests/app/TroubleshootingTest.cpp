@@ -4,7 +4,7 @@
 #include "platform/base/Async.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -57,7 +57,7 @@ TEST_F(Troubleshooting, TheMenuWarnsSoonAfterTheStartUntilACheckFindsTheProblemM
     window.Click("BackgroundTasksLink2");
     EXPECT_TRUE(Opens("xdg-open https://help.example/1.0.0/faq"));
 
-    const GrantedBackgroundAccess access;
+    const GrantedAgentAccess access;
     window.Click("PrimaryButton");
     EXPECT_TRUE(Says(window, "BackgroundTasks", "All is well"));
     EXPECT_FALSE(window.Has("BackgroundTasksLink1"));

@@ -2,7 +2,7 @@
 
 #include "core/health/HealthEngine.h"
 #include "core/support/Feedback.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
@@ -104,7 +104,7 @@ TEST_F(Snapshot, DescribesALaptopThatIsOffline)
         upower.SetProperty("/org/freedesktop/UPower/devices/DisplayDevice", "org.freedesktop.UPower.Device", name,
                            value);
     for (const QString name : {"Sync", "Slideshow"})
-        BackgroundTasks::Register({.Name = name, .TaskName = name, .Trigger = BackgroundTrigger::Every(15min)});
+        TaskRegistrations::Register({.Name = name, .TaskName = name, .Trigger = RunTrigger::Every(15min)});
 
     const DiagnosticSection device = Take().Get("Device");
 
@@ -155,13 +155,13 @@ TEST_F(Snapshot, DescribesALaptopThatIsOffline)
                            "Background Execution Access Status ",
                            "Registred Background Tasks "};
     EXPECT_EQ(KeysOf(device), keys);
-    EXPECT_THAT(
-        LinesOf(device),
-        IsSupersetOf({"Resource Culture Key =en-US", "Battery Status =Discharging",
-                      "Battery Remaining Charge Percent =42", "Battery Remaining Discharge Time =1.02:03:04",
-                      "Network Connectivity Level =None", "Network Cost Type =(null)",
-                      "Network Names =", "Network Signal Bars =", "Is Network Available =False",
-                      "Background Execution Access Status =Denied", "Registred Background Tasks =Slideshow,Sync"}));
+    EXPECT_THAT(LinesOf(device),
+                IsSupersetOf({"Resource Culture Key =en-US", "Battery Status =Discharging",
+                              "Battery Remaining Charge Percent =42", "Battery Remaining Discharge Time =1.02:03:04",
+                              "Network Connectivity Level =None", "Network Cost Type =(null)",
+                              "Network Names =", "Network Signal Bars =", "Is Network Available =False",
+                              "Tile Updater Service State =True", "Background Execution Access Status =Denied",
+                              "Registred Background Tasks =Slideshow,Sync"}));
     EXPECT_GT(device.Get("Application Memory Usage ").value_or("").toLongLong(), 1 << 20);
 
     network.Set({.metered = true});

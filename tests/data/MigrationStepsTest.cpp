@@ -1,7 +1,7 @@
 #include "data/migration/DataMigrationEngine.h"
 #include "data/migration/PendingFileChanges.h"
 #include "data/settings/SettingsEvents.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"
@@ -263,9 +263,9 @@ TEST_F(MigrationSteps, TheFoldersOfTheSpotlightAddressCountAsUsed)
 
 TEST_F(MigrationSteps, TheServicingTaskIsUnregisteredEvenWithoutARecord)
 {
-    BackgroundTasks::Register({"ServicingCompleteBackgroundTask", "Old", BackgroundTrigger::Every(15min)});
+    TaskRegistrations::Register({"ServicingCompleteBackgroundTask", "Old", RunTrigger::Every(15min)});
     MigrateTo(40);
-    EXPECT_THAT(BackgroundTasks::All(), IsEmpty());
+    EXPECT_THAT(TaskRegistrations::All(), IsEmpty());
 }
 
 TEST_F(MigrationSteps, FileChangesThatWereLeftOverAreMadeButNeverOutsideTheLocalFolder)

@@ -1,6 +1,6 @@
 // What scripts/demo runs: the local services, the agent and the window, on the profile that the environment names.
 
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "platform/background/RegistrationStore.h"
 #include "platform/graphics/HeadlessApplication.h"
 #include "platform/storage/FileLock.h"
@@ -79,7 +79,7 @@ int RunDemo(const QStringList& arguments)
     // The window would start an agent that outlives it. This one ends with the demo.
     RegistrationStore::MarkAsSetUp();
     ChildProcess agent(QString(SOLVANE_PROGRAMS) + "/solvane-agent");
-    if (!Eventually([] { return FileLock::IsHeld(BackgroundAccess::AgentLock); }, 10s))
+    if (!Eventually([] { return FileLock::IsHeld(AgentAccess::AgentLock); }, 10s))
         throw Exception("The agent did not start: " + agent.Errors());
 
     const int exitCode = RunWindow(arguments);

@@ -1,5 +1,5 @@
 #include "data/settings/Settings.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/graphics/HeadlessApplication.h"
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/NotificationServer.h"
@@ -569,7 +569,7 @@ TEST_P(RealNotification, SavesThePictureAfterTheTaskHasExited)
 
     const ChildProcess agent(SOLVANE_AGENT);
     const auto isAgentIdle = [&] {
-        return BackgroundTasks::IsRegistered("ToastActivationTypeBackgroundTask") && RunsNoTask(agent.Id());
+        return TaskRegistrations::IsRegistered("ToastActivationTypeBackgroundTask") && RunsNoTask(agent.Id());
     };
     ASSERT_TRUE(Eventually(isAgentIdle));
 

@@ -1,4 +1,3 @@
-#include "core/notifications/TileUpdaterService.h"
 #include "imaging/notifications/NotificationHelper.h"
 #include "imaging/notifications/PayloadText.h"
 #include "imaging/notifications/PinnedPages.h"
@@ -122,7 +121,7 @@ class Pinning : public PictureFixture {};
 TEST_F(Pinning, PinsAndUnpinsPagesByTheirIds)
 {
     EXPECT_TRUE(WaitFor(PinnedPages::PinAsync(" m_about ", "About")));
-    EXPECT_TRUE(Core::TileUpdaterService::IsPagePinned("m_about "));
+    EXPECT_TRUE(PinnedPages::IsPinned("m_about "));
     EXPECT_TRUE(WaitFor(PinnedPages::UnpinAsync("m_about")));
     EXPECT_FALSE(WaitFor(PinnedPages::UnpinAsync("m_about")));
     EXPECT_THROW(WaitFor(PinnedPages::PinAsync(" ", "Blank")), InvalidArgument);

@@ -5,7 +5,7 @@
 #include "tests/app/TestWindow.h"
 #include "tests/support/ChoosingUser.h"
 #include "tests/support/FakeClock.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestAlbum.h"
@@ -38,7 +38,7 @@ protected:
 
     FakeClock& m_clock = FakeClock::Install();
     TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
-    const GrantedBackgroundAccess m_access;
+    const GrantedAgentAccess m_access;
     const TestDesktop m_desktop;
     PictureServices m_services;
     Data::TargetSettings& m_background = Data::Settings::BackgroundSettings();

@@ -1,6 +1,6 @@
 #include "app/infrastructure/Navigation.h"
 #include "app/shell/Pages.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/settings/Database.h"
 #include "platform/system/ChosenLanguage.h"
 #include "tests/personalization/TargetPageFixture.h"
@@ -87,7 +87,7 @@ TEST_P(TargetSource, OneChoiceChangesTheWallpaperAndSchedulesTheNextUntilItIsTak
 {
     const TestWindow window;
     const auto shown = [&] { return Those(Controls, [&](const QString& name) { return window.Has(name); }); };
-    const auto tasks = [] { return Those({Sync, Slideshow}, BackgroundTasks::IsRegistered); };
+    const auto tasks = [] { return Those({Sync, Slideshow}, TaskRegistrations::IsRegistered); };
     window.SaveScreenshots("target-System");
 
     ChooseSource(window);

@@ -1,7 +1,7 @@
 #include "personalization/viewmodels/TargetSchedule.h"
 
 #include "app/infrastructure/Navigation.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "tests/personalization/TargetPageFixture.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -28,8 +28,8 @@ protected:
     static std::chrono::minutes SlideshowPeriod(const TestWindow& window)
     {
         window.Settle();
-        const auto tasks = Platform::BackgroundTasks::All();
-        const auto task = std::ranges::find(tasks, "SlideshowBackgroundTask", &Platform::BackgroundRegistration::Name);
+        const auto tasks = Platform::TaskRegistrations::All();
+        const auto task = std::ranges::find(tasks, "SlideshowBackgroundTask", &Platform::TaskRegistration::Name);
         return task == tasks.end() ? 0min : task->Trigger.Period;
     }
 };

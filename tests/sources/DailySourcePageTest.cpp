@@ -2,13 +2,13 @@
 #include "core/storage/StorageHelper.h"
 #include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/settings/Database.h"
 #include "platform/storage/TokenTable.h"
 #include "tasks/PicturesSyncTask.h"
 #include "tests/app/ChooserStandIn.h"
 #include "tests/app/TestWindow.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestDesktop.h"
@@ -21,13 +21,13 @@ using Platform::Folder;
 
 bool IsSyncRegistered()
 {
-    return std::ranges::count(Platform::BackgroundTasks::All(), "PicturesSyncBackgroundTask",
-                              &Platform::BackgroundRegistration::Name);
+    return std::ranges::count(Platform::TaskRegistrations::All(), "PicturesSyncBackgroundTask",
+                              &Platform::TaskRegistration::Name);
 }
 
 class BingPage : public testing::Test {
 protected:
-    const GrantedBackgroundAccess m_access;
+    const GrantedAgentAccess m_access;
     const TestDesktop m_desktop;
     PictureServices m_services;
 };

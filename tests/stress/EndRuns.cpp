@@ -1,4 +1,4 @@
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "platform/background/RegistrationStore.h"
 #include "platform/storage/FileLock.h"
 #include "tests/stress/Rounds.h"
@@ -220,7 +220,7 @@ void EndRuns(Bench& bench, Extent extent)
     const PrivateBus sessionBus(QDBusConnection::SessionBus);
     RegistrationStore::MarkAsSetUp();
     ChildProcess agent(SOLVANE_AGENT);
-    if (!Eventually([] { return FileLock::IsHeld(BackgroundAccess::AgentLock); }, 10s))
+    if (!Eventually([] { return FileLock::IsHeld(AgentAccess::AgentLock); }, 10s))
         bench.Results().Fail("many short runs", "the agent", "starts", agent.Errors());
     std::optional<ChildProcess> window(std::in_place, SOLVANE_WINDOW);
 

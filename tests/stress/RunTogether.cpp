@@ -1,4 +1,4 @@
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 #include "platform/background/RegistrationStore.h"
 #include "platform/storage/FileLock.h"
 #include "tests/stress/Rounds.h"
@@ -19,7 +19,7 @@ void RunTogether(Bench& bench, Extent extent)
     // The window would start an agent that outlives this round; this one ends with it.
     RegistrationStore::MarkAsSetUp();
     ChildProcess agent(SOLVANE_AGENT);
-    if (!Eventually([] { return FileLock::IsHeld(BackgroundAccess::AgentLock); }, std::chrono::seconds(10)))
+    if (!Eventually([] { return FileLock::IsHeld(AgentAccess::AgentLock); }, std::chrono::seconds(10)))
         bench.Results().Fail("none", "all at once", "the agent starts", agent.Errors());
 
     const int rounds = extent.IsShort ? 8 : 40;

@@ -1,4 +1,4 @@
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"
@@ -374,7 +374,7 @@ TEST_F(OldProfile, CancelledHalfwayTheRunIsRecordedAndTheOldDataStays)
     const StoredValues old{{"local/BingSettings/CurrentImage", BingOfVersion13()},
                            {"roaming/NetworkSettings/UseWiFiOnly", false}};
     Install({.Version = 20, .Before = old});
-    BackgroundTasks::Register({Task, "Orvinel.SolvaneApp.Tasks.SlideshowBackgroundTask", BackgroundTrigger::Every(1h)});
+    TaskRegistrations::Register({Task, "Orvinel.SolvaneApp.Tasks.SlideshowBackgroundTask", RunTrigger::Every(1h)});
     m_services.Server().Route("/old/", {.Sent = Delivery::Held});
     ChildProcess task(SOLVANE_TASK, {Task});
     ASSERT_TRUE(Eventually([&] { return !m_services.Server().Requests("/old/").empty(); }));
@@ -383,7 +383,7 @@ TEST_F(OldProfile, CancelledHalfwayTheRunIsRecordedAndTheOldDataStays)
 
     EXPECT_EQ(task.WaitForExit(), 1);
     ExpectStored({{"local/TasksSettings/BackgroundTaskSlideshow", Record{{"LastRunEndReason", "Cancelled"}}}});
-    EXPECT_TRUE(BackgroundTasks::IsRegistered(Task));
+    EXPECT_TRUE(TaskRegistrations::IsRegistered(Task));
     EXPECT_EQ(StoredData::Version(), 20U);
     ExpectStored(old);
 }

@@ -42,7 +42,7 @@ TEST_F(WithAgent, ANewUserIsSetUpAndTheirWallpaperLeftAlone)
 {
     LogInForTheFirstTime("PreInstalledBackgroundTask");
 
-    EXPECT_TRUE(BackgroundTasks::IsRegistered("CheckUpdatesBackgroundTask"));
+    EXPECT_TRUE(TaskRegistrations::IsRegistered("CheckUpdatesBackgroundTask"));
     EXPECT_EQ(m_desktop.Background(), std::nullopt);
     EXPECT_THAT(m_services.Server().Requests(), IsEmpty());
 }

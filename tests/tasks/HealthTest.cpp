@@ -4,7 +4,7 @@
 #include "platform/system/TextCatalogue.h"
 #include "tasks/NotificationButtonTask.h"
 #include "tasks/UpdateCheckTask.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/PictureServices.h"
 #include "tests/support/TestAlbum.h"
@@ -45,7 +45,7 @@ TEST_F(Health, BackgroundWorkNeedsTheAgentAndIsRepairedOnRequest)
     m_lockscreen.SetSelectedOption(PictureSourceOption::Slideshow);
     EXPECT_EQ(Check(HealthRule::BackgroundTasks), Bad);
 
-    const GrantedBackgroundAccess access;
+    const GrantedAgentAccess access;
     EXPECT_EQ(Check(HealthRule::BackgroundTasks), Good);
     EXPECT_THAT(RegistrationNames(), IsEmpty());
     Check(HealthRule::BackgroundTasks, {.force = true});
@@ -166,7 +166,7 @@ TEST_F(UpdateCheck, TellsOfIssuesOrElseOfALimitedConnection)
     const QStringList withoutAgent = NextRun();
     EXPECT_THAT(withoutAgent, SizeIs(1));
 
-    const GrantedBackgroundAccess access;
+    const GrantedAgentAccess access;
     EXPECT_THAT(NextRun(), AllOf(SizeIs(1), Ne(withoutAgent)));
     EXPECT_EQ(Check(HealthRule::NetworkConnection), Warning);
 

@@ -3,7 +3,7 @@
 #include "tasks/SlideshowTask.h"
 #include "tasks/TasksHelper.h"
 #include "tasks/schedulers/Delta.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 #include "tests/tasks/TasksTest.h"
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -18,10 +18,10 @@ class Registrations : public TasksTest {
 protected:
     static void InitializeAll(bool force = false) { WaitFor(FirstRunTask::InitializeAllTasksAsync(force)); }
 
-    static BackgroundRegistration Find(const QString& name)
+    static TaskRegistration Find(const QString& name)
     {
-        const auto all = BackgroundTasks::All();
-        return all.at(std::ranges::find(all, name, &BackgroundRegistration::Name) - all.begin());
+        const auto all = TaskRegistrations::All();
+        return all.at(std::ranges::find(all, name, &TaskRegistration::Name) - all.begin());
     }
 
     /// Puts the background on a slideshow whose next picture is due after that long.
@@ -36,7 +36,7 @@ protected:
     }
 
     const Task& m_slideshow = SlideshowTask::Instance();
-    std::optional<GrantedBackgroundAccess> m_access{std::in_place};
+    std::optional<GrantedAgentAccess> m_access{std::in_place};
 };
 
 const QStringList Standing{"CheckUpdatesBackgroundTask", "ToastActivationTypeBackgroundTask"};
@@ -48,7 +48,7 @@ TEST_F(Registrations, FollowWhatIsInUse)
     InitializeAll();
 
     QStringList registrations;
-    for (const BackgroundRegistration& each : BackgroundTasks::All()) {
+    for (const TaskRegistration& each : TaskRegistrations::All()) {
         registrations << Format("{0}: {1} {2}, internet {3}, user {4}", each.Name, each.Trigger.Type,
                                 each.Trigger.Period.count(), each.Conditions.InternetAvailable,
                                 each.Conditions.UserPresent);
@@ -98,12 +98,11 @@ TEST_F(Registrations, OneThatIsStillRightStaysUnlessForced)
     m_clock.Advance(30min);
 
     InitializeAll();
-    EXPECT_THAT(BackgroundTasks::All(), Each(Field(&BackgroundRegistration::CountsFrom, At("12:00"))));
+    EXPECT_THAT(TaskRegistrations::All(), Each(Field(&TaskRegistration::CountsFrom, At("12:00"))));
     EXPECT_FALSE(m_slideshow.TaskSettings().IsUpdateRequired(Never, true));
 
     InitializeAll(true);
-    EXPECT_THAT(BackgroundTasks::All(),
-                AllOf(SizeIs(5), Each(Field(&BackgroundRegistration::CountsFrom, At("12:30")))));
+    EXPECT_THAT(TaskRegistrations::All(), AllOf(SizeIs(5), Each(Field(&TaskRegistration::CountsFrom, At("12:30")))));
 }
 
 TEST_F(Registrations, WithoutAccessNoneIsMadeOrLost)

@@ -69,7 +69,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest) const override
     {
         const auto outcome = co_await Outcome.WaitAsync();
         if (!outcome)
@@ -96,18 +96,18 @@ protected:
     static SettingsSection Records() { return SettingsSection::Local().Section("TasksSettings"); }
 
     ScriptedTask m_task;
-    std::shared_ptr<TaskRun> m_run = std::make_shared<TaskRun>(m_task, TaskActivation{"Scripted"});
+    std::shared_ptr<TaskRun> m_run = std::make_shared<TaskRun>(m_task, RunRequest{"Scripted"});
 };
 
 TEST_F(Pipeline, RecordsARunAndCountsTheNextPeriodFromItsEnd)
 {
-    m_task.ChangeTaskSettings([](auto& record) { record.Register(BackgroundTrigger::Every(15min)); });
+    m_task.ChangeTaskSettings([](auto& record) { record.Register(RunTrigger::Every(15min)); });
     auto running = m_run->RunAsync();
     EXPECT_EQ(m_task.TaskSettings().LastRunEndReason, "Running");
     EXPECT_EQ(RunTask(m_task), Skipped);
 
     // The window registers the task anew meanwhile, and the run must not undo that.
-    m_task.ChangeTaskSettings([](auto& record) { record.Register(BackgroundTrigger::Every(30min)); });
+    m_task.ChangeTaskSettings([](auto& record) { record.Register(RunTrigger::Every(30min)); });
     m_clock.Advance(40s);
     m_task.Outcome.Complete(PartiallySucceeded);
     EXPECT_EQ(WaitFor(std::move(running)), PartiallySucceeded);
@@ -118,7 +118,7 @@ TEST_F(Pipeline, RecordsARunAndCountsTheNextPeriodFromItsEnd)
     EXPECT_TRUE(stored.Get("LastRunSucceeded").As<bool>());
     EXPECT_EQ(stored.Get("LastRunEndReason").As<QString>(), "PartiallySucceeded");
     EXPECT_EQ(stored.Get("Periodicity").As<int32_t>(), 30);
-    EXPECT_EQ(BackgroundTasks::All().at(0).CountsFrom, At("12:00:40"));
+    EXPECT_EQ(TaskRegistrations::All().at(0).CountsFrom, At("12:00:40"));
     EXPECT_EQ(m_telemetry.LastEvent("Scripted.Run").Get("Status"), "PartiallySucceeded");
     EXPECT_EQ(m_task.Reschedules, 1);
 }
@@ -190,7 +190,7 @@ public:
     {
     }
 
-    QCoro::Task<RunOutcome> ExecuteAsync(TaskActivation) const override
+    QCoro::Task<RunOutcome> ExecuteAsync(RunRequest) const override
     {
         const FrameProbe probe;
         co_await Core::HttpHelper::FetchPictureAsync(m_address);
@@ -205,7 +205,7 @@ private:
 const ChildRole CancelledDownload("cancelled-download", [](const QStringList& arguments) {
     Startup::InitializeProcess(Core::TelemetrySource::BackgroundTask, "Test");
     static const DownloadingTask task(QUrl(arguments.at(0)));
-    const auto run = std::make_shared<TaskRun>(task, TaskActivation{"Scripted"});
+    const auto run = std::make_shared<TaskRun>(task, RunRequest{"Scripted"});
     const Cancellation cancellation([&](auto reason) { run->Cancel(reason); });
     ChildRole::Say(ToText(WaitFor(run->RunAsync())));
 });

@@ -25,15 +25,14 @@ protected:
     /// Takes the task through one whole run.
     static Tasks::RunOutcome RunTask(const Tasks::Task& task, const QString& suffix = {}, const QString& argument = {})
     {
-        return WaitFor(
-            std::make_shared<Tasks::TaskRun>(task, Tasks::TaskActivation{task.Policy().Name + suffix, argument})
-                ->RunAsync());
+        return WaitFor(std::make_shared<Tasks::TaskRun>(task, Tasks::RunRequest{task.Policy().Name + suffix, argument})
+                           ->RunAsync());
     }
 
     static QStringList RegistrationNames()
     {
         QStringList names;
-        for (const auto& registration : Platform::BackgroundTasks::All())
+        for (const auto& registration : Platform::TaskRegistrations::All())
             names << registration.Name;
         return names;
     }

@@ -1,7 +1,7 @@
 #include "data/migration/steps/RunRecords.h"
 
 #include "data/settings/Settings.h"
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 #include "platform/base/Async.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -43,14 +43,14 @@ void RenameServicingTask()
     if (auto record = tasks.LocalSection().Get(OldKey).TryAs<SettingRecord>()) {
         for (const char* key : {"Name", "EntryPoint"}) {
             if (auto text = record->Get(key).TryAs<QString>())
-                record->Set(key, text->replace(OldName, BackgroundTasks::AfterUpgradeTask, Qt::CaseInsensitive));
+                record->Set(key, text->replace(OldName, TaskRegistrations::AfterUpgradeTask, Qt::CaseInsensitive));
         }
         tasks.SetRunRecord(Keys::BackgroundTaskUpdated, record);
         tasks.LocalSection().Remove(OldKey);
     }
 
     try {
-        BackgroundTasks::Unregister(OldName);
+        TaskRegistrations::Unregister(OldName);
     } catch (const std::exception& error) {
         PrintFailure(error);
     }

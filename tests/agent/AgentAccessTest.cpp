@@ -1,4 +1,4 @@
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 
 #include "platform/background/Autostart.h"
 #include "platform/notifications/NotificationRelay.h"
@@ -6,7 +6,7 @@
 #include "platform/storage/FileLock.h"
 #include "platform/system/IniFile.h"
 #include "tests/agent/AgentFixture.h"
-#include "tests/support/GrantedBackgroundAccess.h"
+#include "tests/support/GrantedAgentAccess.h"
 
 #include <QDBusConnectionInterface>
 
@@ -27,8 +27,8 @@ QString UserCommand()
 
 const ChildRole Asker("asker", [](const QStringList& arguments) {
     if (arguments.contains("window"))
-        BackgroundAccess::AllowStartingAgent();
-    ChildRole::Say(WaitFor(BackgroundAccess::RequestAsync()) ? "granted" : "denied");
+        AgentAccess::AllowStartingAgent();
+    ChildRole::Say(WaitFor(AgentAccess::RequestAsync()) ? "granted" : "denied");
 });
 
 class Access : public AgentFixture {
@@ -39,7 +39,7 @@ protected:
     ~Access() override
     {
         m_sessionBus.reset();
-        EXPECT_TRUE(Eventually([] { return !FileLock::IsHeld(BackgroundAccess::AgentLock); }));
+        EXPECT_TRUE(Eventually([] { return !FileLock::IsHeld(AgentAccess::AgentLock); }));
     }
 
     static QString AskAs(const QString& program)
@@ -72,10 +72,10 @@ TEST_F(Access, IsDeniedWhenTheUserHasSwitchedTheEntryOff)
     for (const QByteArray line : {"Hidden=true", "X-GNOME-Autostart-enabled=false"}) {
         const File entry = MakeFile(UserEntry, "[Desktop Entry]\n" + line);
         EXPECT_EQ(AskAs("window"), "denied");
-        EXPECT_FALSE(FileLock::IsHeld(BackgroundAccess::AgentLock));
+        EXPECT_FALSE(FileLock::IsHeld(AgentAccess::AgentLock));
         EXPECT_TRUE(entry.ReadAll().endsWith(line));
 
-        const GrantedBackgroundAccess runningAgent;
+        const GrantedAgentAccess runningAgent;
         EXPECT_EQ(AskAs("task"), "denied");
     }
 }
@@ -89,12 +89,12 @@ TEST_F(Access, IsDeniedWhenTheAgentIsMissing)
 TEST_F(Access, RemovingItKeepsRegistrationsThatCouldNotBeMadeAgain)
 {
     RegisterEvery("Sync", 15min);
-    BackgroundAccess::Remove();
-    EXPECT_TRUE(BackgroundTasks::IsRegistered("Sync"));
+    AgentAccess::Remove();
+    EXPECT_TRUE(TaskRegistrations::IsRegistered("Sync"));
 
-    const GrantedBackgroundAccess access;
-    BackgroundAccess::Remove();
-    EXPECT_FALSE(BackgroundTasks::IsRegistered("Sync"));
+    const GrantedAgentAccess access;
+    AgentAccess::Remove();
+    EXPECT_FALSE(TaskRegistrations::IsRegistered("Sync"));
 }
 
 TEST(AutostartEntry, IsWrittenOnlyWhereNoWorkingOneExists)

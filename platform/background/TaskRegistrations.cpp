@@ -1,4 +1,4 @@
-#include "platform/background/BackgroundTasks.h"
+#include "platform/background/TaskRegistrations.h"
 
 #include "platform/background/RegistrationStore.h"
 #include "platform/base/Text.h"
@@ -17,20 +17,20 @@ QString StoredNow()
 
 } // namespace
 
-std::vector<BackgroundRegistration> BackgroundTasks::All()
+std::vector<TaskRegistration> TaskRegistrations::All()
 {
-    std::vector<BackgroundRegistration> registrations;
+    std::vector<TaskRegistration> registrations;
     for (const QStringList& row :
          Database::Settings().Run("SELECT name, entry_point, kind, minutes, needs_internet, needs_user, counts_from,"
                                   " not_before FROM registration ORDER BY name")) {
         // A newer version may have left a kind of trigger that this one does not know.
-        const int kind = QMetaEnum::fromType<BackgroundTrigger::Kind>().keyToValue(qPrintable(row[2]));
+        const int kind = QMetaEnum::fromType<RunTrigger::Kind>().keyToValue(qPrintable(row[2]));
         if (kind < 0)
             continue;
         registrations.push_back({
             .Name = row[0],
             .TaskName = row[1],
-            .Trigger = {static_cast<BackgroundTrigger::Kind>(kind), std::chrono::minutes(row[3].toInt())},
+            .Trigger = {static_cast<RunTrigger::Kind>(kind), std::chrono::minutes(row[3].toInt())},
             .Conditions = {.InternetAvailable = row[4] == ToText(true), .UserPresent = row[5] == ToText(true)},
             .CountsFrom = QDateTime::fromString(row[6], Qt::ISODateWithMs),
             .NotBefore = QDateTime::fromString(row[7], Qt::ISODateWithMs),
@@ -39,15 +39,15 @@ std::vector<BackgroundRegistration> BackgroundTasks::All()
     return registrations;
 }
 
-bool BackgroundTasks::IsRegistered(const QString& name)
+bool TaskRegistrations::IsRegistered(const QString& name)
 {
     return Database::Settings().Value("SELECT 1 FROM registration WHERE name = ?", {name}).has_value();
 }
 
-void BackgroundTasks::Register(const BackgroundRegistration& registration)
+void TaskRegistrations::Register(const TaskRegistration& registration)
 {
-    const BackgroundTrigger& trigger = registration.Trigger;
-    if (trigger.Type == BackgroundTrigger::Kind::Time && trigger.Period < 1min)
+    const RunTrigger& trigger = registration.Trigger;
+    if (trigger.Type == RunTrigger::Kind::Time && trigger.Period < 1min)
         throw InvalidArgument("registration", "A time trigger needs a period of at least a minute.");
 
     Database::Settings().Run(
@@ -58,7 +58,7 @@ void BackgroundTasks::Register(const BackgroundRegistration& registration)
     RegistrationStore::AnnounceChange();
 }
 
-bool BackgroundTasks::Unregister(const QString& name)
+bool TaskRegistrations::Unregister(const QString& name)
 {
     if (!Database::Settings().Value("DELETE FROM registration WHERE name = ? RETURNING name", {name}))
         return false;
@@ -66,7 +66,7 @@ bool BackgroundTasks::Unregister(const QString& name)
     return true;
 }
 
-void BackgroundTasks::RestartPeriod(const QString& taskName)
+void TaskRegistrations::RestartPeriod(const QString& taskName)
 {
     Database::Settings().Run(
         "UPDATE registration SET counts_from = ?, not_before = NULL WHERE entry_point = ? AND kind = 'Time'",
@@ -74,7 +74,7 @@ void BackgroundTasks::RestartPeriod(const QString& taskName)
     RegistrationStore::AnnounceChange();
 }
 
-void BackgroundTasks::HoldUntil(const QString& name, const QDateTime& moment)
+void TaskRegistrations::HoldUntil(const QString& name, const QDateTime& moment)
 {
     Database::Settings().Run("UPDATE registration SET not_before = ? WHERE name = ?",
                              {moment.toUTC().toString(Qt::ISODateWithMs), name});

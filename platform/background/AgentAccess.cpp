@@ -1,4 +1,4 @@
-#include "platform/background/BackgroundAccess.h"
+#include "platform/background/AgentAccess.h"
 
 #include "platform/background/Autostart.h"
 #include "platform/background/RegistrationStore.h"
@@ -17,7 +17,7 @@ bool mayStartAgent = false;
 
 bool IsAgentRunning()
 {
-    return FileLock::IsHeld(BackgroundAccess::AgentLock);
+    return FileLock::IsHeld(AgentAccess::AgentLock);
 }
 
 QCoro::Task<> StartAgentAsync(QString path)
@@ -41,17 +41,17 @@ QCoro::Task<> StartAgentAsync(QString path)
 
 } // namespace
 
-void BackgroundAccess::AllowStartingAgent()
+void AgentAccess::AllowStartingAgent()
 {
     mayStartAgent = true;
 }
 
-bool BackgroundAccess::IsGranted()
+bool AgentAccess::IsGranted()
 {
     return IsAgentRunning() && !Autostart::IsDisabled();
 }
 
-QCoro::Task<bool> BackgroundAccess::RequestAsync()
+QCoro::Task<bool> AgentAccess::RequestAsync()
 {
     if (mayStartAgent && !Autostart::IsDisabled()) {
         const QString agent = Package::ProgramPath("solvane-agent");
@@ -66,7 +66,7 @@ QCoro::Task<bool> BackgroundAccess::RequestAsync()
     co_return IsGranted();
 }
 
-void BackgroundAccess::Remove()
+void AgentAccess::Remove()
 {
     if (IsGranted())
         RegistrationStore::RemoveAll();

@@ -3,7 +3,7 @@
 #include <QCoroTask>
 
 /// Whether registered tasks will run: they do while the user's agent is alive.
-namespace Orvinel::SolvaneApp::Platform::BackgroundAccess {
+namespace Orvinel::SolvaneApp::Platform::AgentAccess {
 
 /// The `FileLock` that the agent holds for as long as it lives.
 inline constexpr char AgentLock[] = "agent";
@@ -20,4 +20,4 @@ QCoro::Task<bool> RequestAsync();
 /// made again, so then they stay.
 void Remove();
 
-} // namespace Orvinel::SolvaneApp::Platform::BackgroundAccess
+} // namespace Orvinel::SolvaneApp::Platform::AgentAccess
