@@ -128,7 +128,7 @@ QCoro::Task<> FeedbackDialogModel::SendFeedbackAsync()
 {
     Telemetry::TrackAction("FeedbackDialog", "SendFeedback");
     Enter(Stage::Sending);
-    std::optional<CreateTicketResponseModel> receipt;
+    std::optional<TicketReceipt> receipt;
     const auto done = qScopeGuard([&] { Enter(receipt ? Stage::Sent : Stage::Failed); });
 
     if (m_ticket) {

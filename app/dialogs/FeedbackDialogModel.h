@@ -107,7 +107,7 @@ private:
     QString m_authorEmail;
     QString m_content;
     Stage m_stage = Stage::Composing;
-    std::optional<Core::GetTicketResponseModel> m_ticket;
+    std::optional<Core::TicketDetails> m_ticket;
     QUrl m_ticketUrl;
     bool m_isInitialized = true;
     bool m_isLookingUp = false;

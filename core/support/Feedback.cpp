@@ -105,8 +105,7 @@ QString MemberOf(const Reply& reply, const char* name)
 }
 
 /// The service has taken what was sent when it answered with a success, even if its reply does not say where to.
-QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Task<HttpResult> exchange,
-                                                                       ExceptionCode code)
+QCoro::Task<std::optional<TicketReceipt>> ReadReceiptAsync(QCoro::Task<HttpResult> exchange, ExceptionCode code)
 {
     bool isTaken = false;
     try {
@@ -121,26 +120,26 @@ QCoro::Task<std::optional<CreateTicketResponseModel>> ReadReceiptAsync(QCoro::Ta
     } catch (const std::exception& error) {
         Telemetry::TrackException(error, code);
     }
-    co_return isTaken ? std::optional(CreateTicketResponseModel{}) : std::nullopt;
+    co_return isTaken ? std::optional(TicketReceipt{}) : std::nullopt;
 }
 
 } // namespace
 
-CreateTicketResponseModel Feedback::ReadReceipt(const QString& reply)
+TicketReceipt Feedback::ReadReceipt(const QString& reply)
 {
     const Reply object = ParseReply(reply);
     if (object.is_null())
-        return CreateTicketResponseModel{};
-    return CreateTicketResponseModel{QUrl(MemberOf(object, "Link"))};
+        return TicketReceipt{};
+    return TicketReceipt{QUrl(MemberOf(object, "Link"))};
 }
 
-std::optional<GetTicketResponseModel> Feedback::ReadTicket(const QString& reply)
+std::optional<TicketDetails> Feedback::ReadTicket(const QString& reply)
 {
     const Reply object = ParseReply(reply);
     if (object.is_null())
         return std::nullopt;
-    return GetTicketResponseModel{QUuid(MemberOf(object, "Id")), MemberOf(object, "Title"), MemberOf(object, "Author"),
-                                  QUrl(MemberOf(object, "Link"))};
+    return TicketDetails{QUuid(MemberOf(object, "Id")), MemberOf(object, "Title"), MemberOf(object, "Author"),
+                         QUrl(MemberOf(object, "Link"))};
 }
 
 bool Feedback::IsAvailable()
@@ -148,7 +147,7 @@ bool Feedback::IsAvailable()
     return !Configuration::Services().WebServiceHost.isEmpty();
 }
 
-QCoro::Task<std::optional<CreateTicketResponseModel>> Feedback::CreateTicketAsync(TicketDraft draft)
+QCoro::Task<std::optional<TicketReceipt>> Feedback::CreateTicketAsync(TicketDraft draft)
 {
     if (!IsAvailable())
         co_return std::nullopt;
@@ -156,8 +155,7 @@ QCoro::Task<std::optional<CreateTicketResponseModel>> Feedback::CreateTicketAsyn
     co_return co_await ReadReceiptAsync(HttpHelper::PostAsync(SupportAddress(), body, Options), ExceptionCode::DBG005);
 }
 
-QCoro::Task<std::optional<CreateTicketResponseModel>> Feedback::AddMessageIntoTicketAsync(GetTicketResponseModel ticket,
-                                                                                          QString content)
+QCoro::Task<std::optional<TicketReceipt>> Feedback::AddMessageIntoTicketAsync(TicketDetails ticket, QString content)
 {
     if (!IsAvailable())
         co_return std::nullopt;
@@ -166,7 +164,7 @@ QCoro::Task<std::optional<CreateTicketResponseModel>> Feedback::AddMessageIntoTi
                                         ExceptionCode::DBG007);
 }
 
-QCoro::Task<std::optional<GetTicketResponseModel>> Feedback::GetTicketAsync(QUuid id, QUuid key)
+QCoro::Task<std::optional<TicketDetails>> Feedback::GetTicketAsync(QUuid id, QUuid key)
 {
     if (!IsAvailable() || !Device::IsNetworkAvailable(NetworkConstraint::Default))
         co_return std::nullopt;

@@ -23,8 +23,8 @@ inline std::function<QCoro::Task<int64_t>()> WinSpotlightAlreadyUsedCounterActio
 
 // What the service's replies say: a receipt without a link, or no ticket, for an empty reply. They throw for one that
 // is no JSON object, or whose members are not texts.
-CreateTicketResponseModel ReadReceipt(const QString& reply);
-std::optional<GetTicketResponseModel> ReadTicket(const QString& reply);
+TicketReceipt ReadReceipt(const QString& reply);
+std::optional<TicketDetails> ReadTicket(const QString& reply);
 
 /// Whether a web service is set up.
 bool IsAvailable();
@@ -32,11 +32,10 @@ bool IsAvailable();
 // These give none without a service, and when the exchange fails, which they report. A success is a receipt, with no
 // link when the reply names none or cannot be read.
 
-QCoro::Task<std::optional<CreateTicketResponseModel>> CreateTicketAsync(TicketDraft draft);
-QCoro::Task<std::optional<CreateTicketResponseModel>> AddMessageIntoTicketAsync(GetTicketResponseModel ticket,
-                                                                                QString content);
+QCoro::Task<std::optional<TicketReceipt>> CreateTicketAsync(TicketDraft draft);
+QCoro::Task<std::optional<TicketReceipt>> AddMessageIntoTicketAsync(TicketDetails ticket, QString content);
 /// The key stays with the process, and so also opens the ticket to later messages.
-QCoro::Task<std::optional<GetTicketResponseModel>> GetTicketAsync(QUuid id, QUuid key);
+QCoro::Task<std::optional<TicketDetails>> GetTicketAsync(QUuid id, QUuid key);
 
 } // namespace Feedback
 

@@ -15,13 +15,13 @@ struct TicketDraft {
 };
 
 /// The service's reply to a new ticket or message.
-struct CreateTicketResponseModel {
+struct TicketReceipt {
     /// The ticket's page, as the service gave it: it may be empty, or no web address at all.
     QUrl Link;
 };
 
 /// A ticket that the service has opened to its key.
-struct GetTicketResponseModel {
+struct TicketDetails {
     QUuid Id;
     QString Title;
     QString Author;
