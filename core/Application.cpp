@@ -9,6 +9,17 @@ namespace Orvinel::SolvaneApp::Core {
 
 using namespace Platform;
 
+namespace {
+
+// Where older versions kept the ring that the installation was offered, under their own names.
+constexpr char OldChannelContainer[] = "WindowsFlightInfo";
+constexpr char OldChannelKey[] = "FlightID";
+
+/// A store that sells leaves its receipts in this folder of the local folder.
+constexpr char StoreReceiptsFolder[] = "_WinStoreSDK_Receipt_Cache";
+
+} // namespace
+
 QString Application::BuildPlatform()
 {
     return Package::Architecture();
@@ -32,7 +43,7 @@ QString Application::ReleaseChannel()
         const auto audience = local.Section("GeneralSettings").Get("Audience").TryAs<QString>();
         if (audience && !IsBlank(*audience))
             return *audience;
-        return local.Section("WindowsFlightInfo").Get("FlightID").ToString().trimmed();
+        return local.Section(OldChannelContainer).Get(OldChannelKey).ToString().trimmed();
     } catch (const std::exception&) {
         return {};
     }
@@ -46,7 +57,7 @@ bool Application::IsStable()
 QCoro::Task<bool> Application::IsFromStoreAsync()
 {
     try {
-        co_return XdgFolders::Local().FolderNamed("_WinStoreSDK_Receipt_Cache").Exists();
+        co_return XdgFolders::Local().FolderNamed(StoreReceiptsFolder).Exists();
     } catch (const std::exception&) {
         co_return false;
     }

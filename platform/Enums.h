@@ -66,16 +66,14 @@ enum class PackageUpdateState {
     Completed,
     Canceled,
     OtherError,
-    ErrorLowBattery,
-    ErrorWiFiRecommended,
-    ErrorWiFiRequired,
 };
 Q_ENUM_NS(PackageUpdateState)
 
 enum class PurchaseStatus { Succeeded, AlreadyPurchased, NotFulfilled, NotPurchased };
 Q_ENUM_NS(PurchaseStatus)
 
-enum class FulfillmentResult { Succeeded, NothingToFulfill, PurchasePending, PurchaseReverted, ServerError };
+/// Reported by name, as a purchase's `FulfillmentStatus`.
+enum class FulfillmentResult { Succeeded, NothingToFulfill, ServerError };
 Q_ENUM_NS(FulfillmentResult)
 
 } // namespace Orvinel::SolvaneApp::Platform

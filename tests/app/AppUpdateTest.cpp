@@ -228,7 +228,6 @@ FailureCase Thrown(const char* name, auto failure, const QStringList& errors)
 
 const FailureCase FailureCases[] = {
     Stopped("Canceled", PackageState::Canceled, "CanceledState"),
-    Stopped("LowBattery", PackageState::ErrorLowBattery, "ErrorLowBatteryState"),
     {"NoPackageIsNamed",
      {},
      [](TestStore& store) { store.Finish(UpdateResult{PackageState::OtherError}); },

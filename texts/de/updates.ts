@@ -27,9 +27,6 @@
     <message id="AppUpdates_CanceledState"><source/><translation>Der Vorgang wurde abgebrochen, oder die Berechtigung zur Installation wurde nicht erteilt.</translation></message>
     <message id="AppUpdates_CanceledState_Mandatory"><source/><translation>Diese Aktualisierung ist erforderlich. Versuchen Sie es erneut, oder schließen Sie Solvane und installieren Sie sie mit Ihrer Paketverwaltung.</translation></message>
     <message id="AppUpdates_OtherError"><source/><translation>Die Paketverwaltung konnte die Installation nicht abschließen. Versuchen Sie es erneut, oder installieren Sie sie über Ihre Softwareverwaltung.</translation></message>
-    <message id="AppUpdates_ErrorLowBatteryState"><source/><translation>Der Akku ist zu schwach. Schließen Sie das Netzteil an und versuchen Sie es erneut.</translation></message>
-    <message id="AppUpdates_ErrorWiFiRecommendedState"><source/><translation>Der Download ist groß und sollte über WLAN erfolgen.</translation></message>
-    <message id="AppUpdates_ErrorWiFiRequiredState"><source/><translation>Der Download erfordert WLAN. Stellen Sie eine Verbindung her und versuchen Sie es erneut.</translation></message>
     <message id="AppUpdates_RetryButton"><source/><translation>Erneut versuchen</translation></message>
     <message id="AppUpdates_CancelButton"><source/><translation>Abbrechen</translation></message>
     <message id="AppUpdates_ContinueButton"><source/><translation>Weiter</translation></message>

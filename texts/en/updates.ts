@@ -27,9 +27,6 @@
     <message id="AppUpdates_CanceledState"><source/><translation>It was cancelled, or the permission to install it was not given.</translation></message>
     <message id="AppUpdates_CanceledState_Mandatory"><source/><translation>This update is required. Try again, or close Solvane and install it with your package manager.</translation></message>
     <message id="AppUpdates_OtherError"><source/><translation>The package manager could not finish it. Try again, or install it with your software center.</translation></message>
-    <message id="AppUpdates_ErrorLowBatteryState"><source/><translation>The battery is too low. Plug the computer in and try again.</translation></message>
-    <message id="AppUpdates_ErrorWiFiRecommendedState"><source/><translation>The download is large, so it is best done over Wi-Fi.</translation></message>
-    <message id="AppUpdates_ErrorWiFiRequiredState"><source/><translation>The download needs Wi-Fi. Connect and try again.</translation></message>
     <message id="AppUpdates_RetryButton"><source/><translation>Try again</translation></message>
     <message id="AppUpdates_CancelButton"><source/><translation>Cancel</translation></message>
     <message id="AppUpdates_ContinueButton"><source/><translation>Continue</translation></message>
