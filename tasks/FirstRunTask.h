@@ -11,8 +11,9 @@ namespace FirstRunTask {
 
 const Task& Instance();
 
-/// Registers the toast, pictures-sync, slideshow and update-check tasks where they need it; one's failure is reported
-/// and does not stop the others. With `force`, background access is removed first and every registration made anew.
+/// Registers the notification button, pictures-sync, slideshow and update-check tasks where they need it; one's failure
+/// is reported and does not stop the others. With `force`, background access is removed first and every registration
+/// made anew.
 QCoro::Task<> InitializeAllTasksAsync(bool force);
 
 } // namespace FirstRunTask

@@ -13,7 +13,7 @@ struct NotificationAction {
     enum class Kind {
         /// Opens the window with the argument.
         Foreground,
-        /// Runs the toast task with the argument.
+        /// Runs the notification button task with the argument.
         Background,
         /// Only closes the notification.
         Dismiss,

@@ -20,7 +20,7 @@ QString Resolve(const QString& text)
     return text.startsWith(prefix) ? TextCatalogue::Find(text.mid(prefix.size())) : text;
 }
 
-/// The icon theme's names for the pictures of the toasts' buttons, by the picture's name.
+/// The icon theme's names for the pictures of the notifications' buttons, by the picture's name.
 const std::pair<QStringView, const char*> ButtonIcons[] = {
     {u"Update", "system-software-update"},
     {u"Later", "appointment-soon"},
