@@ -1,7 +1,7 @@
 #include "core/Application.h"
 
 #include "platform/base/Text.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 #include "platform/storage/XdgFolders.h"
 #include "platform/system/Package.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Enums.h"
 #include "platform/Enums.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 
 namespace Orvinel::SolvaneApp::Core::Extensions {
 

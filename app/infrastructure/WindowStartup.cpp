@@ -16,6 +16,7 @@
 #include "imaging/pictures/PictureLoader.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
 #include "platform/settings/SettingsChanged.h"
+#include "platform/settings/StoredData.h"
 #include "tasks/FirstRunTask.h"
 #include "tasks/PicturesSyncTask.h"
 #include "tasks/SlideshowTask.h"

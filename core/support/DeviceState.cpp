@@ -8,7 +8,7 @@
 #include "platform/background/TaskRegistrations.h"
 #include "platform/launchers/PageLaunchers.h"
 #include "platform/power/Power.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/StoredData.h"
 #include "platform/system/ChosenLanguage.h"
 #include "platform/system/SystemInfo.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/support/DiagnosticSnapshot.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 
 // Both of these flatten a tree, keeping only the innermost name. Equal entries that meet under one key become one;
 // different ones are an `InvalidArgument`.

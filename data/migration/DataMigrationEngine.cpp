@@ -3,10 +3,11 @@
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
 #include "data/migration/PendingFileChanges.h"
+#include "data/migration/ScheduledStep.h"
 #include "platform/base/Text.h"
 #include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/FileLock.h"
 
 namespace Orvinel::SolvaneApp::Data {

@@ -2,7 +2,7 @@
 
 #include "core/storage/StorageHelper.h"
 #include "platform/base/Async.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 #include "platform/storage/XdgFolders.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
 #include "platform/settings/SettingsChanged.h"
+#include "platform/settings/StoredData.h"
 #include "platform/system/Clock.h"
 
 namespace Orvinel::SolvaneApp::Data {

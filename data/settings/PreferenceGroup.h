@@ -3,7 +3,7 @@
 #include "data/settings/Preference.h"
 #include "data/settings/RowValues.h"
 #include "platform/base/OrderedMap.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include "platform/background/RegistrationStore.h"
 #include "platform/base/Async.h"
 #include "platform/settings/Database.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Package.h"
 

@@ -7,7 +7,7 @@
 #include "platform/settings/SettingValue.h"
 #include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 

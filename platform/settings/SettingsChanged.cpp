@@ -1,6 +1,7 @@
 #include "platform/settings/SettingsChanged.h"
 
 #include "platform/base/Async.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/XdgFolders.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "platform/base/Async.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/RoamingCopy.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/StoredData.h"
 
 #include <QScopeGuard>
 

@@ -1,6 +1,6 @@
 #include "platform/background/RegistrationStore.h"
 #include "platform/settings/Database.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 #include "platform/system/Package.h"
 #include "tests/agent/AgentFixture.h"
 #include "tests/support/TestSession.h"

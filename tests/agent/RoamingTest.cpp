@@ -1,6 +1,7 @@
 #include "platform/settings/RoamingFile.h"
 #include "platform/settings/SettingsChanged.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
 #include "tests/agent/AgentFixture.h"
 

@@ -6,6 +6,7 @@
 #include "platform/gui/WindowActivation.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/SettingsChanged.h"
+#include "platform/settings/StoredData.h"
 #include "platform/system/Package.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"

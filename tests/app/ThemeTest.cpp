@@ -2,6 +2,7 @@
 #include "app/shell/NavigationControl.h"
 #include "data/settings/Settings.h"
 #include "platform/settings/Database.h"
+#include "platform/settings/StoredData.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/data/StoredValues.h"

@@ -3,7 +3,7 @@
 #include "core/health/HealthEngine.h"
 #include "core/support/Feedback.h"
 #include "platform/background/TaskRegistrations.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/support/FakeClock.h"

@@ -2,7 +2,8 @@
 
 #include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "platform/system/Clock.h"

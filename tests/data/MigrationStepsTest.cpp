@@ -2,6 +2,7 @@
 #include "data/migration/PendingFileChanges.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/background/TaskRegistrations.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"

@@ -1,6 +1,7 @@
 #include "platform/settings/SettingsChanged.h"
 
 #include "data/settings/Settings.h"
+#include "platform/settings/StoredData.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/Testing.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/settings/SettingsStore.h"
+#include "platform/settings/SettingsSection.h"
 #include "tests/support/Testing.h"
 
 namespace Orvinel::SolvaneApp::Testing {

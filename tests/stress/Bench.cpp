@@ -2,6 +2,7 @@
 
 #include "data/migration/DataMigrationEngine.h"
 #include "platform/graphics/Codecs.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredValues.h"

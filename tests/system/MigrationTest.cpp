@@ -1,4 +1,5 @@
 #include "platform/background/TaskRegistrations.h"
+#include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredRows.h"
