@@ -1,21 +1,10 @@
 #pragma once
 
-#include "data/migration/DataMigration.h"
+#include "data/migration/MigrationPath.h"
+#include "data/migration/ScheduledStep.h"
 #include "platform/base/Exceptions.h"
 
 namespace Orvinel::SolvaneApp::Data {
-
-/// How far a run is to take the data.
-struct MigrationPath {
-    uint32_t FromVersion;
-    uint32_t DesiredVersion;
-};
-
-/// A step, and the data version that holds it.
-struct ScheduledStep {
-    const MigrationStep& Step;
-    uint32_t AppVersion;
-};
 
 /// One failed step, with all that is needed to diagnose it.
 class DataMigrationStepException : public Exception {

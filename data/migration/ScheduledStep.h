@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/migration/DataMigration.h"
+
+namespace Orvinel::SolvaneApp::Data {
+
+/// A step, and the data version that holds it.
+struct ScheduledStep {
+    const MigrationStep& Step;
+    uint32_t AppVersion;
+};
+
+} // namespace Orvinel::SolvaneApp::Data
