@@ -103,10 +103,4 @@ public:
     virtual QCoro::Task<bool> ExportAsync(std::optional<Platform::File> file = {}) = 0;
 };
 
-class MarketPicture : public virtual Picture {
-public:
-    /// As in "en-US".
-    virtual QString Market() const = 0;
-};
-
 } // namespace Orvinel::SolvaneApp::Data

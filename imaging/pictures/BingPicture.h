@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/pictures/MarketPicture.h"
 #include "imaging/pictures/DailyPicture.h"
 #include "platform/storage/Folder.h"
 

@@ -1,6 +1,6 @@
 #include "tasks/schedulers/PictureUpdateScheduler.h"
 
-#include "data/pictures/Picture.h"
+#include "data/pictures/MarketPicture.h"
 #include "data/settings/Settings.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "platform/system/Clock.h"

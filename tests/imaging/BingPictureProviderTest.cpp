@@ -1,3 +1,4 @@
+#include "data/pictures/MarketPicture.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "tests/imaging/PictureFixture.h"
 

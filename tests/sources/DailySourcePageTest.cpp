@@ -1,6 +1,6 @@
 #include "app/infrastructure/Navigation.h"
 #include "core/storage/StorageHelper.h"
-#include "data/pictures/Picture.h"
+#include "data/pictures/MarketPicture.h"
 #include "data/settings/Settings.h"
 #include "platform/background/TaskRegistrations.h"
 #include "platform/settings/Database.h"
