@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/telemetry/ReportedTexts.h"
-#include "platform/http/HttpMessage.h"
+#include "platform/base/Exceptions.h"
+#include "platform/http/HttpResponse.h"
 
 namespace Orvinel::SolvaneApp::Core {
 

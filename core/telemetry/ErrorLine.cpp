@@ -3,7 +3,7 @@
 #include "core/http/HttpExceptions.h"
 #include "core/telemetry/ReportedTexts.h"
 #include "platform/base/Text.h"
-#include "platform/http/HttpMessage.h"
+#include "platform/http/HttpTransportException.h"
 #include "platform/system/Configuration.h"
 
 #include <QRegularExpression>

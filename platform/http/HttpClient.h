@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/http/HttpMessage.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/http/HttpResponse.h"
+#include "platform/http/HttpTransportException.h"
 
 #include <QCoroTask>
 

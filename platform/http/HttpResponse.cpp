@@ -1,4 +1,4 @@
-#include "platform/http/HttpMessage.h"
+#include "platform/http/HttpResponse.h"
 
 #include <QStringDecoder>
 

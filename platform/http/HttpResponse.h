@@ -1,41 +1,16 @@
 #pragma once
 
 #include "platform/Enums.h"
-#include "platform/base/Exceptions.h"
+#include "platform/base/OrderedMap.h"
 
 #include <QByteArray>
 #include <QUrl>
 
+#include <exception>
+
 namespace Orvinel::SolvaneApp::Platform {
 
-/// The server could not be reached or trusted, or its answer did not arrive whole.
-class HttpTransportException : public Exception {
-public:
-    HttpTransportException(const QString& message, int code)
-        : Exception(message)
-        , m_code(code)
-    {
-    }
-
-    /// The `QNetworkReply::NetworkError`.
-    int Code() const { return m_code; }
-
-private:
-    int m_code;
-};
-
-class HttpTimeoutException : public HttpTransportException {
-    using HttpTransportException::HttpTransportException;
-};
-
-struct HttpRequest {
-    QByteArray Method = "GET";
-    QUrl Address;
-    Properties Headers;
-    /// Sent as "application/json; charset=utf-8" unless it is empty.
-    QByteArray JsonBody;
-};
-
+/// What `HttpClient` received.
 struct HttpResponse {
     /// The address that was asked for.
     QUrl Address;
