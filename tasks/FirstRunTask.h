@@ -17,11 +17,4 @@ const Task& Instance();
 QCoro::Task<> InitializeAllTasksAsync(bool force);
 
 } // namespace FirstRunTask
-
-/// Does the same work after the installed version has changed.
-namespace AfterUpgradeTask {
-
-const Task& Instance();
-
-} // namespace AfterUpgradeTask
 } // namespace Orvinel::SolvaneApp::Tasks

@@ -3,6 +3,7 @@
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
+#include "tasks/AfterUpgradeTask.h"
 #include "tasks/FirstRunTask.h"
 #include "tasks/NotificationButtonTask.h"
 #include "tasks/PicturesSyncTask.h"

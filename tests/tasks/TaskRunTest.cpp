@@ -1,5 +1,6 @@
 #include "core/http/HttpHelper.h"
 #include "platform/settings/Database.h"
+#include "tasks/AfterUpgradeTask.h"
 #include "tasks/FirstRunTask.h"
 #include "tasks/PicturesSyncTask.h"
 #include "tasks/SlideshowTask.h"
