@@ -124,18 +124,13 @@ protected:
     QDateTime m_expireDate;
 
 private:
+    friend class PictureExport; // keeps where the copy outside the cache lies
+
     /// Empty unless the target shows this picture.
     QString FittedFileName(Data::PersonalizationTarget target, const QString& name) const;
     /// Tells whether a preview was written.
     QCoro::Task<bool> MakePreviewsAsync(Platform::Folder folder, Platform::File source, bool force,
                                         QStringList newFittedNames);
-
-    /// The copy in that folder, or else a free place for one.
-    Platform::File FindExportFile(const Platform::Folder& folder) const;
-    QCoro::Task<bool> ExportCopyAsync(Platform::File cached, Platform::File target, bool isPicked);
-    QCoro::Task<bool> ExportDownloadAsync(Platform::File target);
-    void SaveExportInSettings(const QUrl& copy);
-    void TrackExportStatus(const QString& status) const;
 
     QSize m_optimalPictureSize;
     bool m_hasNotificationHint = false;
