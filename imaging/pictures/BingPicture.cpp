@@ -2,6 +2,7 @@
 
 #include "core/http/HttpHelper.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "imaging/pictures/ReplyJson.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/BingPictureProvider.h"
@@ -76,7 +77,7 @@ BingPicture::BingPicture(const nlohmann::json& entry, QSize optimalSize, QString
 
 BingPicture::BingPicture(const SettingRecord& data)
     : DailyPicture(BingPictureProvider::Formats(), data)
-    , m_market(data.Get("Market").TryAs<QString>().value_or(""))
+    , m_market(data.Get(PictureRecordKeys::Market).TryAs<QString>().value_or(""))
 {
     // As a reply's picture is, since the cache's files are named after it.
     CheckedIdentifier(BingPicture::FileName());
@@ -90,7 +91,7 @@ std::shared_ptr<Picture> BingPicture::Clone() const
 SettingRecord BingPicture::Save() const
 {
     SettingRecord data = DailyPicture::Save();
-    data.Set("Market", m_market);
+    data.Set(PictureRecordKeys::Market, m_market);
     return data;
 }
 

@@ -3,7 +3,7 @@
 #include "core/Device.h"
 #include "core/http/HttpHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/StoredKeys.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "data/settings/Settings.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/PictureProviderBase.h"
@@ -43,8 +43,8 @@ DailyPicture::DailyPicture(std::span<const PictureFormat> formats, QSize optimal
 
 DailyPicture::DailyPicture(std::span<const PictureFormat> formats, const SettingRecord& data)
     : PictureBase(data)
-    , m_defaultPictureUrl(AbsoluteUrl(data.Get(StoredKeys::DefaultPictureUrl).As<QString>()))
-    , m_format(PictureProviderBase::GetFormat(formats, data.Get("PictureSize").As<QSize>()))
+    , m_defaultPictureUrl(AbsoluteUrl(data.Get(PictureRecordKeys::DefaultPictureUrl).As<QString>()))
+    , m_format(PictureProviderBase::GetFormat(formats, data.Get(PictureRecordKeys::PictureSize).As<QSize>()))
     , m_formats(formats)
 {
 }
@@ -52,8 +52,8 @@ DailyPicture::DailyPicture(std::span<const PictureFormat> formats, const Setting
 SettingRecord DailyPicture::Save() const
 {
     SettingRecord data = PictureBase::Save();
-    data.Set("PictureSize", m_format.Size);
-    data.Set(StoredKeys::DefaultPictureUrl, m_defaultPictureUrl.toString(QUrl::FullyEncoded));
+    data.Set(PictureRecordKeys::PictureSize, m_format.Size);
+    data.Set(PictureRecordKeys::DefaultPictureUrl, m_defaultPictureUrl.toString(QUrl::FullyEncoded));
     return data;
 }
 
@@ -182,7 +182,7 @@ void DailyPicture::Report(const std::exception& error, FailureCodes codes) const
     const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
     const char* linkName = PictureType() == PictureType::Bing ? "CopyrightLink" : "DescriptionLink";
     Properties properties{{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
-                          {StoredKeys::DefaultPictureUrl, m_defaultPictureUrl.toString()},
+                          {PictureRecordKeys::DefaultPictureUrl, m_defaultPictureUrl.toString()},
                           {"Description", m_description},
                           {linkName, m_descriptionLink.toString()},
                           {"StartDate", m_createDate.toString(Qt::ISODate)},

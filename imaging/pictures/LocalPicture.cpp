@@ -2,6 +2,7 @@
 
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
@@ -25,7 +26,7 @@ LocalPicture::LocalPicture(const File& file, QSize displaySize, PersonalizationT
 
 LocalPicture::LocalPicture(const SettingRecord& data)
     : PictureBase(data)
-    , m_fileName(data.Get("FileName").TryAs<QString>().value_or(""))
+    , m_fileName(data.Get(PictureRecordKeys::FileName).TryAs<QString>().value_or(""))
 {
     // The copy is written under this name in the cache folder, and a record edited by hand must not lead out of it.
     if (!m_fileName.isEmpty() && !IsPlainName(m_fileName))
@@ -40,7 +41,7 @@ std::shared_ptr<Picture> LocalPicture::Clone() const
 SettingRecord LocalPicture::Save() const
 {
     SettingRecord data = PictureBase::Save();
-    data.Set("FileName", m_fileName);
+    data.Set(PictureRecordKeys::FileName, m_fileName);
     return data;
 }
 

@@ -6,6 +6,7 @@
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/PictureFits.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/pictures/PictureExport.h"
@@ -144,31 +145,31 @@ void SetCurrentPictureOf(PersonalizationTarget target, PictureType type, const s
 }
 
 PictureBase::PictureBase(const SettingRecord& data)
-    : m_title(data.Get("Title").TryAs<QString>().value_or(""))
-    , m_description(data.Get("Description").TryAs<QString>().value_or(""))
-    , m_createDate(data.Get("StartDate").As<QDateTime>())
-    , m_expireDate(data.Get("EndDate").As<QDateTime>())
-    , m_optimalPictureSize(data.Get("OptimalPictureSize").As<QSize>())
-    , m_hasNotificationHint(data.Get("HasNotificationHint").As<bool>())
+    : m_title(data.Get(PictureRecordKeys::Title).TryAs<QString>().value_or(""))
+    , m_description(data.Get(PictureRecordKeys::Description).TryAs<QString>().value_or(""))
+    , m_createDate(data.Get(PictureRecordKeys::StartDate).As<QDateTime>())
+    , m_expireDate(data.Get(PictureRecordKeys::EndDate).As<QDateTime>())
+    , m_optimalPictureSize(data.Get(PictureRecordKeys::OptimalPictureSize).As<QSize>())
+    , m_hasNotificationHint(data.Get(PictureRecordKeys::HasNotificationHint).As<bool>())
 {
-    if (const auto link = data.Get("DescriptionLink").TryAs<QString>())
+    if (const auto link = data.Get(PictureRecordKeys::DescriptionLink).TryAs<QString>())
         m_descriptionLink = WebLink(*link);
-    if (const auto path = data.Get("LocalFilePath").TryAs<QString>())
+    if (const auto path = data.Get(PictureRecordKeys::LocalFilePath).TryAs<QString>())
         m_localFilePath = AbsoluteUrl(*path);
 }
 
 SettingRecord PictureBase::Save() const
 {
     return {
-        {"OptimalPictureSize", m_optimalPictureSize},
-        {"PictureType", static_cast<int32_t>(PictureType())},
-        {"Title", TextOrNull(m_title)},
-        {"Description", TextOrNull(m_description)},
-        {"DescriptionLink", TextOrNull(m_descriptionLink.toString(QUrl::FullyEncoded))},
-        {"StartDate", m_createDate},
-        {"EndDate", m_expireDate},
-        {"HasNotificationHint", m_hasNotificationHint},
-        {"LocalFilePath", TextOrNull(m_localFilePath.toString(QUrl::FullyEncoded))},
+        {PictureRecordKeys::OptimalPictureSize, m_optimalPictureSize},
+        {PictureRecordKeys::Type, static_cast<int32_t>(PictureType())},
+        {PictureRecordKeys::Title, TextOrNull(m_title)},
+        {PictureRecordKeys::Description, TextOrNull(m_description)},
+        {PictureRecordKeys::DescriptionLink, TextOrNull(m_descriptionLink.toString(QUrl::FullyEncoded))},
+        {PictureRecordKeys::StartDate, m_createDate},
+        {PictureRecordKeys::EndDate, m_expireDate},
+        {PictureRecordKeys::HasNotificationHint, m_hasNotificationHint},
+        {PictureRecordKeys::LocalFilePath, TextOrNull(m_localFilePath.toString(QUrl::FullyEncoded))},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "imaging/pictures/PictureLoader.h"
 
 #include "core/telemetry/Telemetry.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "data/settings/Settings.h"
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/BingPicture.h"
@@ -21,9 +22,9 @@ namespace {
 
 PictureType TypeOf(const SettingRecord& data)
 {
-    if (!data.Contains("PictureType"))
+    if (!data.Contains(PictureRecordKeys::Type))
         throw InvalidArgument("data", "The record does not name its picture's type.");
-    return static_cast<PictureType>(data.Get("PictureType").As<int32_t>());
+    return static_cast<PictureType>(data.Get(PictureRecordKeys::Type).As<int32_t>());
 }
 
 bool IsUnreadable(const std::optional<SettingRecord>& record)

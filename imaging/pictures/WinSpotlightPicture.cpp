@@ -4,7 +4,7 @@
 #include "core/Texts.h"
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
-#include "data/StoredKeys.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "imaging/pictures/ReplyJson.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/WinSpotlightPictureProvider.h"
@@ -96,11 +96,11 @@ WinSpotlightPicture::WinSpotlightPicture(const nlohmann::json& entry, QSize opti
 
 WinSpotlightPicture::WinSpotlightPicture(const SettingRecord& data)
     : DailyPicture(WinSpotlightPictureProvider::Formats(), data)
-    , m_nativePictureSize(data.Get("NativePictureSize").As<QSize>())
+    , m_nativePictureSize(data.Get(Data::PictureRecordKeys::NativePictureSize).As<QSize>())
 {
-    const QString ids = data.Get("PictureIds").ToString();
+    const QString ids = data.Get(Data::PictureRecordKeys::PictureIds).ToString();
     m_pictureIds = (ids.isEmpty() ? "1" : ids).split(';');
-    const auto landscape = data.Get(Data::StoredKeys::DefaultLandscapePictureUrl).TryAs<QString>();
+    const auto landscape = data.Get(Data::PictureRecordKeys::DefaultLandscapePictureUrl).TryAs<QString>();
     m_defaultLandscapePictureUrl = landscape ? AbsoluteUrl(*landscape) : m_defaultPictureUrl;
     // As a reply's picture is, since the cache's files are named after it.
     CheckedIdentifier(WinSpotlightPicture::FileName());
@@ -114,9 +114,10 @@ std::shared_ptr<Data::Picture> WinSpotlightPicture::Clone() const
 SettingRecord WinSpotlightPicture::Save() const
 {
     SettingRecord data = DailyPicture::Save();
-    data.Set("PictureIds", m_pictureIds.join(';'));
-    data.Set("NativePictureSize", m_nativePictureSize);
-    data.Set(Data::StoredKeys::DefaultLandscapePictureUrl, m_defaultLandscapePictureUrl.toString(QUrl::FullyEncoded));
+    data.Set(Data::PictureRecordKeys::PictureIds, m_pictureIds.join(';'));
+    data.Set(Data::PictureRecordKeys::NativePictureSize, m_nativePictureSize);
+    data.Set(Data::PictureRecordKeys::DefaultLandscapePictureUrl,
+             m_defaultLandscapePictureUrl.toString(QUrl::FullyEncoded));
     return data;
 }
 

@@ -1,8 +1,8 @@
 #include "data/migration/steps/PictureRecords.h"
 
 #include "core/Extensions.h"
-#include "data/StoredKeys.h"
 #include "data/migration/steps/Preferences.h"
+#include "data/pictures/PictureRecordKeys.h"
 #include "data/pictures/WinSpotlightUsedPictures.h"
 #include "data/settings/Settings.h"
 #include "platform/base/Text.h"
@@ -38,7 +38,8 @@ void Rename(SettingRecord& record, const QString& from, const QString& to)
 
 bool IsOfType(const SettingRecord& record, PictureType type)
 {
-    return record.Contains("PictureType") && record.Get("PictureType").As<int32_t>() == static_cast<int32_t>(type);
+    return record.Contains(PictureRecordKeys::Type)
+        && record.Get(PictureRecordKeys::Type).As<int32_t>() == static_cast<int32_t>(type);
 }
 
 /// Windows Spotlight has each picture in two sizes.
@@ -67,13 +68,13 @@ QString GetPictureIdentifier(const QString& text)
 
 bool HasPictureIds(const SettingRecord& record)
 {
-    return !IsBlank(record.Get("PictureIds").ToString());
+    return !IsBlank(record.Get(PictureRecordKeys::PictureIds).ToString());
 }
 
 QStringList PictureIdsOf(const SettingRecord& record)
 {
-    return {GetPictureIdentifier(record.Get(StoredKeys::DefaultPictureUrl).As<QString>()),
-            GetPictureIdentifier(record.Get(StoredKeys::DefaultLandscapePictureUrl).As<QString>())};
+    return {GetPictureIdentifier(record.Get(PictureRecordKeys::DefaultPictureUrl).As<QString>()),
+            GetPictureIdentifier(record.Get(PictureRecordKeys::DefaultLandscapePictureUrl).As<QString>())};
 }
 
 } // namespace
@@ -97,41 +98,42 @@ RecordChange IfSpotlight(RecordChange change)
 
 void RenamePictureUrl(SettingRecord& record)
 {
-    Rename(record, StoredKeys::PictureUrl, StoredKeys::DefaultPictureUrl);
-    record.Remove(StoredKeys::PicturePreviewUrl);
+    Rename(record, PictureRecordKeys::PictureUrl, PictureRecordKeys::DefaultPictureUrl);
+    record.Remove(PictureRecordKeys::PicturePreviewUrl);
 }
 
 void AddOptimalSize(SettingRecord& record)
 {
-    Copy(record, "PictureSize", "OptimalPictureSize");
+    Copy(record, PictureRecordKeys::PictureSize, PictureRecordKeys::OptimalPictureSize);
 }
 
 void RenameCopyrightAndMarkAsBing(SettingRecord& record)
 {
     Rename(record, "Copyright", "Description");
-    record.Set("PictureType", static_cast<int32_t>(PictureType::Bing));
+    record.Set(PictureRecordKeys::Type, static_cast<int32_t>(PictureType::Bing));
 }
 
 void AddNativeSize(SettingRecord& record)
 {
-    if (record.Contains("OptimalPictureSize"))
-        record.Set("NativePictureSize", SpotlightSizeFor(record.Get("OptimalPictureSize").As<QSize>()));
+    if (record.Contains(PictureRecordKeys::OptimalPictureSize))
+        record.Set(PictureRecordKeys::NativePictureSize,
+                   SpotlightSizeFor(record.Get(PictureRecordKeys::OptimalPictureSize).As<QSize>()));
 }
 
 void AddLandscapeUrl(SettingRecord& record)
 {
-    Copy(record, StoredKeys::DefaultPictureUrl, StoredKeys::DefaultLandscapePictureUrl);
+    Copy(record, PictureRecordKeys::DefaultPictureUrl, PictureRecordKeys::DefaultLandscapePictureUrl);
 }
 
 void AddPictureIds(SettingRecord& record)
 {
     if (!HasPictureIds(record))
-        record.Set("PictureIds", PictureIdsOf(record).join(';'));
+        record.Set(PictureRecordKeys::PictureIds, PictureIdsOf(record).join(';'));
 }
 
 void AddMissingSizes(SettingRecord& record)
 {
-    for (const char* key : {"NativePictureSize", "PictureSize"}) {
+    for (const char* key : {PictureRecordKeys::NativePictureSize, PictureRecordKeys::PictureSize}) {
         if (record.Get(key).IsNull())
             record.Set(key, SpotlightSizeFor(Settings::WinSpotlightSettings().OptimalPictureSize()));
     }
@@ -152,7 +154,7 @@ QCoro::Task<> MarkPictureFolderAsUsedAsync()
     const auto record = Settings::WinSpotlightSettings().CurrentPictureRecord();
     if (!record || !IsOfType(*record, PictureType::WindowsSpotlight))
         co_return;
-    if (const auto folders = FoldersOf(record->Get(StoredKeys::DefaultPictureUrl).ToString()))
+    if (const auto folders = FoldersOf(record->Get(PictureRecordKeys::DefaultPictureUrl).ToString()))
         co_await WinSpotlightUsedPictures::Create()->AddUsedPicturesAsync({*folders});
 }
 
@@ -160,7 +162,7 @@ void SizeLocalPictureToDisplay(const PreferenceGroup& target)
 {
     ChangeRecord(target.LocalSection(), LocalPictureKey, [](SettingRecord& record) {
         if (IsOfType(record, PictureType::Local))
-            record.Set("OptimalPictureSize", Settings::GeneralSettings().DisplaySize());
+            record.Set(PictureRecordKeys::OptimalPictureSize, Settings::GeneralSettings().DisplaySize());
     });
 }
 
