@@ -40,7 +40,7 @@ QString Application::ReleaseChannel()
 {
     try {
         const SettingsSection local = SettingsSection::Local();
-        const auto audience = local.Section("GeneralSettings").Get("Audience").TryAs<QString>();
+        const auto audience = local.Section("GeneralSettings").Get(AudienceKey).TryAs<QString>();
         if (audience && !IsBlank(*audience))
             return *audience;
         return local.Section(OldChannelContainer).Get(OldChannelKey).ToString().trimmed();

@@ -8,6 +8,8 @@
 namespace Orvinel::SolvaneApp::Core::Application {
 
 inline constexpr char DefaultOverlayFontFamily[] = "Segoe UI";
+/// The general settings' key of the release channel that the window was told, which this layer reads on its own.
+inline constexpr char AudienceKey[] = "Audience";
 
 /// The processor that the programs were built for, as in "X64".
 QString BuildPlatform();

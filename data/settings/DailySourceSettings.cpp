@@ -16,43 +16,32 @@ using namespace Platform;
 namespace {
 
 // The group's table, in the order of a switch's move. Its order is the reports' too.
-const Preference<bool> TileKey{
-    .Key = "IsAppTileUseDailyImage", .Default = false, .ReportedAs = "IsAppTileUseDailyImage"};
-const Preference<bool> AlertKey{.Key = "IsThrowAlertWhenNewImageAvailableEnabled",
-                                .Default = false,
-                                .ReportedAs = "IsThrowAlertWhenNewImageAvailableEnabled",
-                                .ReportedIn = ReportPart::Alert};
-const Preference<bool> AutoSaveKey{.Key = StoredKeys::AutoSave, .Default = false, .ReportedAs = StoredKeys::AutoSave};
-const Preference<TimeAlertOption> AlertTimingKey{.Key = "AlertSelectedOption",
-                                                 .Default = TimeAlertOption::Automatic,
-                                                 .ReportedAs = "AlertSelectedOption",
-                                                 .ReportedIn = ReportPart::Alert};
-const Preference<std::chrono::milliseconds> AlertTimeKey{.Key = "CustomTimeForAlert",
-                                                         .Default = std::chrono::hours(7),
-                                                         .ReportedAs = "CustomTimeForAlert",
-                                                         .ReportedIn = ReportPart::AlertMinutes};
+const Preference<bool> TileKey{.Key = "IsAppTileUseDailyImage", .Default = false};
+const Preference<bool> AlertKey{
+    .Key = "IsThrowAlertWhenNewImageAvailableEnabled", .Default = false, .ReportedIn = ReportPart::Alert};
+const Preference<bool> AutoSaveKey{.Key = StoredKeys::AutoSave, .Default = false};
+const Preference<TimeAlertOption> AlertTimingKey{
+    .Key = "AlertSelectedOption", .Default = TimeAlertOption::Automatic, .ReportedIn = ReportPart::Alert};
+const Preference<std::chrono::milliseconds> AlertTimeKey{
+    .Key = "CustomTimeForAlert", .Default = std::chrono::hours(7), .ReportedIn = ReportPart::AlertMinutes};
 const auto Table = std::tie(TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey);
 
 // Bing's own rows. The report spells the region's name otherwise than the store does.
 const Preference<BingRegionalSource> RegionKey{
     .Key = "RegionalDailyImagesSource", .Default = BingRegionalSource::Auto, .ReportedAs = "RegionalDailyImageSource"};
-// The quality belongs to the copy that is chosen, but a switch leaves it behind.
-const Preference<QString> QualityKey{.Key = "PictureQualityLevelKey", .Default = "auto", .Roams = false};
+// A switch leaves the quality behind.
+const Preference<QString> QualityKey{.Key = "PictureQualityLevelKey",
+                                     .Default = "auto",
+                                     .Copy = KeptIn::ChosenCopyLeftBehind,
+                                     .ReportedIn = ReportPart::NotReported};
 const auto BingTable = std::tuple_cat(Table, std::tie(RegionKey, QualityKey));
 
 constexpr char OptimalSizeKey[] = "OptimalPictureSize";
-constexpr char PictureKey[] = "CurrentImage";
 
 /// Tells a stored token from a stored path.
 constexpr QLatin1String TokenPrefix("$v2-");
 
 } // namespace
-
-DailySourceSettings::DailySourceSettings(Source source)
-    : PreferenceGroup(source.Name + "Settings")
-    , m_source(std::move(source))
-{
-}
 
 QSize DailySourceSettings::OptimalPictureSize() const
 {
@@ -75,17 +64,17 @@ std::shared_ptr<Picture> DailySourceSettings::CurrentImage() const
 
 void DailySourceSettings::SetCurrentImage(const std::shared_ptr<Picture>& picture)
 {
-    SetPicture(PictureKey, picture, PersonalizationTarget::None);
+    SetPicture(CurrentPictureKey, picture, PersonalizationTarget::None);
 }
 
 std::optional<SettingRecord> DailySourceSettings::CurrentPictureRecord() const
 {
-    return GetLocal<SettingRecord>(PictureKey);
+    return GetLocal<SettingRecord>(CurrentPictureKey);
 }
 
 void DailySourceSettings::SetCurrentPictureRecord(const std::optional<SettingRecord>& record)
 {
-    SetLocal(PictureKey, record);
+    SetLocal(CurrentPictureKey, record);
 }
 
 bool DailySourceSettings::IsTilePreviewEnabled() const
@@ -207,7 +196,7 @@ QCoro::Task<std::optional<Folder>> DailySourceSettings::OpenAutoSaveDirectoryAsy
 
 Properties DailySourceSettings::ReportedProperties() const
 {
-    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    Properties properties = RoamingProperties();
     AddReported(properties, Table);
     return properties;
 }
@@ -224,7 +213,7 @@ void DailySourceSettings::Report() const
 }
 
 BingSettings::BingSettings()
-    : DailySourceSettings({Data::PictureType::Bing, "Bing", ExceptionCode::BSC001})
+    : DailySourceSettings({Data::PictureType::Bing, "Bing", ExceptionCode::BSC001}, BingTable)
 {
 }
 
@@ -248,11 +237,6 @@ void BingSettings::SetPictureQualityLevelKey(const QString& key)
     Set(QualityKey, key);
 }
 
-void BingSettings::SelectStore(bool isRoamingEnabled)
-{
-    Switch(isRoamingEnabled, BingTable);
-}
-
 QSize BingSettings::DefaultOptimalPictureSize() const
 {
     return PictureFactory::GetFormat(PictureQualityLevelKey()).Size;
@@ -260,19 +244,14 @@ QSize BingSettings::DefaultOptimalPictureSize() const
 
 Properties BingSettings::ReportedProperties() const
 {
-    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    Properties properties = RoamingProperties();
     AddReported(properties, BingTable);
     return properties;
 }
 
 WinSpotlightSettings::WinSpotlightSettings()
-    : DailySourceSettings({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001})
+    : DailySourceSettings({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001}, Table)
 {
-}
-
-void WinSpotlightSettings::SelectStore(bool isRoamingEnabled)
-{
-    Switch(isRoamingEnabled, Table);
 }
 
 QSize WinSpotlightSettings::DefaultOptimalPictureSize() const

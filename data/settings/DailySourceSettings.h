@@ -51,9 +51,6 @@ public:
     /// look for a saved copy, which is no reason to make a folder that the user has not asked for.
     QCoro::Task<std::optional<Platform::Folder>> FindAutoSaveDirectoryAsync();
 
-    /// Moves the preferences to the other copy, except for Bing's quality key.
-    virtual void SelectStore(bool isRoamingEnabled) = 0;
-
 protected:
     struct Source {
         Data::PictureType Type;
@@ -62,7 +59,12 @@ protected:
         Core::ExceptionCode AutoSaveFailure;
     };
 
-    explicit DailySourceSettings(Source source);
+    template <typename... Rows>
+    DailySourceSettings(Source source, std::tuple<const Rows&...> table)
+        : PreferenceGroup(source.Name + "Settings", table)
+        , m_source(std::move(source))
+    {
+    }
 
     virtual QSize DefaultOptimalPictureSize() const = 0;
     virtual Properties ReportedProperties() const;
@@ -85,8 +87,6 @@ public:
     QString PictureQualityLevelKey() const;
     void SetPictureQualityLevelKey(const QString& key);
 
-    void SelectStore(bool isRoamingEnabled) override;
-
 private:
     QSize DefaultOptimalPictureSize() const override;
     Properties ReportedProperties() const override;
@@ -95,8 +95,6 @@ private:
 class WinSpotlightSettings : public DailySourceSettings {
 public:
     WinSpotlightSettings();
-
-    void SelectStore(bool isRoamingEnabled) override;
 
 private:
     QSize DefaultOptimalPictureSize() const override;

@@ -15,22 +15,19 @@ using namespace Platform;
 namespace {
 
 // The group's table. Its order is the report's, after the display size.
-const Preference<ThemeChoice> ThemeKey{.Key = "ApplicationTheme",
-                                       .Default = ThemeChoice::Default,
-                                       .Copy = KeptIn::LocalCopy,
-                                       .ReportedAs = "ApplicationTheme"};
-const Preference<bool> DonationMenuKey{
-    .Key = "IsDonationMenuActivated", .Default = true, .ReportedAs = "IsDonationMenuActivated"};
-const Preference<PrivacyMode> PrivacyKey{
-    .Key = "PrivacyMode", .Default = PrivacyMode::Full, .Copy = KeptIn::LocalCopy, .ReportedAs = "PrivacyMode"};
-const DeviceValue<QString> AudienceKey{.Key = "Audience", .ReportedAs = "Audience"};
+const Preference<ThemeChoice> ThemeKey{
+    .Key = "ApplicationTheme", .Default = ThemeChoice::Default, .Copy = KeptIn::LocalCopy};
+const Preference<bool> DonationMenuKey{.Key = "IsDonationMenuActivated", .Default = true};
+const Preference<PrivacyMode> PrivacyKey{.Key = "PrivacyMode", .Default = PrivacyMode::Full, .Copy = KeptIn::LocalCopy};
+const DeviceValue<QString> AudienceKey{.Key = Application::AudienceKey};
 // The report spells the display size as two values of its own.
-const DeviceValue<QSize> DisplaySizeKey{.Key = "DisplaySize"};
+const DeviceValue<QSize> DisplaySizeKey{.Key = "DisplaySize", .ReportedIn = ReportPart::NotReported};
 // A task's message to the window, under the key that older versions gave it.
-const DeviceValue<QString> MessageFromTaskKey{.Key = "DataFromBackground"};
+const DeviceValue<QString> MessageFromTaskKey{.Key = "DataFromBackground", .ReportedIn = ReportPart::NotReported};
 
 const auto Table = std::tie(ThemeKey, DonationMenuKey, PrivacyKey, AudienceKey, DisplaySizeKey, MessageFromTaskKey);
 
+// Not a row: its default is a moment taken at the first read, where a row's default is one value for every read.
 constexpr char DismissUpdateCheckKey[] = "DismissUpdateCheckTo";
 
 constexpr QSize DefaultDisplaySize(1920, 1080);
@@ -38,7 +35,7 @@ constexpr QSize DefaultDisplaySize(1920, 1080);
 } // namespace
 
 GeneralSettings::GeneralSettings()
-    : PreferenceGroup("GeneralSettings")
+    : PreferenceGroup("GeneralSettings", Table)
 {
 }
 
@@ -152,11 +149,9 @@ void GeneralSettings::SetAudience(const QString& audience)
 
 void GeneralSettings::Report() const
 {
-    Properties properties{
-        {"IsRoamingEnabled", ToText(IsRoamingEnabled())},
-        {"DisplaySize.Width", ToText(DisplaySize().width())},
-        {"DisplaySize.Height", ToText(DisplaySize().height())},
-    };
+    Properties properties = RoamingProperties();
+    properties.Set("DisplaySize.Width", ToText(DisplaySize().width()));
+    properties.Set("DisplaySize.Height", ToText(DisplaySize().height()));
     AddReported(properties, Table);
     Telemetry::TrackEvent("SetSettings.General", properties);
 }

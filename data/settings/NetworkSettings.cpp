@@ -12,15 +12,18 @@ namespace {
 
 // The group's table. Its order is the report's.
 const Preference<bool> CellularKey{.Key = "DoNotUseCellularConnection", .Default = false, .ReportedAs = "UseWiFiOnly"};
-// The metered rule belongs to the copy that is chosen, but a switch leaves it behind.
-const Preference<bool> MeteredKey{.Key = "DoNotUseMeteredConnection", .Default = true, .Roams = false};
+// A switch leaves the metered rule behind.
+const Preference<bool> MeteredKey{.Key = "DoNotUseMeteredConnection",
+                                  .Default = true,
+                                  .Copy = KeptIn::ChosenCopyLeftBehind,
+                                  .ReportedIn = ReportPart::NotReported};
 
 const auto Table = std::tie(CellularKey, MeteredKey);
 
 } // namespace
 
 NetworkSettings::NetworkSettings()
-    : PreferenceGroup("NetworkSettings")
+    : PreferenceGroup("NetworkSettings", Table)
 {
 }
 
@@ -44,10 +47,9 @@ void NetworkSettings::SetDoNotUseMeteredConnection(bool value)
     SetRule(MeteredKey, value);
 }
 
-void NetworkSettings::SelectStore(bool isRoamingEnabled)
+void NetworkSettings::RoamingChanged()
 {
-    if (Switch(isRoamingEnabled, Table))
-        Device::RefreshNetworkState();
+    Device::RefreshNetworkState();
 }
 
 bool NetworkSettings::GetRule(const Preference<bool>& rule) const
@@ -65,7 +67,7 @@ void NetworkSettings::SetRule(const Preference<bool>& rule, bool value) const
 
 void NetworkSettings::Report() const
 {
-    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    Properties properties = RoamingProperties();
     // Read as the getters do, so that a default stored on the way has the device judge its connection again too.
     AddReported(properties, Table, [this](const Preference<bool>& rule) { return GetRule(rule); });
     Telemetry::TrackEvent("SetSettings.Network", properties);

@@ -14,13 +14,11 @@ public:
     bool DoNotUseMeteredConnection() const;
     void SetDoNotUseMeteredConnection(bool value);
 
-    /// Moves the cellular rule to the other copy. The metered one stays behind.
-    void SelectStore(bool isRoamingEnabled);
-
 private:
     bool GetRule(const Preference<bool>& rule) const;
     void SetRule(const Preference<bool>& rule, bool value) const;
     void Report() const override;
+    void RoamingChanged() override;
 };
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -12,11 +12,10 @@ public:
     {
     }
 
+    static constexpr char SelectedPageKey[] = "ShellPageSelectedSettings";
+
     /// Records the page that the window selected last.
-    void SetShellPageSelectedSettings(Core::PageKey page)
-    {
-        SetLocal("ShellPageSelectedSettings", static_cast<int32_t>(page));
-    }
+    void SetShellPageSelectedSettings(Core::PageKey page) { SetLocal(SelectedPageKey, static_cast<int32_t>(page)); }
 };
 
 } // namespace Orvinel::SolvaneApp::Data

@@ -36,7 +36,6 @@ Preference<Value> Of(PersonalizationTarget target, Preference<Value> row)
     if (target != Background && target != Lockscreen)
         throw InvalidArgument("target");
     row.Key = ToText(target) + row.Key;
-    row.ReportedAs = row.Key;
     return row;
 }
 
@@ -46,8 +45,7 @@ const auto LockScreenKeys =
     std::apply([](const auto&... row) { return std::tuple(Of(Lockscreen, row)...); }, TargetKeys);
 
 /// The page's own choice: a switch leaves it behind, and each target's report carries it.
-const Preference<bool> SyncKey{
-    .Key = "IsSyncSettingsEnabled", .Default = true, .Roams = false, .ReportedAs = "IsSyncSettingsEnabled"};
+const Preference<bool> SyncKey{.Key = "IsSyncSettingsEnabled", .Default = true, .Copy = KeptIn::ChosenCopyLeftBehind};
 
 /// The group's table for one target, in the order of its report.
 auto TableOf(PersonalizationTarget target)
@@ -59,7 +57,7 @@ auto TableOf(PersonalizationTarget target)
 } // namespace
 
 PictureOverlaySettings::PictureOverlaySettings()
-    : PreferenceGroup("PictureOverlaySettings")
+    : PreferenceGroup("PictureOverlaySettings", std::tuple_cat(TableOf(Background), TableOf(Lockscreen)))
 {
 }
 
@@ -181,11 +179,6 @@ void PictureOverlaySettings::SyncSettings(PersonalizationTarget target)
     Platform::Transaction transaction;
     std::apply([&](const auto&... keys) { (Set(Of(other, keys), Get(Of(target, keys))), ...); }, TargetKeys);
     transaction.Commit();
-}
-
-void PictureOverlaySettings::SelectStore(bool isRoamingEnabled)
-{
-    Switch(isRoamingEnabled, std::tuple_cat(TableOf(Background), TableOf(Lockscreen)));
 }
 
 void PictureOverlaySettings::Report() const

@@ -41,9 +41,6 @@ public:
     /// Copies the target's values onto the other one. Does nothing for None.
     void SyncSettings(PersonalizationTarget target);
 
-    /// Moves the values of both targets to the other copy. `IsSyncSettingsEnabled` stays behind.
-    void SelectStore(bool isRoamingEnabled);
-
 private:
     void Report() const override;
 };

@@ -11,8 +11,10 @@
 namespace Orvinel::SolvaneApp::Data {
 
 enum class KeptIn {
-    /// The roaming or the local copy, as the group's roaming choice says.
+    /// The roaming or the local copy, as the group's roaming choice says; a change of the choice takes it along.
     ChosenCopy,
+    /// The copy that is chosen too, but a change of the choice leaves it behind: the new copy reads its default.
+    ChosenCopyLeftBehind,
     LocalCopy,
 };
 
@@ -36,6 +38,7 @@ struct Codec<Value> {
 
 /// Which of a group's reports carries a row, and how. Only the daily sources send a second report, on their alerts.
 enum class ReportPart {
+    NotReported,
     Settings,
     Alert,
     /// Among the alert report's metrics, as a number of minutes.
@@ -49,21 +52,24 @@ struct Preference {
     QString Key;
     Value Default;
     KeptIn Copy = KeptIn::ChosenCopy;
-    /// Whether a change of the roaming choice takes it along. One that stays reads its default in the new copy.
-    bool Roams = true;
-    /// Its name in the group's report; not reported when empty.
+    /// Its name in the group's report, where that is not its key.
     QString ReportedAs = {};
     ReportPart ReportedIn = ReportPart::Settings;
     /// How a read takes the stored value. A switch moves it in the codec's own form, so that its bytes stay.
     Value (*Decode)(const Platform::SettingValue&) = &Codec<Value>::Decode;
+
+    const QString& ReportedName() const { return ReportedAs.isEmpty() ? Key : ReportedAs; }
 };
 
 /// A value that only this device keeps and that is absent until it is set; a row of a group's report.
 template <typename Value>
 struct DeviceValue {
     QString Key;
+    /// Its name in the group's report, where that is not its key.
     QString ReportedAs = {};
     ReportPart ReportedIn = ReportPart::Settings;
+
+    const QString& ReportedName() const { return ReportedAs.isEmpty() ? Key : ReportedAs; }
 };
 
 /// How a report spells a value.

@@ -3,6 +3,7 @@
 #include "core/Extensions.h"
 #include "data/pictures/Picture.h"
 #include "data/settings/SettingsEvents.h"
+#include "platform/base/Text.h"
 #include "platform/settings/Database.h"
 
 namespace Orvinel::SolvaneApp::Data {
@@ -37,7 +38,7 @@ SettingsCopy PreferenceGroup::ChosenCopy() const
 
 SettingsCopy PreferenceGroup::CopyOf(KeptIn copy) const
 {
-    return copy == KeptIn::ChosenCopy ? ChosenCopy() : Local;
+    return copy == KeptIn::LocalCopy ? Local : ChosenCopy();
 }
 
 SettingsSection PreferenceGroup::LocalSection() const
@@ -98,7 +99,12 @@ void PreferenceGroup::SendTelemetryData()
     m_isDirty = false;
 }
 
-bool PreferenceGroup::SwitchCopy(bool isRoamingEnabled, const std::function<SettingRecord()>& readMoved)
+Properties PreferenceGroup::RoamingProperties() const
+{
+    return {{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+}
+
+bool PreferenceGroup::SelectStore(bool isRoamingEnabled)
 {
     Transaction transaction;
     const SettingsCopy from = ChosenCopy();
@@ -106,7 +112,7 @@ bool PreferenceGroup::SwitchCopy(bool isRoamingEnabled, const std::function<Sett
     if (from == to)
         return false;
 
-    for (const auto& [key, value] : readMoved()) {
+    for (const auto& [key, value] : m_readMoved()) {
         RemoveSetting(from, key);
         SetValue(to, key, value);
     }
@@ -116,6 +122,7 @@ bool PreferenceGroup::SwitchCopy(bool isRoamingEnabled, const std::function<Sett
     // Only now: a report calls hooks and listeners, which must not run while other processes are kept waiting.
     MarkDirty();
     SendTelemetryData();
+    RoamingChanged();
     return true;
 }
 

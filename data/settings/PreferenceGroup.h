@@ -25,6 +25,9 @@ public:
     bool IsRoamingEnabled() const;
     /// The copy that holds the preferences now.
     SettingsCopy ChosenCopy() const;
+    /// Changes the roaming choice and takes along the rows of the group's table that are kept in the chosen copy, as
+    /// one change, then reports the group. Tells whether the choice was another before.
+    bool SelectStore(bool isRoamingEnabled);
 
     Platform::SettingsSection LocalSection() const;
     Platform::SettingsSection RoamingSection() const;
@@ -54,9 +57,25 @@ public:
     }
 
 protected:
+    /// A group that keeps only values of its own, which no change of the roaming choice moves.
     explicit PreferenceGroup(QString name);
+    /// A group of the rows in `table`, which must outlive it.
+    template <typename... Rows>
+    PreferenceGroup(QString name, std::tuple<const Rows&...> table)
+        : PreferenceGroup(std::move(name))
+    {
+        m_readMoved = [this, table] {
+            Platform::SettingRecord moved;
+            std::apply([&](const auto&... row) { (AddMoved(moved, row), ...); }, table);
+            return moved;
+        };
+    }
 
     virtual void Report() const {}
+    /// After a change of the roaming choice, and its report.
+    virtual void RoamingChanged() {}
+    /// A settings report's first property: whether the group roams.
+    Properties RoamingProperties() const;
     void MarkDirty() const { m_isDirty = true; }
 
     template <typename Value>
@@ -92,28 +111,11 @@ protected:
     QString GetLocalText(const QString& key) const;
     void SetLocal(const QString& key, const Platform::SettingValue& value) const;
 
+    /// Where a target's group and a daily source's keep the record of their current picture.
+    static constexpr char CurrentPictureKey[] = "CurrentImage";
+
     /// Stores the picture, or removes it for null, and announces that.
     void SetPicture(const QString& key, const std::shared_ptr<Picture>& picture, PersonalizationTarget target) const;
-
-    /// Changes the roaming choice and takes these preferences along, as one change, then reports the group.
-    /// Tells whether the choice was another before.
-    template <typename... Values>
-    bool Switch(bool isRoamingEnabled, const Preference<Values>&... moved)
-    {
-        return SwitchCopy(isRoamingEnabled,
-                          [&] { return Platform::SettingRecord{{moved.Key, Codec<Values>::Encode(Get(moved))}...}; });
-    }
-
-    /// Switches the roaming choice and takes along the rows of the table that roam.
-    template <typename... Rows>
-    bool Switch(bool isRoamingEnabled, const std::tuple<const Rows&...>& table)
-    {
-        return SwitchCopy(isRoamingEnabled, [&] {
-            Platform::SettingRecord moved;
-            std::apply([&](const auto&... row) { (AddMoved(moved, row), ...); }, table);
-            return moved;
-        });
-    }
 
     /// Adds the rows of the table that are reported in that report, in the table's order.
     template <typename... Rows>
@@ -131,11 +133,11 @@ protected:
     {
         const auto add = [&](const auto& row) {
             if constexpr (requires { ReportedForm(read(row)); }) {
-                if (!row.ReportedAs.isEmpty() && row.ReportedIn == report)
-                    properties.Set(row.ReportedAs, ReportedForm(read(row)));
+                if (row.ReportedIn == report)
+                    properties.Set(row.ReportedName(), ReportedForm(read(row)));
             } else {
-                Q_ASSERT_X(row.ReportedAs.isEmpty() || row.ReportedIn == ReportPart::AlertMinutes, "AddReported",
-                           "a report has no form for this type");
+                Q_ASSERT_X(row.ReportedIn == ReportPart::NotReported || row.ReportedIn == ReportPart::AlertMinutes,
+                           "AddReported", "a report has no form for this type");
             }
         };
         std::apply([&](const auto&... row) { (add(row), ...); }, table);
@@ -149,7 +151,7 @@ protected:
             if constexpr (std::is_convertible_v<decltype(Get(row)), std::chrono::milliseconds>) {
                 if (row.ReportedIn == ReportPart::AlertMinutes) {
                     const std::chrono::duration<double, std::chrono::minutes::period> minutes = Get(row);
-                    metrics.Set(row.ReportedAs, minutes.count());
+                    metrics.Set(row.ReportedName(), minutes.count());
                 }
             } else {
                 Q_ASSERT_X(row.ReportedIn != ReportPart::AlertMinutes, "AddReportedMinutes", "no duration");
@@ -162,7 +164,7 @@ private:
     template <typename Value>
     void AddMoved(Platform::SettingRecord& moved, const Preference<Value>& preference)
     {
-        if (preference.Copy == KeptIn::ChosenCopy && preference.Roams)
+        if (preference.Copy == KeptIn::ChosenCopy)
             moved.Set(preference.Key, Codec<Value>::Encode(Get(Preference<Value>{preference.Key, preference.Default})));
     }
 
@@ -172,9 +174,10 @@ private:
     }
 
     SettingsCopy CopyOf(KeptIn copy) const;
-    bool SwitchCopy(bool isRoamingEnabled, const std::function<Platform::SettingRecord()>& readMoved);
 
     QString m_name;
+    /// Reads the rows that a change of the roaming choice takes along.
+    std::function<Platform::SettingRecord()> m_readMoved = [] { return Platform::SettingRecord(); };
     /// A read that stores its default is a write too.
     mutable bool m_isDirty = false;
 };

@@ -15,7 +15,6 @@ using namespace Platform;
 
 namespace {
 
-constexpr char PictureKey[] = "CurrentImage";
 constexpr char LocalPictureKey[] = "CurrentLocalImage";
 constexpr char AlbumPathsKey[] = "SlideshowDirectories";
 constexpr char AlbumTokensKey[] = "SlideshowTokenDirectories";
@@ -39,7 +38,7 @@ QColor TargetRows::DecodeOpaque(const SettingValue& stored)
 }
 
 TargetSettings::TargetSettings(PersonalizationTarget target)
-    : PreferenceGroup(ToText(target) + "Settings")
+    : PreferenceGroup(ToText(target) + "Settings", TargetRows::Table)
     , m_target(target)
 {
 }
@@ -62,7 +61,7 @@ std::shared_ptr<Picture> TargetSettings::CurrentImage() const
 
 void TargetSettings::SetCurrentImage(const std::shared_ptr<Picture>& picture)
 {
-    SetPicture(PictureKey, picture, m_target);
+    SetPicture(CurrentPictureKey, picture, m_target);
 }
 
 std::shared_ptr<Picture> TargetSettings::CurrentLocalImage() const
@@ -78,12 +77,12 @@ void TargetSettings::SetCurrentLocalImage(const std::shared_ptr<Picture>& pictur
 
 std::optional<SettingRecord> TargetSettings::CurrentPictureRecord() const
 {
-    return GetLocal<SettingRecord>(PictureKey);
+    return GetLocal<SettingRecord>(CurrentPictureKey);
 }
 
 void TargetSettings::SetCurrentPictureRecord(const std::optional<SettingRecord>& record)
 {
-    SetLocal(PictureKey, record);
+    SetLocal(CurrentPictureKey, record);
 }
 
 std::optional<SettingRecord> TargetSettings::CurrentLocalPictureRecord() const
@@ -270,14 +269,9 @@ void TargetSettings::SetDelayUpdateExpireDate(const std::optional<QDateTime>& en
     MarkDirty();
 }
 
-void TargetSettings::SelectStore(bool isRoamingEnabled)
-{
-    Switch(isRoamingEnabled, TargetRows::Table);
-}
-
 void TargetSettings::Report() const
 {
-    Properties properties{{"IsRoamingEnabled", ToText(IsRoamingEnabled())}};
+    Properties properties = RoamingProperties();
     AddReported(properties, TargetRows::Table);
     Telemetry::TrackEvent("SetSettings." + ToText(m_target), properties);
 }

@@ -17,24 +17,24 @@ QColor DecodeOpaque(const Platform::SettingValue& stored);
 
 inline const Preference<PictureSourceOption> Source{
     .Key = "SelectedOption", .Default = PictureSourceOption::System, .ReportedAs = "Option"};
-inline const Preference<SlideshowTimingOption> Timing{
-    .Key = "SlideshowTimingOption", .Default = SlideshowTimingOption::OneHour, .ReportedAs = "SlideshowTimingOption"};
-inline const Preference<bool> IsRandom{.Key = "IsRandomSlideshow", .Default = false, .ReportedAs = "IsRandomSlideshow"};
-inline const Preference<bool> IsRecursive{
-    .Key = "IsRecursiveSlideshow", .Default = false, .ReportedAs = "IsRecursiveSlideshow"};
-inline const Preference<PictureFitOption> Fit{
-    .Key = "PictureFitOption", .Default = PictureFitOption::Fill, .ReportedAs = "PictureFitOption"};
-inline const DeviceValue<QDateTime> PauseEnd{.Key = "DelayUpdateExpireDate", .ReportedAs = "DelayUpdateExpireDate"};
-inline const Preference<bool> HasOverlay{
-    .Key = "HasOverlayDescription", .Default = false, .ReportedAs = "HasOverlayDescription"};
-inline const Preference<QColor> FillColor{
-    .Key = "FillColor", .Default = Qt::black, .ReportedAs = "FillColor", .Decode = DecodeOpaque};
-// The change time belongs to the copy that is chosen, but a switch leaves it behind.
-inline const Preference<PictureChangeTimingOption> ChangeTiming{
-    .Key = "ChangeTimeSelectedOption", .Default = PictureChangeTimingOption::Automatic, .Roams = false};
+inline const Preference<SlideshowTimingOption> Timing{.Key = "SlideshowTimingOption",
+                                                      .Default = SlideshowTimingOption::OneHour};
+inline const Preference<bool> IsRandom{.Key = "IsRandomSlideshow", .Default = false};
+inline const Preference<bool> IsRecursive{.Key = "IsRecursiveSlideshow", .Default = false};
+inline const Preference<PictureFitOption> Fit{.Key = "PictureFitOption", .Default = PictureFitOption::Fill};
+inline const DeviceValue<QDateTime> PauseEnd{.Key = "DelayUpdateExpireDate"};
+inline const Preference<bool> HasOverlay{.Key = "HasOverlayDescription", .Default = false};
+inline const Preference<QColor> FillColor{.Key = "FillColor", .Default = Qt::black, .Decode = DecodeOpaque};
+// A switch leaves the change time behind.
+inline const Preference<PictureChangeTimingOption> ChangeTiming{.Key = "ChangeTimeSelectedOption",
+                                                                .Default = PictureChangeTimingOption::Automatic,
+                                                                .Copy = KeptIn::ChosenCopyLeftBehind,
+                                                                .ReportedIn = ReportPart::NotReported};
 /// A time of day.
-inline const Preference<std::chrono::milliseconds> ChangeTime{
-    .Key = "CustomChangeTime", .Default = std::chrono::hours(7), .Roams = false};
+inline const Preference<std::chrono::milliseconds> ChangeTime{.Key = "CustomChangeTime",
+                                                              .Default = std::chrono::hours(7),
+                                                              .Copy = KeptIn::ChosenCopyLeftBehind,
+                                                              .ReportedIn = ReportPart::NotReported};
 
 /// In the order of the report.
 inline const auto Table =
@@ -109,9 +109,6 @@ public:
     /// The end of the pause during which the picture stays.
     std::optional<QDateTime> DelayUpdateExpireDate() const;
     void SetDelayUpdateExpireDate(const std::optional<QDateTime>& end);
-
-    /// Moves the preferences to the other copy, except for the change time.
-    void SelectStore(bool isRoamingEnabled);
 
 private:
     void Report() const override;

@@ -106,11 +106,12 @@ void TargetViewModel::FollowSettings(ChangedBy origin)
     const auto changed = [&](const auto& row) { return m_values.Differs(old, row); };
 
     // With the old fit the source may never have got its first picture through.
-    if (changed(TargetRows::Source) || (!CanBeRendered(old[TargetRows::Fit]) && CanBeRendered(Shown(TargetRows::Fit))))
+    if (changed(TargetRows::Source)
+        || (!CanBeRendered(old[TargetRows::Fit]) && CanBeRendered(Current(TargetRows::Fit))))
         FollowSource(SourceIn(old), origin);
     // Another program may have put its own picture where the user's photo was, while the page was out of sight.
     const bool isPhotoShownAgain = origin == ChangedBy::Others && !changed(TargetRows::Source)
-        && Shown(TargetRows::Source) == PictureSourceOption::Photo;
+        && Current(TargetRows::Source) == PictureSourceOption::Photo;
     if (changed(TargetRows::Fit) || changed(TargetRows::FillColor) || changed(TargetRows::HasOverlay)
         || isPhotoShownAgain)
         m_updater->Render();
@@ -134,8 +135,7 @@ void TargetViewModel::AnnounceSettings(const Values& old, bool wasRoamingEnabled
         if (isChanged)
             Q_EMIT(this->*changed)();
     };
-    std::apply([&](const auto&... shown) { (announce(now.Differs(old, *shown.first), shown.second), ...); },
-               ShownRows());
+    std::apply([&](const auto&... row) { (announce(now.Differs(old, *row.first), row.second), ...); }, RowSignals());
     announce(m_isRoamingEnabled != wasRoamingEnabled, &TargetViewModel::isRoamingEnabledChanged);
 
     // Each source has a description of its own.
@@ -216,7 +216,7 @@ void TargetViewModel::RetrySlideshow()
 
 int TargetViewModel::CustomChangeTime() const
 {
-    return static_cast<int>(Shown(TargetRows::ChangeTime) % 24h / 1min);
+    return static_cast<int>(Current(TargetRows::ChangeTime) % 24h / 1min);
 }
 
 void TargetViewModel::SetFillColor(const QColor& color)
@@ -232,7 +232,7 @@ void TargetViewModel::SetIsRoamingEnabled(bool value)
 
 QString TargetViewModel::SourceDescription() const
 {
-    return Texts::Get("SourceDescription_" + ToText(Shown(TargetRows::Source)));
+    return Texts::Get("SourceDescription_" + ToText(Current(TargetRows::Source)));
 }
 
 bool TargetViewModel::IsTimeForChangeScheduleIn(const Values& values)
@@ -272,7 +272,7 @@ QString TargetViewModel::Problem() const
 {
     if (!Platform::Desktop::IsSupported())
         return Platform::Desktop::Problem();
-    if (!CanBeRendered(Shown(TargetRows::Fit)) && Shown(TargetRows::Source) != PictureSourceOption::System)
+    if (!CanBeRendered(Current(TargetRows::Fit)) && Current(TargetRows::Source) != PictureSourceOption::System)
         return Texts::GetError("UnsupportedFit");
     return m_updater->Problem();
 }

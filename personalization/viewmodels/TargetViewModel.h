@@ -70,13 +70,13 @@ public:
     TargetPictureViewModel* Picture() const override { return m_picture.get(); }
 
     // A selection is the key of an item.
-    int SelectedSource() const { return static_cast<int>(Shown(TargetRows::Source)); }
+    int SelectedSource() const { return static_cast<int>(Current(TargetRows::Source)); }
     void SetSelectedSource(int key) { Store(TargetRows::Source, static_cast<Data::PictureSourceOption>(key)); }
-    int SelectedPictureFit() const { return static_cast<int>(Shown(TargetRows::Fit)); }
+    int SelectedPictureFit() const { return static_cast<int>(Current(TargetRows::Fit)); }
     void SetSelectedPictureFit(int key) { Store(TargetRows::Fit, static_cast<Data::PictureFitOption>(key)); }
-    int SelectedTiming() const { return static_cast<int>(Shown(TargetRows::Timing)); }
+    int SelectedTiming() const { return static_cast<int>(Current(TargetRows::Timing)); }
     void SetSelectedTiming(int key) { Store(TargetRows::Timing, static_cast<Data::SlideshowTimingOption>(key)); }
-    int SelectedChangeTime() const { return static_cast<int>(Shown(TargetRows::ChangeTiming)); }
+    int SelectedChangeTime() const { return static_cast<int>(Current(TargetRows::ChangeTiming)); }
     void SetSelectedChangeTime(int key)
     {
         Store(TargetRows::ChangeTiming, static_cast<Data::PictureChangeTimingOption>(key));
@@ -85,13 +85,13 @@ public:
     /// In minutes since midnight.
     int CustomChangeTime() const;
     void SetCustomChangeTime(int minutes) { Store(TargetRows::ChangeTime, std::chrono::minutes(minutes)); }
-    QColor FillColor() const { return Shown(TargetRows::FillColor); }
+    QColor FillColor() const { return Current(TargetRows::FillColor); }
     void SetFillColor(const QColor& color);
-    bool IsRandomSlideshow() const { return Shown(TargetRows::IsRandom); }
+    bool IsRandomSlideshow() const { return Current(TargetRows::IsRandom); }
     void SetIsRandomSlideshow(bool value) { Store(TargetRows::IsRandom, value); }
-    bool IsRecursiveSlideshow() const { return Shown(TargetRows::IsRecursive); }
+    bool IsRecursiveSlideshow() const { return Current(TargetRows::IsRecursive); }
     void SetIsRecursiveSlideshow(bool value) { Store(TargetRows::IsRecursive, value); }
-    bool HasOverlayDescriptionEnabled() const { return Shown(TargetRows::HasOverlay); }
+    bool HasOverlayDescriptionEnabled() const { return Current(TargetRows::HasOverlay); }
     void SetHasOverlayDescriptionEnabled(bool value) { Store(TargetRows::HasOverlay, value); }
     bool IsRoamingEnabled() const { return m_isRoamingEnabled; }
     void SetIsRoamingEnabled(bool value);
@@ -160,7 +160,7 @@ private:
     using Values = Data::TargetRows::Values;
 
     /// Each row that a property shows, with that property's signal.
-    static auto ShownRows()
+    static auto RowSignals()
     {
         return std::tuple(std::pair(&TargetRows::Source, &TargetViewModel::selectedSourceChanged),
                           std::pair(&TargetRows::Fit, &TargetViewModel::selectedPictureFitChanged),
@@ -181,8 +181,9 @@ private:
     static SystemPreviewMode PreviewModeIn(const Values& values);
 
     static PictureSource SourceIn(const Values& values) { return {values[TargetRows::Source]}; }
+    /// The row's value as the page shows it.
     template <typename Row>
-    const typename Data::RowValue<Row>::Type& Shown(const Row& row) const
+    const typename Data::RowValue<Row>::Type& Current(const Row& row) const
     {
         return m_values[row];
     }
@@ -204,7 +205,7 @@ private:
     /// Asks the desktop layer what its lock screen does with the picture.
     void FollowDesktop();
 
-    bool IsSlideshow() const { return Shown(TargetRows::Source) == Data::PictureSourceOption::Slideshow; }
+    bool IsSlideshow() const { return Current(TargetRows::Source) == Data::PictureSourceOption::Slideshow; }
     bool IsNotLimitedConnectionRequired() const override { return IsPictureOptionSelected(); }
 
     Data::PersonalizationTarget m_target;

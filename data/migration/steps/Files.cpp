@@ -15,6 +15,8 @@ using namespace Core;
 using namespace Platform;
 using enum PersonalizationTarget;
 
+// Frozen: the sections, folders and files that these steps name are those of the version that each step is for;
+// never follow a rename.
 namespace {
 
 /// Whether the cache now holds a copy of the file. Its renderings may be missing; they can be made later.

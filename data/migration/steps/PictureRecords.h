@@ -7,6 +7,7 @@
 // Steps on the stored records of current pictures.
 namespace Orvinel::SolvaneApp::Data {
 
+// Frozen: the keys of the versions that these steps are for; never follow a rename.
 inline constexpr char PictureKey[] = "CurrentImage";
 inline constexpr char LocalPictureKey[] = "CurrentLocalImage";
 /// Where Bing kept its picture until version 12, and the targets kept theirs until version 43.

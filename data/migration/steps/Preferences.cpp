@@ -13,9 +13,9 @@ namespace Orvinel::SolvaneApp::Data {
 using namespace Core;
 using namespace Platform;
 
+// Frozen: the keys that these steps spell are the bytes of the version that each step is for; never follow a rename.
 namespace {
 
-constexpr char SelectedPageKey[] = "ShellPageSelectedSettings";
 constexpr char RegionKey[] = "RegionalDailyImagesSource";
 
 void RemoveFromUnusedCopy(const PreferenceGroup& group, const QStringList& keys)

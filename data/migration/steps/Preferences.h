@@ -5,6 +5,9 @@
 // Steps on preferences and the other single values.
 namespace Orvinel::SolvaneApp::Data {
 
+/// Frozen: the key of the selected page as the steps of versions 12 and 35 read it; never follow a rename.
+inline constexpr char SelectedPageKey[] = "ShellPageSelectedSettings";
+
 /// The copy that the group's roaming choice names.
 Platform::SettingsSection CopyInUse(const PreferenceGroup& group);
 /// Moves the value, if there is one, over whatever the new key holds.
