@@ -71,7 +71,7 @@ QCoro::Task<> RefreshSourceAsync(PictureType source, PictureSourceOption followi
     if (!co_await RefreshAsync(PersonalizationTarget::None, Settings::For(source).CurrentImage()))
         co_return;
     for (const PersonalizationTarget target : BothTargets) {
-        if (Settings::For(target).SelectedOption() == following)
+        if (Settings::For(target).Get(TargetRows::Source) == following)
             SettingsEvents::PictureChanging.Raise(target, Settings::For(target).CurrentImage());
     }
 }
@@ -79,14 +79,14 @@ QCoro::Task<> RefreshSourceAsync(PictureType source, PictureSourceOption followi
 /// The one daily picture that the user chose to keep.
 QCoro::Task<> RefreshKeptPictureAsync(PersonalizationTarget target)
 {
-    const PictureSourceOption option = Settings::For(target).SelectedOption();
+    const PictureSourceOption option = Settings::For(target).Get(TargetRows::Source);
     if (option == PictureSourceOption::OneBing || option == PictureSourceOption::OneWindowsSpotlight)
         co_await RefreshAsync(target, Settings::For(target).CurrentImage());
 }
 
 QCoro::Task<> RefreshLocalPictureAsync(PersonalizationTarget target)
 {
-    if (IsShownBy(PictureType::Local, Settings::For(target).SelectedOption()))
+    if (IsShownBy(PictureType::Local, Settings::For(target).Get(TargetRows::Source)))
         co_await RefreshAsync(target, Settings::For(target).CurrentLocalImage());
 }
 

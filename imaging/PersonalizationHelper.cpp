@@ -63,11 +63,12 @@ QCoro::Task<std::shared_ptr<Picture>> GetDuePictureAsync(PersonalizationTarget t
 {
     const auto newest = co_await provider->GetCurrentPictureAsync(force);
     const TargetSettings& settings = Settings::For(target);
-    if (!newest || settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
+    if (!newest || settings.Get(TargetRows::ChangeTiming) != PictureChangeTimingOption::SpecificTime)
         co_return newest;
 
     const QDateTime now = Clock::Now();
-    const std::chrono::seconds timeOfDay = std::chrono::floor<std::chrono::minutes>(settings.CustomChangeTime() % 24h);
+    const std::chrono::seconds timeOfDay =
+        std::chrono::floor<std::chrono::minutes>(settings.Get(TargetRows::ChangeTime) % 24h);
     const QDateTime change =
         QDateTime(now.date(), QTime(0, 0), Qt::OffsetFromUTC, now.offsetFromUtc()).addSecs(timeOfDay.count());
     if (now >= change)

@@ -52,10 +52,10 @@ bool AnnounceIfWanted(const std::shared_ptr<Picture>& picture)
 /// Such a picture waits for the next change time. Until then the target shows the one before it.
 bool HasAppearedAfterChangeTime(const TargetSettings& settings, const Picture& picture)
 {
-    if (settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
+    if (settings.Get(TargetRows::ChangeTiming) != PictureChangeTimingOption::SpecificTime)
         return false;
     const QDateTime now = Platform::Clock::Now();
-    const QDateTime changeTime = TodayAt(settings.CustomChangeTime(), now);
+    const QDateTime changeTime = TodayAt(settings.Get(TargetRows::ChangeTime), now);
     return now >= changeTime && picture.CreateDate() > changeTime;
 }
 
@@ -86,8 +86,9 @@ QCoro::Task<bool> SyncUserProfileAsync(std::shared_ptr<PictureProvider> provider
         co_return areEarlierChangesFinished;
     } catch (const std::exception& error) {
         Properties properties = Describe(*picture);
-        properties.Set("BackgroundSettings.SelectedOption", ToText(Settings::BackgroundSettings().SelectedOption()));
-        properties.Set(LockScreenOptionKey, ToText(Settings::LockScreenSettings().SelectedOption()));
+        properties.Set("BackgroundSettings.SelectedOption",
+                       ToText(Settings::BackgroundSettings().Get(TargetRows::Source)));
+        properties.Set(LockScreenOptionKey, ToText(Settings::LockScreenSettings().Get(TargetRows::Source)));
         Telemetry::TrackException(error, ExceptionCode::BBT003, properties);
         co_return false;
     }

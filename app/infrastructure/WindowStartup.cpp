@@ -59,7 +59,7 @@ bool AreOptimalSizesStale(QSize displaySize)
 bool LacksFirstSlide(PersonalizationTarget target)
 {
     const auto& settings = Settings::For(target);
-    return settings.SelectedOption() == PictureSourceOption::Slideshow && !settings.CurrentLocalImage();
+    return settings.Get(TargetRows::Source) == PictureSourceOption::Slideshow && !settings.CurrentLocalImage();
 }
 
 QCoro::Task<> PostInitializeStepsAsync(QSize changedDisplaySize)

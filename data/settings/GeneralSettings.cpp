@@ -143,8 +143,7 @@ QString GeneralSettings::Audience() const
 
 void GeneralSettings::SetAudience(const QString& audience)
 {
-    SetLocal(AudienceKey.Key, audience);
-    MarkDirty();
+    Set(AudienceKey, audience);
 }
 
 void GeneralSettings::Report() const

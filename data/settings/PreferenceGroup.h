@@ -108,6 +108,14 @@ protected:
         return GetLocal<Value>(value.Key);
     }
 
+    /// None removes the value.
+    template <typename Value>
+    void Set(const DeviceValue<Value>& value, const std::optional<std::type_identity_t<Value>>& stored) const
+    {
+        SetLocal(value.Key, stored);
+        MarkDirty();
+    }
+
     QString GetLocalText(const QString& key) const;
     void SetLocal(const QString& key, const Platform::SettingValue& value) const;
 

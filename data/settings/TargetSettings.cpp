@@ -43,16 +43,6 @@ TargetSettings::TargetSettings(PersonalizationTarget target)
 {
 }
 
-PictureSourceOption TargetSettings::SelectedOption() const
-{
-    return Get(TargetRows::Source);
-}
-
-void TargetSettings::SetSelectedOption(PictureSourceOption option)
-{
-    Set(TargetRows::Source, option);
-}
-
 std::shared_ptr<Picture> TargetSettings::CurrentImage() const
 {
     const auto record = CurrentPictureRecord();
@@ -93,36 +83,6 @@ std::optional<SettingRecord> TargetSettings::CurrentLocalPictureRecord() const
 void TargetSettings::SetCurrentLocalPictureRecord(const std::optional<SettingRecord>& record)
 {
     SetLocal(LocalPictureKey, record);
-}
-
-SlideshowTimingOption TargetSettings::SlideshowTimingOption() const
-{
-    return Get(TargetRows::Timing);
-}
-
-void TargetSettings::SetSlideshowTimingOption(Data::SlideshowTimingOption option)
-{
-    Set(TargetRows::Timing, option);
-}
-
-bool TargetSettings::IsRandomSlideshow() const
-{
-    return Get(TargetRows::IsRandom);
-}
-
-void TargetSettings::SetIsRandomSlideshow(bool value)
-{
-    Set(TargetRows::IsRandom, value);
-}
-
-bool TargetSettings::IsRecursiveSlideshow() const
-{
-    return Get(TargetRows::IsRecursive);
-}
-
-void TargetSettings::SetIsRecursiveSlideshow(bool value)
-{
-    Set(TargetRows::IsRecursive, value);
 }
 
 AlbumFolders TargetSettings::SlideshowDirectories() const
@@ -206,67 +166,6 @@ QString TargetSettings::LastLocalFolder() const
 void TargetSettings::SetLastLocalFolder(const QString& id)
 {
     SetLocal(LastFolderKey, id);
-}
-
-PictureFitOption TargetSettings::PictureFitOption() const
-{
-    return Get(TargetRows::Fit);
-}
-
-void TargetSettings::SetPictureFitOption(Data::PictureFitOption option)
-{
-    Set(TargetRows::Fit, option);
-}
-
-QColor TargetSettings::FillColor() const
-{
-    return Get(TargetRows::FillColor);
-}
-
-void TargetSettings::SetFillColor(const QColor& color)
-{
-    Set(TargetRows::FillColor, color);
-}
-
-bool TargetSettings::HasOverlayDescription() const
-{
-    return Get(TargetRows::HasOverlay);
-}
-
-void TargetSettings::SetHasOverlayDescription(bool value)
-{
-    Set(TargetRows::HasOverlay, value);
-}
-
-PictureChangeTimingOption TargetSettings::ChangeTimeSelectedOption() const
-{
-    return Get(TargetRows::ChangeTiming);
-}
-
-void TargetSettings::SetChangeTimeSelectedOption(PictureChangeTimingOption option)
-{
-    Set(TargetRows::ChangeTiming, option);
-}
-
-std::chrono::milliseconds TargetSettings::CustomChangeTime() const
-{
-    return Get(TargetRows::ChangeTime);
-}
-
-void TargetSettings::SetCustomChangeTime(std::chrono::milliseconds time)
-{
-    Set(TargetRows::ChangeTime, time);
-}
-
-std::optional<QDateTime> TargetSettings::DelayUpdateExpireDate() const
-{
-    return Get(TargetRows::PauseEnd);
-}
-
-void TargetSettings::SetDelayUpdateExpireDate(const std::optional<QDateTime>& end)
-{
-    SetLocal(TargetRows::PauseEnd.Key, end);
-    MarkDirty();
 }
 
 void TargetSettings::Report() const

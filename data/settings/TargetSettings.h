@@ -22,8 +22,10 @@ inline const Preference<SlideshowTimingOption> Timing{.Key = "SlideshowTimingOpt
 inline const Preference<bool> IsRandom{.Key = "IsRandomSlideshow", .Default = false};
 inline const Preference<bool> IsRecursive{.Key = "IsRecursiveSlideshow", .Default = false};
 inline const Preference<PictureFitOption> Fit{.Key = "PictureFitOption", .Default = PictureFitOption::Fill};
+/// The end of the pause during which the picture stays.
 inline const DeviceValue<QDateTime> PauseEnd{.Key = "DelayUpdateExpireDate"};
 inline const Preference<bool> HasOverlay{.Key = "HasOverlayDescription", .Default = false};
+/// The colour around a picture that does not fill the display.
 inline const Preference<QColor> FillColor{.Key = "FillColor", .Default = Qt::black, .Decode = DecodeOpaque};
 // A switch leaves the change time behind.
 inline const Preference<PictureChangeTimingOption> ChangeTiming{.Key = "ChangeTimeSelectedOption",
@@ -55,9 +57,6 @@ public:
     using PreferenceGroup::Set;
     TargetRows::Values ReadRows() const { return PreferenceGroup::ReadRows(TargetRows::Table); }
 
-    PictureSourceOption SelectedOption() const;
-    void SetSelectedOption(PictureSourceOption option);
-
     /// The picture that the target shows, or null. Setting it raises `SettingsEvents::PictureChanging`.
     std::shared_ptr<Picture> CurrentImage() const;
     void SetCurrentImage(const std::shared_ptr<Picture>& picture);
@@ -70,13 +69,6 @@ public:
     void SetCurrentPictureRecord(const std::optional<Platform::SettingRecord>& record);
     std::optional<Platform::SettingRecord> CurrentLocalPictureRecord() const;
     void SetCurrentLocalPictureRecord(const std::optional<Platform::SettingRecord>& record);
-
-    Data::SlideshowTimingOption SlideshowTimingOption() const;
-    void SetSlideshowTimingOption(Data::SlideshowTimingOption option);
-    bool IsRandomSlideshow() const;
-    void SetIsRandomSlideshow(bool value);
-    bool IsRecursiveSlideshow() const;
-    void SetIsRecursiveSlideshow(bool value);
 
     /// Plain paths first, then tokens; the Pictures library while there is no album.
     Core::AlbumFolders SlideshowDirectories() const;
@@ -91,24 +83,6 @@ public:
     void SetLastLocalPicture(const QString& id);
     QString LastLocalFolder() const;
     void SetLastLocalFolder(const QString& id);
-
-    Data::PictureFitOption PictureFitOption() const;
-    void SetPictureFitOption(Data::PictureFitOption option);
-    /// The colour around a picture that does not fill the display. Always opaque.
-    QColor FillColor() const;
-    void SetFillColor(const QColor& color);
-    bool HasOverlayDescription() const;
-    void SetHasOverlayDescription(bool value);
-
-    PictureChangeTimingOption ChangeTimeSelectedOption() const;
-    void SetChangeTimeSelectedOption(PictureChangeTimingOption option);
-    /// A time of day.
-    std::chrono::milliseconds CustomChangeTime() const;
-    void SetCustomChangeTime(std::chrono::milliseconds time);
-
-    /// The end of the pause during which the picture stays.
-    std::optional<QDateTime> DelayUpdateExpireDate() const;
-    void SetDelayUpdateExpireDate(const std::optional<QDateTime>& end);
 
 private:
     void Report() const override;

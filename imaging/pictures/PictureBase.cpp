@@ -76,8 +76,8 @@ Folder CacheFolder(PictureType type)
 /// A paused target keeps its daily picture, also when it is switched to the other service.
 bool IsKeptByPause(PictureType type, const TargetSettings& settings)
 {
-    const PictureSourceOption option = settings.SelectedOption();
-    const auto pauseEnd = settings.DelayUpdateExpireDate();
+    const PictureSourceOption option = settings.Get(TargetRows::Source);
+    const auto pauseEnd = settings.Get(TargetRows::PauseEnd);
     return type != PictureType::Local && pauseEnd && *pauseEnd > Clock::Now()
         && (option == PictureSourceOption::Bing || option == PictureSourceOption::WindowsSpotlight);
 }
@@ -86,9 +86,9 @@ PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QStr
 {
     const TargetSettings& settings = Settings::For(target);
     PictureOptimizeOptions options{.Size = Settings::GeneralSettings().DisplaySize(),
-                                   .Fit = settings.PictureFitOption(),
-                                   .FillColor = settings.FillColor()};
-    if (settings.HasOverlayDescription())
+                                   .Fit = settings.Get(TargetRows::Fit),
+                                   .FillColor = settings.Get(TargetRows::FillColor)};
+    if (settings.Get(TargetRows::HasOverlay))
         options.TextOverlay = StoredTextOverlay(target, caption);
     return options;
 }
@@ -291,17 +291,17 @@ QString PictureBase::WithMarker(const QString& name, const QString& marker)
 QString PictureBase::FittedFileName(PersonalizationTarget target, const QString& name) const
 {
     const TargetSettings& settings = Settings::For(target);
-    if (!IsShownBy(PictureType(), settings.SelectedOption()) && !IsKeptByPause(PictureType(), settings))
+    if (!IsShownBy(PictureType(), settings.Get(TargetRows::Source)) && !IsKeptByPause(PictureType(), settings))
         return {};
     if (const auto current = CurrentPictureOf(target, PictureType()); !current || current->FileName() != FileName())
         return {};
 
     // Without a caption, two targets with the same fit and the same colour around the picture share one file.
-    const PictureFitOption fit = settings.PictureFitOption();
+    const PictureFitOption fit = settings.Get(TargetRows::Fit);
     QString marker = ToText(static_cast<int>(fit));
-    if (NeedsFillColor(fit) && settings.FillColor() != Qt::black)
-        marker += '-' + settings.FillColor().name().mid(1);
-    if (settings.HasOverlayDescription())
+    if (NeedsFillColor(fit) && settings.Get(TargetRows::FillColor) != Qt::black)
+        marker += '-' + settings.Get(TargetRows::FillColor).name().mid(1);
+    if (settings.Get(TargetRows::HasOverlay))
         marker += target == PersonalizationTarget::Background ? ".b" : ".l";
     return WithMarker(name, marker);
 }

@@ -139,7 +139,7 @@ QCoro::Task<> DailyPictureProvider::UpdateLocalCacheAsync(QSize size)
         if (picture && isOutdated(*picture)) {
             picture->SetOptimalPictureSize(size);
             co_await PersonalizationHelper::UsePictureAsAsync(target, picture, {.throwByDisplaySizeChange = true});
-        } else if (!picture && IsShownBy(PictureType(), settings.SelectedOption())) {
+        } else if (!picture && IsShownBy(PictureType(), settings.Get(TargetRows::Source))) {
             co_await PersonalizationHelper::UseDailyImageAsAsync(target, PictureType(), false);
         }
     }

@@ -98,7 +98,7 @@ QCoro::Task<CacheFill> CacheAsync(AlbumFile file, PersonalizationTarget target)
 
 QCoro::Task<std::optional<AlbumFile>> NextFileAsync(const AlbumWalker& storage, const TargetSettings& settings)
 {
-    if (settings.IsRandomSlideshow()) {
+    if (settings.Get(TargetRows::IsRandom)) {
         return storage.GetNextRandomFileAsync(settings.SlideshowActiveDirectories(), settings.LastLocalPicture(),
                                               AcceptedExtensions());
     }
@@ -111,7 +111,7 @@ QCoro::Task<std::optional<AlbumFile>> NextFileAsync(const AlbumWalker& storage, 
 QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTarget target)
 {
     TargetSettings& settings = Settings::For(target);
-    AlbumWalker storage(settings.IsRecursiveSlideshow());
+    AlbumWalker storage(settings.Get(TargetRows::IsRecursive));
     QStringList tried;
     CacheFill last;
     for (int attempt = 1; attempt <= AlbumAttempts; ++attempt) {
@@ -126,7 +126,7 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTa
         }
         if (tried.contains(file->Path())) {
             // In order the album has come round again; a random pick may still find another file.
-            if (!settings.IsRandomSlideshow())
+            if (!settings.Get(TargetRows::IsRandom))
                 break;
             continue;
         }

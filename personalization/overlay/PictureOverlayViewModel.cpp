@@ -42,8 +42,8 @@ std::shared_ptr<PageViewModel> PictureOverlayViewModel::Create(const QVariant& p
 
 PictureOverlayViewModel::PictureOverlayViewModel(PersonalizationTarget target)
     : m_target(target)
-    , m_previewMode(
-          PreviewModeOf(PictureSource{Settings::For(target).SelectedOption()}.Service().value_or(PictureType::Local)))
+    , m_previewMode(PreviewModeOf(
+          PictureSource{Settings::For(target).Get(TargetRows::Source)}.Service().value_or(PictureType::Local)))
     , m_values(Read())
 {
 }
@@ -52,7 +52,7 @@ PictureOverlayViewModel::Values PictureOverlayViewModel::Read() const
 {
     return {Imaging::StoredTextOverlay(m_target, Texts::Get("PictureOverlayPage/SampleText")),
             Overlay().IsRoamingEnabled(), Overlay().IsSyncSettingsEnabled(),
-            Settings::For(m_target).HasOverlayDescription()};
+            Settings::For(m_target).Get(TargetRows::HasOverlay)};
 }
 
 void PictureOverlayViewModel::Refresh()
@@ -292,7 +292,7 @@ QCoro::Task<> PictureOverlayViewModel::UpdateUserBackgroundAndLockScreenAsync()
 QCoro::Task<> PictureOverlayViewModel::UpdateActionAsync(PersonalizationTarget target)
 {
     const TargetSettings& settings = Settings::For(target);
-    const auto picture = PictureSource{settings.SelectedOption()}.ShownPicture(settings);
+    const auto picture = PictureSource{settings.Get(TargetRows::Source)}.ShownPicture(settings);
     if (!picture)
         co_return;
     const bool isApplied =

@@ -20,7 +20,7 @@ TargetPictureViewModel::TargetPictureViewModel(PersonalizationTarget target)
 void TargetPictureViewModel::Refresh()
 {
     const TargetSettings& settings = Settings::For(m_target);
-    Show(PictureSource{settings.SelectedOption()}.ShownPicture(settings));
+    Show(PictureSource{settings.Get(TargetRows::Source)}.ShownPicture(settings));
 }
 
 void TargetPictureViewModel::choose()
@@ -31,14 +31,14 @@ void TargetPictureViewModel::choose()
 void TargetPictureViewModel::showHistory()
 {
     Guarded([this] {
-        OpenViewerFor(PictureSource{Settings::For(m_target).SelectedOption()}.IsOnePicture() ? Preview : Browse);
+        OpenViewerFor(PictureSource{Settings::For(m_target).Get(TargetRows::Source)}.IsOnePicture() ? Preview : Browse);
     });
 }
 
 void TargetPictureViewModel::OpenViewerFor(ViewerMode mode)
 {
     const TargetSettings& settings = Settings::For(m_target);
-    const auto type = PictureSource{settings.SelectedOption()}.Service();
+    const auto type = PictureSource{settings.Get(TargetRows::Source)}.Service();
     if (!type)
         return;
     const auto picture = settings.CurrentImage();

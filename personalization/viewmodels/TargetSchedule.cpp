@@ -19,7 +19,7 @@ namespace Texts = Core::Texts;
 
 std::optional<QDateTime> PauseEnd(PersonalizationTarget target)
 {
-    const auto end = Settings::For(target).DelayUpdateExpireDate();
+    const auto end = Settings::For(target).Get(TargetRows::PauseEnd);
     return RemainingPause(end, Clock::Now()) ? end : std::nullopt;
 }
 
@@ -27,16 +27,16 @@ void ChangePause(PersonalizationTarget target, PauseDelayOption option)
 {
     TargetSettings& settings = Settings::For(target);
     if (option == PauseDelayOption::Resume)
-        settings.SetDelayUpdateExpireDate({});
+        settings.Set(TargetRows::PauseEnd, {});
     else if (option < PauseDelayOption::MoreTwoDays)
-        settings.SetDelayUpdateExpireDate(Data::StoredForms::AddPauseDelay(Clock::Now(), option));
-    else if (const auto end = settings.DelayUpdateExpireDate())
-        settings.SetDelayUpdateExpireDate(Data::StoredForms::AddPauseDelay(*end, option));
+        settings.Set(TargetRows::PauseEnd, Data::StoredForms::AddPauseDelay(Clock::Now(), option));
+    else if (const auto end = settings.Get(TargetRows::PauseEnd))
+        settings.Set(TargetRows::PauseEnd, Data::StoredForms::AddPauseDelay(*end, option));
 }
 
 QString NextRunLabel(PersonalizationTarget target)
 {
-    const PictureSource source{Settings::For(target).SelectedOption()};
+    const PictureSource source{Settings::For(target).Get(TargetRows::Source)};
     if (source.IsDaily())
         return DescribeDelay(PictureUpdateScheduler(*source.Service()).DeltaOfNextChange(target));
     if (source.Option != PictureSourceOption::Slideshow)

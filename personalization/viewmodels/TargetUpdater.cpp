@@ -45,7 +45,7 @@ TargetUpdater::TargetUpdater(PersonalizationTarget target)
 
 PictureSource TargetUpdater::Source() const
 {
-    return {Settings::For(m_target).SelectedOption()};
+    return {Settings::For(m_target).Get(TargetRows::Source)};
 }
 
 bool TargetUpdater::IsPaused() const

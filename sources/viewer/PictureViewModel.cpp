@@ -194,7 +194,7 @@ QCoro::Task<> PictureViewModel::UseAsAsync(PersonalizationTarget target)
     if (!Picture() || !HasPicture())
         co_return;
     const auto copy = Picture()->Clone();
-    Settings::For(target).SetSelectedOption(GetPictureSourceFromType(copy->PictureType()));
+    Settings::For(target).Set(TargetRows::Source, GetPictureSourceFromType(copy->PictureType()));
     const bool isApplied = co_await UseImageAsAsync(target, copy, /*updateSettings*/ true);
     Tasks::PicturesSyncTask::Initialize();
     Q_EMIT actionDone(DescribeOutcome(target, isApplied));

@@ -54,7 +54,7 @@ bool PictureUpdateScheduler::IsSyncRequired() const
 
 bool PictureUpdateScheduler::IsUsedBy(PersonalizationTarget target) const
 {
-    const PictureSourceOption option = Settings::For(target).SelectedOption();
+    const PictureSourceOption option = Settings::For(target).Get(TargetRows::Source);
     return (m_pictureType == PictureType::Bing && option == PictureSourceOption::Bing)
         || (m_pictureType == PictureType::WindowsSpotlight && option == PictureSourceOption::WindowsSpotlight);
 }
@@ -103,14 +103,14 @@ double PictureUpdateScheduler::DeltaOfNextChange(PersonalizationTarget target) c
         return DueNow;
 
     const QDateTime now = Clock::Now();
-    if (const auto pause = RemainingPause(settings.DelayUpdateExpireDate(), now))
+    if (const auto pause = RemainingPause(settings.Get(TargetRows::PauseEnd), now))
         return *pause;
     if (IsUnfitFor(m_pictureType, *shown))
         return DueNow;
-    if (settings.ChangeTimeSelectedOption() != PictureChangeTimingOption::SpecificTime)
+    if (settings.Get(TargetRows::ChangeTiming) != PictureChangeTimingOption::SpecificTime)
         return shown->IsExpired() ? DueNow : DeltaOfNextPicture();
 
-    const QDateTime changeTime = TodayAt(settings.CustomChangeTime(), now);
+    const QDateTime changeTime = TodayAt(settings.Get(TargetRows::ChangeTime), now);
     if (now < changeTime)
         return MinutesBetween(now, changeTime);
     if (shown->IsExpired() && shown->ExpireDate() <= changeTime)

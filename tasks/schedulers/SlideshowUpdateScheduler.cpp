@@ -16,7 +16,7 @@ using enum PersonalizationTarget;
 
 bool HasTiming(PersonalizationTarget target, SlideshowTimingOption timing)
 {
-    return SlideshowUpdateScheduler::IsSyncRequired(target) && Settings::For(target).SlideshowTimingOption() == timing;
+    return SlideshowUpdateScheduler::IsSyncRequired(target) && Settings::For(target).Get(TargetRows::Timing) == timing;
 }
 
 /// The whole minutes until the time of day comes next.
@@ -47,7 +47,7 @@ bool SlideshowUpdateScheduler::IsSyncRequired()
 
 bool SlideshowUpdateScheduler::IsSyncRequired(PersonalizationTarget target)
 {
-    return Settings::For(target).SelectedOption() == PictureSourceOption::Slideshow;
+    return Settings::For(target).Get(TargetRows::Source) == PictureSourceOption::Slideshow;
 }
 
 bool SlideshowUpdateScheduler::IsUseUserPresentEvent(PersonalizationTarget target)
@@ -70,7 +70,7 @@ double SlideshowUpdateScheduler::DeltaOfNextChange(PersonalizationTarget target)
         return DueNow;
 
     const QDateTime now = Platform::Clock::Now();
-    if (const auto pause = RemainingPause(settings.DelayUpdateExpireDate(), now))
+    if (const auto pause = RemainingPause(settings.Get(TargetRows::PauseEnd), now))
         return *pause;
 
     // A picture from the future was picked before the clock was corrected, and must not stay until then.
@@ -78,9 +78,9 @@ double SlideshowUpdateScheduler::DeltaOfNextChange(PersonalizationTarget target)
     if (picked > now)
         return DueNow;
 
-    switch (const SlideshowTimingOption timing = settings.SlideshowTimingOption()) {
+    switch (const SlideshowTimingOption timing = settings.Get(TargetRows::Timing)) {
     case SlideshowTimingOption::SpecificTime:
-        return DeltaOfSpecificTime(settings.CustomChangeTime(), picked, now);
+        return DeltaOfSpecificTime(settings.Get(TargetRows::ChangeTime), picked, now);
     case SlideshowTimingOption::Startup:
         // Not in whole minutes: a login often comes within the first, and its picture would count as older.
         return picked.msecsTo(now) > Platform::Power::Uptime().count() ? DueNow : Never;

@@ -68,7 +68,7 @@ TEST_F(Start, ASlideshowGetsItsFirstPictureAndItsTaskEvenWhenTheWindowClosesAtOn
     const Landscape& landscape = Landscape::All().front();
     ASSERT_TRUE(landscape.Draw({640, 360}).save(MakeFolder("Pictures").FileNamed("lake.jpg").Path()));
     StoredData::SetVersion(DataMigrationEngine::CurrentVersion);
-    Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Slideshow);
+    Settings::BackgroundSettings().Set(TargetRows::Source, PictureSourceOption::Slideshow);
 
     static_cast<void>(TestWindow());
 
@@ -83,7 +83,7 @@ TEST_F(Start, ATasksMessageRefreshesThePreviewsAndAnyOtherChangeSyncs)
     const TestWindow window;
     window.Settle();
     auto& general = Settings::GeneralSettings();
-    Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Bing);
+    Settings::BackgroundSettings().Set(TargetRows::Source, PictureSourceOption::Bing);
     int refreshes = 0;
     const Subscription subscription = SettingsEvents::PicturePreviewChanging.Subscribe([&](bool) { ++refreshes; });
 

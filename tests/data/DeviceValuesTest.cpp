@@ -32,7 +32,7 @@ TEST(DeviceValues, AbsentAndMistypedOnesReadAsTheirDefaultsAndStoreNothing)
         EXPECT_EQ(general.DisplayPreviewSize().toSize(), QSize(532, 299));
         EXPECT_EQ(general.Audience(), "");
         EXPECT_EQ(target.CurrentImage(), nullptr);
-        EXPECT_EQ(target.DelayUpdateExpireDate(), std::nullopt);
+        EXPECT_EQ(target.Get(TargetRows::PauseEnd), std::nullopt);
         EXPECT_EQ(target.SlideshowActiveDirectories(), (AlbumFolders{{"$v1-default", XdgFolders::Pictures().Path()}}));
         EXPECT_EQ(source.OptimalPictureSize(), QSize(1920, 1080));
         EXPECT_EQ(source.AutoSaveImagesDirectory(), FolderReference{"$v1-default"});
@@ -55,7 +55,7 @@ TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
     const QDateTime dismissed = Settings::GeneralSettings().DismissUpdateCheckTo();
     EXPECT_EQ(dismissed, Clock::Now().addSecs(-60));
     auto& target = Settings::LockScreenSettings();
-    target.SetDelayUpdateExpireDate(dismissed);
+    target.Set(TargetRows::PauseEnd, dismissed);
     target.SetLastLocalPicture("picture");
     target.SetLastLocalFolder("folder");
     Settings::PageStateSettings().SetShellPageSelectedSettings(PageKey::Donation);
@@ -68,7 +68,7 @@ TEST(DeviceValues, StayInTheLocalCopyUnderTheirKeys)
                             "local/LockscreenSettings/LastLocalPicture text picture",
                             "local/PageState/ShellPageSelectedSettings int32 400"));
 
-    target.SetDelayUpdateExpireDate(std::nullopt);
+    target.Set(TargetRows::PauseEnd, std::nullopt);
     target.SetLastLocalPicture(" ");
     target.SetLastLocalFolder("");
     EXPECT_FALSE(target.LocalSection().Exists());
@@ -90,8 +90,8 @@ TEST(DeviceValues, ARunRecordIsStoredWholeAndMustBeARecord)
 TEST(DeviceValues, TheFillColourIsAlwaysOpaque)
 {
     auto& target = Settings::BackgroundSettings();
-    target.SetFillColor(QColor(1, 2, 3, 0));
-    EXPECT_EQ(target.FillColor(), QColor(1, 2, 3));
+    target.Set(TargetRows::FillColor, QColor(1, 2, 3, 0));
+    EXPECT_EQ(target.Get(TargetRows::FillColor), QColor(1, 2, 3));
 }
 
 TEST(DeviceValues, OptimalSizesFollowTheQualityKeyAndTheDisplayUntilOneIsStored)

@@ -55,24 +55,26 @@ std::vector<Row> AllPreferences()
          &N::SetDoNotUseMeteredConnection, true);
 
     using T = TargetSettings;
+    // A target's rows are read and written through the row itself.
+    const auto get = [](const auto& row) { return [&row](const T* group) { return group->Get(row); }; };
+    const auto set = [](const auto& row) { return [&row](T* group, const auto& value) { group->Set(row, value); }; };
     for (const auto& [target, name] :
          {std::pair(Background, "BackgroundSettings"), {Lockscreen, "LockscreenSettings"}}) {
         const std::tuple group(&Settings::For(target));
         container = name;
-        add(group, "SelectedOption", Moved, &T::SelectedOption, &T::SetSelectedOption, PictureSourceOption::Slideshow,
-            6, 3);
-        add(group, "SlideshowTimingOption", Moved, &T::SlideshowTimingOption, &T::SetSlideshowTimingOption,
+        add(group, "SelectedOption", Moved, get(TargetRows::Source), set(TargetRows::Source),
+            PictureSourceOption::Slideshow, 6, 3);
+        add(group, "SlideshowTimingOption", Moved, get(TargetRows::Timing), set(TargetRows::Timing),
             SlideshowTimingOption::Startup, 2, 16);
-        flag(group, "IsRandomSlideshow", Moved, &T::IsRandomSlideshow, &T::SetIsRandomSlideshow, false);
-        flag(group, "IsRecursiveSlideshow", Moved, &T::IsRecursiveSlideshow, &T::SetIsRecursiveSlideshow, false);
-        add(group, "PictureFitOption", Moved, &T::PictureFitOption, &T::SetPictureFitOption, PictureFitOption::Span, 0,
-            5);
-        flag(group, "HasOverlayDescription", Moved, &T::HasOverlayDescription, &T::SetHasOverlayDescription, false);
-        add(group, "FillColor", Moved, &T::FillColor, &T::SetFillColor, QColor(1, 2, 171), text("#FF000000"),
-            text("#FF0102AB"));
-        add(group, "ChangeTimeSelectedOption", LeftBehind, &T::ChangeTimeSelectedOption,
-            &T::SetChangeTimeSelectedOption, PictureChangeTimingOption::SpecificTime, 0, 1);
-        add(group, "CustomChangeTime", LeftBehind, &T::CustomChangeTime, &T::SetCustomChangeTime, 9h,
+        flag(group, "IsRandomSlideshow", Moved, get(TargetRows::IsRandom), set(TargetRows::IsRandom), false);
+        flag(group, "IsRecursiveSlideshow", Moved, get(TargetRows::IsRecursive), set(TargetRows::IsRecursive), false);
+        add(group, "PictureFitOption", Moved, get(TargetRows::Fit), set(TargetRows::Fit), PictureFitOption::Span, 0, 5);
+        flag(group, "HasOverlayDescription", Moved, get(TargetRows::HasOverlay), set(TargetRows::HasOverlay), false);
+        add(group, "FillColor", Moved, get(TargetRows::FillColor), set(TargetRows::FillColor), QColor(1, 2, 171),
+            text("#FF000000"), text("#FF0102AB"));
+        add(group, "ChangeTimeSelectedOption", LeftBehind, get(TargetRows::ChangeTiming), set(TargetRows::ChangeTiming),
+            PictureChangeTimingOption::SpecificTime, 0, 1);
+        add(group, "CustomChangeTime", LeftBehind, get(TargetRows::ChangeTime), set(TargetRows::ChangeTime), 9h,
             std::chrono::milliseconds(7h), std::chrono::milliseconds(9h));
     }
 
@@ -142,7 +144,7 @@ void SwitchAll(bool isRoamingEnabled)
 
 const ChildRole Writer("preferences-writer", [](const QStringList&) {
     Settings::BackgroundSettings().SelectStore(false);
-    Settings::BackgroundSettings().SetPictureFitOption(PictureFitOption::Tile);
+    Settings::BackgroundSettings().Set(TargetRows::Fit, PictureFitOption::Tile);
 });
 
 } // namespace
@@ -185,7 +187,7 @@ TEST(Preferences, TheRoamingSwitchTakesItsKeysThereAndBack)
 TEST(Preferences, ASwitchThatFailsChangesNothing)
 {
     auto& group = Settings::BackgroundSettings();
-    group.SetSelectedOption(PictureSourceOption::Bing);
+    group.Set(TargetRows::Source, PictureSourceOption::Bing);
     const QStringList before = StoredRows();
     Database::Settings().Run("CREATE TRIGGER refuse BEFORE INSERT ON setting WHEN new.store = 'local'"
                              " AND new.key = 'FillColor' BEGIN SELECT RAISE(ABORT, 'refused'); END");
@@ -197,11 +199,11 @@ TEST(Preferences, ASwitchThatFailsChangesNothing)
 TEST(Preferences, WritesOfAnotherProcessAreReadAtOnce)
 {
     const auto& group = Settings::BackgroundSettings();
-    EXPECT_EQ(group.PictureFitOption(), PictureFitOption::Fill);
+    EXPECT_EQ(group.Get(TargetRows::Fit), PictureFitOption::Fill);
 
     ASSERT_EQ(ChildProcess(Writer).WaitForExit(), 0);
     EXPECT_FALSE(group.IsRoamingEnabled());
-    EXPECT_EQ(group.PictureFitOption(), PictureFitOption::Tile);
+    EXPECT_EQ(group.Get(TargetRows::Fit), PictureFitOption::Tile);
 }
 
 TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)

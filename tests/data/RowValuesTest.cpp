@@ -9,8 +9,8 @@ using namespace Data;
 TEST(RowValues, FindEachValueByItsOwnRowAmongRowsOfOneType)
 {
     auto& lockScreen = Settings::LockScreenSettings();
-    lockScreen.SetIsRecursiveSlideshow(true);
-    lockScreen.SetFillColor(QColor(1, 2, 3));
+    lockScreen.Set(TargetRows::IsRecursive, true);
+    lockScreen.Set(TargetRows::FillColor, QColor(1, 2, 3));
     const TargetRows::Values values = lockScreen.ReadRows();
 
     EXPECT_FALSE(values[TargetRows::IsRandom]);

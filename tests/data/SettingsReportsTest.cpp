@@ -30,7 +30,7 @@ TEST_F(SettingsReports, AGroupReportsOnceForEachSpellOfWrites)
     group.SelectStore(true);
     EXPECT_THAT(m_telemetry.EventNames(), IsEmpty());
 
-    group.SetSelectedOption(PictureSourceOption::OneBing);
+    group.Set(TargetRows::Source, PictureSourceOption::OneBing);
     group.SendTelemetryData();
     group.SendTelemetryData();
     EXPECT_THAT(m_telemetry.EventNames(), ElementsAre("SetSettings.Lockscreen"));

@@ -132,21 +132,21 @@ protected:
     /// counted then: the background's case on the same desktop counts them through a change of the lock screen.
     testing::AssertionResult LearnsFurniture(TargetSettings& target, const QStringList& screen = {})
     {
-        const auto option = target.SelectedOption();
+        const auto option = target.Get(TargetRows::Source);
         const auto albums = target.SlideshowDirectories();
-        const auto timing = target.SlideshowTimingOption();
+        const auto timing = target.Get(TargetRows::Timing);
         const auto restore = qScopeGuard([&] {
             target.SetSlideshowDirectories(albums);
-            target.SetSlideshowTimingOption(timing);
-            target.SetSelectedOption(option);
+            target.Set(TargetRows::Timing, timing);
+            target.Set(TargetRows::Source, option);
         });
         // Named to sort after any album's pictures, so that its slideshow starts again from its first.
         const QColor plains[] = {QColor(200, 40, 160), QColor(40, 190, 90)};
         for (int index = 0; index < 2; ++index)
             MakePicture(Format("Plain/plain-{0}.png", index), DrawPlain(HeadlessDesktop::Size, plains[index]));
         target.SetSlideshowDirectories({{FolderReference::PlainPathToken(2), Home().FolderNamed("Plain").Path()}});
-        target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
-        target.SetSelectedOption(PictureSourceOption::Slideshow);
+        target.Set(TargetRows::Timing, SlideshowTimingOption::TwelveHours);
+        target.Set(TargetRows::Source, PictureSourceOption::Slideshow);
 
         m_windows = m_desktop.TopLevelWindows();
         Keep("windows", m_windows);
@@ -329,7 +329,7 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
     EXPECT_TRUE(AddsNoWindow());
     m_clock->Advance(24h);
 
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     for (int day = 0; day < 2; ++day) {
         RunTask(Sync);
         ASSERT_TRUE(Shows(Format("background-bing-{0}", day), PictureServices::BingLandscape().Name));
@@ -337,7 +337,7 @@ TEST_P(RealDesktop, ShowsOnePictureAfterAnotherFromEverySource)
         m_clock->Advance(24h);
     }
 
-    m_background.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     for (int day = 0; day < 2; ++day) {
         RunTask(Sync);
         ASSERT_TRUE(Shows(Format("background-spotlight-{0}", day), PictureServices::SpotlightLandscape(day).Name));
@@ -518,7 +518,7 @@ TEST_P(RealWindow, OneChoiceKeepsThePictureChangingAfterTheWindowIsClosed)
     // "S" chooses the slideshow in the list of sources, and does nothing on the way there.
     ASSERT_TRUE(Eventually([&] {
         xdotool({"windowfocus", windowId, "key", "--delay", "200", "Tab", "s"});
-        return m_background.SelectedOption() == PictureSourceOption::Slideshow;
+        return m_background.Get(TargetRows::Source) == PictureSourceOption::Slideshow;
     }));
     xdotool({"key", "ctrl+q"});
     ASSERT_EQ(window.WaitForExit(), 0);

@@ -132,7 +132,7 @@ TEST_F(BingPictureProviderTest, AnotherSizeIsTheSamePictureAndAnotherMarketIsNot
 TEST_F(BingPictureProviderTest, AnotherMarketsPictureIsFetchedOnceAndTheKeptOneNotAgain)
 {
     ASSERT_TRUE(UseDaily(Background, Bing));
-    Settings::For(LockScreen).SetSelectedOption(PictureSourceOption::Bing);
+    Settings::For(LockScreen).Set(TargetRows::Source, PictureSourceOption::Bing);
     // As the sync that the market's choice starts applies it: forced.
     m_settings.SetRegionalDailyImagesSource(BingRegionalSource::JP);
     ASSERT_TRUE(WaitFor(PersonalizationHelper::UseDailyImageAsAsync(Background, Bing, true)));
@@ -156,7 +156,7 @@ TEST_F(BingPictureProviderTest, LargeFormatsGetOneAttemptEachAndAFailureKeepsThe
 TEST_F(BingPictureProviderTest, PictureThatFallsBackWhileItIsAppliedIsSetAndStored)
 {
     m_settings.SetPictureQualityLevelKey("best");
-    Settings::For(Background).SetSelectedOption(PictureSourceOption::OneBing);
+    Settings::For(Background).Set(TargetRows::Source, PictureSourceOption::OneBing);
     m_services.SetHasUhd(false);
 
     ASSERT_TRUE(Use(Background, Previous(Bing)));
@@ -183,7 +183,7 @@ TEST_F(BingPictureProviderTest, ViewerFallsBackWhenUhdIsNotUhd)
 
 TEST_F(BingPictureProviderTest, PictureThatTheArchiveHasDroppedLivesOnItsFile)
 {
-    Settings::For(Background).SetSelectedOption(PictureSourceOption::OneBing);
+    Settings::For(Background).Set(TargetRows::Source, PictureSourceOption::OneBing);
     const SharedPicture picture = Current(Bing);
     m_clock.Advance(9 * 24h);
     m_services.Server().ClearRequests();

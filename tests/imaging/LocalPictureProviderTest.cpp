@@ -34,8 +34,8 @@ protected:
     {
         Settings::GeneralSettings().SetDisplaySize(Display);
         for (const auto target : {Background, LockScreen}) {
-            Settings::For(target).SetSelectedOption(PictureSourceOption::Slideshow);
-            Settings::For(target).SetIsRecursiveSlideshow(true);
+            Settings::For(target).Set(TargetRows::Source, PictureSourceOption::Slideshow);
+            Settings::For(target).Set(TargetRows::IsRecursive, true);
             Settings::For(target).SetSlideshowDirectories({{"$v1-1", MakeFolder("Album").Path()}});
         }
     }

@@ -24,9 +24,9 @@ protected:
 
 TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
 {
-    m_background.SetHasOverlayDescription(true);
-    m_lockscreen.SetPictureFitOption(PictureFitOption::Center);
-    m_lockscreen.SetFillColor(Qt::magenta);
+    m_background.Set(TargetRows::HasOverlay, true);
+    m_lockscreen.Set(TargetRows::Fit, PictureFitOption::Center);
+    m_lockscreen.Set(TargetRows::FillColor, Qt::magenta);
     Settings::For(Bing).SetOptimalPictureSize({640, 480});
     ASSERT_TRUE(UseDaily(Background, Bing));
     ASSERT_TRUE(UseDaily(LockScreen, Bing));
@@ -37,13 +37,13 @@ TEST_F(PersonalizationHelperTest, EachTargetHasItsOwnFitColourAndCaption)
                                               "X.preview.jpg", "X.preview.0.b.jpg", "X.preview.4-ff00ff.jpg"));
     EXPECT_THAT(ColorAt(ReadPicture(*m_desktop.LockScreen()), 0.1), IsAbout(Qt::magenta));
 
-    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     EXPECT_EQ(m_background.CurrentImage()->BackgroundFileName(), "");
 }
 
 TEST_F(PersonalizationHelperTest, OverlayChangeRendersAgainWithoutStoringOrDownloading)
 {
-    m_background.SetHasOverlayDescription(true);
+    m_background.Set(TargetRows::HasOverlay, true);
     ASSERT_TRUE(UseDaily(Background, Bing));
     const QImage before = ReadPicture(*m_desktop.Background());
     m_services.Server().ClearRequests();
@@ -74,7 +74,7 @@ TEST_F(PersonalizationHelperTest, EmptyFittedFileIsMadeAgain)
 
 TEST_F(PersonalizationHelperTest, ChangeOvertakenByAnotherRunLeavesTheTargetToIt)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     ASSERT_TRUE(Use(Background, Previous(Bing)));
     const SharedPicture shown = m_background.CurrentImage();
     const auto desktop = m_desktop.Background();
@@ -121,8 +121,8 @@ TEST_F(PersonalizationHelperTest, UnsupportedDesktopIsExplainedAndNothingIsFetch
 
 TEST_F(PersonalizationHelperTest, NewPictureWaitsForTheChangeTime)
 {
-    m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
-    m_background.SetCustomChangeTime(12h + 30min);
+    m_background.Set(TargetRows::ChangeTiming, PictureChangeTimingOption::SpecificTime);
+    m_background.Set(TargetRows::ChangeTime, 12h + 30min);
 
     // Nothing is shown yet, so yesterday's picture is fetched.
     ASSERT_TRUE(UseDaily(Background, Bing));
@@ -146,8 +146,8 @@ TEST_F(PersonalizationHelperTest, NewPictureWaitsForTheChangeTime)
 
 TEST_F(PersonalizationHelperTest, AnotherSourceDoesNotWaitForTheChangeTime)
 {
-    m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
-    m_background.SetCustomChangeTime(18h);
+    m_background.Set(TargetRows::ChangeTiming, PictureChangeTimingOption::SpecificTime);
+    m_background.Set(TargetRows::ChangeTime, 18h);
     ASSERT_TRUE(UseDaily(Background, Bing));
 
     EXPECT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
@@ -157,7 +157,7 @@ TEST_F(PersonalizationHelperTest, AnotherSourceDoesNotWaitForTheChangeTime)
 TEST_F(PersonalizationHelperTest, StartUpRefreshRebuildsAndAnnouncesDespiteABrokenRecord)
 {
     ASSERT_TRUE(UseDaily(Background, PictureType::WindowsSpotlight));
-    m_lockscreen.SetSelectedOption(PictureSourceOption::OneBing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::OneBing);
     ASSERT_TRUE(Use(LockScreen, Previous(Bing)));
     Settings::For(Bing).SetCurrentPictureRecord(Platform::SettingRecord{{"PictureType", 0}});
     Cache(Bing).Delete();

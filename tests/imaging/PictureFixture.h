@@ -55,9 +55,9 @@ protected:
     /// Has the target follow the source, and applies the source's picture.
     static bool UseDaily(Data::PersonalizationTarget target, Data::PictureType type)
     {
-        Data::Settings::For(target).SetSelectedOption(type == Data::PictureType::Bing
-                                                          ? Data::PictureSourceOption::Bing
-                                                          : Data::PictureSourceOption::WindowsSpotlight);
+        Data::Settings::For(target).Set(Data::TargetRows::Source,
+                                        type == Data::PictureType::Bing ? Data::PictureSourceOption::Bing
+                                                                        : Data::PictureSourceOption::WindowsSpotlight);
         return WaitFor(Imaging::PersonalizationHelper::UseDailyImageAsAsync(target, type, false));
     }
 

@@ -43,8 +43,8 @@ class PictureOverlayPage : public testing::Test {
 protected:
     void UseBing(PersonalizationTarget target, bool hasDescription = true) const
     {
-        Settings::For(target).SetSelectedOption(PictureSourceOption::Bing);
-        Settings::For(target).SetHasOverlayDescription(hasDescription);
+        Settings::For(target).Set(TargetRows::Source, PictureSourceOption::Bing);
+        Settings::For(target).Set(TargetRows::HasOverlay, hasDescription);
         ASSERT_TRUE(WaitFor(Imaging::PersonalizationHelper::UseDailyImageAsAsync(target, PictureType::Bing, false)));
     }
 
@@ -216,8 +216,8 @@ TEST_F(PictureOverlayPage, RendersNothingWithoutADescriptionOrOnAPictureThatIsNo
     m_window.Choose("FontStyle", "Italic");
     EXPECT_THAT(Updates(), IsEmpty());
 
-    Settings::For(Background).SetHasOverlayDescription(true);
-    Settings::For(Background).SetSelectedOption(PictureSourceOption::System);
+    Settings::For(Background).Set(TargetRows::HasOverlay, true);
+    Settings::For(Background).Set(TargetRows::Source, PictureSourceOption::System);
     App::Navigation::RefreshCurrentView();
     m_window.Choose("FontStyle", "Normal");
     EXPECT_THAT(Updates(), ElementsAre("Update.Lockscreen"));

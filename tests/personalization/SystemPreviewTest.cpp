@@ -23,8 +23,9 @@ class SystemPreview : public testing::Test {
 protected:
     static void UseDaily(PersonalizationTarget target, PictureType type)
     {
-        Settings::For(target).SetSelectedOption(type == PictureType::Bing ? PictureSourceOption::Bing
-                                                                          : PictureSourceOption::WindowsSpotlight);
+        Settings::For(target).Set(TargetRows::Source,
+                                  type == PictureType::Bing ? PictureSourceOption::Bing
+                                                            : PictureSourceOption::WindowsSpotlight);
         ASSERT_TRUE(WaitFor(Imaging::PersonalizationHelper::UseDailyImageAsAsync(target, type, false)));
     }
 
@@ -83,7 +84,7 @@ TEST_F(SystemPreview, ShowsTheSlideshowsPictureOnceItIsRendered)
 {
     m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: "
                           "App.SystemPreviewMode.CustomPhoto }");
-    Settings::For(Background).SetSelectedOption(PictureSourceOption::Slideshow);
+    Settings::For(Background).Set(TargetRows::Source, PictureSourceOption::Slideshow);
     MakePicture("Pictures/photo.jpg", m_other.Draw({640, 360}));
 
     m_window.Find("Preview").setProperty("isBusy", true);

@@ -13,7 +13,7 @@ using namespace Platform;
 
 class TargetAlbums : public TargetPageFixture {
 protected:
-    TargetAlbums() { m_background.SetSelectedOption(PictureSourceOption::Slideshow); }
+    TargetAlbums() { m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow); }
 
     static Folder MakeAlbum(const QString& name, int landscape)
     {
@@ -118,7 +118,7 @@ TEST_F(TargetAlbums, AUserWithoutPicturesIsToldAndGetsOneByMendingThat)
 
 TEST_F(TargetAlbums, EmptyAlbumsAreReportedAlsoWhileAnEarlierPhotoStaysUp)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Photo);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Photo);
     const TestWindow window;
     Browse(window, MakeAlbum("Lakes", 1).FileNamed("picture.jpg"));
     window.Settle();

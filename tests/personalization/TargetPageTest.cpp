@@ -91,7 +91,7 @@ TEST_P(TargetSource, OneChoiceChangesTheWallpaperAndSchedulesTheNextUntilItIsTak
     window.SaveScreenshots("target-System");
 
     ChooseSource(window);
-    EXPECT_EQ(m_background.SelectedOption(), GetParam().Option);
+    EXPECT_EQ(m_background.Get(TargetRows::Source), GetParam().Option);
     EXPECT_EQ(Wallpaper(window), GetParam().Landscape());
     EXPECT_FALSE(m_desktop.LockScreen());
     EXPECT_EQ(tasks(), GetParam().Tasks);
@@ -115,7 +115,7 @@ TEST_P(TargetSource, TheLockScreenHasItsOwn)
 
     EXPECT_EQ(PictureServices::Shown(m_desktop.LockScreen()), GetParam().Landscape());
     EXPECT_FALSE(m_desktop.Background());
-    EXPECT_EQ(m_background.SelectedOption(), PictureSourceOption::System);
+    EXPECT_EQ(m_background.Get(TargetRows::Source), PictureSourceOption::System);
 
     window.Choose("PictureFit", "Fit");
     ChosenLanguage::Set("de");
@@ -206,7 +206,7 @@ TEST_F(TargetPage, FitAndFillColorReachTheDesktop)
     window.Click("FillColor");
     window.Type("ColorCode", chosen.name() + "\n");
     window.Press(Qt::Key_Escape);
-    ASSERT_TRUE(Eventually([&] { return m_background.FillColor() == chosen; }));
+    ASSERT_TRUE(Eventually([&] { return m_background.Get(TargetRows::FillColor) == chosen; }));
     EXPECT_THAT(band(), IsAbout(chosen));
 
     window.Choose("PictureFit", "Stretch");
@@ -226,8 +226,8 @@ TEST_F(TargetPage, TwoTargetsWithOnePictureKeepTheirOwnFillColors)
     window.Settle();
     Settings::GeneralSettings().SetDisplaySize({1000, 1000});
     for (const auto& [target, page, color] : targets) {
-        Settings::For(target).SetPictureFitOption(PictureFitOption::Fit);
-        Settings::For(target).SetFillColor(color);
+        Settings::For(target).Set(TargetRows::Fit, PictureFitOption::Fit);
+        Settings::For(target).Set(TargetRows::FillColor, color);
         App::Navigation::TrySelectPage(page);
         window.Choose("Source", "Bing");
         window.Settle();
@@ -252,7 +252,7 @@ TEST_F(TargetPage, ABurstOfChangesEndsOnTheLastEvenWhenTheWindowClosesAndTheServ
             window.Press(Qt::Key_Space);
     }
 
-    EXPECT_TRUE(m_background.HasOverlayDescription());
+    EXPECT_TRUE(m_background.Get(TargetRows::HasOverlay));
     EXPECT_EQ(PictureServices::Shown(m_desktop.Background()), Bing());
     EXPECT_NE(ReadPicture(*m_desktop.Background()), plain);
     EXPECT_THAT(m_telemetry.ErrorCodes(), IsEmpty());
@@ -324,7 +324,7 @@ TEST_F(TargetPage, TheUserIsToldWhyThePictureDidNotChangeAndCanTryAgain)
 
 TEST_F(TargetPage, AStoredFitThatCannotBeRenderedIsExplainedAndAnotherBringsThePicture)
 {
-    m_background.SetPictureFitOption(PictureFitOption::Span);
+    m_background.Set(TargetRows::Fit, PictureFitOption::Span);
     const TestWindow window;
     window.Choose("Source", "Bing");
     window.Settle();
@@ -441,7 +441,7 @@ TEST_F(TargetPage, AChoiceGoesBackWhenItCannotBeStored)
     window.Choose("PictureFit", "Fit");
     window.Press(Qt::Key_Escape);
     EXPECT_EQ(window.Property("PictureFit", "displayText"), "Fill");
-    EXPECT_EQ(m_background.PictureFitOption(), PictureFitOption::Fill);
+    EXPECT_EQ(m_background.Get(TargetRows::Fit), PictureFitOption::Fill);
 }
 
 struct LockScreenCase {

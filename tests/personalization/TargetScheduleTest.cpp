@@ -55,7 +55,7 @@ TEST_F(TargetSchedule, APauseKeepsThePictureCanBeExtendedAndEndsWithTheDuePictur
     EXPECT_EQ(NextRun(window), "Next picture in 19 hours");
 
     window.Click("PauseMain");
-    EXPECT_EQ(m_background.DelayUpdateExpireDate(), start.addDays(7));
+    EXPECT_EQ(m_background.Get(TargetRows::PauseEnd), start.addDays(7));
     EXPECT_EQ(NextRun(window), "Next picture in 7 days");
 
     m_clock.Advance(24h);
@@ -63,13 +63,13 @@ TEST_F(TargetSchedule, APauseKeepsThePictureCanBeExtendedAndEndsWithTheDuePictur
     window.Screenshot("target-pause-menu");
     EXPECT_FALSE(window.Has("Pause for 2 days"));
     window.Click("Extend by 2 days");
-    EXPECT_EQ(m_background.DelayUpdateExpireDate(), start.addDays(9));
+    EXPECT_EQ(m_background.Get(TargetRows::PauseEnd), start.addDays(9));
     window.Click("UpdateNow");
     EXPECT_EQ(Wallpaper(window), kept);
 
     EXPECT_EQ(window.Text("PauseMain"), "Resume");
     window.Click("PauseMain");
-    EXPECT_FALSE(m_background.DelayUpdateExpireDate());
+    EXPECT_FALSE(m_background.Get(TargetRows::PauseEnd));
     EXPECT_EQ(Wallpaper(window), PictureServices::BingLandscape().Name);
     EXPECT_NE(Wallpaper(window), kept);
 }
@@ -123,9 +123,9 @@ TEST_F(TargetSchedule, TheButtonShowsThePauseThatIsStored)
     EXPECT_EQ(Wallpaper(window), TestAlbum::Name(1));
 
     window.Click("PauseMain");
-    m_background.SetDelayUpdateExpireDate({});
+    m_background.Set(TargetRows::PauseEnd, {});
     ChooseFromPauseMenu(window, "Extend by 1 week");
-    EXPECT_FALSE(m_background.DelayUpdateExpireDate());
+    EXPECT_FALSE(m_background.Get(TargetRows::PauseEnd));
     EXPECT_EQ(window.Text("PauseMain"), "Pause for 1 week");
 
     window.Click("PauseMain");
@@ -157,8 +157,8 @@ TEST_F(TargetSchedule, TheSlideshowsTaskFollowsItsTimingAndItsTimeOfDay)
 
 TEST_F(TargetSchedule, TodaysPictureComesOnceTheChangeTimeIsMovedIntoThePast)
 {
-    m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
-    m_background.SetCustomChangeTime(12h + 30min);
+    m_background.Set(TargetRows::ChangeTiming, PictureChangeTimingOption::SpecificTime);
+    m_background.Set(TargetRows::ChangeTime, 12h + 30min);
     const TestWindow window;
     window.Choose("Source", "Bing");
     EXPECT_EQ(Wallpaper(window), PictureServices::BingLandscape(1).Name);

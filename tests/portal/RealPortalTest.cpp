@@ -208,7 +208,7 @@ TEST_P(RealPortal, AddsTheFolderChosenInTheDesktopsChooserAsAnAlbum)
     MakePicture("Pictures/Trips/lake.jpg", Landscape::All()[0].Draw({640, 360}));
     const QString trips = MakeFolder("Pictures/Trips").Path();
     TargetSettings& background = Settings::BackgroundSettings();
-    background.SetSelectedOption(PictureSourceOption::Slideshow);
+    background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
 
     qputenv("GTK_THEME", GetParam().GtkTheme);
     // Which the portal passes on to Solvane's window.
@@ -274,7 +274,7 @@ TEST(RealWindow, KeepsThePagesPlaceWhenAnAlbumGoesOrTheChooserCloses)
         albums.Set(FolderReference::PlainPathToken(album), MakeFolder(name).Path());
     }
     TargetSettings& background = Settings::BackgroundSettings();
-    background.SetSelectedOption(PictureSourceOption::Slideshow);
+    background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     background.SetSlideshowDirectories(albums);
 
     HeadlessDesktop desktop;

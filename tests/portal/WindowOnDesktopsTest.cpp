@@ -346,7 +346,7 @@ protected:
 
 TEST_P(WindowOnDesktop, ShowsOneChooserOverTheWindowAndHasItCloseWithIt)
 {
-    Data::Settings::BackgroundSettings().SetSelectedOption(Data::PictureSourceOption::Slideshow);
+    Data::Settings::BackgroundSettings().Set(Data::TargetRows::Source, Data::PictureSourceOption::Slideshow);
     ChildProcess window(ChoosingTwice);
     ASSERT_TRUE(window.WaitForOutput("shown")) << window.Errors().toStdString();
     WaitForStack([](const QStringList& stack) { return PlaceOf(stack, WindowTitle) >= 0; });

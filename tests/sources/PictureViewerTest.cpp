@@ -156,7 +156,7 @@ TEST_F(PictureViewer, UsingAPictureKeepsItOnThatTargetEvenWhenTheDesktopRefuses)
     EXPECT_TRUE(
         Eventually([&] { return window.Text("ActionDone").startsWith("The background could not be changed. "); }));
     for (const auto target : {PersonalizationTarget::Background, PersonalizationTarget::Lockscreen})
-        EXPECT_EQ(Settings::For(target).SelectedOption(), PictureSourceOption::OneWindowsSpotlight);
+        EXPECT_EQ(Settings::For(target).Get(TargetRows::Source), PictureSourceOption::OneWindowsSpotlight);
 }
 
 TEST_F(PictureViewer, SavesAndSharesAndGoesOnAfterAFolderThatCannotBeWritten)
@@ -307,7 +307,7 @@ TEST_F(PictureViewer, ASizeThatIsMissingGivesWayToASmallerOne)
 
 TEST_F(PictureViewer, ChoosesAPictureForATargetAndReturnsToItsPage)
 {
-    Settings::For(PersonalizationTarget::Background).SetSelectedOption(PictureSourceOption::OneBing);
+    Settings::For(PersonalizationTarget::Background).Set(TargetRows::Source, PictureSourceOption::OneBing);
     const TestWindow& window = m_window.emplace("m_background");
     window.Settle();
     window.Click("PictureChoose");
@@ -322,7 +322,7 @@ TEST_F(PictureViewer, ChoosesAPictureForATargetAndReturnsToItsPage)
     EXPECT_EQ(PictureServices::Shown(m_desktop.Background()), PictureServices::BingLandscape(1).Name);
     EXPECT_TRUE(window.Text("DescriptionLink")
                     .contains(Settings::For(PersonalizationTarget::Background).CurrentImage()->Description()));
-    EXPECT_EQ(Settings::For(PersonalizationTarget::Background).SelectedOption(), PictureSourceOption::OneBing);
+    EXPECT_EQ(Settings::For(PersonalizationTarget::Background).Get(TargetRows::Source), PictureSourceOption::OneBing);
 }
 
 TEST_F(PictureViewer, ANotificationOpensItAlsoBeforeAnyPictureIsStored)

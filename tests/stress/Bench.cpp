@@ -105,8 +105,8 @@ void Bench::RenewServices()
 
 void Bench::SetUpSources()
 {
-    Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Bing);
-    Settings::LockScreenSettings().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    Settings::BackgroundSettings().Set(TargetRows::Source, PictureSourceOption::Bing);
+    Settings::LockScreenSettings().Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
 }
 
 void Bench::Prepare(const Stage& stage)

@@ -50,7 +50,7 @@ void JumpClock(Bench& bench, Extent)
     qputenv("TZ", "Europe/Berlin");
     // The background follows Bing, the lock screen an album.
     bench.Prepare(Bench::Slideshow);
-    Data::Settings::BackgroundSettings().SetSelectedOption(Data::PictureSourceOption::Bing);
+    Data::Settings::BackgroundSettings().Set(Data::TargetRows::Source, Data::PictureSourceOption::Bing);
     int jumps = 0;
     for (const Jump& jump : Jumps) {
         jump.Move(bench.Clock());

@@ -51,8 +51,8 @@ void LiveAYear(Bench& bench, const QString& sources, Extent extent)
     Settings::BingSettings().SetIsAutoSaveImage(false);
     Settings::WinSpotlightSettings().SetIsAutoSaveImage(false);
     if (sources == "daily pictures") {
-        Settings::BackgroundSettings().SetSelectedOption(PictureSourceOption::Bing);
-        Settings::LockScreenSettings().SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+        Settings::BackgroundSettings().Set(TargetRows::Source, PictureSourceOption::Bing);
+        Settings::LockScreenSettings().Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     } else {
         TestAlbum::PlayOn(Settings::BackgroundSettings(), SlideshowTimingOption::TwelveHours);
         TestAlbum::PlayOn(Settings::LockScreenSettings(), SlideshowTimingOption::TwelveHours);

@@ -25,8 +25,8 @@ inline Platform::Folder PlayOn(Data::TargetSettings& target, Data::SlideshowTimi
         MakePicture(QString("Album/%1.jpg").arg(index), Landscape::All()[index].Draw({640, 360}));
     const Platform::Folder folder = Home().FolderNamed("Album");
     target.SetSlideshowDirectories({{Data::FolderReference::PlainPathToken(1), folder.Path()}});
-    target.SetSlideshowTimingOption(timing);
-    target.SetSelectedOption(Data::PictureSourceOption::Slideshow);
+    target.Set(Data::TargetRows::Timing, timing);
+    target.Set(Data::TargetRows::Source, Data::PictureSourceOption::Slideshow);
     return folder;
 }
 

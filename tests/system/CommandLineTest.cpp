@@ -20,7 +20,7 @@ TEST_F(ByHand, TheExitCodeTellsTheOutcomeAndNoBusIsNeeded)
 {
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qunsetenv("XDG_RUNTIME_DIR");
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
 
     ChildProcess task(SOLVANE_TASK, {Sync});
     EXPECT_EQ(task.WaitForExit(), 0);
@@ -40,8 +40,8 @@ TEST_F(ByHand, TheExitCodeTellsTheOutcomeAndNoBusIsNeeded)
 TEST_F(ByHand, AForbiddenMeteredLinkMakesNoRequest)
 {
     const MockNetwork network({.metered = true});
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     Settings::NetworkSettings().SetDoNotUseMeteredConnection(true);
 
     EXPECT_EQ(RunByHand({Sync}), Sync + ": Succeeded");
@@ -55,7 +55,7 @@ TEST_F(ByHand, AForbiddenMeteredLinkMakesNoRequest)
 
 TEST_F(ByHand, EightRunsStartedAtOnceDownloadOnce)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     std::list<ChildProcess> tasks;
     for (int count = 0; count < 8; ++count)
         tasks.emplace_back(SOLVANE_TASK, QStringList{Sync});
@@ -73,7 +73,7 @@ TEST_F(ByHand, EightRunsStartedAtOnceDownloadOnce)
 
 TEST_F(ByHand, ASignalCancelsARunThatWaitsForTheServer)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     m_services.Server().Route(PictureServices::BingPicturePath, {.Sent = Delivery::Held});
     ChildProcess task(SOLVANE_TASK, {Sync});
     ASSERT_TRUE(Eventually([&] { return Downloads() > 0; }));

@@ -24,7 +24,7 @@ protected:
         qputenv("LD_PRELOAD",
                 Format("{0} {1}", qEnvironmentVariable("LD_PRELOAD"), QString(SOLVANE_EXIT_PROBE)).toUtf8());
         qputenv("SOLVANE_EXIT_PROBE", m_probe.toUtf8());
-        m_background.SetSelectedOption(PictureSourceOption::Bing);
+        m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     }
 
     /// That the program ended with the code, in order, and forgets its probe for the next.

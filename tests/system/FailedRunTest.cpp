@@ -41,8 +41,8 @@ protected:
     static void PlayAlbum(TargetSettings& target)
     {
         target.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().FolderNamed("Album").Path()}});
-        target.SetSlideshowTimingOption(SlideshowTimingOption::TwelveHours);
-        target.SetSelectedOption(PictureSourceOption::Slideshow);
+        target.Set(TargetRows::Timing, SlideshowTimingOption::TwelveHours);
+        target.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     }
 };
 
@@ -115,7 +115,7 @@ class FaultyService : public SystemFixture, public WithParamInterface<ServiceFau
 TEST_P(FaultyService, FailsTheRunAndSaysWhy)
 {
     m_services.SetFault(GetParam().Fault);
-    m_background.SetSelectedOption(GetParam().Source);
+    m_background.Set(TargetRows::Source, GetParam().Source);
 
     ChildProcess task(SOLVANE_TASK, {"PicturesSyncBackgroundTask"});
     EXPECT_EQ(task.WaitForExit(), 1);
@@ -131,7 +131,7 @@ TEST_F(FailedRun, SaysThatTheAlbumsHoldNoPicture)
 {
     MakeFolder("Album");
     m_background.SetSlideshowDirectories({{FolderReference::PlainPathToken(1), Home().FolderNamed("Album").Path()}});
-    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
 
     ChildProcess task(SOLVANE_TASK, {Slideshow});
     EXPECT_EQ(task.WaitForExit(), 1);
@@ -155,7 +155,7 @@ TEST_F(FailedRun, SaysThatTheArchiveOffersOnlyPicturesTooOldToHave)
             "market": {"mkt": "en-US"}})json",
         PictureServices::BingLandscape(9).Name, start.toString("yyyyMMddHHmm"), start.addDays(1).toString("yyyyMMdd"));
     m_services.Server().Route(PictureServices::BingArchivePath, TestResponse::Json(reply.toUtf8()));
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
 
     ChildProcess task(SOLVANE_TASK, {"PicturesSyncBackgroundTask"});
     EXPECT_EQ(task.WaitForExit(), 1);

@@ -36,7 +36,7 @@ TEST_P(KilledRun, LeavesAWholeWallpaperAndALaterRunRecovers)
 {
     Settings::GeneralSettings().SetDisplaySize({640, 360});
     TestAlbum::PlayOn(m_background, SlideshowTimingOption::TwelveHours);
-    m_background.SetSelectedOption(GetParam().Source);
+    m_background.Set(TargetRows::Source, GetParam().Source);
     RunByHand({GetParam().Task});
 
     int step = 0;

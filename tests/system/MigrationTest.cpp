@@ -99,7 +99,7 @@ protected:
     static QStringList Outcome()
     {
         // Reading stores this default, and only a run that still has a picture to render has read it.
-        Data::Settings::BackgroundSettings().FillColor();
+        Data::Settings::BackgroundSettings().Get(Data::TargetRows::FillColor);
 
         static const QRegularExpression Moment(R"(\d{4}-\d\d-\d\dT[^"]*)");
         QStringList rows = StoredRows().replaceInStrings(Moment, "");

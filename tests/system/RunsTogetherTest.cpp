@@ -31,8 +31,8 @@ class SyncsTogether : public SystemFixture, public WithParamInterface<TogetherCa
 protected:
     SyncsTogether()
     {
-        m_background.SetSelectedOption(PictureSourceOption::Bing);
-        m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+        m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+        m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     }
 };
 

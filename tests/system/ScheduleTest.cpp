@@ -49,8 +49,8 @@ TEST_F(WithAgent, ANewUserIsSetUpAndTheirWallpaperLeftAlone)
 
 TEST_F(WithAgent, AFirstRunFetchesAndAppliesWithoutKnowingTheDisplay)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
 
     LogInForTheFirstTime();
 
@@ -68,9 +68,9 @@ TEST_F(WithAgent, AWeekChangesEachTargetExactlyWhenDue)
     constexpr auto Margin = 3min;
 
     Settings::GeneralSettings().SetDisplaySize({640, 360});
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_background.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
-    m_background.SetCustomChangeTime(9h + 30min);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_background.Set(TargetRows::ChangeTiming, PictureChangeTimingOption::SpecificTime);
+    m_background.Set(TargetRows::ChangeTime, 9h + 30min);
     TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::TwelveHours);
     LogInForTheFirstTime();
 
@@ -107,7 +107,7 @@ TEST_F(WithAgent, WakingBeforeTheNetworkIsUpGivesOneCatchUp)
 {
     const TestSession session;
     const MockNetwork network;
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     LogInForTheFirstTime();
 
     session.Sleep();
@@ -126,7 +126,7 @@ TEST_F(WithAgent, WakingBeforeTheNetworkIsUpGivesOneCatchUp)
 
 TEST_F(WithAgent, ARebootGivesOneCatchUpAndANewLoginNone)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::Startup);
     LogInForTheFirstTime();
     StopAgent();

@@ -42,7 +42,7 @@ TEST_F(Health, NoRuleAppliesWhileNothingIsInUse)
 
 TEST_F(Health, BackgroundWorkNeedsTheAgentAndIsRepairedOnRequest)
 {
-    m_lockscreen.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     EXPECT_EQ(Check(HealthRule::BackgroundTasks), Bad);
 
     const GrantedAgentAccess access;
@@ -57,7 +57,7 @@ TEST_F(Health, TheEnergySaverMattersOnlyWithABattery)
     const QString profilesName = "net.hadess.PowerProfiles";
     const MockService profiles(QDBusConnection::SystemBus, profilesName, {"--template", "power_profiles_daemon"});
     profiles.SetProperty("/net/hadess/PowerProfiles", profilesName, "ActiveProfile", "power-saver");
-    m_lockscreen.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     EXPECT_EQ(Check(HealthRule::BatterySaver), NotApplicable);
 
     const MockService upower(QDBusConnection::SystemBus, "org.freedesktop.UPower", {"--template", "upower"});
@@ -73,7 +73,7 @@ TEST_F(Health, TheEnergySaverMattersOnlyWithABattery)
 TEST_F(Health, ALostAlbumIsBad)
 {
     MakeFolder("Pictures");
-    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     const auto album = TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::OneHour);
     EXPECT_EQ(Check(HealthRule::FileSystemAccess), Good);
 
@@ -99,8 +99,8 @@ TEST_F(Health, OnlyTheDefaultAutoSaveFolderIsMadeAgain)
 
 TEST_F(Health, TheNetworkRuleNamesTheSourceThatDoesNotAnswer)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     m_services.Server().Route(PictureServices::SpotlightPath, {.Status = 503});
 
     const HealthCheckResult result = WaitFor(HealthEngine::ValidateNetworkConnectionAction(false));
@@ -111,7 +111,7 @@ TEST_F(Health, TheNetworkRuleNamesTheSourceThatDoesNotAnswer)
 
 TEST_F(Health, ATicketGetsTheSchedules)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::Startup);
 
     const DiagnosticData data = Feedback::PictureUpdateSchedulersDiagnosticDataAction();
@@ -161,7 +161,7 @@ TEST_F(UpdateCheck, TellsOfIssuesOrElseOfALimitedConnection)
 {
     const MockNetwork network({.metered = true});
     Settings::NetworkSettings().SetDoNotUseMeteredConnection(true);
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
 
     const QStringList withoutAgent = NextRun();
     EXPECT_THAT(withoutAgent, SizeIs(1));

@@ -42,8 +42,8 @@ TEST_F(PictureTasks, NothingInUseIsASuccessWithoutARequest)
 
 TEST_F(PictureTasks, OneSourcesFailureFailsTheRunButNotTheOtherSource)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     m_services.Server().Route(PictureServices::BingArchivePath, {.Status = 500});
 
     EXPECT_EQ(Sync(), Failed);
@@ -55,8 +55,8 @@ TEST_F(PictureTasks, OneSourcesFailureFailsTheRunButNotTheOtherSource)
 
 TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     ASSERT_EQ(Sync(), Succeeded);
     const auto sound = m_lockscreen.CurrentPictureRecord();
     m_bing.SetCurrentPictureRecord(Platform::SettingRecord{{"PictureType", 0}});
@@ -74,7 +74,7 @@ TEST_F(PictureTasks, UnreadableRecordsAreReplacedAndSoundOnesStay)
 
 TEST_F(PictureTasks, AFailedCopyIsAPartialSuccess)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     m_bing.SetIsAutoSaveImage(true);
     const auto obstacle = MakeFile("Pictures");
 
@@ -110,15 +110,15 @@ TEST_F(PictureTasks, EachPictureIsAnnouncedOnceAndItsButtonSavesIt)
 TEST_F(PictureTasks, APictureThatAppearedAfterTheChangeTimeWaitsOnBothTargets)
 {
     for (TargetSettings* target : {&m_background, &m_lockscreen}) {
-        target->SetSelectedOption(PictureSourceOption::Bing);
-        target->SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
-        target->SetCustomChangeTime(6h);
+        target->Set(TargetRows::Source, PictureSourceOption::Bing);
+        target->Set(TargetRows::ChangeTiming, PictureChangeTimingOption::SpecificTime);
+        target->Set(TargetRows::ChangeTime, 6h);
     }
     EXPECT_EQ(Sync(), Succeeded);
     EXPECT_EQ(Background(), Bing(1));
     EXPECT_EQ(LockScreen(), Bing(1));
 
-    m_background.SetCustomChangeTime(7h);
+    m_background.Set(TargetRows::ChangeTime, 7h);
     Sync();
     EXPECT_EQ(Background(), Bing());
     EXPECT_EQ(LockScreen(), Bing(1));
@@ -126,9 +126,9 @@ TEST_F(PictureTasks, APictureThatAppearedAfterTheChangeTimeWaitsOnBothTargets)
 
 TEST_F(PictureTasks, OnlyAForcedSyncIgnoresAPause)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     Sync();
-    m_background.SetDelayUpdateExpireDate(At("5 12:00"));
+    m_background.Set(TargetRows::PauseEnd, At("5 12:00"));
     m_clock.Advance(24h);
 
     Sync();
@@ -142,8 +142,8 @@ TEST_F(PictureTasks, OnlyAForcedSyncIgnoresAPause)
 
 TEST_F(PictureTasks, ARefusedBackgroundSkipsTheLockScreenAndTheNextRunMakesUpForBoth)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::Bing);
     m_desktop.Refuse();
     EXPECT_EQ(Sync(), Failed);
     EXPECT_EQ(m_lockscreen.CurrentImage(), nullptr);
@@ -182,7 +182,7 @@ TEST_F(PictureTasks, ASlideshowAdvancesWhenDueOrForced)
 TEST_F(PictureTasks, AnEmptyAlbumFailsTheRunButNotTheOtherTarget)
 {
     TestAlbum::PlayOn(m_lockscreen, SlideshowTimingOption::OneHour);
-    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
     MakeFolder("Pictures");
 
     EXPECT_EQ(Advance(), Failed);

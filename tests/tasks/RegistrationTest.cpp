@@ -30,8 +30,8 @@ protected:
         const auto picture = Imaging::PictureLoader::CreateLocalPicture(MakeFile("a.jpg"), {1920, 1080},
                                                                         PersonalizationTarget::Background);
         picture->OverrideStartDate(Clock::Now().addDuration(delay - 24h));
-        m_background.SetSelectedOption(PictureSourceOption::Slideshow);
-        m_background.SetSlideshowTimingOption(SlideshowTimingOption::OneDay);
+        m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
+        m_background.Set(TargetRows::Timing, SlideshowTimingOption::OneDay);
         m_background.SetCurrentLocalImage(picture);
     }
 
@@ -43,8 +43,8 @@ const QStringList Standing{"CheckUpdatesBackgroundTask", "ToastActivationTypeBac
 
 TEST_F(Registrations, FollowWhatIsInUse)
 {
-    m_background.SetSelectedOption(PictureSourceOption::Slideshow);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Slideshow);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     InitializeAll();
 
     QStringList registrations;
@@ -65,8 +65,8 @@ TEST_F(Registrations, FollowWhatIsInUse)
                     "SlideshowBackgroundTask_UserPresent: UserPresent 0, internet False, user False",
                     "ToastActivationTypeBackgroundTask: NotificationAction 0, internet False, user False"));
 
-    m_background.SetSlideshowTimingOption(SlideshowTimingOption::UserPresent);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::System);
+    m_background.Set(TargetRows::Timing, SlideshowTimingOption::UserPresent);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::System);
     InitializeAll();
     EXPECT_THAT(
         RegistrationNames(),

@@ -45,8 +45,8 @@ protected:
 
 TEST_F(Schedulers, ASourceIsRequiredOnlyByWhatFollowsIt)
 {
-    m_background.SetSelectedOption(PictureSourceOption::OneBing);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::OneBing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     EXPECT_EQ(m_scheduler.DeltaOfNextSync(), Never);
     EXPECT_EQ(SlideshowUpdateScheduler::DeltaOfNextSync(), Never);
     EXPECT_EQ(PictureUpdateScheduler(PictureType::Local).DeltaOfNextSync(), Never);
@@ -81,13 +81,13 @@ TEST_F(Schedulers, ABingPictureOfAnotherSizeOrMarketIsFetchedAgain)
 
 TEST_F(Schedulers, APauseHoldsBackEvenAnExpiredPictureAndAnotherSourcesPictureGoesAtOnce)
 {
-    m_background.SetSelectedOption(PictureSourceOption::WindowsSpotlight);
+    m_background.Set(TargetRows::Source, PictureSourceOption::WindowsSpotlight);
     m_background.SetCurrentImage(DailyPicture("08:00"));
     EXPECT_EQ(PictureUpdateScheduler(PictureType::WindowsSpotlight).DeltaOfNextChange(Background), DueNow);
 
-    m_background.SetSelectedOption(PictureSourceOption::Bing);
+    m_background.Set(TargetRows::Source, PictureSourceOption::Bing);
     m_background.SetCurrentImage(DailyPicture("-3 08:00"));
-    m_background.SetDelayUpdateExpireDate(At("1 12:00"));
+    m_background.Set(TargetRows::PauseEnd, At("1 12:00"));
     EXPECT_EQ(m_scheduler.DeltaOfNextChange(Background), 1440);
     m_clock.Advance(24h);
     EXPECT_EQ(m_scheduler.DeltaOfNextChange(Background), DueNow);
@@ -123,13 +123,13 @@ TEST_P(DailySchedule, SaysWhenChangeAndAlertAreDue)
     m_clock.Set(At(row.Now));
     m_bing.SetCurrentImage(picture);
     m_bing.SetIsNewPictureAnnounced(true);
-    m_lockscreen.SetSelectedOption(PictureSourceOption::Bing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::Bing);
     m_lockscreen.SetCurrentImage(picture);
     if (row.IsAtSpecificTime) {
         m_bing.SetAlertSelectedOption(TimeAlertOption::SpecificTime);
         m_bing.SetCustomTimeForAlert(7h + 45s);
-        m_lockscreen.SetChangeTimeSelectedOption(PictureChangeTimingOption::SpecificTime);
-        m_lockscreen.SetCustomChangeTime(7h + 45s);
+        m_lockscreen.Set(TargetRows::ChangeTiming, PictureChangeTimingOption::SpecificTime);
+        m_lockscreen.Set(TargetRows::ChangeTime, 7h + 45s);
     }
 
     EXPECT_EQ(m_scheduler.DeltaOfNextChange(Lockscreen), row.Change);
@@ -173,12 +173,12 @@ TEST_P(SlideshowSchedule, SaysWhenTheNextPictureIsDue)
 {
     const SlideshowCase& row = GetParam();
     m_clock.Set(At(row.Now));
-    m_lockscreen.SetSelectedOption(PictureSourceOption::Slideshow);
-    m_lockscreen.SetSlideshowTimingOption(row.Timing);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::Slideshow);
+    m_lockscreen.Set(TargetRows::Timing, row.Timing);
     if (row.Picked)
         m_lockscreen.SetCurrentLocalImage(AlbumPicture(At(row.Picked)));
     if (row.PauseEnd)
-        m_lockscreen.SetDelayUpdateExpireDate(At(row.PauseEnd));
+        m_lockscreen.Set(TargetRows::PauseEnd, At(row.PauseEnd));
 
     EXPECT_EQ(SlideshowUpdateScheduler::DeltaOfNextSync(), row.Delta);
     EXPECT_EQ(SlideshowUpdateScheduler::DeltaOfNextChange(Background), Never);
@@ -188,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Timings, SlideshowSchedule, ValuesIn(SlideshowCases), R
 
 TEST_F(Schedulers, AStartupSlideshowChangesOnlyAPictureFromBeforeTheStart)
 {
-    m_lockscreen.SetSelectedOption(PictureSourceOption::Slideshow);
-    m_lockscreen.SetSlideshowTimingOption(SlideshowTimingOption::Startup);
+    m_lockscreen.Set(TargetRows::Source, PictureSourceOption::Slideshow);
+    m_lockscreen.Set(TargetRows::Timing, SlideshowTimingOption::Startup);
     const QDateTime start = At("12:00").addMSecs(-Platform::Power::Uptime().count());
 
     m_lockscreen.SetCurrentLocalImage(AlbumPicture(start.addSecs(1)));

@@ -44,8 +44,8 @@ int main(int argc, char** argv)
 {
     QQmlDebuggingEnabler::enableDebugging(false);
     const QApplication application(argc, argv);
-    Data::Settings::BackgroundSettings().SetSelectedOption(Data::PictureSourceOption::Photo);
-    Data::Settings::BackgroundSettings().SetPictureFitOption(Data::PictureFitOption::Fill);
+    Data::Settings::BackgroundSettings().Set(Data::TargetRows::Source, Data::PictureSourceOption::Photo);
+    Data::Settings::BackgroundSettings().Set(Data::TargetRows::Fit, Data::PictureFitOption::Fill);
 
     auto app = std::make_unique<App::ForegroundApp>(Platform::Activation{.Argument = "background"});
     WaitFor(SettleAsync());

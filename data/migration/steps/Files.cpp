@@ -121,7 +121,7 @@ QCoro::Task<> CompleteTargetCachesAsync()
 QCoro::Task<> RenderBorderedPicturesAgainAsync()
 {
     for (const auto target : {Background, Lockscreen}) {
-        const PictureFitOption fit = Settings::For(target).PictureFitOption();
+        const PictureFitOption fit = Settings::For(target).Get(TargetRows::Fit);
         if (fit != PictureFitOption::Center && fit != PictureFitOption::Fit)
             continue;
         if (const auto picture = Readable([&] { return Settings::For(target).CurrentImage(); })) {

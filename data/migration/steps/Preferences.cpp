@@ -66,8 +66,8 @@ void RenameLastPictureKey(const TargetSettings& target)
 
 void ReplaceTileAndSpan(TargetSettings& target)
 {
-    if (const auto fit = target.PictureFitOption(); fit == PictureFitOption::Tile || fit == PictureFitOption::Span)
-        target.SetPictureFitOption(PictureFitOption::Fill);
+    if (const auto fit = target.Get(TargetRows::Fit); fit == PictureFitOption::Tile || fit == PictureFitOption::Span)
+        target.Set(TargetRows::Fit, PictureFitOption::Fill);
 }
 
 void FollowSourceOfRecentPicture(TargetSettings& target)
@@ -76,10 +76,11 @@ void FollowSourceOfRecentPicture(TargetSettings& target)
     constexpr std::chrono::milliseconds Grace = std::chrono::days(2);
 
     const auto picture = TryLoadCurrentPicture(target);
-    if (!picture || (target.SelectedOption() != OneBing && target.SelectedOption() != OneWindowsSpotlight))
+    if (!picture
+        || (target.Get(TargetRows::Source) != OneBing && target.Get(TargetRows::Source) != OneWindowsSpotlight))
         return;
     if (picture->PictureType() != PictureType::Local && picture->ExpireDate().msecsTo(Clock::Now()) <= Grace.count())
-        target.SetSelectedOption(picture->PictureType() == PictureType::Bing ? Bing : WindowsSpotlight);
+        target.Set(TargetRows::Source, picture->PictureType() == PictureType::Bing ? Bing : WindowsSpotlight);
 }
 
 void RenameBingKeys(BingSettings& bing)
