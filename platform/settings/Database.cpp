@@ -45,6 +45,15 @@ void SetAside(const File& file)
                       file.Path(), aside.Name()));
 }
 
+/// Makes this connection's commits last before closing it. Under `synchronous = NORMAL` nothing else may sync them
+/// soon: the agent keeps the file open all day, so SQLite's own checkpoint at the last close comes late.
+int Close(sqlite3* connection)
+{
+    if (connection && sqlite3_total_changes64(connection) > 0)
+        sqlite3_exec(connection, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
+    return sqlite3_close_v2(connection);
+}
+
 } // namespace
 
 DatabaseException::DatabaseException(const QString& message, int code)
@@ -60,7 +69,7 @@ bool DatabaseException::IsDamaged() const
 
 Database::Database(const File& file, const char* schema)
     : m_file(file)
-    , m_connection(nullptr, &sqlite3_close_v2)
+    , m_connection(nullptr, &Close)
 {
     // One process at a time: two would fail each other's switch to WAL, or set the other's new file aside.
     const FileDescriptor folder(open(QFile::encodeName(file.Parent().Path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -108,7 +117,11 @@ void Database::Open(const char* schema)
     m_connection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
-    Check(sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr, nullptr));
+    // In WAL mode, NORMAL syncs the log at each checkpoint rather than at each commit, and each program that wrote
+    // checkpoints as it closes the file (`Close`): a power cut may lose what a running program committed, never half of
+    // a commit, nor what a program that has ended committed.
+    Check(
+        sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr));
     // While any program keeps the file open, the agent all day, the log is never removed, and by SQLite's defaults it
     // grows to 4 MiB for some dozens of KiB of settings. Checkpointed at 64 pages, it is cut back to 256 KiB.
     Check(sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144", nullptr,
