@@ -23,6 +23,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +39,9 @@ namespace {
 /// Qt D-Bus's connection thread belongs to a global static that only the exit handlers would stop. It holds nothing
 /// once the buses have answered.
 constexpr char BusThread[] = "QDBusConnection";
+/// GLib's worker threads, of its file monitors and of its D-Bus connections, which the desktop's settings start. Like
+/// Qt D-Bus's, they live as long as the process and hold nothing of ours.
+constexpr std::array GLibThreads{"gmain", "gdbus", "dconf worker"};
 
 /// Polls rather than deadlines: under a faked clock a monotonic deadline may pass at once, or never.
 constexpr auto PollInterval = 2ms;
@@ -137,7 +142,9 @@ void ProgramExit::Leave(std::unique_ptr<QCoreApplication> application, int exitC
     // Qt's own teardown: its post routines, the statics that end with the application, the platform plug-in's
     // threads and the TLS back end.
     application.reset();
-    WaitUntilEnded([](const QString& name) { return name != BusThread; });
+    WaitUntilEnded([](const QString& name) {
+        return name != BusThread && std::ranges::none_of(GLibThreads, [&](const char* glib) { return name == glib; });
+    });
     if (HasLeaked())
         exitCode = LeakExitCode;
 

@@ -118,7 +118,7 @@ TEST(Desktop, KeepsACopyThatWasTakenInPart)
     const TestDesktop desktop;
     ASSERT_TRUE(SetBackground(Picture()));
     const File darkPicture = Linked();
-    InstallFakeProgram("gsettings", R"([ "$3" = picture-uri-dark ] || PATH=${PATH#*:} exec gsettings "$@")");
+    desktop.Refuse({"picture-uri-dark"});
 
     EXPECT_FALSE(SetBackground(Picture()));
     EXPECT_FALSE(SetBackground(Picture()));

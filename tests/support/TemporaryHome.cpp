@@ -37,7 +37,8 @@ TemporaryHome::TemporaryHome()
     qputenv("XDG_CONFIG_DIRS", root + "/etc/xdg");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/session-bus");
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root + "/system-bus");
-    qputenv("GSETTINGS_BACKEND", "keyfile");
+    qputenv("GIO_EXTRA_MODULES", SOLVANE_GIO_MODULES);
+    qputenv("GSETTINGS_BACKEND", "refusing-keyfile");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PATH", root + "/bin:" + qgetenv("PATH"));
     qputenv("LANG", "C.UTF-8");

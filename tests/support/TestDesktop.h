@@ -2,6 +2,8 @@
 
 #include "platform/storage/File.h"
 
+#include <QByteArrayList>
+
 #include <optional>
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -16,8 +18,8 @@ public:
     std::optional<Platform::File> Background() const;
     std::optional<Platform::File> LockScreen() const;
 
-    /// Makes the desktop turn down every picture, or take them again.
-    void Refuse() const;
+    /// Makes the desktop turn down every picture, or only the keys named, or take them again.
+    void Refuse(const QByteArrayList& keys = {"picture-uri", "picture-uri-dark", "picture-filename"}) const;
     void Accept() const;
 };
 

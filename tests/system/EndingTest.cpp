@@ -16,7 +16,7 @@ const QString Sync = "PicturesSyncBackgroundTask";
 
 /// Each program is probed for how it leaves. An orderly end has ended all of the program's own work before the
 /// process leaves: no exit handler runs, where a thread still ending would race the statics' destructors and
-/// OpenSSL's cleanup, and only Qt D-Bus's idle connection thread may be left beside the leaving one.
+/// OpenSSL's cleanup, and only the idle connection threads of Qt D-Bus and GLib may be left beside the leaving one.
 class Ending : public SystemFixture {
 protected:
     Ending()
@@ -33,7 +33,7 @@ protected:
         EXPECT_EQ(process.WaitForExit(), exitCode) << qPrintable(what) << ": " << qPrintable(process.Errors());
         const Platform::File probe(m_probe + '.' + program);
         const QString probed = probe.Exists() ? QString::fromUtf8(probe.ReadAll()) : QString();
-        EXPECT_THAT(probed.toStdString(), testing::MatchesRegex("left beside (QDBusConnection,)?\n"))
+        EXPECT_THAT(probed.toStdString(), testing::MatchesRegex("left beside ((QDBusConnection|gmain|gdbus),)*\n"))
             << qPrintable(what);
         EXPECT_FALSE(process.Errors().contains("did not end in time")) << qPrintable(what);
         if (probe.Exists())
