@@ -3,7 +3,7 @@
 #include "core/Application.h"
 #include "core/telemetry/Telemetry.h"
 #include "platform/base/Text.h"
-#include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 
 #include <tuple>
 

@@ -4,7 +4,7 @@
 #include "data/pictures/Picture.h"
 #include "data/settings/SettingsEvents.h"
 #include "platform/base/Text.h"
-#include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 
 namespace Orvinel::SolvaneApp::Data {
 

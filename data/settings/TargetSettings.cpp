@@ -5,7 +5,7 @@
 #include "data/StoredForms.h"
 #include "data/pictures/PictureFactory.h"
 #include "platform/base/Text.h"
-#include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 #include "platform/storage/TokenTable.h"
 
 namespace Orvinel::SolvaneApp::Data {

@@ -11,7 +11,7 @@
 #include "personalization/preview/SystemPreview.h"
 #include "personalization/viewmodels/PictureSource.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 #include "platform/system/Clock.h"
 
 #include <QCollator>

@@ -2,7 +2,7 @@
 
 #include "core/storage/StorageHelper.h"
 #include "data/settings/Settings.h"
-#include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 
 namespace Orvinel::SolvaneApp::App {
 

@@ -4,6 +4,7 @@
 #include "platform/base/Async.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/SettingsSection.h"
+#include "platform/settings/Transaction.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Package.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/analytics/AnalyticsLog.h"
 #include "platform/base/Text.h"
+#include "platform/settings/Transaction.h"
 #include "platform/storage/FileLock.h"
 #include "platform/storage/XdgFolders.h"
 

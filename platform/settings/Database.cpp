@@ -1,6 +1,5 @@
 #include "platform/settings/Database.h"
 
-#include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/settings/RoamingCopy.h"
 #include "platform/storage/AtomicFile.h"
@@ -174,35 +173,6 @@ std::optional<QString> Database::Value(const QByteArray& statement, const QStrin
 bool Database::IsInTransaction() const
 {
     return sqlite3_get_autocommit(m_connection.get()) == 0;
-}
-
-Transaction::Transaction(Database& database)
-    : m_database(database)
-    , m_isNested(database.IsInTransaction())
-{
-    m_database.Run(m_isNested ? "SAVEPOINT nested" : "BEGIN IMMEDIATE");
-}
-
-Transaction::~Transaction()
-{
-    // After some failures, a full disk among them, SQLite has rolled back by itself.
-    if (m_isCommitted || !m_database.IsInTransaction())
-        return;
-    try {
-        m_database.Run(m_isNested ? "ROLLBACK TO nested" : "ROLLBACK");
-        if (m_isNested)
-            m_database.Run("RELEASE nested");
-    } catch (const std::exception& error) {
-        PrintFailure(error);
-    }
-}
-
-void Transaction::Commit()
-{
-    m_database.Run(m_isNested ? "RELEASE nested" : "COMMIT");
-    m_isCommitted = true;
-    if (!m_isNested && m_database.OnCommitted)
-        m_database.OnCommitted();
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -59,21 +59,4 @@ private:
     std::map<QByteArray, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_statements;
 };
 
-/// Makes the writes up to `Commit` one change, and keeps other processes from writing meanwhile. Without a commit they
-/// are undone. Transactions nest; only the outermost one reaches the disk.
-class Transaction {
-public:
-    explicit Transaction(Database& database = Database::Settings());
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-    ~Transaction();
-
-    void Commit();
-
-private:
-    Database& m_database;
-    bool m_isNested;
-    bool m_isCommitted = false;
-};
-
 } // namespace Orvinel::SolvaneApp::Platform

@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsChanged.h"
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/StoredData.h"
+#include "platform/settings/Transaction.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/XdgFolders.h"
 

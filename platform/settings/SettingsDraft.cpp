@@ -4,6 +4,7 @@
 #include "platform/settings/Database.h"
 #include "platform/settings/RoamingCopy.h"
 #include "platform/settings/StoredData.h"
+#include "platform/settings/Transaction.h"
 
 #include <QScopeGuard>
 

@@ -2,6 +2,7 @@
 
 #include "platform/settings/Database.h"
 #include "platform/settings/SettingsSection.h"
+#include "platform/settings/Transaction.h"
 #include "platform/storage/XdgFolders.h"
 
 #include <QDir>

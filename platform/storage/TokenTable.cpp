@@ -1,6 +1,7 @@
 #include "platform/storage/TokenTable.h"
 
 #include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 
 #include <QUuid>
 

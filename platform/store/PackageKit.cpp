@@ -1,6 +1,7 @@
 #include "platform/store/PackageKit.h"
 
 #include "platform/base/Text.h"
+#include "platform/settings/Transaction.h"
 #include "platform/store/Store.h"
 
 #include <QCoroDBusPendingCall>

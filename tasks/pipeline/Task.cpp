@@ -2,7 +2,7 @@
 
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
-#include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 #include "platform/system/Clock.h"
 #include "tasks/TasksHelper.h"
 #include "tasks/schedulers/Delta.h"

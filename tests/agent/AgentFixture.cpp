@@ -6,6 +6,7 @@
 #include "platform/notifications/NotificationRelay.h"
 #include "platform/notifications/Notifications.h"
 #include "platform/settings/Database.h"
+#include "platform/settings/Transaction.h"
 
 #include <QDBusConnectionInterface>
 

@@ -7,6 +7,7 @@
 #include "platform/settings/SettingsDraft.h"
 #include "platform/settings/SettingsSection.h"
 #include "platform/settings/StoredData.h"
+#include "platform/settings/Transaction.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/TokenTable.h"
 #include "tests/support/ChildProcess.h"

@@ -1,6 +1,7 @@
 #include "platform/settings/Database.h"
 #include "platform/settings/SettingsSection.h"
 #include "platform/settings/StoredData.h"
+#include "platform/settings/Transaction.h"
 #include "platform/storage/TokenTable.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/support/ChildProcess.h"

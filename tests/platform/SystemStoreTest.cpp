@@ -1,5 +1,6 @@
 #include "platform/store/SystemStore.h"
 
+#include "platform/settings/Transaction.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/TemporaryHome.h"
 #include "tests/support/Testing.h"
