@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/migration/DataMigration.h"
+#include "data/migration/MigrationStep.h"
 
 namespace Orvinel::SolvaneApp::Data {
 
