@@ -5,6 +5,7 @@
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/PictureProviderSettingsHelper.h"
+#include "imaging/pictures/TargetPictures.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "imaging/providers/LocalPictureProvider.h"

@@ -4,6 +4,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/pictures/BingPicture.h"
 #include "imaging/pictures/PictureLoader.h"
+#include "imaging/pictures/TargetPictures.h"
 #include "platform/base/Text.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/system/Clock.h"

@@ -12,6 +12,7 @@
 #include "imaging/pictures/PictureExport.h"
 #include "imaging/pictures/PictureLoader.h"
 #include "imaging/pictures/StoredTextOverlay.h"
+#include "imaging/pictures/TargetPictures.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Exceptions.h"
@@ -111,38 +112,6 @@ QCoro::Task<bool> CopyPreviewAsync(File fitted, File preview)
 }
 
 } // namespace
-
-bool IsShownBy(PictureType type, PictureSourceOption option)
-{
-    switch (option) {
-    case PictureSourceOption::Bing:
-    case PictureSourceOption::OneBing:
-        return type == PictureType::Bing;
-    case PictureSourceOption::WindowsSpotlight:
-    case PictureSourceOption::OneWindowsSpotlight:
-        return type == PictureType::WindowsSpotlight;
-    case PictureSourceOption::Photo:
-    case PictureSourceOption::Slideshow:
-        return type == PictureType::Local;
-    case PictureSourceOption::System:
-        break;
-    }
-    return false;
-}
-
-std::shared_ptr<Picture> CurrentPictureOf(PersonalizationTarget target, PictureType type)
-{
-    const TargetSettings& settings = Settings::For(target);
-    return type == PictureType::Local ? settings.CurrentLocalImage() : settings.CurrentImage();
-}
-
-void SetCurrentPictureOf(PersonalizationTarget target, PictureType type, const std::shared_ptr<Picture>& picture)
-{
-    if (type == PictureType::Local)
-        Settings::For(target).SetCurrentLocalImage(picture);
-    else
-        Settings::For(target).SetCurrentImage(picture);
-}
 
 PictureBase::PictureBase(const SettingRecord& data)
     : m_title(data.Get(PictureRecordKeys::Title).TryAs<QString>().value_or(""))
@@ -269,12 +238,6 @@ std::optional<Folder> OpenCacheFolder(PictureType type)
         Telemetry::TrackException(error, CodesOf(type).Folder);
         return {};
     }
-}
-
-QCoro::Task<std::optional<File>> GetFittedFileAsync(PersonalizationTarget target, Picture& picture)
-{
-    return target == PersonalizationTarget::Background ? picture.GetBackgroundFileAsync()
-                                                       : picture.GetLockScreenFileAsync();
 }
 
 QString PictureBase::RootDirectoryPath() const

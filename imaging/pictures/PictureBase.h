@@ -4,27 +4,10 @@
 #include "platform/media/PictureMetadata.h"
 #include "platform/storage/Folder.h"
 
-#include <array>
-
 namespace Orvinel::SolvaneApp::Imaging {
-
-inline constexpr std::array BothTargets{Data::PersonalizationTarget::Background,
-                                        Data::PersonalizationTarget::Lockscreen};
-
-/// Whether a target with this option shows pictures of that type.
-bool IsShownBy(Data::PictureType type, Data::PictureSourceOption option);
-
-/// A target keeps two current pictures, a local one and a daily one. These reach the one of the type's kind.
-std::shared_ptr<Data::Picture> CurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type);
-void SetCurrentPictureOf(Data::PersonalizationTarget target, Data::PictureType type,
-                         const std::shared_ptr<Data::Picture>& picture);
 
 /// The source's cache folder, made if need be. A failure is reported and gives none.
 std::optional<Platform::Folder> OpenCacheFolder(Data::PictureType type);
-
-/// The picture as it is rendered for the target. None while that file is missing.
-QCoro::Task<std::optional<Platform::File>> GetFittedFileAsync(Data::PersonalizationTarget target,
-                                                              Data::Picture& picture);
 
 /// What all pictures share: the record, its files in the cache and its copy outside. A picture lives in a
 /// `std::shared_ptr`, which its coroutines hold while they wait. The addresses of cached files are "file" addresses.

@@ -6,6 +6,7 @@
 #include "imaging/PictureProviderSettingsHelper.h"
 #include "imaging/pictures/BingPicture.h"
 #include "imaging/pictures/LocalPicture.h"
+#include "imaging/pictures/TargetPictures.h"
 #include "imaging/pictures/WinSpotlightPicture.h"
 #include "imaging/providers/BingPictureProvider.h"
 #include "imaging/providers/LocalPictureProvider.h"

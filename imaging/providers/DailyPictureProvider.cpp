@@ -6,6 +6,7 @@
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
 #include "imaging/PersonalizationHelper.h"
+#include "imaging/pictures/TargetPictures.h"
 #include "platform/base/Text.h"
 
 namespace Orvinel::SolvaneApp::Imaging {

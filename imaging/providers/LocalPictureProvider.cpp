@@ -9,6 +9,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/LocalPicture.h"
+#include "imaging/pictures/TargetPictures.h"
 
 #include <QFileInfo>
 

@@ -6,6 +6,7 @@
 #include "data/settings/Settings.h"
 #include "imaging/PersonalizationHelper.h"
 #include "imaging/pictures/PictureBase.h"
+#include "imaging/pictures/TargetPictures.h"
 #include "platform/storage/XdgFolders.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
