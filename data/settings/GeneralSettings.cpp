@@ -61,8 +61,7 @@ void GeneralSettings::SetDisplaySize(QSize size)
 {
     if (size == DisplaySize())
         return;
-    SetLocal(DisplaySizeKey.Key, size);
-    MarkDirty();
+    Set(DisplaySizeKey, size);
     SendTelemetryData();
 }
 

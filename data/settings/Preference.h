@@ -61,7 +61,7 @@ struct Preference {
     const QString& ReportedName() const { return ReportedAs.isEmpty() ? Key : ReportedAs; }
 };
 
-/// A value that only this device keeps and that is absent until it is set; a row of a group's report.
+/// A value that only this device keeps and that is absent until it is set; a row of a group's table.
 template <typename Value>
 struct DeviceValue {
     QString Key;
