@@ -8,8 +8,11 @@
 #include <QUuid>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <vector>
@@ -75,6 +78,22 @@ void AtomicFile::CopyFrom(const File& source)
     if (!input.IsOpen())
         throw FileSystemException("read", source.Path(), errno);
 
+    // A file system that shares blocks makes the copy without moving them; the kernel copies within any other one.
+    if (ioctl(m_descriptor.Get(), FICLONE, input.Get()) == 0)
+        return;
+    for (;;) {
+        const ssize_t count = copy_file_range(input.Get(), nullptr, m_descriptor.Get(), nullptr, 1 << 30, 0);
+        if (count == 0)
+            return;
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            throw FileSystemException("write", m_target.Path(), errno);
+        if (count < 0)
+            break;
+    }
+
+    // Between file systems of some kinds, or from a file that only reads as a stream: the copy goes through here.
     std::vector<char> buffer(256 * 1024);
     while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
         if (count > 0)

@@ -12,6 +12,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -278,6 +279,18 @@ ssize_t copy_file_range(int from, loff_t* fromOffset, int to, loff_t* toOffset, 
         return Refuse<ssize_t>();
     return Next<ssize_t (*)(int, loff_t*, int, loff_t*, size_t, unsigned)>("copy_file_range")(from, fromOffset, to,
                                                                                               toOffset, count, flags);
+}
+
+/// A clone shares the source's blocks, and is refused as a copy would be.
+int ioctl(int descriptor, unsigned long request, ...) noexcept
+{
+    va_list arguments;
+    va_start(arguments, request);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (request == FICLONE && Fails(IsDescriptorBelow(descriptor), true))
+        return Refuse<int>();
+    return Next<int (*)(int, unsigned long, void*)>("ioctl")(descriptor, request, argument);
 }
 
 int ftruncate(int descriptor, off_t length) noexcept
