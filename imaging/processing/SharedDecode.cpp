@@ -49,7 +49,7 @@ QImage DecodeShared(const QByteArray& content, QSize atLeast)
     if (decoded.Bitmap.isNull() || decoded.ContentHash != hash || available.expandedTo(needed) != available) {
         // The old pixels go before the new ones come.
         decoded = {hash};
-        decoded.Bitmap = Platform::DecodeImage(content, needed);
+        decoded.Bitmap = Platform::DecodeImage(content, needed, QImage::Format_RGB888);
     }
     ExchangeLast(decoded);
     QMetaObject::invokeMethod(QCoreApplication::instance(), RestartExpiry);

@@ -190,12 +190,12 @@ PictureInfo ReadPictureInfo(const QByteArray& content)
     return Heard([&] { return QtDecoder(content).ReadHeader(); });
 }
 
-QImage DecodeImage(const QByteArray& content, QSize atLeast)
+QImage DecodeImage(const QByteArray& content, QSize atLeast, QImage::Format format)
 {
     if (JpegXr::IsJpegXr(content))
         return JpegXr::Decode(content);
     if (Jpeg::IsJpeg(content))
-        return Jpeg::Decode(content, atLeast);
+        return Jpeg::Decode(content, atLeast, format);
     if (Png::IsPng(content))
         return Png::Decode(content);
     return Heard([&] { return QtDecoder(content).ReadPixels(); });

@@ -17,8 +17,9 @@ QByteArray ReadPictureFile(const File& file);
 PictureInfo ReadPictureInfo(const QByteArray& content);
 
 /// The pixels as they are stored, whatever the orientation. Where the codec can save work by it, the bitmap is smaller
-/// than the picture, but never smaller than `atLeast`.
-QImage DecodeImage(const QByteArray& content, QSize atLeast);
+/// than the picture, but never smaller than `atLeast`. `QImage::Format_RGB888` asks for three bytes a pixel where the
+/// codec can give them (JPEG), for a bitmap that is only resampled.
+QImage DecodeImage(const QByteArray& content, QSize atLeast, QImage::Format format = QImage::Format_RGB32);
 
 /// Writes PNG in place of GIF, for which Qt has no encoder. The result has no thumbnail and no orientation tag, without
 /// which every reader takes it for upright.

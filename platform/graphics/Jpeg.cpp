@@ -95,10 +95,11 @@ public:
         return {IsTurned(orientation) ? stored.transposed() : stored, orientation, ImageCodec::Jpeg};
     }
 
-    QImage ReadPixels(QSize atLeast)
+    QImage ReadPixels(QSize atLeast, QImage::Format format)
     {
         const bool hasInks = m_codec.out_color_space == JCS_CMYK;
-        m_codec.out_color_space = hasInks ? JCS_CMYK : BitmapLayout;
+        const bool isPacked = !hasInks && format == QImage::Format_RGB888;
+        m_codec.out_color_space = hasInks ? JCS_CMYK : isPacked ? JCS_RGB : BitmapLayout;
         m_errors.Guard(m_codec, [&] {
             // A lone Huffman scan says by itself when data is lacking, so it may do without its end marker.
             m_errors.NeedsEndMarker = m_codec.arith_code || jpeg_has_multiple_scans(&m_codec);
@@ -110,7 +111,7 @@ public:
             }
         });
 
-        QImage bitmap = CreateBitmap(OutputSize());
+        QImage bitmap = CreateBitmap(OutputSize(), isPacked ? format : QImage::Format_RGB32);
         // A progressive picture keeps all its coefficients, whatever the scale. Zero would mean no limit.
         m_codec.mem->max_memory_to_use = long(std::max<qint64>(PictureMemoryLimit - bitmap.sizeInBytes(), 1));
         m_errors.Guard(m_codec, [&] {
@@ -180,11 +181,11 @@ PictureInfo ReadProperties(QByteArrayView content)
     return Decoder().ReadHeader(content);
 }
 
-QImage Decode(QByteArrayView content, QSize atLeast)
+QImage Decode(QByteArrayView content, QSize atLeast, QImage::Format format)
 {
     Decoder decoder;
     decoder.ReadHeader(content);
-    return decoder.ReadPixels(atLeast);
+    return decoder.ReadPixels(atLeast, format);
 }
 
 QByteArray Encode(const QImage& bitmap, int quality)

@@ -10,8 +10,9 @@ namespace Orvinel::SolvaneApp::Platform::Jpeg {
 bool IsJpeg(QByteArrayView content);
 PictureInfo ReadProperties(QByteArrayView content);
 
-/// Decodes at the fewest eighths of the stored size that still cover `atLeast`.
-QImage Decode(QByteArrayView content, QSize atLeast);
+/// Decodes at the fewest eighths of the stored size that still cover `atLeast`, into `QImage::Format_RGB32` or, where
+/// `format` asks for it, into `QImage::Format_RGB888`. Inks always come out as `QImage::Format_RGB32`.
+QImage Decode(QByteArrayView content, QSize atLeast, QImage::Format format = QImage::Format_RGB32);
 
 /// What is transparent in the bitmap comes out black.
 QByteArray Encode(const QImage& bitmap, int quality);

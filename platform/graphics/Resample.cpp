@@ -40,11 +40,11 @@ struct Coverage {
     std::vector<quint16> Weights;
 };
 
-/// Blends source rows into one, whose channels stay 16 bits wide for the second step.
-void BlendRows(const uchar* source, qsizetype stride, const quint16* weights, int taps, std::vector<quint16>& row)
+/// Blends source rows into one, whose `count` channels stay 16 bits wide for the second step.
+void BlendRows(const uchar* source, qsizetype stride, const quint16* weights, int taps, std::vector<quint16>& row,
+               size_t count)
 {
     quint16* const sums = row.data();
-    const size_t count = row.size();
     std::fill_n(sums, count, WholeWeight / 2);
     for (int tap = 0; tap < taps; ++tap, source += stride) {
         if (const quint16 weight = weights[tap]) {
@@ -56,23 +56,31 @@ void BlendRows(const uchar* source, qsizetype stride, const quint16* weights, in
         sums[index] >>= WeightBits;
 }
 
-/// Works on a pixel's four channels at once, as the quarters of one 64-bit number.
+/// Works on a pixel's four channels at once, as the quarters of one 64-bit number. A pixel of `Channels` 3 is red,
+/// green and blue, and the fourth quarter, which holds the next pixel's red, is dropped: its carries only leave the
+/// top.
+template <int Channels>
 void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
 {
     const quint16* weight = columns.Weights.data();
     const int origin = columns.First.front();
     const int taps = columns.Taps;
     for (const int first : columns.First) {
-        const quint16* channels = row + 4 * qsizetype(first - origin);
+        const quint16* channels = row + Channels * qsizetype(first - origin);
         quint64 sum = 0x0001'0001'0001'0001 * (WholeWeight / 2);
-        for (int tap = 0; tap < taps; ++tap, channels += 4) {
+        for (int tap = 0; tap < taps; ++tap, channels += Channels) {
             quint64 pixel;
             std::memcpy(&pixel, channels, sizeof pixel);
             sum += pixel * *weight++;
         }
         sum = (sum >> WeightBits) & 0x00FF'00FF'00FF'00FF;
-        sum = (sum | sum >> 8) & 0x0000'FFFF'0000'FFFF;
-        *result++ = QRgb(sum | sum >> 16);
+        if constexpr (Channels == 3) {
+            static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the first channel is the lowest quarter");
+            *result++ = qRgb(int(sum & 0xFF), int(sum >> 16 & 0xFF), int(sum >> 32 & 0xFF));
+        } else {
+            sum = (sum | sum >> 8) & 0x0000'FFFF'0000'FFFF;
+            *result++ = QRgb(sum | sum >> 16);
+        }
     }
 }
 
@@ -80,22 +88,30 @@ void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
 
 QImage Resample(const QImage& bitmap, QSize scaledSize, QRect window)
 {
-    Q_ASSERT(bitmap.depth() == 32);
+    const bool isPacked = bitmap.format() == QImage::Format_RGB888;
+    Q_ASSERT(bitmap.depth() == 32 || isPacked);
     if (scaledSize == bitmap.size())
-        return window == bitmap.rect() ? bitmap : ToBitmap(bitmap.copy(window));
+        return window == bitmap.rect() && !isPacked ? bitmap : ToBitmap(bitmap.copy(window));
 
-    QImage result = CreateBitmap(window.size(), bitmap.format());
+    QImage result = CreateBitmap(window.size(), isPacked ? QImage::Format_RGB32 : bitmap.format());
     result.setDotsPerMeterX(bitmap.dotsPerMeterX());
     result.setDotsPerMeterY(bitmap.dotsPerMeterY());
 
     const Coverage columns(bitmap.width(), scaledSize.width(), window.x(), window.width());
     const Coverage rows(bitmap.height(), scaledSize.height(), window.y(), window.height());
+    const int channels = isPacked ? 3 : 4;
     const qsizetype left = columns.First.front();
-    std::vector<quint16> row(4 * (columns.First.back() + columns.Taps - left));
+    const size_t count = channels * (columns.First.back() + columns.Taps - left);
+    // The last pixel of three channels is read as four.
+    std::vector<quint16> row(count + 1);
     for (int y = 0; y < window.height(); ++y) {
-        BlendRows(bitmap.constScanLine(rows.First[y]) + 4 * left, bitmap.bytesPerLine(),
-                  &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row);
-        BlendColumns(row.data(), columns, reinterpret_cast<QRgb*>(result.scanLine(y)));
+        BlendRows(bitmap.constScanLine(rows.First[y]) + channels * left, bitmap.bytesPerLine(),
+                  &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row, count);
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        if (isPacked)
+            BlendColumns<3>(row.data(), columns, line);
+        else
+            BlendColumns<4>(row.data(), columns, line);
     }
     return result;
 }
