@@ -7,12 +7,18 @@ import QtQuick.Layouts
 //
 // It makes the part itself rather than through a Loader: Qt 6.4's Loader refuses a component of a bound file, so a
 // page that reads its own ids from its parts could not be bound.
+//
+// A part given by its file, as `source` with its `properties`, is not even loaded before it is shown: the types that
+// an inline `sourceComponent` names are all loaded with the page, before the page can be made.
 Item {
     id: part
 
     // Whether the part is to be seen now.
     property bool isShown: true
     property Component sourceComponent
+    // The part's file, relative to the page's, and the values that it starts with.
+    property url source
+    property var properties: ({})
     // The part, once made.
     readonly property Item item: internal.item
 
@@ -30,12 +36,18 @@ Item {
         property Item item: null
 
         function makeWhenShown() {
-            if (item || !part.isShown || !part.sourceComponent)
+            if (item || !part.isShown)
                 return
-            item = part.sourceComponent.createObject(part, {
+            // The file is compiled ahead, so it is read at once, and the part is there in the frame that shows it.
+            const component = part.sourceComponent ?? (String(part.source) ? Qt.createComponent(part.source) : null)
+            if (!component)
+                return
+            if (component.status === Component.Error)
+                console.error(component.errorString())
+            item = component.createObject(part, Object.assign({
                 width: Qt.binding(() => part.width),
                 height: Qt.binding(() => part.height)
-            }) as Item
+            }, part.properties)) as Item
         }
     }
 }

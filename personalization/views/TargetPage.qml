@@ -29,16 +29,8 @@ PageLayout {
 
     LazyPart {
         isShown: page.hasPicture
-
-        sourceComponent: PictureDetailsHeader {
-            picture: page.model.picture
-            preview.target: page.model.target
-            preview.mode: page.model.previewMode
-            isBusy: page.model.isUpdating
-            isBrowsable: page.model.isPictureOptionSelected
-            hasViewer: isBrowsable || page.model.isOnePictureOptionSelected
-            onViewRequested: page.model.picture.showHistory()
-        }
+        source: "TargetPictureHeader.qml"
+        properties: ({ model: page.model })
     }
 
     LazyPart {
@@ -88,44 +80,20 @@ PageLayout {
 
     LazyPart {
         isShown: page.hasPicture && page.isSlideshow
-
-        sourceComponent: SettingsGroup {
-            header: qsTrId("TargetPage/Albums")
-
-            AlbumControl { sources: page.model.albumSources; isRecursive: page.model.isRecursiveSlideshow }
-
-            SettingControl {
-                headerIcon: "subfolders"
-                header: qsTrId("IsRecursiveSlideshow/Header")
-
-                Switch {
-                    objectName: "IsRecursiveSlideshow"
-                    checked: page.model.isRecursiveSlideshow
-                    onToggled: page.model.isRecursiveSlideshow = checked
-                }
-            }
-
-            SettingControl {
-                headerIcon: "shuffle"
-                header: qsTrId("IsRandomSlideshow/Header")
-
-                Switch {
-                    objectName: "IsRandomSlideshow"
-                    checked: page.model.isRandomSlideshow
-                    onToggled: page.model.isRandomSlideshow = checked
-                }
-            }
-        }
+        source: "TargetAlbumSettings.qml"
+        properties: ({ model: page.model })
     }
 
     LazyPart {
         isShown: page.hasPicture && page.model.isPauseFeatureAvailable
-        sourceComponent: TargetScheduleSettings { model: page.model }
+        source: "TargetScheduleSettings.qml"
+        properties: ({ model: page.model })
     }
 
     LazyPart {
         isShown: page.hasPicture
-        sourceComponent: TargetAppearanceSettings { model: page.model }
+        source: "TargetAppearanceSettings.qml"
+        properties: ({ model: page.model })
     }
 
     SettingsGroup {
