@@ -6,14 +6,16 @@ ButtonBase {
     id: entry
 
     required property ShellMenuItem modelData
+    // The context menu, made when it first opens. Its type is loaded only then, as few open it.
+    property var contextMenu: null
 
     function openContextMenu(x: real, y: real) {
         if (!modelData.isNavigationMenu)
             return
         Shell.navigation.viewModel.refresh()
-        contextMenu.active = true
-        const menu = contextMenu.item as Menu
-        menu.popup(entry, x, y)
+        if (!contextMenu)
+            contextMenu = Qt.createComponent("EntryMenu.qml").createObject(entry, { entryItem: entry.modelData })
+        contextMenu.popup(entry, x, y)
     }
 
     objectName: "Menu" + modelData.keyName
@@ -56,34 +58,5 @@ ButtonBase {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         onClicked: mouse => entry.openContextMenu(mouse.x, mouse.y)
-    }
-
-    Loader {
-        id: contextMenu
-
-        active: false
-        sourceComponent: EntryMenu {}
-    }
-
-    // The entry hands the menu its item. The file is not bound, since Qt 6.4's Loader refuses a bound component, and
-    // the linter does not follow ids into an unbound one.
-    Binding { target: contextMenu.item; property: "entryItem"; value: entry.modelData }
-
-    component EntryMenu: Menu {
-        id: menu
-
-        property ShellMenuItem entryItem
-
-        MenuItem {
-            objectName: menu.entryItem?.isPin ? "Unpin" : "Pin"
-            text: menu.entryItem?.isPin ? qsTrId("ShellMenu/Unpin") : qsTrId("ShellMenu/Pin")
-            iconName: menu.entryItem?.isPin ? "unpin" : "pin"
-            onTriggered: {
-                if (menu.entryItem.isPin)
-                    Shell.navigation.viewModel.unpinPage(menu.entryItem)
-                else
-                    Shell.navigation.viewModel.pinPage(menu.entryItem)
-            }
-        }
     }
 }
