@@ -4,6 +4,7 @@
 #include "data/pictures/PictureProvider.h"
 #include "data/settings/Settings.h"
 #include "imaging/pictures/PictureLoader.h"
+#include "imaging/processing/SharedDecode.h"
 #include "platform/base/Async.h"
 #include "tasks/PictureChange.h"
 #include "tasks/pipeline/Task.h"
@@ -43,6 +44,9 @@ QCoro::Task<bool> SyncAsync(PersonalizationTarget target, ChangeReason reason)
             co_await provider->GetPictureAsync(PictureProviderDirection::Next, false, NetworkConstraint::Default);
         if (!picture)
             co_return false;
+        // The picture is fitted by now, and the other target takes its own from its own albums: the pixels would
+        // only wait out their retention beside the desktop's work.
+        Imaging::ReleaseSharedDecode();
 
         const bool isApplied = co_await PictureChange::ApplyAsync(target, picture);
         Settings::GeneralSettings().SetMessageFromTask("RefreshPreview");

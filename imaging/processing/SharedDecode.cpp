@@ -56,4 +56,9 @@ QImage DecodeShared(const QByteArray& content, QSize atLeast)
     return decoded.Bitmap;
 }
 
+void ReleaseSharedDecode()
+{
+    ExchangeLast({});
+}
+
 } // namespace Orvinel::SolvaneApp::Imaging

@@ -9,4 +9,7 @@ namespace Orvinel::SolvaneApp::Imaging {
 /// `Platform::Resample`: a JPEG comes in three bytes a pixel, a quarter less to hold.
 QImage DecodeShared(const QByteArray& content, QSize atLeast);
 
+/// Lets the last picture go now, for a caller that knows that nothing will fit it again soon.
+void ReleaseSharedDecode();
+
 } // namespace Orvinel::SolvaneApp::Imaging
