@@ -25,7 +25,7 @@ public:
     virtual void Refresh() {}
 
     /// The user has gone back to this page.
-    virtual void StartBackAnimation() {}
+    virtual void ReturnedTo() {}
 
     /// Reports the page's settings group.
     virtual void SendTelemetryData() {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/models/BaseNetworkViewModel.h"
-#include "personalization/preview/PictureDetails.h"
+#include "app/models/PictureDetails.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -14,7 +14,7 @@ public:
     virtual PictureDetails* Picture() const = 0;
 
     /// The picture slides back into its place from the closing viewer.
-    void StartBackAnimation() final { Q_EMIT Picture()->viewerClosed(); }
+    void ReturnedTo() final { Q_EMIT Picture()->viewerClosed(); }
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -149,7 +149,7 @@ bool NavigationControl::goBack()
             Announce();
         }
         if (m_content.Model()) {
-            m_content.Model()->StartBackAnimation();
+            m_content.Model()->ReturnedTo();
             Telemetry::TrackPageView(ToText(m_history.back().Path.last()));
         }
     });

@@ -60,7 +60,9 @@ Framing Frame(QSize source, QSize target, PictureFitOption fit)
         framing = {source, {QPoint(excess.width() / 2, excess.height() / 2), kept}};
         break;
     }
-    default:
+    case PictureFitOption::Tile:
+    case PictureFitOption::Span:
+        // Refused above, as the table says they cannot be drawn; listed so that a new fit is not forgotten here.
         throw Unsupported(Format("FitOption = {0}", fit));
     }
     return source == target ? unchanged : framing;

@@ -32,7 +32,9 @@ constexpr Market Markets[] = {
     {"pt-BR", BingRegionalSource::BR}, {"es-ES", BingRegionalSource::ES},
 };
 
-constexpr char UserLocaleKey[] = "CurrentUICulture.Name"; // a report key, named as reports always had it
+// Report keys, named as reports always had them.
+constexpr char LocaleKey[] = "CurrentCulture.Name";
+constexpr char UserLocaleKey[] = "CurrentUICulture.Name";
 
 constexpr int OldestDay = 7;
 
@@ -55,7 +57,7 @@ void TrackUnsupportedMarket(const QString& requested, const QString& served)
                           {{"RequestMarket", requested},
                            {"ResponseMarket", served},
                            {"RedirectMarket", requested + '_' + served},
-                           {"CurrentCulture.Name", Device::CurrentLocaleName()},
+                           {LocaleKey, Device::CurrentLocaleName()},
                            {UserLocaleKey, Device::UserLocaleName()}});
 }
 
@@ -222,7 +224,7 @@ void BingPictureProvider::Report(const std::exception& error, const Request& req
     }
     properties.Set("RequestMarket", ChosenMarket());
     properties.Set(RequestUrlKey, request.Address.toString());
-    properties.Set("CurrentCulture.Name", Device::CurrentLocaleName());
+    properties.Set(LocaleKey, Device::CurrentLocaleName());
     properties.Set(UserLocaleKey, Device::UserLocaleName());
     properties.Set("NetworkConnectivityLevel", ToText(Device::Connectivity()));
     Telemetry::TrackException(error, ExceptionCode::BPR001, properties);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "personalization/preview/PictureDetails.h"
+#include "app/models/PictureDetails.h"
 
 namespace Orvinel::SolvaneApp::App {
 

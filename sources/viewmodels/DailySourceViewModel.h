@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/models/ChoiceItems.h"
+#include "app/models/PictureDetails.h"
 #include "app/models/PicturePageViewModel.h"
 #include "data/Enums.h"
-#include "personalization/preview/PictureDetails.h"
 #include "platform/settings/SettingValue.h"
 #include "sources/viewmodels/AutoSaveFolder.h"
 

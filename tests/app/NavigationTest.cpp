@@ -42,7 +42,7 @@ TEST_F(Navigating, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
     window.Click("BackButton");
     EXPECT_THAT(ProbePages::TakeCalls(),
                 testing::UnorderedElementsAre("NetworkPage.Closing", "PictureOverlayPage.Back",
-                                              "PictureOverlayPage.StartBackAnimation"));
+                                              "PictureOverlayPage.ReturnedTo"));
     EXPECT_EQ(ProbePages::Parameter, 2);
     EXPECT_EQ(window.Text("Breadcrumb0"), "Lock screen");
 
@@ -102,7 +102,7 @@ TEST_F(Navigating, AnOverlayCoversTheShellAndLeavingItRefreshesThePageBelow)
     ProbePages::TakeCalls();
     window.Press(Qt::Key_Escape);
     EXPECT_THAT(ProbePages::TakeCalls(),
-                ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.StartBackAnimation"));
+                ElementsAre("PicturePage.Closing", "BackgroundPage.Refresh", "BackgroundPage.ReturnedTo"));
     EXPECT_EQ(window.Window().activeFocusItem(), &window.Find("ProbeButton"));
 
     Navigate(PicturePage, {}, NavigationLevel::Root);

@@ -56,7 +56,7 @@ private:
         }
 
         void Refresh() override { Note("Refresh"); }
-        void StartBackAnimation() override { Note("StartBackAnimation"); }
+        void ReturnedTo() override { Note("ReturnedTo"); }
         void SendTelemetryData() override { Note("SendTelemetryData"); }
         void Closing() override { Note("Closing"); }
 

@@ -1,4 +1,4 @@
-#include "personalization/preview/PictureDetails.h"
+#include "app/models/PictureDetails.h"
 
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"

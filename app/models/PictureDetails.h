@@ -19,7 +19,7 @@ QCoro::Task<> ShowLocalFileAsync(std::shared_ptr<Data::Picture> picture);
 QString ExistingLocalFilePath(const Data::Picture* picture);
 
 /// What a page says about its picture, and the ways to it in the viewer and the file manager.
-/// PictureDetailsHeader.qml shows it beside the preview.
+/// personalization/preview/PictureDetailsHeader.qml shows it beside the preview.
 class PictureDetails : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
