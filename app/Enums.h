@@ -10,7 +10,7 @@ namespace Orvinel::SolvaneApp::App {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(App)
 // Several enumerations share a value name such as `None`, so layouts name each value with its enumeration, as in
-// `App.DialogButton.Close`.
+// `App.DialogButton.Dismiss`.
 Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 /// The names are those of the page views in reports, and with "/Title" the keys of the pages' titles.
@@ -49,11 +49,12 @@ Q_ENUM_NS(SystemPreviewMode)
 /// What the viewer lets the user do: look at one picture, browse a source, or browse and choose one for a target.
 enum class ViewerMode { Preview, Browse, BrowseAndChoose };
 
-enum class DialogButton { None, Primary, Secondary, Close };
+/// A dialog's three buttons: the one that does what it asks, the one that declines, and the one that puts it off.
+enum class DialogButton { None, Accept, Reject, Dismiss };
 Q_ENUM_NS(DialogButton)
 
-/// `None` stands for the close button, for Escape and for a dialog that was never shown.
-enum class DialogResult { None, Primary, Secondary };
+/// `None` stands for the dismiss button, for Escape and for a dialog that was never shown.
+enum class DialogResult { None, Accepted, Rejected };
 Q_ENUM_NS(DialogResult)
 
 enum class AppUpdateState {

@@ -20,36 +20,36 @@ void Dialog::SetButtons(const DialogButtons& buttons)
 {
     const DialogButton oldDefault = DefaultButton();
     const DialogButtons old = std::exchange(m_buttons, buttons);
-    if (buttons.Primary != old.Primary)
-        Q_EMIT primaryButtonTextChanged();
-    if (buttons.Secondary != old.Secondary)
-        Q_EMIT secondaryButtonTextChanged();
-    if (buttons.Close != old.Close)
-        Q_EMIT closeButtonTextChanged();
+    if (buttons.Accept != old.Accept)
+        Q_EMIT acceptButtonTextChanged();
+    if (buttons.Reject != old.Reject)
+        Q_EMIT rejectButtonTextChanged();
+    if (buttons.Dismiss != old.Dismiss)
+        Q_EMIT dismissButtonTextChanged();
     if (DefaultButton() != oldDefault)
         Q_EMIT defaultButtonChanged();
 }
 
 void Dialog::AnnounceButtonStates()
 {
-    SetProperty(m_isPrimaryButtonEnabled, IsPrimaryButtonEnabled(), &Dialog::isPrimaryButtonEnabledChanged);
-    SetProperty(m_isSecondaryButtonEnabled, IsSecondaryButtonEnabled(), &Dialog::isSecondaryButtonEnabledChanged);
+    SetProperty(m_isAcceptButtonEnabled, IsAcceptButtonEnabled(), &Dialog::isAcceptButtonEnabledChanged);
+    SetProperty(m_isRejectButtonEnabled, IsRejectButtonEnabled(), &Dialog::isRejectButtonEnabledChanged);
 }
 
 DialogButton Dialog::DefaultButton() const
 {
-    return m_buttons.Default.value_or(IsBlank(m_buttons.Primary) ? DialogButton::Secondary : DialogButton::Primary);
+    return m_buttons.Default.value_or(IsBlank(m_buttons.Accept) ? DialogButton::Reject : DialogButton::Accept);
 }
 
 void Dialog::press(DialogButton button)
 {
     Guarded([&] {
-        if (m_result.IsComplete() || !OnButtonClick(button))
+        if (m_result.IsComplete() || !HandlePress(button))
             return;
-        if (button == DialogButton::Primary)
-            Hide(DialogResult::Primary);
+        if (button == DialogButton::Accept)
+            Hide(DialogResult::Accepted);
         else
-            Hide(button == DialogButton::Secondary ? DialogResult::Secondary : DialogResult::None);
+            Hide(button == DialogButton::Reject ? DialogResult::Rejected : DialogResult::None);
     });
 }
 

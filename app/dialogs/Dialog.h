@@ -7,10 +7,10 @@ namespace Orvinel::SolvaneApp::App {
 
 /// A button is there when its text is not blank.
 struct DialogButtons {
-    QString Primary;
-    QString Secondary;
-    QString Close;
-    /// Without one: the primary button if there is one, else the secondary.
+    QString Accept;
+    QString Reject;
+    QString Dismiss;
+    /// Without one: the accept button if there is one, else the reject button.
     std::optional<DialogButton> Default;
 
     bool operator==(const DialogButtons&) const = default;
@@ -24,28 +24,28 @@ class Dialog : public Orvinel::SolvaneApp::App::BindableBase {
     QML_UNCREATABLE("Dialogs are made by those who ask.")
     Q_PROPERTY(QString layout MEMBER m_layout CONSTANT)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
-    Q_PROPERTY(QString primaryButtonText READ PrimaryButtonText NOTIFY primaryButtonTextChanged)
-    Q_PROPERTY(QString secondaryButtonText READ SecondaryButtonText NOTIFY secondaryButtonTextChanged)
-    Q_PROPERTY(QString closeButtonText READ CloseButtonText NOTIFY closeButtonTextChanged)
+    Q_PROPERTY(QString acceptButtonText READ AcceptButtonText NOTIFY acceptButtonTextChanged)
+    Q_PROPERTY(QString rejectButtonText READ RejectButtonText NOTIFY rejectButtonTextChanged)
+    Q_PROPERTY(QString dismissButtonText READ DismissButtonText NOTIFY dismissButtonTextChanged)
     Q_PROPERTY(Orvinel::SolvaneApp::App::DialogButton defaultButton READ DefaultButton NOTIFY defaultButtonChanged)
-    Q_PROPERTY(bool isPrimaryButtonEnabled READ IsPrimaryButtonEnabled NOTIFY isPrimaryButtonEnabledChanged)
-    Q_PROPERTY(bool isSecondaryButtonEnabled READ IsSecondaryButtonEnabled NOTIFY isSecondaryButtonEnabledChanged)
+    Q_PROPERTY(bool isAcceptButtonEnabled READ IsAcceptButtonEnabled NOTIFY isAcceptButtonEnabledChanged)
+    Q_PROPERTY(bool isRejectButtonEnabled READ IsRejectButtonEnabled NOTIFY isRejectButtonEnabledChanged)
 
 public:
     /// The name is that of the layout, and of the page view that is reported.
     Dialog(QString name, QString title, DialogButtons buttons);
 
     QString Title() const { return m_title; }
-    QString PrimaryButtonText() const { return m_buttons.Primary; }
-    QString SecondaryButtonText() const { return m_buttons.Secondary; }
-    QString CloseButtonText() const { return m_buttons.Close; }
+    QString AcceptButtonText() const { return m_buttons.Accept; }
+    QString RejectButtonText() const { return m_buttons.Reject; }
+    QString DismissButtonText() const { return m_buttons.Dismiss; }
     DialogButton DefaultButton() const;
-    virtual bool IsPrimaryButtonEnabled() const { return true; }
-    virtual bool IsSecondaryButtonEnabled() const { return true; }
+    virtual bool IsAcceptButtonEnabled() const { return true; }
+    virtual bool IsRejectButtonEnabled() const { return true; }
 
-    /// The user pressed a button; Escape counts as `Close`.
+    /// The user pressed a button; Escape counts as `Dismiss`.
     Q_INVOKABLE void press(Orvinel::SolvaneApp::App::DialogButton button);
-    /// Closes the dialog, whatever `OnButtonClick` would say.
+    /// Closes the dialog, whatever `HandlePress` would say.
     void Hide(DialogResult result = DialogResult::None) { m_result.Complete(result); }
     /// The layout could not be loaded.
     Q_INVOKABLE void fail() { m_result.Complete(std::nullopt); }
@@ -55,16 +55,16 @@ public:
 
 Q_SIGNALS:
     void titleChanged();
-    void primaryButtonTextChanged();
-    void secondaryButtonTextChanged();
-    void closeButtonTextChanged();
+    void acceptButtonTextChanged();
+    void rejectButtonTextChanged();
+    void dismissButtonTextChanged();
     void defaultButtonChanged();
-    void isPrimaryButtonEnabledChanged();
-    void isSecondaryButtonEnabledChanged();
+    void isAcceptButtonEnabledChanged();
+    void isRejectButtonEnabledChanged();
 
 protected:
     /// False keeps the dialog open.
-    virtual bool OnButtonClick(DialogButton) { return true; }
+    virtual bool HandlePress(DialogButton) { return true; }
 
     void SetTitle(const QString& title) { SetProperty(m_title, title, &Dialog::titleChanged); }
     void SetButtons(const DialogButtons& buttons);
@@ -77,8 +77,8 @@ private:
     QString m_title;
     DialogButtons m_buttons;
     // As last announced.
-    bool m_isPrimaryButtonEnabled = true;
-    bool m_isSecondaryButtonEnabled = true;
+    bool m_isAcceptButtonEnabled = true;
+    bool m_isRejectButtonEnabled = true;
     Completion<std::optional<DialogResult>> m_result;
 };
 

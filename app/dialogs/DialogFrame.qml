@@ -67,7 +67,7 @@ T.Popup {
         AccessibleDetails.name: dialog.model.title
         AccessibleDetails.isModal: true
 
-        Keys.onEscapePressed: dialog.model.press(App.DialogButton.Close)
+        Keys.onEscapePressed: dialog.model.press(App.DialogButton.Dismiss)
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
                 Array.from(buttons.children).find(button => button.highlighted && button.enabled)?.clicked()
@@ -129,26 +129,26 @@ T.Popup {
                 Layout.alignment: Qt.AlignRight
 
                 DialogButton {
-                    objectName: "PrimaryButton"
+                    objectName: "AcceptButton"
                     model: dialog.model
-                    role: App.DialogButton.Primary
-                    text: model.primaryButtonText
-                    enabled: model.isPrimaryButtonEnabled
+                    role: App.DialogButton.Accept
+                    text: model.acceptButtonText
+                    enabled: model.isAcceptButtonEnabled
                 }
 
                 DialogButton {
-                    objectName: "SecondaryButton"
+                    objectName: "RejectButton"
                     model: dialog.model
-                    role: App.DialogButton.Secondary
-                    text: model.secondaryButtonText
-                    enabled: model.isSecondaryButtonEnabled
+                    role: App.DialogButton.Reject
+                    text: model.rejectButtonText
+                    enabled: model.isRejectButtonEnabled
                 }
 
                 DialogButton {
-                    objectName: "CloseButton"
+                    objectName: "DismissButton"
                     model: dialog.model
-                    role: App.DialogButton.Close
-                    text: model.closeButtonText
+                    role: App.DialogButton.Dismiss
+                    text: model.dismissButtonText
                 }
             }
         }

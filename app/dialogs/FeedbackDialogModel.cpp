@@ -84,9 +84,9 @@ void FeedbackDialogModel::openTicketLink() const
     Links::Open(m_ticketUrl);
 }
 
-bool FeedbackDialogModel::OnButtonClick(DialogButton button)
+bool FeedbackDialogModel::HandlePress(DialogButton button)
 {
-    if (button != DialogButton::Primary)
+    if (button != DialogButton::Accept)
         return !IsSendingData();
     if (IsFormValid())
         Run(SendFeedbackAsync());
@@ -101,7 +101,7 @@ void FeedbackDialogModel::Enter(Stage stage)
     if (IsCompose())
         SetButtons({Texts::Get("FeedbackDialog/Send"), Texts::Get("FeedbackDialog/Cancel")});
     else
-        SetButtons({.Secondary = IsSent() ? Texts::Get("DialogCloseButtonLabel") : QString()});
+        SetButtons({.Reject = IsSent() ? Texts::Get("DialogCloseButtonLabel") : QString()});
 }
 
 QCoro::Task<> FeedbackDialogModel::LoadExistingTicketAsync(TicketItem ticket)

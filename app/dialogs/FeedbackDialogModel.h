@@ -61,8 +61,8 @@ public:
     /// Empty unless the service has named a web address.
     QUrl TicketUrl() const { return m_ticketUrl; }
 
-    bool IsPrimaryButtonEnabled() const override { return IsFormValid(); }
-    bool IsSecondaryButtonEnabled() const override { return !IsSendingData(); }
+    bool IsAcceptButtonEnabled() const override { return IsFormValid(); }
+    bool IsRejectButtonEnabled() const override { return !IsSendingData(); }
 
     Q_INVOKABLE void openTicketLink() const;
 
@@ -95,7 +95,7 @@ private:
         bool HasSendError = false;
     };
 
-    bool OnButtonClick(DialogButton button) override;
+    bool HandlePress(DialogButton button) override;
     void Enter(Stage stage);
     /// Emits the signal of each computed property whose value has changed, after a change to what it is computed from.
     void AnnounceDerived();

@@ -6,17 +6,17 @@ namespace Orvinel::SolvaneApp::App {
 
 namespace {
 
-DialogButtons WithSecondary(DialogButtons buttons)
+DialogButtons WithRejectButton(DialogButtons buttons)
 {
-    if (IsBlank(buttons.Secondary))
-        buttons.Secondary = Core::Texts::Get("DialogCloseButtonLabel");
+    if (IsBlank(buttons.Reject))
+        buttons.Reject = Core::Texts::Get("DialogCloseButtonLabel");
     return buttons;
 }
 
 } // namespace
 
 MessageDialogModel::MessageDialogModel(QString title, QString message, DialogButtons buttons, ExtraContent content)
-    : Dialog("MessageDialog", std::move(title), WithSecondary(std::move(buttons)))
+    : Dialog("MessageDialog", std::move(title), WithRejectButton(std::move(buttons)))
     , m_message(std::move(message))
     , m_extraLayout(std::move(content.Layout))
     , m_extraValues(std::move(content.Values))

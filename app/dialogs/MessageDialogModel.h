@@ -12,7 +12,7 @@ struct ExtraContent {
     QVariantMap Values;
 };
 
-/// For `Messages::ShowMessageAsync`. It always has a secondary button.
+/// For `Messages::ShowMessageAsync`. It always has a reject button.
 class MessageDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT

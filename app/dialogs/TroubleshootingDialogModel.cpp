@@ -27,9 +27,9 @@ void TroubleshootingDialogModel::ShowOrRerun()
 
 TroubleshootingDialogModel::TroubleshootingDialogModel()
     : Dialog("TroubleshootingDialog", Texts::Get("TroubleshootingDialog/Title"),
-             {.Primary = Texts::Get("TroubleshootingDialog/CheckAgain"),
-              .Secondary = Texts::Get("DialogCloseButtonLabel"),
-              .Default = DialogButton::Secondary})
+             {.Accept = Texts::Get("TroubleshootingDialog/CheckAgain"),
+              .Reject = Texts::Get("DialogCloseButtonLabel"),
+              .Default = DialogButton::Reject})
 {
     using enum HealthRule;
     for (const HealthRule rule : {NetworkConnection, BackgroundTasks, BatterySaver, FileSystemAccess})
@@ -43,9 +43,9 @@ TroubleshootingDialogModel::TroubleshootingDialogModel()
     });
 }
 
-bool TroubleshootingDialogModel::OnButtonClick(DialogButton button)
+bool TroubleshootingDialogModel::HandlePress(DialogButton button)
 {
-    if (button != DialogButton::Primary)
+    if (button != DialogButton::Accept)
         return true;
     Telemetry::TrackAction("Troubleshooting", "Check");
     Run(RunTroubleshootingAsync(true));

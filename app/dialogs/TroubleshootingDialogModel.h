@@ -25,12 +25,12 @@ public:
     TroubleshootingDialogModel();
 
     QQmlListProperty<HealthRuleItem> Rules() { return ReadOnlyList<HealthRuleItem>(this, m_rules); }
-    bool IsPrimaryButtonEnabled() const override { return !m_isInProgress; }
+    bool IsAcceptButtonEnabled() const override { return !m_isInProgress; }
 
     Q_INVOKABLE void followLink(const QString& address, const QString& tag);
 
 private:
-    bool OnButtonClick(DialogButton button) override;
+    bool HandlePress(DialogButton button) override;
     QCoro::Task<> RunTroubleshootingAsync(bool force);
 
     QList<HealthRuleItem*> m_rules;

@@ -50,20 +50,20 @@ QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, Extra
     co_return co_await ShowAsync(title, message, {}, content);
 }
 
-QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, QString rejectButtonText,
                                            ExtraContent content)
 {
     Require(message, "message");
-    Require(secondaryButtonText, "secondaryButtonText");
-    co_return co_await ShowAsync(title, message, {.Secondary = secondaryButtonText}, content);
+    Require(rejectButtonText, "rejectButtonText");
+    co_return co_await ShowAsync(title, message, {.Reject = rejectButtonText}, content);
 }
 
 QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons, ExtraContent content)
 {
     Require(message, "message");
-    Require(buttons.Primary, "primaryButtonText");
-    Require(buttons.Secondary, "secondaryButtonText");
-    Require(buttons.Close, "closeButtonText");
+    Require(buttons.Accept, "acceptButtonText");
+    Require(buttons.Reject, "rejectButtonText");
+    Require(buttons.Dismiss, "dismissButtonText");
     co_return co_await ShowAsync(title, message, buttons, content);
 }
 

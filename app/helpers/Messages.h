@@ -14,7 +14,7 @@ QSize GetDisplaySize();
 
 QCoro::Task<DialogResult> ShowMessageAsync(QString message);
 QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, ExtraContent content = {});
-QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, QString secondaryButtonText,
+QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, QString rejectButtonText,
                                            ExtraContent content = {});
 QCoro::Task<DialogResult> ShowMessageAsync(QString title, QString message, DialogButtons buttons,
                                            ExtraContent content = {});

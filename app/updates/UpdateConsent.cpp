@@ -39,16 +39,16 @@ QCoro::Task<DialogResult> AskAsync(const QString& word, bool isMandatory)
     const QString message = TextOf(subject + "AvailableContent");
     if (isMandatory)
         return Messages::ShowMessageAsync(title, message, TextOf("OKButton"), ChangelogLink());
-    // Enter installs, as the primary button of any dialog does.
+    // Enter installs, as the accept button of any dialog does.
     const DialogButtons buttons{TextOf("YesButton"), TextOf("NoButton"), TextOf("LaterButton")};
     return Messages::ShowMessageAsync(title, message, buttons, ChangelogLink());
 }
 
 AppUpdateConsentResult ConvertToConsentResult(DialogResult result)
 {
-    if (result == DialogResult::Primary)
+    if (result == DialogResult::Accepted)
         return AppUpdateConsentResult::Yes;
-    return result == DialogResult::Secondary ? AppUpdateConsentResult::No : AppUpdateConsentResult::Later;
+    return result == DialogResult::Rejected ? AppUpdateConsentResult::No : AppUpdateConsentResult::Later;
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(FocusRing, StaysAwayAfterTheMouse)
     window.Click("Troubleshooting");
     ASSERT_TRUE(window.Shows("TroubleshootingDialog"));
     EXPECT_FALSE(ShowsRing(window)) << "on " << qPrintable(window.Focused());
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
     ASSERT_TRUE(window.Hides("TroubleshootingDialog"));
     EXPECT_FALSE(ShowsRing(window));
     window.Settle();

@@ -84,7 +84,7 @@ TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
               "beta");
     EXPECT_EQ(m_store.CountOf(Call::GetRemoteVariables), 1);
     window.SaveScreenshots("update-consent");
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
 
     ASSERT_TRUE(Installs());
     m_store.Report({"solvane", PackageState::Downloading, 0.25, 128 * 1024, 5 * 512 * 1024});
@@ -107,14 +107,14 @@ TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
 TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
 {
     const TestWindow window(UpdateNotification);
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
     ASSERT_TRUE(window.Shows("MenuAppUpdate"));
     EXPECT_EQ(m_store.LastCatalogue, Store::Catalogue::Refreshed);
     EXPECT_EQ(DaysPostponed(), 1);
     EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({})), 0);
 
     window.Click("MenuAppUpdate");
-    window.Click("CloseButton");
+    window.Click("DismissButton");
     ASSERT_TRUE(Reaches(PendingUpdates));
     EXPECT_EQ(DaysPostponed(), 7);
     EXPECT_TRUE(AppUpdateManagement::HasPendingUpdates());
@@ -180,11 +180,11 @@ TEST_P(UpdateConsentTest, AsksAsUrgentlyAsServiceAndStoreSay)
     AppUpdateManagement::CheckUpdatesAvailability({.force = row.Force});
     if (row.Action) {
         EXPECT_NE(window.Text("DialogTitle"), "");
-        EXPECT_EQ(window.Has("PrimaryButton"), row.Ending != Updated);
+        EXPECT_EQ(window.Has("AcceptButton"), row.Ending != Updated);
         // Enter answers with the first button that the dialog has: install, or the mandatory update's OK.
-        const QString defaultButton = row.Ending != Updated ? "PrimaryButton" : "SecondaryButton";
+        const QString defaultButton = row.Ending != Updated ? "AcceptButton" : "RejectButton";
         EXPECT_TRUE(window.Property(defaultButton, "highlighted").toBool());
-        window.Reach("SecondaryButton");
+        window.Reach("RejectButton");
         window.Press(Qt::Key_Escape);
     }
     if (row.Ending == Updated) {
@@ -246,7 +246,7 @@ TEST_P(UpdateFailureTest, SaysSoAndLetsTheUserLeave)
     if (row.Before)
         row.Before(m_store);
     const TestWindow window(UpdateNotification);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     if (row.During) {
         ASSERT_TRUE(Installs());
         row.During(m_store);
@@ -270,7 +270,7 @@ TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
 {
     m_store.Updates = {{"a"}, {"b", "", true}, {"c", "", true}};
     const TestWindow window(UpdateNotification);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     ASSERT_TRUE(Installs());
     m_store.Finish(PackageState::OtherError);
 
@@ -296,7 +296,7 @@ TEST_F(AppUpdateTest, AFailedMandatoryUpdateCanOnlyBeRetried)
 TEST_F(AppUpdateTest, LeavingByAnotherRouteRestoresTheWayBack)
 {
     const TestWindow window(UpdateNotification);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     ASSERT_TRUE(Installs());
 
     window.Application().Activate({Activation::Kind::Notification, "m_network"});

@@ -36,13 +36,13 @@ TEST_F(Dialogs, OpenOneAtATimeInOrderAndEachCallerGetsItsOwnAnswer)
     m_window.Click("MenuNetwork");
     EXPECT_TRUE(m_window.Has("BackgroundPage"));
     m_window.Click("Yes");
-    EXPECT_EQ(WaitFor(std::move(first)), Result::Primary);
+    EXPECT_EQ(WaitFor(std::move(first)), Result::Accepted);
     EXPECT_EQ(WaitFor(std::move(skipped)), Result::None);
 
     ASSERT_TRUE(m_window.Shows("Third"));
-    EXPECT_FALSE(m_window.Has("DialogTitle") || m_window.Has("PrimaryButton") || m_window.Has("CloseButton"));
+    EXPECT_FALSE(m_window.Has("DialogTitle") || m_window.Has("AcceptButton") || m_window.Has("DismissButton"));
     m_window.Click("Close");
-    EXPECT_EQ(WaitFor(std::move(third)), Result::Secondary);
+    EXPECT_EQ(WaitFor(std::move(third)), Result::Rejected);
 
     ASSERT_TRUE(m_window.Shows("Fourth"));
     m_window.Press(Qt::Key_Escape);
@@ -61,16 +61,16 @@ TEST_F(Dialogs, TheKeyboardStartsOnTheDefaultButtonStaysInsideAndReturnsAfterwar
         return WaitFor(std::move(result));
     };
 
-    EXPECT_EQ(answer({}, {Qt::Key_Return}), Result::Primary);
-    EXPECT_EQ(answer(DialogButton::Secondary, {Qt::Key_Return}), Result::Secondary);
-    EXPECT_EQ(answer({}, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}), Result::Secondary);
+    EXPECT_EQ(answer({}, {Qt::Key_Return}), Result::Accepted);
+    EXPECT_EQ(answer(DialogButton::Reject, {Qt::Key_Return}), Result::Rejected);
+    EXPECT_EQ(answer({}, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}), Result::Rejected);
     EXPECT_EQ(answer({}, {Qt::Key_Escape}), Result::None);
     EXPECT_EQ(m_window.Focused(), "ProbeButton");
 
     // The default button holds the keys itself, so that Space presses it as well as Return.
-    auto focused = ShowMessageAsync("Title", "Question", DialogButtons{"Yes", "No", "Later", DialogButton::Secondary});
+    auto focused = ShowMessageAsync("Title", "Question", DialogButtons{"Yes", "No", "Later", DialogButton::Reject});
     m_window.Reach("No");
-    EXPECT_EQ(m_window.Focused(), "SecondaryButton");
+    EXPECT_EQ(m_window.Focused(), "RejectButton");
     m_window.Press(Qt::Key_Escape);
     EXPECT_EQ(WaitFor(std::move(focused)), Result::None);
 }

@@ -105,7 +105,7 @@ TEST_F(DonationPageTest, BuysInTheStoreAndGivesThanks)
     for (const QString& message : {GetError("PurchaseCancelledContent"), GetError("PurchaseUnexpectedError", 1)}) {
         window.Click("Donate_CoffeeSmall");
         EXPECT_EQ(window.Text("Message"), message);
-        window.Click("SecondaryButton");
+        window.Click("RejectButton");
         ASSERT_TRUE(window.Hides("MessageDialog"));
     }
 
@@ -128,7 +128,7 @@ TEST_F(DonationPageTest, ACopyFromElsewhereDonatesThePriceOnThePage)
 
     window.Click("Donate_CoffeeExtraLarge");
     EXPECT_EQ(window.Text("Message"), GetError("DonationsUnavailable"));
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
     ASSERT_TRUE(window.Hides("MessageDialog"));
 
     SetUpDonationPage();

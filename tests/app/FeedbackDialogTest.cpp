@@ -41,7 +41,7 @@ protected:
         window.Type("FeedbackContent", "One\ntwo");
     }
 
-    static bool CanSend(const TestWindow& window) { return window.Find("PrimaryButton").isEnabled(); }
+    static bool CanSend(const TestWindow& window) { return window.Find("AcceptButton").isEnabled(); }
 
     /// As the next frame shows them: no two rows overlap, and each label stands above its own field.
     static void ExpectEachFieldUnderItsLabel(const TestWindow& window, const std::string& when)
@@ -65,7 +65,7 @@ protected:
             EXPECT_GE(place(*field).top(), place(label).bottom()) << name << when;
             bottom = place(*field).bottom();
         }
-        EXPECT_LE(bottom, place(window.Find("PrimaryButton")).top()) << when;
+        EXPECT_LE(bottom, place(window.Find("AcceptButton")).top()) << when;
     }
 
     PictureServices m_pictures;
@@ -80,7 +80,7 @@ TEST_F(FeedbackDialog, SendsANewTicketAndLeadsToIt)
     EXPECT_EQ(window.Text("CharacterCount"), "7/5000");
 
     m_service.SetIsHolding(true);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     ASSERT_TRUE(Eventually([&] { return !m_service.Tickets().empty(); }));
     window.Press(Qt::Key_Escape);
     window.Screenshot("feedback-sending");
@@ -101,7 +101,7 @@ TEST_F(FeedbackDialog, SendsANewTicketAndLeadsToIt)
     const File opened = Home().FileNamed("opened");
     EXPECT_TRUE(
         Eventually([&] { return opened.Exists() && opened.ReadAll() == m_service.LinkOf(ticket).toEncoded(); }));
-    EXPECT_FALSE(window.Has("PrimaryButton"));
+    EXPECT_FALSE(window.Has("AcceptButton"));
     window.Screenshot("feedback-sent");
 
     window.Click("Close");
@@ -115,14 +115,14 @@ TEST_F(FeedbackDialog, AFailedSendKeepsTheTextForAnotherTry)
     FillIn(window);
 
     m_service.SetIsDown(true);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     ASSERT_TRUE(window.Shows("SendError"));
     EXPECT_EQ(window.Text("FeedbackContent"), "One\ntwo");
     EXPECT_EQ(window.Text("DialogTitle"), "Support kontaktieren");
     window.SaveScreenshots("feedback-failed");
 
     m_service.SetIsDown(false);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     ASSERT_TRUE(window.Shows("Sent"));
     EXPECT_EQ(m_service.Tickets().at(0).Messages.at(0)["Text"].toString(), "One\ntwo");
 }
@@ -137,7 +137,7 @@ TEST_F(FeedbackDialog, AnAddressOpensItsTicketForAFollowUp)
     EXPECT_FALSE(window.Has("AuthorEmail"));
     window.Type("FeedbackContent", "Still black");
     window.Screenshot("feedback-follow-up");
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
 
     ASSERT_TRUE(window.Shows("Sent"));
     EXPECT_EQ(m_service.Tickets().size(), 1);
@@ -159,7 +159,7 @@ TEST_F(FeedbackDialog, AnOpenOneTurnsToATicketAndBackWhenTheNextIsNotFound)
     EXPECT_EQ(window.Text("AuthorEmail"), "ada@example.org");
     ExpectEachFieldUnderItsLabel(window, "new again");
     EXPECT_EQ(window.Text("FeedbackContent"), "One\ntwo");
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
     window.Settle();
 }
 
@@ -221,11 +221,11 @@ TEST_F(FeedbackDialog, AnEditAnnouncesWhatItChangesAndNothingElse)
         {&Model::SetAuthorEmail, "ada@", {"authorEmail"}},
         {&Model::SetAuthorEmail, "ada@example.org", {"authorEmail", "isAuthorEmailValid"}},
         {&Model::SetFeedbackSubject, "Black screen", {"feedbackSubject"}},
-        {&Model::SetFeedbackContent, "One\n", {"feedbackContent", "characterCount", "isPrimaryButtonEnabled"}},
+        {&Model::SetFeedbackContent, "One\n", {"feedbackContent", "characterCount", "isAcceptButtonEnabled"}},
         // A line break counts once however it is written.
         {&Model::SetFeedbackContent, "One\r\n", {"feedbackContent"}},
         {&Model::SetFeedbackContent, "One\r\n", {}},
-        {&Model::SetAuthorEmail, "ada", {"authorEmail", "isAuthorEmailValid", "isPrimaryButtonEnabled"}},
+        {&Model::SetAuthorEmail, "ada", {"authorEmail", "isAuthorEmailValid", "isAcceptButtonEnabled"}},
     };
     for (const FormEdit& edit : edits) {
         EXPECT_THAT(Announced(*dialog, [&] { (dialog.get()->*edit.Set)(edit.Value); }),
@@ -249,7 +249,7 @@ TEST_F(FeedbackDialog, TakesTheFirstKeysAndKeepsTheNoteAndTheEndOfALongMessageIn
         // As the next frame shows it: the area scrolls again once the grown text is laid out.
         window.LayOut();
         const QRectF cursor = window.Property("FeedbackContent", "cursorRectangle").toRectF();
-        const qreal buttons = place("PrimaryButton").top();
+        const qreal buttons = place("AcceptButton").top();
         EXPECT_LE(window.Find("FeedbackContent").mapRectToScene(cursor).bottom(), place("DialogFootnote").top())
             << what;
         EXPECT_LE(place("DialogFootnote").bottom(), buttons) << what;
@@ -281,7 +281,7 @@ TEST_P(FeedbackReceipt, WithoutALinkSaysThatTheTicketWasSentOnceButGaveNoLink)
     m_service.Server().Route(WebService::SupportPath, GetParam().Reply);
     const TestWindow window("m_about");
     FillIn(window);
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
 
     ASSERT_TRUE(window.Shows("Sent"));
     EXPECT_FALSE(window.Has("TicketLink"));

@@ -134,7 +134,7 @@ TEST_F(Navigating, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
     const TestWindow window;
     window.Click("MenuBingImage");
     EXPECT_EQ(window.Text("Message"), "Failed to load Page BingImagePage: It is broken.");
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
 
     EXPECT_TRUE(window.Shows("BackgroundPage"));
     window.Click("MenuNetwork");
@@ -145,7 +145,7 @@ TEST_F(Navigating, ANotificationWhoseViewerFailsAtAColdStartStillBringsUpTheMenu
 {
     ProbePages::Broken = PicturePage;
     const TestWindow window({Kind::Notification, "daily-bing"});
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
 
     EXPECT_TRUE(window.Shows("BingImagePage"));
     EXPECT_TRUE(window.Shows("MenuNetwork"));

@@ -113,7 +113,7 @@ const Screen Walk[] = {
     {"Update", "m_about",
      [](const TestWindow& window) {
          window.Click("CheckUpdates");
-         window.Click("PrimaryButton");
+         window.Click("AcceptButton");
          window.Find("UpdateProgress");
      }},
     {"Donation", "m_donation"},

@@ -58,7 +58,7 @@ TEST_F(Troubleshooting, TheMenuWarnsSoonAfterTheStartUntilACheckFindsTheProblemM
     EXPECT_TRUE(Opens("xdg-open https://help.example/1.0.0/faq"));
 
     const GrantedAgentAccess access;
-    window.Click("PrimaryButton");
+    window.Click("AcceptButton");
     EXPECT_TRUE(Says(window, "BackgroundTasks", "All is well"));
     EXPECT_FALSE(window.Has("BackgroundTasksLink1"));
     EXPECT_TRUE(window.Hides("MenuHealthIssues"));
@@ -69,7 +69,7 @@ TEST_F(Troubleshooting, TellsAServiceThatIsDownFromBeingOffline)
     m_services.SetFault(ServiceFault::ServerError);
     const TestWindow window;
     TroubleshootingDialogModel::ShowOrRerun();
-    EXPECT_FALSE(window.Find("PrimaryButton").isEnabled());
+    EXPECT_FALSE(window.Find("AcceptButton").isEnabled());
     EXPECT_TRUE(Says(window, "NetworkConnection", "A picture service does not answer"));
     EXPECT_FALSE(window.Has("NetworkConnectionLink2")) << "There is no help site.";
 
@@ -79,7 +79,7 @@ TEST_F(Troubleshooting, TellsAServiceThatIsDownFromBeingOffline)
     window.Click("NetworkConnectionLink1");
     EXPECT_TRUE(Opens("gnome-control-center network"));
 
-    window.Click("SecondaryButton");
+    window.Click("RejectButton");
     window.Settle();
     EXPECT_FALSE(window.Has("TroubleshootingDialog"));
 }
@@ -113,7 +113,7 @@ TEST_F(Troubleshooting, KeepsItsButtonsWhereTheyAreWhileItsRowsGrow)
     };
     ASSERT_TRUE(window.Shows("NetworkConnection"));
     window.Screenshot("troubleshooting-checking");
-    const QRectF button = place("SecondaryButton");
+    const QRectF button = place("RejectButton");
     const qreal rowHeight = place("NetworkConnection").height();
 
     Core::HealthCheckResult result{Core::HealthState::Good};
@@ -122,7 +122,7 @@ TEST_F(Troubleshooting, KeepsItsButtonsWhereTheyAreWhileItsRowsGrow)
     answer.Complete(result);
     ASSERT_TRUE(Eventually([&] { return place("NetworkConnection").height() > rowHeight + 20; }));
     window.Screenshot("troubleshooting-grown");
-    EXPECT_EQ(place("SecondaryButton"), button);
+    EXPECT_EQ(place("RejectButton"), button);
     EXPECT_GE(place("TroubleshootingDialog").top(), 0);
 
     window.Resize(1000, 600);
