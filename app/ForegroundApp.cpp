@@ -6,7 +6,7 @@
 #include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/IconProvider.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 #include "core/UserMessages.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
@@ -106,8 +106,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
     DialogPresenter::SetIsClosed(false);
 
     m_theme = std::make_unique<ThemeService>();
-    m_navigation =
-        std::make_unique<NavigationControl>(first.Type == Activation::Kind::Launch ? first.Argument : "", *m_theme);
+    m_navigation = std::make_unique<Navigator>(first.Type == Activation::Kind::Launch ? first.Argument : "", *m_theme);
     CreateWindow();
 
     m_firstChecks.setSingleShot(true);

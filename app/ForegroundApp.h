@@ -13,7 +13,7 @@ class QQuickWindow;
 
 namespace Orvinel::SolvaneApp::App {
 
-class NavigationControl;
+class Navigator;
 class ThemeService;
 
 /// The window and its services. There is one at a time, and it needs a `QApplication`.
@@ -26,7 +26,7 @@ public:
     static ForegroundApp& Instance();
 
     ThemeService& Theme() const { return *m_theme; }
-    NavigationControl& Navigation() const { return *m_navigation; }
+    Navigator& Navigation() const { return *m_navigation; }
     QQuickWindow& Window() const { return *m_window; }
     bool HasBeenShown() const { return m_hasBeenShown; }
 
@@ -49,7 +49,7 @@ private:
     void OnVisibilityChanged();
 
     std::unique_ptr<ThemeService> m_theme;
-    std::unique_ptr<NavigationControl> m_navigation;
+    std::unique_ptr<Navigator> m_navigation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow* m_window = nullptr;
     WindowStartup m_launcher;

@@ -80,7 +80,7 @@ Q_ENUM_NS(PurchaseOutcome)
 ///     BIL     core/Purchases                                  billing
 ///     TLY     core/telemetry/Telemetry, its usage events
 ///     UPD     core/updates/: UpdatesHelper, UpdatesContext;   updates
-///             app/updates/AppUpdateManagement
+///             app/updates/AppUpdates
 ///     HPH     core/http/HttpHelper
 ///     HEG     core/health/HealthEngine
 ///     DYS     core/DynamicSettings

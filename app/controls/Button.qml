@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Solvane
 
 // `highlighted` marks the main action; `flat` drops the face until the pointer comes.
-ButtonBase {
+ButtonTemplate {
     id: button
 
     property string iconName

@@ -159,7 +159,7 @@ ColumnLayout {
             model: ["#ffffff", "#d4d4d8", "#8a8a93", "#4a4a52", "#26262b", "#000000", "#14284b", "#173b2c",
                     "#e5484d", "#f58a2e", "#f8d648", "#46a758", "#21b5b0", "#3b82f6", "#8e5bd9", "#e668a7"]
 
-            ButtonBase {
+            ButtonTemplate {
                 id: preset
 
                 required property string modelData

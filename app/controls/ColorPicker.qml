@@ -4,7 +4,7 @@ import QtQuick.Templates as T
 import Solvane
 
 // A swatch that opens a `ColorEditor`. Bind `color`, and write back in `onChosen`, which comes all through a drag.
-ButtonBase {
+ButtonTemplate {
     id: picker
 
     property color color
@@ -18,8 +18,8 @@ ButtonBase {
     onClicked: {
         const roomAbove = mapToItem(null, 0, 0).y
         const roomBelow = Window.height - roomAbove - height
-        flyout.isAbove = roomBelow < flyout.implicitHeight + 12 && roomAbove > roomBelow
-        flyout.open()
+        editorPopup.isAbove = roomBelow < editorPopup.implicitHeight + 12 && roomAbove > roomBelow
+        editorPopup.open()
     }
 
     contentItem: RowLayout {
@@ -37,10 +37,10 @@ ButtonBase {
         Icon { name: "chevron-down"; size: 16 }
     }
 
-    background: ControlSurface { control: picker; isDown: picker.down || flyout.visible }
+    background: ControlSurface { control: picker; isDown: picker.down || editorPopup.visible }
 
     T.Popup {
-        id: flyout
+        id: editorPopup
 
         property bool isAbove: false
 

@@ -37,7 +37,7 @@ Item {
     PictureItem {
         id: proxy
 
-        objectName: "ConnectedAnimationProxy"
+        objectName: "FlyingPicture"
         parent: flight.running ? animation.Window.contentItem : animation
         x: animation.between(animation.origin.x, animation.destination.x)
         y: animation.between(animation.origin.y, animation.destination.y)

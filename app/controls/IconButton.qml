@@ -2,7 +2,7 @@ import QtQuick
 import Solvane
 
 // A button that shows only an icon. Its `text` is its tool tip and its accessible name.
-ButtonBase {
+ButtonTemplate {
     id: button
 
     property string iconName

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Solvane
 
 // Opens `address` when that is a web address, and reports the click as `tag` when there is one.
-ButtonBase {
+ButtonTemplate {
     id: link
 
     property url address

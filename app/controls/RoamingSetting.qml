@@ -2,7 +2,7 @@ import QtQuick
 import Solvane
 
 // The card that chooses which copy holds a page's preferences.
-SettingControl {
+SettingCard {
     id: card
 
     required property bool isEnabled

@@ -5,8 +5,8 @@
 #include "app/helpers/Links.h"
 #include "app/helpers/RemoteVariables.h"
 #include "app/models/TicketItem.h"
-#include "app/shell/NavigationControl.h"
-#include "app/updates/AppUpdateManagement.h"
+#include "app/shell/Navigator.h"
+#include "app/updates/AppUpdates.h"
 #include "core/health/HealthEngine.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/settings/Settings.h"
@@ -21,7 +21,7 @@ namespace {
 
 bool forceUpdateCheckOnFirstShow = false;
 
-NavigationControl& Control()
+Navigator& WindowNavigator()
 {
     return ForegroundApp::Instance().Navigation();
 }
@@ -36,7 +36,7 @@ QCoro::Task<> DispatchAsync(QString argument)
         Telemetry::TrackAction(OpenFromNotification, "AppUpdates");
         Navigate(PageType::AppUpdatePage, {}, NavigationLevel::Root);
         if (ForegroundApp::Instance().HasBeenShown())
-            AppUpdateManagement::CheckUpdatesAvailability({.force = true});
+            AppUpdates::CheckUpdatesAvailability({.force = true});
         else
             forceUpdateCheckOnFirstShow = true;
     } else if (argument == "app-issues") {
@@ -52,25 +52,24 @@ QCoro::Task<> DispatchAsync(QString argument)
         viewer->Open();
     } else {
         Telemetry::TrackAction(OpenFromPinnedPage, argument);
-        Control().NavigateToPinnedPage(argument);
+        WindowNavigator().NavigateToPinnedPage(argument);
     }
 }
 
 QCoro::Task<> HandleNotificationButtonAsync(QString argument)
 {
     // These end on a page above the shell, so at a cold start the menu waits for that page.
-    Control().SetIsHandlingNotificationButton(
+    WindowNavigator().SetIsHandlingNotificationButton(
         QStringList{"app-updates", "daily-bing", "daily-winspot"}.contains(argument));
-    const auto done = qScopeGuard([] { Control().SetIsHandlingNotificationButton(false); });
-    if (co_await Control().EnsureIsReadyAsync())
+    const auto done = qScopeGuard([] { WindowNavigator().SetIsHandlingNotificationButton(false); });
+    if (co_await WindowNavigator().EnsureIsReadyAsync())
         co_await DispatchAsync(argument);
 }
 
 QCoro::Task<> CheckUpdatesAndIssuesAsync()
 {
     co_await RemoteVariables::FetchAsync();
-    co_await AppUpdateManagement::CheckUpdatesAvailabilityAsync(
-        {.force = std::exchange(forceUpdateCheckOnFirstShow, false)});
+    co_await AppUpdates::CheckUpdatesAvailabilityAsync({.force = std::exchange(forceUpdateCheckOnFirstShow, false)});
     co_await HealthEngine::CheckIssuesAsync();
 }
 
@@ -78,32 +77,32 @@ QCoro::Task<> CheckUpdatesAndIssuesAsync()
 
 void Navigate(PageType page, const QVariant& parameter, NavigationLevel level)
 {
-    Control().WhenReady([=] { Control().Navigate(page, parameter, level); });
+    WindowNavigator().WhenReady([=] { WindowNavigator().Navigate(page, parameter, level); });
 }
 
 bool GoBack()
 {
-    return Control().goBack();
+    return WindowNavigator().goBack();
 }
 
 void SetBackAllowed(bool isAllowed)
 {
-    Control().SetBackAllowed(isAllowed);
+    WindowNavigator().SetBackAllowed(isAllowed);
 }
 
 void Reload()
 {
-    Control().WhenReady([] { Control().Reload(); });
+    WindowNavigator().WhenReady([] { WindowNavigator().Reload(); });
 }
 
 void RefreshMenu()
 {
-    Control().WhenReady([] { Control().ViewModel()->refresh(); });
+    WindowNavigator().WhenReady([] { WindowNavigator().ViewModel()->refresh(); });
 }
 
 void RefreshCurrentView()
 {
-    Control().WhenReady([] { Control().RefreshCurrentView(); });
+    WindowNavigator().WhenReady([] { WindowNavigator().RefreshCurrentView(); });
 }
 
 void TrySelectPage(const QString& identifier)

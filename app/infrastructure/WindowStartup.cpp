@@ -3,7 +3,7 @@
 #include "app/ForegroundApp.h"
 #include "app/helpers/Guarded.h"
 #include "app/helpers/Messages.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 #include "core/Texts.h"
 #include "core/telemetry/ErrorLine.h"
 #include "data/migration/DataMigrationEngine.h"

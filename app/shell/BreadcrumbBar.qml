@@ -18,7 +18,7 @@ RowLayout {
     LayoutRepeater {
         model: Math.max(0, bar.titles.length - 1)
 
-        ButtonBase {
+        ButtonTemplate {
             id: crumb
 
             required property int index

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-ButtonBase {
+ButtonTemplate {
     id: entry
 
     required property ShellMenuItem modelData

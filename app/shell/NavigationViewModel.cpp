@@ -5,7 +5,7 @@
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/Navigation.h"
 #include "app/shell/Pages.h"
-#include "app/updates/AppUpdateManagement.h"
+#include "app/updates/AppUpdates.h"
 #include "core/Extensions.h"
 #include "core/Purchases.h"
 #include "core/health/HealthEngine.h"
@@ -53,7 +53,7 @@ NavigationViewModel::NavigationViewModel()
     , m_healthChanged(HealthEngine::AppHealthChange.Subscribe(
           [this](const AppHealthUpdate& health) { m_healthItem->SetIsVisible(health.HasIssues); }))
     , m_updateStateChanged(
-          AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { RefreshAppUpdateItem(state); }))
+          AppUpdates::StateChange.Subscribe([this](AppUpdateState state) { RefreshAppUpdateItem(state); }))
 {
     for (const Page& page : Pages::All()) {
         if (page.Key != PageKey::None)
@@ -69,7 +69,7 @@ void NavigationViewModel::refresh()
         item->SetIsPin(PinnedPages::IsPinned(Extensions::ToPageId(item->Key)));
     RefreshDonationItem();
     m_healthItem->SetIsVisible(HealthEngine::HasIssues());
-    RefreshAppUpdateItem(AppUpdateManagement::State());
+    RefreshAppUpdateItem(AppUpdates::State());
 }
 
 void NavigationViewModel::RefreshUI()
@@ -131,7 +131,7 @@ void NavigationViewModel::invoke(ShellMenuItem* item)
             RunDetached(DialogPresenter::EnqueueAndShowIfAsync(TroubleshootingDialogModel::Create()));
         } else {
             Telemetry::TrackAction("AppUpdateManagement", "OpenFromShellMenu");
-            AppUpdateManagement::CheckUpdatesAvailability({.force = true});
+            AppUpdates::CheckUpdatesAvailability({.force = true});
         }
     });
 }

@@ -22,7 +22,7 @@ ThemeService* Shell::Theme() const
     return &ForegroundApp::Instance().Theme();
 }
 
-NavigationControl* Shell::Navigation() const
+Navigator* Shell::Navigation() const
 {
     return &ForegroundApp::Instance().Navigation();
 }

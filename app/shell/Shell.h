@@ -2,7 +2,7 @@
 
 #include "app/dialogs/Dialog.h"
 #include "app/infrastructure/ThemeService.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 
 #include <QWindow>
 
@@ -14,14 +14,14 @@ class Shell : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* theme READ Theme CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationControl* navigation READ Navigation CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::Navigator* navigation READ Navigation CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::Dialog* currentDialog READ CurrentDialog NOTIFY dialogChanged)
 
 public:
     Shell();
 
     ThemeService* Theme() const;
-    NavigationControl* Navigation() const;
+    Navigator* Navigation() const;
     Dialog* CurrentDialog() const;
 
     /// Only http and https addresses are opened.

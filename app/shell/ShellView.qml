@@ -96,7 +96,7 @@ FocusScope {
             }
 
             BreadcrumbBar {
-                titles: view.navigation.permanentBreadcrumbBarItems
+                titles: view.navigation.breadcrumbTitles
                 font: view.isWide ? Theme.title : Theme.subtitle
                 Layout.fillWidth: true
                 Layout.leftMargin: !view.isWide || view.navigation.canGoBack ? 6 : 0

@@ -9,11 +9,11 @@ PageLayout {
 
     required property AboutViewModel model
 
-    component LinkCard: SettingControl {
+    component LinkCard: SettingCard {
         property url address
 
         actionIcon: "external"
-        isClickEnabled: true
+        isClickable: true
         visible: String(address) !== ""
         onClicked: {
             Shell.trackHyperlinkClick(objectName)
@@ -43,7 +43,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             objectName: "Updates"
             headerIcon: "update"
             header: qsTrId("AboutPage/Updates")
@@ -77,7 +77,7 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("AboutPage/Appearance")
 
-        SettingControl {
+        SettingCard {
             headerIcon: "theme"
             header: qsTrId("AboutPage/Theme")
 
@@ -89,7 +89,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "language"
             header: qsTrId("AboutPage/Language")
 
@@ -105,21 +105,21 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("AboutPage/Support")
 
-        SettingControl {
+        SettingCard {
             objectName: "Troubleshooting"
             headerIcon: "health"
             header: qsTrId("TroubleshootingDialog/Title")
             description: qsTrId("AboutPage/TroubleshootingDescription")
-            isClickEnabled: true
+            isClickable: true
             onClicked: page.model.troubleshoot()
         }
 
-        SettingControl {
+        SettingCard {
             objectName: "SendFeedback"
             headerIcon: "mail"
             header: qsTrId("FeedbackDialog/Title")
             description: qsTrId("AboutPage/SendFeedbackDescription")
-            isClickEnabled: true
+            isClickable: true
             visible: page.model.isSupportAvailable
             onClicked: page.model.sendFeedback()
         }
@@ -128,15 +128,15 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("AboutPage/Privacy")
 
-        SettingExpander {
+        ExpandingCard {
             headerIcon: "privacy"
             header: qsTrId("AboutPage/Reports")
             description: page.model.hasAnalyticsService ? qsTrId("AboutPage/ReportsDescription")
                                                         : qsTrId("AboutPage/NoAnalyticsService")
             isExpanded: true
 
-            SettingControl {
-                contentAlignment: SettingControl.Vertical
+            SettingCard {
+                contentPlacement: SettingCard.Vertical
 
                 ColumnLayout {
                     spacing: 0
@@ -171,7 +171,7 @@ PageLayout {
         header: qsTrId("AboutPage/Donations")
         visible: page.model.canDonate
 
-        SettingControl {
+        SettingCard {
             headerIcon: "menu"
             header: qsTrId("AboutPage/DonationMenu")
 
@@ -182,11 +182,11 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             objectName: "MakeDonation"
             headerIcon: "heart"
             header: qsTrId("AboutPage/MakeDonation")
-            isClickEnabled: true
+            isClickable: true
             visible: page.model.isDonationContentShown
             onClicked: page.model.makeDonation()
         }

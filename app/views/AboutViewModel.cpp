@@ -9,7 +9,7 @@
 #include "app/helpers/WindowLanguage.h"
 #include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
-#include "app/updates/AppUpdateManagement.h"
+#include "app/updates/AppUpdates.h"
 #include "core/Application.h"
 #include "core/Device.h"
 #include "core/Purchases.h"
@@ -42,8 +42,7 @@ int ThemeOptionOf(int value)
 } // namespace
 
 AboutViewModel::AboutViewModel()
-    : m_updateStateChanged(
-          AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { ShowUpdateState(state); }))
+    : m_updateStateChanged(AppUpdates::StateChange.Subscribe([this](AppUpdateState state) { ShowUpdateState(state); }))
 {
 }
 
@@ -105,7 +104,7 @@ QString AboutViewModel::UpdateStatus() const
         return Texts::Get("AppUpdateManagement_UpdateAvailableText");
     if (!m_hasAskedForUpdates)
         return {};
-    return Texts::Get(AppUpdateManagement::HasCheckFailed() ? "AboutPage/CheckFailed" : "AboutPage/NoUpdate");
+    return Texts::Get(AppUpdates::HasCheckFailed() ? "AboutPage/CheckFailed" : "AboutPage/NoUpdate");
 }
 
 Choices AboutViewModel::PrivacyModeItems()
@@ -187,7 +186,7 @@ void AboutViewModel::checkUpdates()
     Telemetry::TrackAction("AppUpdates", "Check");
     m_hasAskedForUpdates = true;
     AnnounceUpdateStatus();
-    Run(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true}));
+    Run(AppUpdates::CheckUpdatesAvailabilityAsync({.force = true}));
 }
 
 void AboutViewModel::applyUpdates()
@@ -195,7 +194,7 @@ void AboutViewModel::applyUpdates()
     Telemetry::TrackAction("AppUpdates", "Apply");
     m_hasAskedForUpdates = true;
     AnnounceUpdateStatus();
-    Run(AppUpdateManagement::ApplyPendingUpdatesAsync());
+    Run(AppUpdates::ApplyPendingUpdatesAsync());
 }
 
 void AboutViewModel::troubleshoot()
@@ -229,7 +228,7 @@ void AboutViewModel::ShowUpdateState(AppUpdateState state)
     // Neither a check under way nor a failure tells whether there are updates.
     const bool areAvailable =
         state == Checking || state == Error ? m_updates.AreAvailable : state == PendingUpdates || state == Updating;
-    ShowUpdates({AppUpdateManagement::IsAvailable(), state, areAvailable});
+    ShowUpdates({AppUpdates::IsAvailable(), state, areAvailable});
 }
 
 void AboutViewModel::ShowUpdates(const Updates& updates)
@@ -277,8 +276,7 @@ void AboutViewModel::Refresh()
     SetProperty(m_privacyMode, settings.PrivacyMode(), &AboutViewModel::selectedPrivacyModeChanged);
     SetProperty(m_isDonationMenuShown, settings.IsDonationMenuShown(), &AboutViewModel::isDonationMenuShownChanged);
     SetProperty(m_isDonationContentShown, !m_isDonationMenuShown, &AboutViewModel::isDonationContentShownChanged);
-    ShowUpdates(
-        {AppUpdateManagement::IsAvailable(), AppUpdateManagement::State(), AppUpdateManagement::HasPendingUpdates()});
+    ShowUpdates({AppUpdates::IsAvailable(), AppUpdates::State(), AppUpdates::HasPendingUpdates()});
     SetProperty(m_language, Platform::ChosenLanguage::Get(), &AboutViewModel::selectedAppLanguageChanged);
     SetProperty(m_themeOption, ThemeOptionOf(static_cast<int>(settings.ThemeChoice())),
                 &AboutViewModel::selectedThemeChanged);

@@ -1,7 +1,7 @@
 #include "app/views/AppUpdateViewModel.h"
 
 #include "app/infrastructure/Navigation.h"
-#include "app/updates/AppUpdateManagement.h"
+#include "app/updates/AppUpdates.h"
 #include "core/StringHelper.h"
 #include "core/Texts.h"
 #include "core/telemetry/Telemetry.h"
@@ -47,9 +47,9 @@ QString Describe(const PackageProgress& status, bool hasMandatoryUpdates)
 AppUpdateViewModel::AppUpdateViewModel()
     : m_status(TextOf("InitState"))
     , m_subscriptions{
-          AppUpdateManagement::Progress.Subscribe(std::bind_front(&AppUpdateViewModel::OnProgress, this)),
-          AppUpdateManagement::Abort.Subscribe([this] { OnAbort(); }),
-          AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { OnStateChange(state); }),
+          AppUpdates::Progress.Subscribe(std::bind_front(&AppUpdateViewModel::OnProgress, this)),
+          AppUpdates::Abort.Subscribe([this] { OnAbort(); }),
+          AppUpdates::StateChange.Subscribe([this](AppUpdateState state) { OnStateChange(state); }),
       }
 {
 }
@@ -64,7 +64,7 @@ void AppUpdateViewModel::retry()
 {
     Telemetry::TrackAction("AppUpdateManagement", "ManuallyRetry");
     if (!ShowIfNoStore())
-        AppUpdateManagement::CheckUpdatesAvailability({.force = true, .silent = true});
+        AppUpdates::CheckUpdatesAvailability({.force = true, .silent = true});
 }
 
 void AppUpdateViewModel::cancel()
@@ -137,7 +137,7 @@ void AppUpdateViewModel::Show(Stage stage, const QString& status)
 
 bool AppUpdateViewModel::ShowIfNoStore()
 {
-    const bool isMissing = !AppUpdateManagement::IsAvailable();
+    const bool isMissing = !AppUpdates::IsAvailable();
     if (isMissing)
         Show(Stage::NoStore, TextOf("NoStoreState"));
     return isMissing;

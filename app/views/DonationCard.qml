@@ -2,12 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-SettingControl {
+SettingCard {
     id: tile
 
     required property DonationItem item
 
-    contentAlignment: SettingControl.Vertical
+    contentPlacement: SettingCard.Vertical
     Accessible.name: item.name
 
     ColumnLayout {

@@ -47,7 +47,7 @@ PageLayout {
         }
     }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "menu"
         header: qsTrId("DonationPage/MenuHeader")
         description: qsTrId("NoDonationMenuExplanation/Text")

@@ -6,7 +6,7 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-/// The albums of a slideshow, and what AlbumControl.qml does with them. A page's view model makes it with `MakeModel`,
+/// The albums of a slideshow, and what AlbumList.qml does with them. A page's view model makes it with `MakeModel`,
 /// fills it, and then stores what the three events announce.
 class AlbumCollection : public QAbstractListModel, public std::enable_shared_from_this<AlbumCollection> {
     Q_OBJECT

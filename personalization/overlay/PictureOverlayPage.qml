@@ -21,7 +21,7 @@ PageLayout {
         Layout.minimumWidth: 52
     }
 
-    component Margin: SettingControl {
+    component Margin: SettingCard {
         id: card
 
         required property PictureOverlayViewModel model
@@ -93,7 +93,7 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("PictureOverlayPage/Text")
 
-        SettingControl {
+        SettingCard {
             headerIcon: "font"
             header: qsTrId("OverlayFontFamily/Header")
             isCompact: true
@@ -111,7 +111,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "text-size"
             header: qsTrId("OverlayFontSize/Header")
             isCompact: true
@@ -128,7 +128,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "bold"
             header: qsTrId("OverlayFontWeight/Header")
 
@@ -141,7 +141,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "italic"
             header: qsTrId("OverlayFontStyle/Header")
 
@@ -154,7 +154,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "palette"
             header: qsTrId("OverlayFontColor/Header")
 
@@ -165,7 +165,7 @@ PageLayout {
             }
         }
 
-        SettingExpander {
+        ExpandingCard {
             objectName: "Shadow"
             headerIcon: "shadow"
             header: qsTrId("OverlayShadow/Header")
@@ -177,7 +177,7 @@ PageLayout {
                 onToggled: page.model.hasShadowEffect = checked
             }
 
-            SettingControl {
+            SettingCard {
                 header: qsTrId("OverlayShadowColor/Header")
                 enabled: page.model.hasShadowEffect
 
@@ -188,7 +188,7 @@ PageLayout {
                 }
             }
 
-            SettingControl {
+            SettingCard {
                 header: qsTrId("OverlayShadowSize/Header")
                 isCompact: true
                 enabled: page.model.hasShadowEffect
@@ -210,7 +210,7 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("PictureOverlayPage/Placement")
 
-        SettingControl {
+        SettingCard {
             headerIcon: "position"
             header: qsTrId("OverlayTextAlignment/Header")
 
@@ -222,7 +222,7 @@ PageLayout {
             }
         }
 
-        SettingExpander {
+        ExpandingCard {
             objectName: "Margins"
             headerIcon: "margins"
             header: qsTrId("OverlayMargins/Header")
@@ -238,7 +238,7 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("RelatedSettings/Header")
 
-        SettingControl {
+        SettingCard {
             headerIcon: "link"
             header: qsTrId("OverlayApplyToAll/Header")
             description: qsTrId("OverlayApplyToAll/Description")

@@ -56,7 +56,7 @@ PreviewHeader {
     Connections {
         target: header.picture
 
-        function onViewerOpening() { header.preview.prepareToAnimate("ForwardConnectedAnimation") }
-        function onViewerClosed() { header.preview.animate("BackConnectedAnimation") }
+        function onViewerOpening() { header.preview.prepareToAnimate("ViewerOpening") }
+        function onViewerClosed() { header.preview.animate("ViewerClosing") }
     }
 }

@@ -16,7 +16,7 @@ GridLayout {
     rowSpacing: Theme.cardPadding
     Layout.fillWidth: true
 
-    SystemPreviewControl {
+    SystemPreviewView {
         id: preview
 
         Layout.alignment: Qt.AlignTop | (header.isWide ? Qt.AlignLeft : Qt.AlignHCenter)

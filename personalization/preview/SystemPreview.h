@@ -12,7 +12,7 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-/// What SystemPreviewControl.qml shows: the current picture of a target or of a daily source, and the time.
+/// What SystemPreviewView.qml shows: the current picture of a target or of a daily source, and the time.
 class SystemPreview : public Orvinel::SolvaneApp::App::BindableBase, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

@@ -9,9 +9,9 @@ SettingsGroup {
 
     header: qsTrId("TargetPage/Albums")
 
-    AlbumControl { sources: group.model.albumSources; isRecursive: group.model.isRecursiveSlideshow }
+    AlbumList { sources: group.model.albumSources; isRecursive: group.model.isRecursiveSlideshow }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "subfolders"
         header: qsTrId("IsRecursiveSlideshow/Header")
 
@@ -22,7 +22,7 @@ SettingsGroup {
         }
     }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "shuffle"
         header: qsTrId("IsRandomSlideshow/Header")
 

@@ -9,7 +9,7 @@ SettingsGroup {
 
     header: qsTrId("TargetPage/Appearance")
 
-    SettingControl {
+    SettingCard {
         headerIcon: "fit"
         header: qsTrId("PictureFit/Header")
 
@@ -21,7 +21,7 @@ SettingsGroup {
         }
     }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "palette"
         header: qsTrId("FillColor/Header")
         description: qsTrId("FillColor/Description")
@@ -37,12 +37,12 @@ SettingsGroup {
         }
     }
 
-    SettingControl {
+    SettingCard {
         objectName: "PictureOverlaySettings"
         headerIcon: "overlay"
         header: qsTrId("HasOverlayDescription/Header")
         description: qsTrId("HasOverlayDescription/Description")
-        isClickEnabled: true
+        isClickable: true
         onClicked: group.model.openOverlayPage()
 
         Switch {

@@ -128,8 +128,8 @@ PageLayout {
     }
 
     // Opens the desktop's settings that its name stands for.
-    component SystemSetting: SettingControl {
-        isClickEnabled: true
+    component SystemSetting: SettingCard {
+        isClickable: true
         actionIcon: "external"
         onClicked: Shell.openSystemSetting(objectName)
     }

@@ -12,7 +12,7 @@ SettingsGroup {
 
     header: qsTrId("TargetPage/Changes")
 
-    SettingControl {
+    SettingCard {
         headerIcon: "history"
         header: qsTrId("ChangeTiming/Header")
         visible: group.model.isPictureOptionSelected
@@ -25,7 +25,7 @@ SettingsGroup {
         }
     }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "history"
         header: qsTrId("ChangeTiming/Header")
         visible: group.model.selectedSource === Data.PictureSourceOption.Slideshow
@@ -38,7 +38,7 @@ SettingsGroup {
         }
     }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "clock"
         header: qsTrId("CustomChangeTime/Header")
         visible: group.model.isTimeForChangeSchedule
@@ -50,7 +50,7 @@ SettingsGroup {
         }
     }
 
-    SettingControl {
+    SettingCard {
         objectName: "PauseSetting"
         headerIcon: "pause"
         header: qsTrId("Pause/Header")

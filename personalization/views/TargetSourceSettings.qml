@@ -9,7 +9,7 @@ SettingsGroup {
 
     required property TargetViewModel model
 
-    SettingControl {
+    SettingCard {
         headerIcon: "picture"
         header: group.model.target === Data.PersonalizationTarget.Lockscreen
             ? qsTrId("LockScreenSource/Header") : qsTrId("BackgroundSource/Header")
@@ -33,7 +33,7 @@ SettingsGroup {
     LazyPart {
         isShown: group.model.selectedSource === Data.PictureSourceOption.Photo
 
-        sourceComponent: SettingControl {
+        sourceComponent: SettingCard {
             headerIcon: "folder"
             header: qsTrId("Browse/Header")
 
@@ -44,7 +44,7 @@ SettingsGroup {
     LazyPart {
         isShown: group.model.isOnePictureOptionSelected
 
-        sourceComponent: SettingControl {
+        sourceComponent: SettingCard {
             headerIcon: "album"
             header: qsTrId("PictureChoose/Header")
 
@@ -60,7 +60,7 @@ SettingsGroup {
     LazyPart {
         isShown: group.model.isPauseFeatureAvailable
 
-        sourceComponent: SettingControl {
+        sourceComponent: SettingCard {
             objectName: "NextRun"
             headerIcon: "calendar"
             header: group.model.nextRunLabel

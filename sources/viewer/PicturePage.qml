@@ -25,7 +25,7 @@ FocusScope {
     onTakesKeysChanged: if (takesKeys && isCommandFocusDue) commandFocus.start()
 
     Component.onCompleted: {
-        if (!model.hasPicture || !opening.start("ForwardConnectedAnimation", picture.frame))
+        if (!model.hasPicture || !opening.start("ViewerOpening", picture.frame))
             commandFocus.start()
     }
 
@@ -85,7 +85,7 @@ FocusScope {
     PictureToolBar {
         id: bar
 
-        objectName: "CommandBar"
+        objectName: "ToolBar"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; margins: Theme.cardPadding }
         width: Math.min(860, page.width - 2 * anchors.margins)
         model: page.model
@@ -176,7 +176,7 @@ FocusScope {
 
         function onClosing() {
             if (picture.visible)
-                FlyingPictures.prepare("BackConnectedAnimation", picture.frame, picture.reduced())
+                FlyingPictures.prepare("ViewerClosing", picture.frame, picture.reduced())
         }
     }
 }

@@ -5,7 +5,7 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// One folder that the user can replace by another. A page's view model makes it with `MakeModel`, and
-/// ChooseFolderControl.qml shows it.
+/// FolderCard.qml shows it.
 class FolderChooser : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT

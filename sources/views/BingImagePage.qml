@@ -10,7 +10,7 @@ DailySourcePage {
     previewMode: App.SystemPreviewMode.Bing
     isBusy: model.isSettingsUpdating
 
-    SettingControl {
+    SettingCard {
         headerIcon: "region"
         header: qsTrId("SelectedRegionalSourceItem/Header")
         description: page.model.hasAutoMarketDescription ? qsTrId("SelectedRegionalSourceItem/AutoMarketDescription")
@@ -27,7 +27,7 @@ DailySourcePage {
         }
     }
 
-    SettingControl {
+    SettingCard {
         headerIcon: "display"
         header: qsTrId("SelectedPictureFormatItem/Header")
         description: qsTrId("SelectedPictureFormatItem/Description")

@@ -33,7 +33,7 @@ PageLayout {
         SettingsGroup {
             header: qsTrId("DailySourcePage/NewPictures")
 
-            SettingExpander {
+            ExpandingCard {
                 headerIcon: "save"
                 header: qsTrId("IsAutoSaveImage/Header")
                 description: qsTrId("IsAutoSaveImage/Description")
@@ -44,10 +44,10 @@ PageLayout {
                     onToggled: page.source.isAutoSaveImage = checked
                 }
 
-                ChooseFolderControl { chooser: page.source.autoSaveImagesDirectory }
+                FolderCard { chooser: page.source.autoSaveImagesDirectory }
             }
 
-            SettingExpander {
+            ExpandingCard {
                 headerIcon: "bell"
                 header: qsTrId("IsThrowAlertWhenNewImageAvailable/Header")
                 description: qsTrId("IsThrowAlertWhenNewImageAvailable/Description")
@@ -58,7 +58,7 @@ PageLayout {
                     onToggled: page.source.isNewPictureAnnounced = checked
                 }
 
-                SettingControl {
+                SettingCard {
                     header: qsTrId("SelectedTimeItem/Header")
 
                     StableComboBox {
@@ -69,7 +69,7 @@ PageLayout {
                     }
                 }
 
-                SettingControl {
+                SettingCard {
                     header: qsTrId("CustomTimeForAlert/Header")
                     visible: page.source.isTimeForAlertCustomized
 

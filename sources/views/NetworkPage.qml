@@ -13,7 +13,7 @@ PageLayout {
     SettingsGroup {
         header: qsTrId("NetworkPage/Downloads")
 
-        SettingControl {
+        SettingCard {
             headerIcon: "metered"
             header: qsTrId("DoNotUseMeteredConnection/Header")
             description: qsTrId("DoNotUseMeteredConnection/Description")
@@ -25,7 +25,7 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "cellular"
             header: qsTrId("DoNotUseCellularConnection/Header")
             description: qsTrId("DoNotUseCellularConnection/Description")
@@ -47,12 +47,12 @@ PageLayout {
             onSwitched: isEnabled => page.model.isRoamingEnabled = isEnabled
         }
 
-        SettingControl {
+        SettingCard {
             objectName: "SystemNetworkSettings"
             headerIcon: "wifi"
             header: qsTrId("SystemNetworkSettings/Header")
             description: qsTrId("SystemNetworkSettings/Description")
-            isClickEnabled: true
+            isClickable: true
             actionIcon: "external"
             onClicked: Shell.openSystemSetting("SystemNetworkSettings")
         }

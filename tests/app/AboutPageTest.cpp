@@ -1,5 +1,5 @@
 #include "app/infrastructure/Navigation.h"
-#include "app/updates/AppUpdateManagement.h"
+#include "app/updates/AppUpdates.h"
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
 #include "platform/system/ChosenLanguage.h"
@@ -139,7 +139,7 @@ TEST_F(AboutPage, InstallWaitsForACheckThatRuns)
 
     // As the update page and the daily check force one.
     const auto search = m_store.Hold(TestStore::Call::GetUpdates);
-    App::AppUpdateManagement::CheckUpdatesAvailability({.force = true});
+    App::AppUpdates::CheckUpdatesAvailability({.force = true});
     EXPECT_TRUE(window.Shows(Core::Texts::Get("AboutPage/Checking")));
     EXPECT_FALSE(window.Find("ApplyUpdates").isEnabled());
     window.SaveScreenshots("about-checking");

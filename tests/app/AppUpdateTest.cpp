@@ -1,5 +1,5 @@
 #include "app/helpers/RemoteVariables.h"
-#include "app/updates/AppUpdateManagement.h"
+#include "app/updates/AppUpdates.h"
 #include "core/Texts.h"
 #include "data/settings/Settings.h"
 #include "tests/app/TestWindow.h"
@@ -45,7 +45,7 @@ protected:
 
     [[nodiscard]] static bool Reaches(AppUpdateState state)
     {
-        return Eventually([=] { return AppUpdateManagement::State() == state; });
+        return Eventually([=] { return AppUpdates::State() == state; });
     }
 
     [[nodiscard]] bool Installs() const
@@ -67,7 +67,7 @@ protected:
     TelemetryRecorder& m_telemetry = TelemetryRecorder::Install();
     QList<AppUpdateState> m_states;
     const Subscription m_subscription =
-        AppUpdateManagement::StateChange.Subscribe([this](AppUpdateState state) { m_states.append(state); });
+        AppUpdates::StateChange.Subscribe([this](AppUpdateState state) { m_states.append(state); });
 };
 
 TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
@@ -92,8 +92,8 @@ TEST_F(AppUpdateTest, OffersAnUpdateAfterTheStartAndFollowsItsInstallation)
     EXPECT_EQ(window.Property("UpdateProgress", "value"), 0.25);
     window.SaveScreenshots("update-running");
     EXPECT_FALSE(window.Has("BackButton"));
-    EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
-    EXPECT_EQ(WaitFor(AppUpdateManagement::ApplyPendingUpdatesAsync()), 0);
+    EXPECT_EQ(WaitFor(AppUpdates::CheckUpdatesAvailabilityAsync({.force = true})), 0);
+    EXPECT_EQ(WaitFor(AppUpdates::ApplyPendingUpdatesAsync()), 0);
 
     m_store.Finish(PackageState::Completed);
     ASSERT_TRUE(window.Shows("BackButton"));
@@ -111,22 +111,22 @@ TEST_F(AppUpdateTest, APostponedUpdateWaitsInTheMenuUntilItIsInstalled)
     ASSERT_TRUE(window.Shows("MenuAppUpdate"));
     EXPECT_EQ(m_store.LastCatalogue, Store::Catalogue::Refreshed);
     EXPECT_EQ(DaysPostponed(), 1);
-    EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({})), 0);
+    EXPECT_EQ(WaitFor(AppUpdates::CheckUpdatesAvailabilityAsync({})), 0);
 
     window.Click("MenuAppUpdate");
     window.Click("DismissButton");
     ASSERT_TRUE(Reaches(PendingUpdates));
     EXPECT_EQ(DaysPostponed(), 7);
-    EXPECT_TRUE(AppUpdateManagement::HasPendingUpdates());
+    EXPECT_TRUE(AppUpdates::HasPendingUpdates());
 
-    auto applied = AppUpdateManagement::ApplyPendingUpdatesAsync();
+    auto applied = AppUpdates::ApplyPendingUpdatesAsync();
     ASSERT_TRUE(Installs());
-    EXPECT_EQ(WaitFor(AppUpdateManagement::ApplyPendingUpdatesAsync()), 1);
+    EXPECT_EQ(WaitFor(AppUpdates::ApplyPendingUpdatesAsync()), 1);
     m_store.Finish(PackageState::Completed);
     EXPECT_EQ(WaitFor(std::move(applied)), 0);
 
     EXPECT_FALSE(window.Has("MenuAppUpdate"));
-    EXPECT_FALSE(AppUpdateManagement::HasPendingUpdates());
+    EXPECT_FALSE(AppUpdates::HasPendingUpdates());
     EXPECT_THAT(m_states, ElementsAre(Checking, PendingUpdates, Checking, PendingUpdates, Updating, Updated));
     EXPECT_THAT(Actions(), ElementsAre("OptionalUpdate_No", "OpenFromShellMenu", "OptionalUpdate_Later"));
 }
@@ -177,7 +177,7 @@ TEST_P(UpdateConsentTest, AsksAsUrgentlyAsServiceAndStoreSay)
 
     if (!row.Force)
         AllowUnforcedChecks();
-    AppUpdateManagement::CheckUpdatesAvailability({.force = row.Force});
+    AppUpdates::CheckUpdatesAvailability({.force = row.Force});
     if (row.Action) {
         EXPECT_NE(window.Text("DialogTitle"), "");
         EXPECT_EQ(window.Has("AcceptButton"), row.Ending != Updated);
@@ -253,7 +253,7 @@ TEST_P(UpdateFailureTest, SaysSoAndLetsTheUserLeave)
     }
 
     ASSERT_TRUE(Reaches(Error));
-    EXPECT_TRUE(AppUpdateManagement::HasPendingUpdates());
+    EXPECT_TRUE(AppUpdates::HasPendingUpdates());
     EXPECT_EQ(window.Text("UpdateStatus"), TextOf(row.Status));
     EXPECT_FALSE(window.Has("UpdateProgress"));
     EXPECT_EQ(m_telemetry.ErrorCodes().filter("UPD"), row.Errors);
@@ -323,7 +323,7 @@ TEST_F(AppUpdateTest, AFailedCheckEndsTheRun)
 {
     const auto check = [&](const auto& failure, const std::vector<QString>& codes) {
         m_store.Fail(Call::GetUpdates, failure);
-        EXPECT_EQ(WaitFor(AppUpdateManagement::CheckUpdatesAvailabilityAsync({.force = true})), 0);
+        EXPECT_EQ(WaitFor(AppUpdates::CheckUpdatesAvailabilityAsync({.force = true})), 0);
         EXPECT_THAT(std::exchange(m_states, {}), ElementsAre(Checking, UpToDate));
         EXPECT_THAT(m_telemetry.ErrorCodes(), testing::ElementsAreArray(codes));
         m_telemetry.Clear();

@@ -183,7 +183,7 @@ TEST_F(PortalChooser, EndsWithTheWindowAndFailsWithThePortal)
 TEST_F(PortalChooser, AddsTheChosenFolderAsAnAlbumAfterTheUsualChecks)
 {
     const auto albums = App::MakeModel<App::AlbumCollection>();
-    m_window.ShowControls("AlbumControl { sources: albums; isRecursive: false }",
+    m_window.ShowControls("AlbumList { sources: albums; isRecursive: false }",
                           {{"albums", QVariant::fromValue(albums.get())}});
 
     m_portal->Queue({.Urls = {m_trips.Url().toString()}});
@@ -203,7 +203,7 @@ TEST_F(PortalChooser, AddsTheChosenFolderAsAnAlbumAfterTheUsualChecks)
 TEST_F(PortalChooser, OpensOneChooserAtATimeAndLeavesThePageAloneMeanwhile)
 {
     const auto albums = App::MakeModel<App::AlbumCollection>();
-    m_window.ShowControls("AlbumControl { sources: albums; isRecursive: false }\n"
+    m_window.ShowControls("AlbumList { sources: albums; isRecursive: false }\n"
                           "CheckBox { id: probe; objectName: 'Probe' }\n"
                           "Shortcut { sequence: 'Ctrl+K'; onActivated: probe.text += 'k' }",
                           {{"albums", QVariant::fromValue(albums.get())}});

@@ -117,7 +117,7 @@ TEST_F(Controls, AControlWithoutTextIsCalledByItsCardsHeader)
     EXPECT_EQ(nameOf("Switch"), "Notifications");
 }
 
-TEST(SettingControl, KeepsItsContentBelowItsDescriptionFromTheStart)
+TEST(SettingCard, KeepsItsContentBelowItsDescriptionFromTheStart)
 {
     const ProbePages pages{"StackedCard"};
     const TestWindow window;

@@ -22,7 +22,7 @@ struct Screen {
     const char* Page;
     /// Opens what is to be seen from the page.
     std::function<void(const TestWindow&)> Open = {};
-    /// A control of the dialog or flyout, which alone has the keyboard while it is open.
+    /// A control of the dialog or popup, which alone has the keyboard while it is open.
     const char* Dialog = nullptr;
     /// Those of the window where there is something to see.
     std::vector<int> Widths = {500, 1400};

@@ -1,5 +1,5 @@
 #include "app/infrastructure/ThemeService.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 #include "data/settings/Settings.h"
 #include "platform/settings/Database.h"
 #include "platform/settings/StoredData.h"
@@ -263,7 +263,7 @@ TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
     const ProbePages pages;
     const TestWindow window(Platform::Activation{Platform::Activation::Kind::Notification, "daily-bing"});
     ASSERT_TRUE(window.Has("SplashScreenPanel"));
-    App::NavigationControl& navigation = window.Application().Navigation();
+    App::Navigator& navigation = window.Application().Navigation();
     EXPECT_EQ(navigation.SplashScreenImage(), QUrl("qrc:/icons/contrast-standard/SplashScreen.svg"));
 
     portal.Change("contrast", "dbus.UInt32(1)");

@@ -18,13 +18,13 @@ using namespace Platform;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class AlbumControl : public testing::Test {
+class AlbumList : public testing::Test {
 protected:
     void Show(const QStringList& folders, bool isRecursive = false)
     {
         for (const QString& folder : folders)
             m_albums->Append(SourceItem::FromReference(TokenTable::Add(MakeFolder(folder).Path()), {}));
-        m_window.ShowControls("AlbumControl { objectName: 'Albums'; sources: albums; isRecursive: recursive }",
+        m_window.ShowControls("AlbumList { objectName: 'Albums'; sources: albums; isRecursive: recursive }",
                               {{"albums", QVariant::fromValue(m_albums.get())}, {"recursive", isRecursive}});
         m_window.Settle();
     }
@@ -51,7 +51,7 @@ protected:
     const std::shared_ptr<AlbumCollection> m_albums = MakeModel<AlbumCollection>();
 };
 
-TEST_F(AlbumControl, TheOwnerHearsOfEachEditAndTheLastAlbumStays)
+TEST_F(AlbumList, TheOwnerHearsOfEachEditAndTheLastAlbumStays)
 {
     Show({"Trips"});
     QStringList heard;
@@ -70,14 +70,14 @@ TEST_F(AlbumControl, TheOwnerHearsOfEachEditAndTheLastAlbumStays)
     EXPECT_FALSE(m_window.Has("RemoveSource0"));
 }
 
-TEST_F(AlbumControl, ARecursiveAlbumReplacesOnlyTheFoldersInsideIt)
+TEST_F(AlbumList, ARecursiveAlbumReplacesOnlyTheFoldersInsideIt)
 {
     Show({"Photos/2021", "Photos2", "photos/2022"}, true);
     Add(MakeFolder("Photos"));
     EXPECT_THAT(Listed(), ElementsAre("Photos2", "photos/2022", "Photos"));
 }
 
-TEST_F(AlbumControl, BecomingRecursiveDropsTheInnerAlbumsAndOneOfTwoTwins)
+TEST_F(AlbumList, BecomingRecursiveDropsTheInnerAlbumsAndOneOfTwoTwins)
 {
     m_albums->Append(SourceItem::FromReference("$v1-1", MakeFolder("Photos2").Path()));
     Show({"Photos/2021", "Photos2"});
@@ -89,14 +89,14 @@ TEST_F(AlbumControl, BecomingRecursiveDropsTheInnerAlbumsAndOneOfTwoTwins)
     EXPECT_THAT(Listed(), ElementsAre("Photos2", "Photos"));
 }
 
-TEST_F(AlbumControl, OpeningARecursiveListLeavesItAlone)
+TEST_F(AlbumList, OpeningARecursiveListLeavesItAlone)
 {
     Show({"Photos", "Photos/2021"}, true);
     m_window.Reach("AddFolder");
     EXPECT_THAT(Listed(), ElementsAre("Photos", "Photos/2021"));
 }
 
-TEST_F(AlbumControl, AddsNeitherAListedFolderNorOneThatCannotBeOpened)
+TEST_F(AlbumList, AddsNeitherAListedFolderNorOneThatCannotBeOpened)
 {
     m_albums->Append(SourceItem::FromReference("$v1-default", " "));
     m_albums->Append(SourceItem::FromReference("$v1-1", MakeFolder("Old").Path()));
@@ -121,7 +121,7 @@ TEST_F(AlbumControl, AddsNeitherAListedFolderNorOneThatCannotBeOpened)
     EXPECT_EQ(m_albums->rowCount(), 3);
 }
 
-TEST_F(AlbumControl, HoldsTwentyFiveAlbums)
+TEST_F(AlbumList, HoldsTwentyFiveAlbums)
 {
     QStringList folders;
     for (int number = 0; number < 24; ++number)
@@ -139,7 +139,7 @@ TEST_F(AlbumControl, HoldsTwentyFiveAlbums)
     EXPECT_EQ(canRemove.count(), 0);
 }
 
-TEST_F(AlbumControl, AClickOpensTheFolderOrSaysThatItIsGone)
+TEST_F(AlbumList, AClickOpensTheFolderOrSaysThatItIsGone)
 {
     InstallFakeProgram("xdg-open", "echo \"$1\" > \"$HOME/opened\"");
     m_albums->Append(SourceItem::FromReference("forgotten", {}));
@@ -158,13 +158,12 @@ TEST_F(AlbumControl, AClickOpensTheFolderOrSaysThatItIsGone)
     EXPECT_TRUE(m_window.Text("Message").startsWith("The folder could not be opened."));
 }
 
-class ChooseFolderControl : public testing::Test {
+class FolderCard : public testing::Test {
 protected:
-    ChooseFolderControl()
+    FolderCard()
     {
         m_chooser->SetFolder(SourceItem::FromReference("$v1-default", {}));
-        m_window.ShowControls("ChooseFolderControl { chooser: owned }",
-                              {{"owned", QVariant::fromValue(m_chooser.get())}});
+        m_window.ShowControls("FolderCard { chooser: owned }", {{"owned", QVariant::fromValue(m_chooser.get())}});
     }
 
     /// Gives the token that is stored afterwards.
@@ -183,7 +182,7 @@ protected:
     });
 };
 
-TEST_F(ChooseFolderControl, ReleasesATokenOnlyWhenNothingUsesItAnyMore)
+TEST_F(FolderCard, ReleasesATokenOnlyWhenNothingUsesItAnyMore)
 {
     const QString first = Choose("First");
     EXPECT_EQ(Choose("First"), first);
@@ -195,10 +194,10 @@ TEST_F(ChooseFolderControl, ReleasesATokenOnlyWhenNothingUsesItAnyMore)
     Data::Settings::WinSpotlightSettings().SetAutoSaveImagesDirectory({shared, {}});
     Choose("Last");
     EXPECT_TRUE(TokenTable::Find(shared));
-    EXPECT_EQ(m_window.Property("ChooseFolderControl", "header"), Home().FolderNamed("Last").Path());
+    EXPECT_EQ(m_window.Property("FolderCard", "header"), Home().FolderNamed("Last").Path());
 }
 
-TEST_F(ChooseFolderControl, AFolderThatCannotBeStoredLeavesThePreviousOne)
+TEST_F(FolderCard, AFolderThatCannotBeStoredLeavesThePreviousOne)
 {
     const QString first = Choose("First");
     const auto& telemetry = TelemetryRecorder::Install();

@@ -60,8 +60,8 @@ TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
 {
     m_window.ShowControls(R"(
         PreviewHeader { preview { objectName: "Desktop"; target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing } Label { text: "Details" } }
-        SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen; mode: App.SystemPreviewMode.WindowsSpotlight }
-        SystemPreviewControl { objectName: "Source"; hasSystemLayer: false; mode: App.SystemPreviewMode.Bing })");
+        SystemPreviewView { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen; mode: App.SystemPreviewMode.WindowsSpotlight }
+        SystemPreviewView { objectName: "Source"; hasSystemLayer: false; mode: App.SystemPreviewMode.Bing })");
     EXPECT_EQ(Shown("Desktop"), "");
     m_window.Screenshot("preview-empty");
 
@@ -82,7 +82,7 @@ TEST_F(SystemPreview, EachFollowsItsOwnTargetOrSource)
 
 TEST_F(SystemPreview, ShowsTheSlideshowsPictureOnceItIsRendered)
 {
-    m_window.ShowControls("SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: "
+    m_window.ShowControls("SystemPreviewView { target: Data.PersonalizationTarget.Background; mode: "
                           "App.SystemPreviewMode.CustomPhoto }");
     Settings::For(Background).Set(TargetRows::Source, PictureSourceOption::Slideshow);
     MakePicture("Pictures/photo.jpg", m_other.Draw({640, 360}));
@@ -98,7 +98,7 @@ TEST_F(SystemPreview, ShowsARewrittenFileAndNothingForAnEmptyOne)
 {
     UseDaily(Background, PictureType::Bing);
     m_window.ShowControls(
-        "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing }");
+        "SystemPreviewView { target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing }");
     EXPECT_EQ(Shown(), m_bing);
 
     Rewrite(Encode(DrawPlain({640, 360}, Qt::red)));
@@ -115,27 +115,27 @@ TEST_F(SystemPreview, AChangeDuringTheWayBackFromTheViewerIsNotLost)
 {
     UseDaily(Background, PictureType::Bing);
     m_window.ShowControls(
-        "SystemPreviewControl { target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing }");
+        "SystemPreviewView { target: Data.PersonalizationTarget.Background; mode: App.SystemPreviewMode.Bing }");
     m_window.Settle();
     const QByteArray next = Encode(m_other.Draw({640, 360}));
 
-    Call("prepareToAnimate", "ForwardConnectedAnimation");
-    Call("animate", "BackConnectedAnimation");
-    EXPECT_FALSE(m_window.Has("ConnectedAnimationProxy"));
+    Call("prepareToAnimate", "ViewerOpening");
+    Call("animate", "ViewerClosing");
+    EXPECT_FALSE(m_window.Has("FlyingPicture"));
 
-    Call("prepareToAnimate", "BackConnectedAnimation");
-    Call("animate", "BackConnectedAnimation");
-    EXPECT_TRUE(m_window.Has("ConnectedAnimationProxy"));
+    Call("prepareToAnimate", "ViewerClosing");
+    Call("animate", "ViewerClosing");
+    EXPECT_TRUE(m_window.Has("FlyingPicture"));
     Rewrite(next);
-    ASSERT_TRUE(m_window.Hides("ConnectedAnimationProxy"));
+    ASSERT_TRUE(m_window.Hides("FlyingPicture"));
     EXPECT_EQ(Shown(), m_other.Name);
 }
 
 TEST_F(SystemPreview, HasTheScreensProportionsAndARunningClock)
 {
     Settings::GeneralSettings().SetDisplaySize({1024, 768});
-    m_window.ShowControls(R"(SystemPreviewControl {}
-                             SystemPreviewControl { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen })");
+    m_window.ShowControls(R"(SystemPreviewView {}
+                             SystemPreviewView { objectName: "Lock"; target: Data.PersonalizationTarget.Lockscreen })");
     const QQuickItem& preview = m_window.Find("Preview");
     EXPECT_EQ(QSizeF(preview.implicitWidth(), preview.implicitHeight()), QSizeF(284, 213));
     Settings::GeneralSettings().SetDisplaySize({3840, 2160});

@@ -127,7 +127,7 @@ TEST_P(DailySourcePage, AutoSaveUsesTheDefaultFolderUntilAnotherIsPickedAlsoTwic
     window.Click("IsAutoSaveImage");
     window.Settle();
     EXPECT_EQ(Folder(StoredFolder()).Parent(), Home().FolderNamed("Pictures"));
-    EXPECT_EQ(window.Property("ChooseFolderControl", "header"), StoredFolder());
+    EXPECT_EQ(window.Property("FolderCard", "header"), StoredFolder());
 
     const Folder picked = MakeFolder("Saved #1");
     ChooserStandIn::Answer(picked);

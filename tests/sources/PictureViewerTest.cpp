@@ -119,16 +119,16 @@ TEST_F(PictureViewer, ATapHidesThePanelsAndADoubleTapZoomsWhereItFalls)
     const QPoint point(400, 300);
 
     QTest::mouseClick(&window.Window(), Qt::LeftButton, {}, point);
-    EXPECT_TRUE(window.Hides("CommandBar"));
+    EXPECT_TRUE(window.Hides("ToolBar"));
     window.Press(Qt::Key_F11);
-    EXPECT_TRUE(window.Shows("CommandBar"));
+    EXPECT_TRUE(window.Shows("ToolBar"));
 
     QTest::mouseDClick(&window.Window(), Qt::LeftButton, {}, point);
     ASSERT_TRUE(Eventually([&] { return Frame().width() == 4 * fitted.width(); }));
     window.Screenshot("viewer-zoomed");
     const QRectF zoomed = Frame();
     EXPECT_LT((point - zoomed.topLeft() - 4 * (point - fitted.topLeft())).manhattanLength(), 2);
-    EXPECT_FALSE(window.Has("CommandBar"));
+    EXPECT_FALSE(window.Has("ToolBar"));
 
     // A drag now moves the picture, and is no swipe.
     Drag({900, 400}, {200, 300});

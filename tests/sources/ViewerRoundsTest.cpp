@@ -74,7 +74,7 @@ TEST_F(ViewerRounds, ADialogThatOpensWithTheViewerKeepsTheKeys)
     RunDetached(App::Messages::ShowMessageAsync("Title", "A message"));
     ASSERT_TRUE(window.Shows("A message"));
     window.Reach("PreviousPicture");
-    ASSERT_TRUE(window.Shows("CommandBar"));
+    ASSERT_TRUE(window.Shows("ToolBar"));
     window.LayOut();
     EXPECT_NE(window.Focused(), "PreviousPicture");
 
@@ -187,9 +187,9 @@ TEST_F(ViewerRounds, StaysOpenThroughManyRoundsOfSavingCancellingAndBrowsing)
 
         // Its buttons still act: full screen, and back.
         window.Press(Qt::Key_F11);
-        ASSERT_TRUE(window.Hides("CommandBar")) << name;
+        ASSERT_TRUE(window.Hides("ToolBar")) << name;
         window.Press(Qt::Key_F11);
-        ASSERT_TRUE(window.Shows("CommandBar")) << name;
+        ASSERT_TRUE(window.Shows("ToolBar")) << name;
         ASSERT_TRUE(isViewerOpen()) << name;
     }
     RecordProperty("Rounds", rounds);

@@ -40,7 +40,7 @@ TEST_F(ViewerToolTips, KeepClearOfTheDescriptionAboveTheButtons)
     window.Settle();
     window.Click("ShowHistory");
     window.Click("PreviousPicture");
-    const QRectF bar = Place(window.Find("CommandBar"));
+    const QRectF bar = Place(window.Find("ToolBar"));
     for (const char* button : {"PreviousPicture", "NextPicture"}) {
         const QQuickItem& tip = TipOf(window, button, window.Text(button));
         EXPECT_FALSE(Place(tip).intersects(bar)) << button;
@@ -69,7 +69,7 @@ TEST_F(ViewerToolTips, LeaveTheMessageOfTheirButtonInViewAndComeBackAfterIt)
     EXPECT_FALSE(isCovered);
 
     const QQuickItem& tip = TipOf(window, "Save", text);
-    EXPECT_FALSE(Place(tip).intersects(Place(window.Find("CommandBar"))));
+    EXPECT_FALSE(Place(tip).intersects(Place(window.Find("ToolBar"))));
 }
 
 TEST_F(ViewerToolTips, BreakALongPathOnlyAtItsSlashes)

@@ -10,10 +10,10 @@
     <message id="ColorPicker/Code"><source/><translation>Farbcode</translation></message>
     <message id="PicturesLibraryDisplayName"><source/><translation>Ihr Bilderordner</translation></message>
     <message id="SourceItem/Unavailable"><source/><translation>Dieser Ordner ist nicht verfügbar</translation></message>
-    <message id="AlbumControl_Action_AddFolder"><source/><translation>Ordner hinzufügen</translation></message>
-    <message id="AlbumControl_RemoveSource"><source/><translation>Aus der Liste entfernen</translation></message>
-    <message id="ChooseFolderControl_OpenDirectory"><source/><translation>Ordner öffnen</translation></message>
-    <message id="ChooseFolderControl_ChooseDirectory"><source/><translation>Ändern …</translation></message>
+    <message id="AlbumList_Action_AddFolder"><source/><translation>Ordner hinzufügen</translation></message>
+    <message id="AlbumList_RemoveSource"><source/><translation>Aus der Liste entfernen</translation></message>
+    <message id="FolderCard_OpenDirectory"><source/><translation>Ordner öffnen</translation></message>
+    <message id="FolderCard_ChooseDirectory"><source/><translation>Ändern …</translation></message>
     <message id="ChooseFolderCommitButtonText_Add"><source/><translation>Diesen Ordner hinzufügen</translation></message>
     <message id="ChooseFolderCommitButtonText_Select"><source/><translation>Diesen Ordner verwenden</translation></message>
     <message id="Errors/UserHasNoRightsOnFolder_MessageContent"><source/><translation>Solvane darf diesen Ordner nicht öffnen. Ändern Sie seine Zugriffsrechte oder wählen Sie einen anderen.</translation></message>

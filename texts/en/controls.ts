@@ -10,10 +10,10 @@
     <message id="ColorPicker/Code"><source/><translation>Color code</translation></message>
     <message id="PicturesLibraryDisplayName"><source/><translation>Your Pictures folder</translation></message>
     <message id="SourceItem/Unavailable"><source/><translation>This folder is not available</translation></message>
-    <message id="AlbumControl_Action_AddFolder"><source/><translation>Add a folder</translation></message>
-    <message id="AlbumControl_RemoveSource"><source/><translation>Remove from the list</translation></message>
-    <message id="ChooseFolderControl_OpenDirectory"><source/><translation>Open the folder</translation></message>
-    <message id="ChooseFolderControl_ChooseDirectory"><source/><translation>Change…</translation></message>
+    <message id="AlbumList_Action_AddFolder"><source/><translation>Add a folder</translation></message>
+    <message id="AlbumList_RemoveSource"><source/><translation>Remove from the list</translation></message>
+    <message id="FolderCard_OpenDirectory"><source/><translation>Open the folder</translation></message>
+    <message id="FolderCard_ChooseDirectory"><source/><translation>Change…</translation></message>
     <message id="ChooseFolderCommitButtonText_Add"><source/><translation>Add this folder</translation></message>
     <message id="ChooseFolderCommitButtonText_Select"><source/><translation>Use this folder</translation></message>
     <message id="Errors/UserHasNoRightsOnFolder_MessageContent"><source/><translation>Solvane is not allowed to open this folder. Change its permissions, or choose another one.</translation></message>

@@ -2,7 +2,7 @@
 // load, in milliseconds, then the private memory after 10 and after 200, in kB.
 
 #include "app/ForegroundApp.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 #include "data/settings/Settings.h"
 #include "sources/viewer/PictureViewModel.h"
 #include "tests/support/PictureServices.h"

@@ -4,7 +4,7 @@
 
 #include "app/ForegroundApp.h"
 #include "app/models/PageViewModel.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 #include "data/settings/Settings.h"
 #include "platform/base/Exceptions.h"
 

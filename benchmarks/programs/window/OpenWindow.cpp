@@ -2,7 +2,7 @@
 // frames it draws in the five seconds after the start's work.
 
 #include "app/ForegroundApp.h"
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 
 #include <QApplication>
 #include <QCoroTimer>

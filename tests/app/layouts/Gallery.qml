@@ -31,7 +31,7 @@ PageLayout {
     SettingsGroup {
         header: "Choices"
 
-        SettingControl {
+        SettingCard {
             objectName: "PlainCard"
             headerIcon: "fit"
             header: "Picture fit"
@@ -50,14 +50,14 @@ PageLayout {
             }
         }
 
-        SettingExpander {
+        ExpandingCard {
             objectName: "Expander"
             headerIcon: "bell"
             header: "Notifications"
             description: "Announce every new picture."
             headerContent: Switch { objectName: "Switch"; onToggled: page.write("switch " + checked) }
 
-            SettingControl {
+            SettingCard {
                 header: "At this time"
 
                 TimePicker {
@@ -67,7 +67,7 @@ PageLayout {
                 }
             }
 
-            SettingControl {
+            SettingCard {
                 header: "Margin"
 
                 SpinButton {
@@ -78,14 +78,14 @@ PageLayout {
                 }
             }
 
-            SettingControl {
+            SettingCard {
                 header: "Size"
 
                 Slider { objectName: "Slider"; to: 100; value: page.amount; onMoved: page.write("slider " + value) }
             }
 
-            SettingControl {
-                contentAlignment: SettingControl.Left
+            SettingCard {
+                contentPlacement: SettingCard.Left
 
                 CheckBox { objectName: "Check"; text: "Subfolders"; checked: true }
                 RadioButton { text: "Light"; checked: true }
@@ -93,15 +93,15 @@ PageLayout {
             }
         }
 
-        SettingControl {
+        SettingCard {
             objectName: "ClickableCard"
             headerIcon: "overlay"
             header: "Text overlay"
-            isClickEnabled: true
+            isClickable: true
             onClicked: page.write("card")
         }
 
-        SettingControl {
+        SettingCard {
             headerIcon: "pause"
             header: "Pause"
             descriptionContent: LinkButton { objectName: "Link"; text: "Learn more"; font: Theme.caption }

@@ -19,12 +19,12 @@ PageLayout {
     SettingsGroup {
         header: "Privacy"
 
-        SettingControl {
+        SettingCard {
             objectName: "Card"
             headerIcon: "privacy"
             header: "Reports"
             description: "No reporting service is set up, so nothing is sent, whatever you choose."
-            contentAlignment: SettingControl.Vertical
+            contentPlacement: SettingCard.Vertical
 
             ColumnLayout {
                 objectName: "Content"

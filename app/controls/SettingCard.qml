@@ -4,11 +4,11 @@ import QtQuick.Templates as T
 import Solvane
 
 // The settings card: an icon, a header and a description, with its children at the right, or below them where the room
-// runs out. With `isClickEnabled` the whole card is a button.
+// runs out. With `isClickable` the whole card is a button.
 T.Control {
     id: card
 
-    enum ContentAlignment { Right, Left, Vertical }
+    enum ContentPlacement { Right, Left, Vertical }
 
     default property alias content: contentRow.data
     // Stands below the description: a link, for example.
@@ -17,10 +17,10 @@ T.Control {
     property string description
     property string headerIcon
     property string actionIcon: "chevron-right"
-    property bool isClickEnabled: false
+    property bool isClickable: false
     property bool isActionIconVisible: true
-    property int contentAlignment: SettingControl.Right
-    // A row of an expander, which draws the card around it.
+    property int contentPlacement: SettingCard.Right
+    // A row of an `ExpandingCard`, which draws the card around it.
     property bool isFlat: parent?.holdsFlatCards ?? false
     property bool isOutlined: !isFlat
     // Keeps the children at the right however little room is left, as in the rows of a list.
@@ -28,7 +28,7 @@ T.Control {
 
     readonly property bool hasTexts: header !== "" || description !== ""
     readonly property bool hasContent: contentRow.children.length > 0
-    readonly property bool isStacked: contentAlignment !== SettingControl.Right
+    readonly property bool isStacked: contentPlacement !== SettingCard.Right
         || (!isCompact && contentRow.implicitWidth > 120 && availableWidth - contentRow.implicitWidth < 240)
     readonly property int indent: Theme.iconSize + Theme.cardPadding
 
@@ -39,19 +39,19 @@ T.Control {
     verticalPadding: isFlat ? 9 : 13
     leftPadding: Theme.cardPadding + (headerIcon || isFlat ? indent : 0)
     rightPadding: Theme.cardPadding + (action.visible ? action.size + 12 : 0)
-    focusPolicy: isClickEnabled ? Qt.TabFocus : Qt.NoFocus
+    focusPolicy: isClickable ? Qt.TabFocus : Qt.NoFocus
     Layout.fillWidth: true
     // A template's control replaces `Accessible.role` with its own, a filler (AccessibleItem).
-    AccessibleDetails.role: isClickEnabled ? Accessible.Button : Accessible.Grouping
+    AccessibleDetails.role: isClickable ? Accessible.Button : Accessible.Grouping
     Accessible.name: header
     Accessible.description: description
-    Accessible.onPressAction: if (isClickEnabled) clicked()
+    Accessible.onPressAction: if (isClickable) clicked()
     // Both are made among the children: ids in a deferred `contentItem` or `background` would make it immediate anyway.
     contentItem: grid
     background: backdrop
 
     Keys.onPressed: event => {
-        event.accepted = isClickEnabled && Window.activeFocusItem === card
+        event.accepted = isClickable && Window.activeFocusItem === card
             && [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter].includes(event.key)
         if (event.accepted && !event.isAutoRepeat)
             clicked()
@@ -108,7 +108,7 @@ T.Control {
             spacing: Theme.spacing
             onChildrenChanged: card.nameContent()
             visible: card.hasContent
-            Layout.fillWidth: card.contentAlignment === SettingControl.Vertical
+            Layout.fillWidth: card.contentPlacement === SettingCard.Vertical
             Layout.alignment: card.isStacked ? Qt.AlignLeft : Qt.AlignRight
         }
     }
@@ -132,7 +132,7 @@ T.Control {
             id: pointer
 
             anchors.fill: parent
-            visible: card.isClickEnabled
+            visible: card.isClickable
             hoverEnabled: true
             onClicked: card.clicked()
         }
@@ -151,7 +151,7 @@ T.Control {
         id: action
 
         anchors { right: parent.right; rightMargin: Theme.cardPadding; verticalCenter: parent.verticalCenter }
-        name: card.isClickEnabled && card.isActionIconVisible ? card.actionIcon : ""
+        name: card.isClickable && card.isActionIconVisible ? card.actionIcon : ""
         size: 16
     }
 }

@@ -2,20 +2,20 @@ import QtQuick
 import Solvane
 
 // A card with one folder, which can be opened or replaced.
-SettingControl {
+SettingCard {
     id: card
 
     required property FolderChooser chooser
     readonly property SourceItem folder: chooser?.folder ?? null
 
-    objectName: "ChooseFolderControl"
+    objectName: "FolderCard"
     headerIcon: "folder"
     header: folder?.displayName ?? ""
     description: folder?.isUnavailable ? qsTrId("SourceItem/Unavailable") : ""
 
     IconButton {
         objectName: "OpenDirectory"
-        text: qsTrId("ChooseFolderControl_OpenDirectory")
+        text: qsTrId("FolderCard_OpenDirectory")
         iconName: "external"
         flat: false
         enabled: card.folder !== null
@@ -24,7 +24,7 @@ SettingControl {
 
     Button {
         objectName: "ChooseDirectory"
-        text: qsTrId("ChooseFolderControl_ChooseDirectory")
+        text: qsTrId("FolderCard_ChooseDirectory")
         onClicked: card.chooser.chooseDirectory()
     }
 }

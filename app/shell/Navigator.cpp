@@ -1,4 +1,4 @@
-#include "app/shell/NavigationControl.h"
+#include "app/shell/Navigator.h"
 
 #include "app/helpers/Guarded.h"
 #include "core/Device.h"
@@ -19,7 +19,7 @@ enum Side { FromLeft = -1, InPlace, FromRight };
 
 } // namespace
 
-NavigationControl::NavigationControl(QString launchArguments, ThemeService& theme)
+Navigator::Navigator(QString launchArguments, ThemeService& theme)
     : m_launchArguments(std::move(launchArguments))
     , m_theme(theme)
     , m_contrastChanged(theme.HighContrastChanged.Subscribe([this](bool) { RefreshHighContrastTheme(); }))
@@ -27,24 +27,23 @@ NavigationControl::NavigationControl(QString launchArguments, ThemeService& them
     RefreshHighContrastTheme();
 }
 
-void NavigationControl::RefreshHighContrastTheme()
+void Navigator::RefreshHighContrastTheme()
 {
     // Once gone, the splash screen never comes back, and its picture is not loaded again for nothing.
     if (IsSplashVisible())
-        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"),
-                    &NavigationControl::splashScreenImageChanged);
+        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"), &Navigator::splashScreenImageChanged);
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
     // The desktop's title bar and task switcher show the logo that the window shows.
     QGuiApplication::setWindowIcon(QIcon(':' + m_theme.AppLogo().path()));
 }
 
-const Page& NavigationControl::FirstPage() const
+const Page& Navigator::FirstPage() const
 {
     const Page* named = Pages::FindByPageId(m_launchArguments, Qt::CaseSensitive);
     return named ? *named : Pages::All().front();
 }
 
-void NavigationControl::DismissSplashScreen()
+void Navigator::DismissSplashScreen()
 {
     if (m_isClosed || std::exchange(m_isInitialized, true))
         return;
@@ -58,19 +57,19 @@ void NavigationControl::DismissSplashScreen()
     m_readiness.Complete(true);
 }
 
-void NavigationControl::SetIsHandlingNotificationButton(bool isHandling)
+void Navigator::SetIsHandlingNotificationButton(bool isHandling)
 {
     m_isMenuDeferred = isHandling && !m_isInitialized;
     AnnounceState();
 }
 
-void NavigationControl::SetBackAllowed(bool isAllowed)
+void Navigator::SetBackAllowed(bool isAllowed)
 {
     m_isBackAllowed = isAllowed;
     AnnounceState();
 }
 
-void NavigationControl::WhenReady(std::function<void()> request)
+void Navigator::WhenReady(std::function<void()> request)
 {
     if (m_isInitialized)
         Guarded(request);
@@ -78,7 +77,7 @@ void NavigationControl::WhenReady(std::function<void()> request)
         m_waitingRequests.push_back(std::move(request));
 }
 
-void NavigationControl::Navigate(PageType type, const QVariant& parameter, NavigationLevel level)
+void Navigator::Navigate(PageType type, const QVariant& parameter, NavigationLevel level)
 {
     const Page* page = Pages::Find(type);
     PageHost& host = level == NavigationLevel::Root ? m_overlay : m_content;
@@ -105,7 +104,7 @@ void NavigationControl::Navigate(PageType type, const QVariant& parameter, Navig
     Announce();
 }
 
-void NavigationControl::NavigateToPinnedPage(const QString& identifier)
+void Navigator::NavigateToPinnedPage(const QString& identifier)
 {
     if (const Page* page = Pages::FindByPageId(identifier, Qt::CaseInsensitive)) {
         const bool isShownAgain = m_overlay.Model() && m_content.Shows(page->Type);
@@ -116,12 +115,12 @@ void NavigationControl::NavigateToPinnedPage(const QString& identifier)
     }
 }
 
-void NavigationControl::navigateToBreadcrumb(int index)
+void Navigator::navigateToBreadcrumb(int index)
 {
     Guarded([&] { Navigate(m_history.back().Path.at(index), {}, NavigationLevel::SubPage); });
 }
 
-QStringList NavigationControl::PermanentBreadcrumbBarItems() const
+QStringList Navigator::BreadcrumbTitles() const
 {
     QStringList titles;
     for (const PageType type : m_history.empty() ? QList<PageType>() : m_history.back().Path)
@@ -129,12 +128,12 @@ QStringList NavigationControl::PermanentBreadcrumbBarItems() const
     return titles;
 }
 
-bool NavigationControl::CanGoBack() const
+bool Navigator::CanGoBack() const
 {
     return m_isBackAllowed && !m_isClosed && (m_history.size() > 1 || m_overlay.Model());
 }
 
-bool NavigationControl::goBack()
+bool Navigator::goBack()
 {
     if (!CanGoBack())
         return false;
@@ -156,7 +155,7 @@ bool NavigationControl::goBack()
     return true;
 }
 
-void NavigationControl::Reload()
+void Navigator::Reload()
 {
     m_menu.RefreshUI();
     if (m_content.Model())
@@ -164,7 +163,7 @@ void NavigationControl::Reload()
     Announce();
 }
 
-void NavigationControl::RefreshCurrentView()
+void Navigator::RefreshCurrentView()
 {
     for (const PageHost* host : {&m_overlay, &m_content}) {
         if (host->Model())
@@ -172,7 +171,7 @@ void NavigationControl::RefreshCurrentView()
     }
 }
 
-void NavigationControl::SendTelemetryDataOfCurrentView()
+void Navigator::SendTelemetryDataOfCurrentView()
 {
     for (const PageHost* host : {&m_content, &m_overlay}) {
         if (host->Model())
@@ -180,7 +179,7 @@ void NavigationControl::SendTelemetryDataOfCurrentView()
     }
 }
 
-void NavigationControl::Close()
+void Navigator::Close()
 {
     m_isClosed = true;
     m_networkChanged.Cancel();
@@ -189,26 +188,26 @@ void NavigationControl::Close()
     m_content.Clear();
 }
 
-void NavigationControl::Show(const Visit& visit, PageArrival mode, int side)
+void Navigator::Show(const Visit& visit, PageArrival mode, int side)
 {
     m_content.Show(*Pages::Find(visit.Path.last()), visit.Parameter, mode, side);
 }
 
-void NavigationControl::CloseOverlay()
+void Navigator::CloseOverlay()
 {
     m_overlay.Clear();
     m_isBackAllowed = true;
     AnnounceState();
 }
 
-void NavigationControl::AnnounceState()
+void Navigator::AnnounceState()
 {
-    SetProperty(m_isSplashVisible, IsSplashVisible(), &NavigationControl::isSplashVisibleChanged);
-    SetProperty(m_canGoBack, CanGoBack(), &NavigationControl::canGoBackChanged);
-    SetProperty(m_breadcrumbs, PermanentBreadcrumbBarItems(), &NavigationControl::permanentBreadcrumbBarItemsChanged);
+    SetProperty(m_isSplashVisible, IsSplashVisible(), &Navigator::isSplashVisibleChanged);
+    SetProperty(m_canGoBack, CanGoBack(), &Navigator::canGoBackChanged);
+    SetProperty(m_breadcrumbs, BreadcrumbTitles(), &Navigator::breadcrumbTitlesChanged);
 }
 
-void NavigationControl::Announce()
+void Navigator::Announce()
 {
     AnnounceState();
     if (!m_history.empty())

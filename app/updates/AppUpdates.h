@@ -15,7 +15,7 @@ struct UpdateOptions {
 
 /// Finds Solvane's updates, asks the user and has the store install them, one run at a time. A run reports its own
 /// failures, and gives the number of updates that are still pending.
-namespace AppUpdateManagement {
+namespace AppUpdates {
 
 /// Also announces a state that repeats.
 inline Event<AppUpdateState> StateChange;
@@ -39,5 +39,5 @@ void CheckUpdatesAvailability(UpdateOptions options);
 /// Installs what the store offers now, without asking.
 QCoro::Task<int> ApplyPendingUpdatesAsync();
 
-} // namespace AppUpdateManagement
+} // namespace AppUpdates
 } // namespace Orvinel::SolvaneApp::App

@@ -1,4 +1,4 @@
-#include "app/updates/AppUpdateManagement.h"
+#include "app/updates/AppUpdates.h"
 
 #include "app/infrastructure/Navigation.h"
 #include "app/updates/UpdateConsent.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace Orvinel::SolvaneApp::App::AppUpdateManagement {
+namespace Orvinel::SolvaneApp::App::AppUpdates {
 
 using namespace Core;
 using namespace Platform;
@@ -160,4 +160,4 @@ QCoro::Task<int> ApplyPendingUpdatesAsync()
     co_return co_await InternalApplyPendingUpdatesAsync({.force = true, .silent = true});
 }
 
-} // namespace Orvinel::SolvaneApp::App::AppUpdateManagement
+} // namespace Orvinel::SolvaneApp::App::AppUpdates

@@ -22,12 +22,12 @@ Rectangle {
         preview.refresh()
     }
 
-    // With "ForwardConnectedAnimation", just before the viewer is opened.
+    // With "ViewerOpening", just before the viewer is opened.
     function prepareToAnimate(key: string) {
         FlyingPictures.prepare(key, current, current.picture)
     }
 
-    // With "BackConnectedAnimation", when the user has come back.
+    // With "ViewerClosing", when the user has come back.
     function animate(key: string) {
         flight.start(key, current)
     }

@@ -11,7 +11,7 @@ namespace Orvinel::SolvaneApp::App {
 
 /// The rules of navigation: the content page with its history and breadcrumbs, and the overlay page above the shell.
 /// ShellView.qml shows it; everyone else goes through `Navigation`.
-class NavigationControl : public Orvinel::SolvaneApp::App::BindableBase {
+class Navigator : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* viewModel READ ViewModel CONSTANT)
@@ -20,13 +20,12 @@ class NavigationControl : public Orvinel::SolvaneApp::App::BindableBase {
     Q_PROPERTY(bool isSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
     Q_PROPERTY(QUrl splashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
     Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY canGoBackChanged)
-    Q_PROPERTY(QStringList permanentBreadcrumbBarItems READ PermanentBreadcrumbBarItems NOTIFY
-                   permanentBreadcrumbBarItemsChanged)
+    Q_PROPERTY(QStringList breadcrumbTitles READ BreadcrumbTitles NOTIFY breadcrumbTitlesChanged)
 
 public:
     /// The launch's argument names the first page; without one it is the menu's first. The pictures follow the
     /// theme's contrast.
-    NavigationControl(QString launchArguments, ThemeService& theme);
+    Navigator(QString launchArguments, ThemeService& theme);
 
     NavigationViewModel* ViewModel() { return &m_menu; }
     PageHost* ContentHost() { return &m_content; }
@@ -52,7 +51,7 @@ public:
     /// Leaves the overlay for the menu's page of an identifier such as "m_bing", in any case.
     void NavigateToPinnedPage(const QString& identifier);
     Q_INVOKABLE void navigateToBreadcrumb(int index);
-    QStringList PermanentBreadcrumbBarItems() const;
+    QStringList BreadcrumbTitles() const;
 
     bool CanGoBack() const;
     Q_INVOKABLE bool goBack();
@@ -69,7 +68,7 @@ Q_SIGNALS:
     void isSplashVisibleChanged();
     void splashScreenImageChanged();
     void canGoBackChanged();
-    void permanentBreadcrumbBarItemsChanged();
+    void breadcrumbTitlesChanged();
 
 private:
     struct Visit {

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-// The albums of a slideshow as a column of cards, which become rows inside a `SettingExpander`.
+// The albums of a slideshow as a column of cards, which become rows inside a `ExpandingCard`.
 ColumnLayout {
     id: control
 
@@ -26,7 +26,7 @@ ColumnLayout {
 
         model: control.sources
 
-        SettingControl {
+        SettingCard {
             id: row
 
             required property int index
@@ -37,7 +37,7 @@ ColumnLayout {
             headerIcon: "folder"
             header: album?.label || (album?.isUnavailable ? qsTrId("SourceItem/Unavailable") : album?.displayName ?? "")
             description: album?.location === header ? "" : album?.location ?? ""
-            isClickEnabled: true
+            isClickable: true
             isActionIconVisible: false
             isCompact: true
             onClicked: album.openFolder()
@@ -52,7 +52,7 @@ ColumnLayout {
                 id: remove
 
                 objectName: "RemoveSource" + row.index
-                text: qsTrId("AlbumControl_RemoveSource")
+                text: qsTrId("AlbumList_RemoveSource")
                 iconName: "delete"
                 visible: control.sources?.canRemove ?? false
                 Accessible.description: row.header
@@ -67,13 +67,13 @@ ColumnLayout {
         }
     }
 
-    SettingControl {
+    SettingCard {
         id: addFolder
 
         objectName: "AddFolder"
         headerIcon: "folder-add"
-        header: qsTrId("AlbumControl_Action_AddFolder")
-        isClickEnabled: true
+        header: qsTrId("AlbumList_Action_AddFolder")
+        isClickable: true
         actionIcon: "add"
         visible: control.sources?.canAdd ?? false
         onClicked: control.sources.addFolder(control.isRecursive)

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Solvane
 
-// A card that opens to show its children, which are `SettingControl`s. `headerContent` stands at the header's right.
+// A card that opens to show its children, which are `SettingCard`s. `headerContent` stands at the header's right.
 Rectangle {
     id: expander
 
@@ -22,12 +22,12 @@ Rectangle {
     Accessible.role: Accessible.Grouping
     Accessible.name: header
 
-    SettingControl {
+    SettingCard {
         id: head
 
         objectName: expander.objectName + "Header"
         width: parent.width
-        isClickEnabled: true
+        isClickable: true
         isOutlined: false
         actionIcon: expander.isExpanded ? "chevron-up" : "chevron-down"
         AccessibleDetails.isExpandable: true
