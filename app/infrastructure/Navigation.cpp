@@ -97,7 +97,7 @@ void Reload()
 
 void RefreshMenu()
 {
-    WindowNavigator().WhenReady([] { WindowNavigator().ViewModel()->refresh(); });
+    WindowNavigator().WhenReady([] { WindowNavigator().Menu()->refresh(); });
 }
 
 void RefreshCurrentView()

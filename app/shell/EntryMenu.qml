@@ -13,9 +13,9 @@ Menu {
         iconName: menu.entryItem.isPin ? "unpin" : "pin"
         onTriggered: {
             if (menu.entryItem.isPin)
-                Shell.navigation.viewModel.unpinPage(menu.entryItem)
+                Shell.navigation.menu.unpinPage(menu.entryItem)
             else
-                Shell.navigation.viewModel.pinPage(menu.entryItem)
+                Shell.navigation.menu.pinPage(menu.entryItem)
         }
     }
 }

@@ -12,7 +12,7 @@ ButtonTemplate {
     function openContextMenu(x: real, y: real) {
         if (!modelData.isNavigationMenu)
             return
-        Shell.navigation.viewModel.refresh()
+        Shell.navigation.menu.refresh()
         if (!contextMenu)
             contextMenu = Qt.createComponent("EntryMenu.qml").createObject(entry, { entryItem: entry.modelData })
         contextMenu.popup(entry, x, y)

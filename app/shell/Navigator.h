@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/infrastructure/ThemeService.h"
-#include "app/shell/NavigationViewModel.h"
 #include "app/shell/PageHost.h"
+#include "app/shell/ShellMenu.h"
 
 #include <functional>
 #include <vector>
@@ -14,7 +14,7 @@ namespace Orvinel::SolvaneApp::App {
 class Navigator : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(Orvinel::SolvaneApp::App::NavigationViewModel* viewModel READ ViewModel CONSTANT)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ShellMenu* menu READ Menu CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* contentHost READ ContentHost CONSTANT)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* overlayHost READ OverlayHost CONSTANT)
     Q_PROPERTY(bool isSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
@@ -27,7 +27,7 @@ public:
     /// theme's contrast.
     Navigator(QString launchArguments, ThemeService& theme);
 
-    NavigationViewModel* ViewModel() { return &m_menu; }
+    ShellMenu* Menu() { return &m_menu; }
     PageHost* ContentHost() { return &m_content; }
     PageHost* OverlayHost() { return &m_overlay; }
 
@@ -86,7 +86,7 @@ private:
     QString m_launchArguments;
     const ThemeService& m_theme;
     QUrl m_splashScreenImage;
-    NavigationViewModel m_menu;
+    ShellMenu m_menu;
     PageHost m_content;
     PageHost m_overlay;
     /// The last one is shown.

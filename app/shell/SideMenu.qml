@@ -8,7 +8,7 @@ import Solvane
 Rectangle {
     id: pane
 
-    readonly property var model: Shell.navigation.viewModel
+    readonly property var model: Shell.navigation.menu
 
     signal invoked
 

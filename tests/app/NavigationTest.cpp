@@ -2,7 +2,7 @@
 
 #include "app/helpers/WindowLanguage.h"
 #include "app/models/TicketItem.h"
-#include "app/shell/NavigationViewModel.h"
+#include "app/shell/ShellMenu.h"
 #include "data/settings/Settings.h"
 #include "imaging/notifications/PinnedPages.h"
 #include "platform/system/ChosenLanguage.h"
@@ -55,7 +55,7 @@ TEST_F(Navigating, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
 
 TEST_F(Navigating, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
 {
-    NavigationViewModel menu;
+    ShellMenu menu;
     auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().front());
     auto* bing = qobject_cast<ShellMenuItem*>(menu.SettingsItems().at(2));
     EXPECT_EQ(health->IconUrl(), QUrl("ContrastStandard/Warning.svg"));

@@ -202,7 +202,7 @@ TEST_P(Contrast, TheWindowStartsWithItsPictures)
         EXPECT_EQ(shown.pixelColor(shown.width() * 80 / 128, shown.height() * 55 / 128), ink) << "The sun.";
     }
 
-    App::NavigationViewModel& menu = *window.Application().Navigation().ViewModel();
+    App::ShellMenu& menu = *window.Application().Navigation().Menu();
     for (QObject* object : menu.SettingsItems() + menu.FooterItems()) {
         const QString picture = qobject_cast<App::ShellMenuItem*>(object)->IconUrl().toString();
         EXPECT_TRUE(picture.startsWith(QString(row.MenuFolder) + '/')) << picture.toStdString();

@@ -6,14 +6,14 @@
 namespace Orvinel::SolvaneApp::App {
 
 /// The menu.
-class NavigationViewModel : public QObject {
+class ShellMenu : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QList<QObject*> settingsItems READ SettingsItems CONSTANT)
     Q_PROPERTY(QList<QObject*> footerItems READ FooterItems CONSTANT)
 
 public:
-    NavigationViewModel();
+    ShellMenu();
 
     QList<QObject*> SettingsItems() const { return {m_pages.begin(), m_pages.end()}; }
     QList<QObject*> FooterItems() const { return {m_healthItem, m_appUpdateItem}; }

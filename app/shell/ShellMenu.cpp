@@ -1,4 +1,4 @@
-#include "app/shell/NavigationViewModel.h"
+#include "app/shell/ShellMenu.h"
 
 #include "app/dialogs/DialogPresenter.h"
 #include "app/dialogs/TroubleshootingDialogModel.h"
@@ -47,7 +47,7 @@ QCoro::Task<> PinAsync(PageKey key, QString name)
 
 } // namespace
 
-NavigationViewModel::NavigationViewModel()
+ShellMenu::ShellMenu()
     : m_healthItem(new ShellMenuItem(this, PageKey::HealthIssues, "warning"))
     , m_appUpdateItem(new ShellMenuItem(this, PageKey::AppUpdate, "update"))
     , m_healthChanged(HealthEngine::AppHealthChange.Subscribe(
@@ -63,7 +63,7 @@ NavigationViewModel::NavigationViewModel()
     RefreshHighContrastTheme(false);
 }
 
-void NavigationViewModel::refresh()
+void ShellMenu::refresh()
 {
     for (ShellMenuItem* item : std::as_const(m_pages))
         item->SetIsPin(PinnedPages::IsPinned(Extensions::ToPageId(item->Key)));
@@ -72,13 +72,13 @@ void NavigationViewModel::refresh()
     RefreshAppUpdateItem(AppUpdates::State());
 }
 
-void NavigationViewModel::RefreshUI()
+void ShellMenu::RefreshUI()
 {
     for (ShellMenuItem* item : findChildren<ShellMenuItem*>())
         item->RefreshName();
 }
 
-void NavigationViewModel::RefreshHighContrastTheme(bool isHighContrast)
+void ShellMenu::RefreshHighContrastTheme(bool isHighContrast)
 {
     const QString folder = isHighContrast ? "ContrastHigh" : "ContrastStandard";
     const QList<ShellMenuItem*> items = m_pages + QList{m_healthItem, m_appUpdateItem};
@@ -92,7 +92,7 @@ void NavigationViewModel::RefreshHighContrastTheme(bool isHighContrast)
         item->SetIconUrl(QUrl(Format("{0}/{1}.svg", folder, PictureOf(item->Key))));
 }
 
-void NavigationViewModel::RefreshDonationItem()
+void ShellMenu::RefreshDonationItem()
 {
     for (ShellMenuItem* item : std::as_const(m_pages)) {
         if (item->Key == PageKey::Donation)
@@ -101,7 +101,7 @@ void NavigationViewModel::RefreshDonationItem()
     }
 }
 
-void NavigationViewModel::RefreshAppUpdateItem(AppUpdateState state)
+void ShellMenu::RefreshAppUpdateItem(AppUpdateState state)
 {
     // The window goes on running after an installation, with nothing pending any more.
     if (state == AppUpdateState::PendingUpdates)
@@ -110,7 +110,7 @@ void NavigationViewModel::RefreshAppUpdateItem(AppUpdateState state)
         m_appUpdateItem->SetIsVisible(false);
 }
 
-void NavigationViewModel::UpdateSelectedMenuItemFrom(PageType page)
+void ShellMenu::UpdateSelectedMenuItemFrom(PageType page)
 {
     const auto selected = std::ranges::find(m_pages, page, &ShellMenuItem::TargetViewType);
     if (selected == m_pages.end())
@@ -121,7 +121,7 @@ void NavigationViewModel::UpdateSelectedMenuItemFrom(PageType page)
     Settings::PageStateSettings().SetShellPageSelectedSettings((*selected)->Key);
 }
 
-void NavigationViewModel::invoke(ShellMenuItem* item)
+void ShellMenu::invoke(ShellMenuItem* item)
 {
     Guarded([&] {
         if (item->TargetViewType) {
@@ -136,13 +136,13 @@ void NavigationViewModel::invoke(ShellMenuItem* item)
     });
 }
 
-void NavigationViewModel::pinPage(ShellMenuItem* item)
+void ShellMenu::pinPage(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("PinMenuToStart", {{"View", item->KeyName()}});
     RunDetached(PinAsync(item->Key, item->Name()));
 }
 
-void NavigationViewModel::unpinPage(ShellMenuItem* item)
+void ShellMenu::unpinPage(ShellMenuItem* item)
 {
     Telemetry::TrackEvent("UnpinMenuToStart", {{"View", item->KeyName()}});
     RunDetached(PinnedPages::UnpinAsync(Extensions::ToPageId(item->Key)));
