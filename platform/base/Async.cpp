@@ -27,24 +27,38 @@ std::set<Detail::Waiters*>& Suspended()
     return suspended;
 }
 
-/// The resumptions that are queued on the event loop and have not run yet.
+/// The resumptions that coroutines are owed: due from pool work that is still under way, or queued on the event loop
+/// and not run yet. Pool work counts its own from the moment it is started, so that no look at the end misses one.
+std::atomic<int> owedResumptions = 0;
+/// Of those, the ones that are queued.
 std::atomic<int> queuedResumptions = 0;
+
+/// Queues a resumption that is already owed.
+void PostResumption(std::coroutine_handle<> coroutine)
+{
+    // Without an application the process is ending, and no loop is left to go on from.
+    auto* application = QCoreApplication::instance();
+    if (!application) {
+        --owedResumptions;
+        return;
+    }
+    ++queuedResumptions;
+    QMetaObject::invokeMethod(
+        application,
+        [coroutine] {
+            --queuedResumptions;
+            --owedResumptions;
+            coroutine.resume();
+        },
+        Qt::QueuedConnection);
+}
 
 } // namespace
 
 void Detail::ResumeOnLoop(std::coroutine_handle<> coroutine)
 {
-    // Without an application the process is ending, and no loop is left to go on from.
-    if (auto* application = QCoreApplication::instance()) {
-        ++queuedResumptions;
-        QMetaObject::invokeMethod(
-            application,
-            [coroutine] {
-                --queuedResumptions;
-                coroutine.resume();
-            },
-            Qt::QueuedConnection);
-    }
+    ++owedResumptions;
+    PostResumption(coroutine);
 }
 
 Detail::Waiters::~Waiters()
@@ -79,7 +93,9 @@ void AbandonSuspendedWork()
         while (!Suspended().empty())
             (*Suspended().begin())->Abandon();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        if (Suspended().empty() && queuedResumptions == 0 && pool->activeThreadCount() == 0)
+        // Pool work of ours is owed a resumption from its start until that resumption runs: the pool's own count
+        // misses work that has just posted its own, and work that waits and has let the pool count it out.
+        if (Suspended().empty() && owedResumptions == 0 && pool->activeThreadCount() == 0)
             return;
         if (queuedResumptions == 0)
             std::this_thread::sleep_for(PoolPoll);
@@ -97,13 +113,14 @@ QCoro::Task<> Detail::RunOnPool(std::function<void()> work)
 
         void await_suspend(std::coroutine_handle<> coroutine)
         {
+            ++owedResumptions;
             QThreadPool::globalInstance()->start([this, coroutine] {
                 try {
                     Work();
                 } catch (...) {
                     Failure = std::current_exception();
                 }
-                ResumeOnLoop(coroutine);
+                PostResumption(coroutine);
             });
         }
 

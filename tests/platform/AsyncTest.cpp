@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include <QThread>
+#include <QThreadPool>
 
 #include <thread>
 
@@ -77,6 +78,15 @@ const ChildRole Abandoner("abandoner", [](const QStringList&) {
         co_await RunOnPool([] { std::this_thread::sleep_for(200ms); });
         co_await Completion<>().WaitAsync();
     }());
+    // Work that waits may let the pool run others meanwhile, and the pool no longer counts it as running.
+    RunDetached([]() -> QCoro::Task<> {
+        const FrameProbe probe{"pool work that the pool counts out"};
+        co_await RunOnPool([] {
+            QThreadPool::globalInstance()->releaseThread();
+            std::this_thread::sleep_for(400ms);
+            QThreadPool::globalInstance()->reserveThread();
+        });
+    }());
     // What is abandoned is no failure of the work, which would be reported, recorded or tried again.
     RunDetached([](Completion<int> awaited) -> QCoro::Task<> {
         const FrameProbe probe{"a caller that handles failures"};
@@ -96,6 +106,7 @@ TEST(Async, TheProgramsEndUnwindsTheWorkThatStillWaits)
     EXPECT_EQ(child.WaitForExit(), 0);
     EXPECT_THAT(child.Output().split('\n', Qt::SkipEmptyParts),
                 UnorderedElementsAre("freed a waiter", "freed a delay", "freed pool work and the wait after it",
+                                     "freed pool work that the pool counts out",
                                      "freed a caller that handles failures"));
     EXPECT_EQ(child.Errors(), "");
 }
