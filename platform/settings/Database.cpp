@@ -18,6 +18,8 @@ namespace {
 
 constexpr int BusyTimeoutMilliseconds = 30'000;
 
+bool areCommitsSyncedAtExit = false;
+
 const char SettingsSchema[] = R"(
     CREATE TABLE IF NOT EXISTS setting(store TEXT, container TEXT, key TEXT, type TEXT, value TEXT,
                                        PRIMARY KEY(store, container, key));
@@ -44,8 +46,8 @@ void SetAside(const File& file)
                       file.Path(), aside.Name()));
 }
 
-/// Makes this connection's commits last before closing it. Under `synchronous = NORMAL` nothing else may sync them
-/// soon: the agent keeps the file open all day, so SQLite's own checkpoint at the last close comes late.
+/// Makes this connection's commits last before closing it. When they were not synced one by one nothing else may sync
+/// them soon: the agent keeps the file open all day, so SQLite's own checkpoint at the last close comes late.
 int Close(sqlite3* connection)
 {
     if (connection && sqlite3_total_changes64(connection) > 0)
@@ -101,6 +103,11 @@ Database& Database::Settings()
     return *database;
 }
 
+void Database::SyncCommitsAtExit()
+{
+    areCommitsSyncedAtExit = true;
+}
+
 void Database::ReopenSettingsIfReplaced()
 {
     int hasMoved = 0;
@@ -116,11 +123,14 @@ void Database::Open(const char* schema)
     m_connection.reset(connection);
     Check(result);
     sqlite3_busy_timeout(connection, BusyTimeoutMilliseconds);
-    // In WAL mode, NORMAL syncs the log at each checkpoint rather than at each commit, and each program that wrote
+    // In WAL mode, NORMAL syncs the log at each checkpoint rather than at each commit, and a program that wrote
     // checkpoints as it closes the file (`Close`): a power cut may lose what a running program committed, never half of
-    // a commit, nor what a program that has ended committed.
-    Check(
-        sqlite3_exec(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr));
+    // a commit, nor what a program that has ended committed. Only a short run takes that; the window and the agent,
+    // which live long and hold what the user chose, sync each commit.
+    Check(sqlite3_exec(connection,
+                       areCommitsSyncedAtExit ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL"
+                                              : "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL",
+                       nullptr, nullptr, nullptr));
     // While any program keeps the file open, the agent all day, the log is never removed, and by SQLite's defaults it
     // grows to 4 MiB for some dozens of KiB of settings. Checkpointed at 64 pages, it is cut back to 256 KiB.
     Check(sqlite3_exec(connection, "PRAGMA wal_autocheckpoint = 64; PRAGMA journal_size_limit = 262144", nullptr,

@@ -36,6 +36,9 @@ public:
 
     /// settings.db, opened on first use.
     static Database& Settings();
+    /// For a program that ends soon after it starts: its commits reach the disk together as it ends, not one by one,
+    /// so a power cut may lose what it committed while it ran, never half of a commit. Before the first use.
+    static void SyncCommitsAtExit();
     /// For a process that lives long: lets go of a settings.db that has been deleted or replaced meanwhile.
     static void ReopenSettingsIfReplaced();
 
@@ -47,7 +50,7 @@ public:
 
     bool IsInTransaction() const;
 
-    /// Called once each outermost transaction has reached the disk.
+    /// Called once each outermost transaction has been committed.
     std::function<void()> OnCommitted;
 
 private:

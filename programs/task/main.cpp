@@ -1,4 +1,5 @@
 #include "platform/graphics/HeadlessApplication.h"
+#include "platform/settings/Database.h"
 #include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
 #include "tasks/TaskProgram.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
         return Command.Refuse();
 
     auto application = Platform::CreateHeadlessApplication(argc, argv);
+    // A run lasts a moment, and one that a power cut interrupts is redone by the next.
+    Platform::Database::SyncCommitsAtExit();
     const int exitCode = Tasks::TaskProgram::Run(*request);
     Platform::ProgramExit::Leave(std::move(application), exitCode);
 }
