@@ -57,4 +57,15 @@ std::unique_ptr<DesktopEnvironment> Detect()
     return nullptr;
 }
 
+std::vector<std::unique_ptr<DesktopEnvironment>> All()
+{
+    std::vector<std::unique_ptr<DesktopEnvironment>> desktops;
+    for (const auto& desktop : Rows) {
+        if (auto environment = desktop.Create())
+            desktops.push_back(std::move(environment));
+    }
+    desktops.push_back(Make<X11Desktop>());
+    return desktops;
+}
+
 } // namespace Orvinel::SolvaneApp::Platform::KnownDesktops

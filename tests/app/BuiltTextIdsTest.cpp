@@ -6,7 +6,7 @@
 #include "data/PictureFits.h"
 #include "personalization/viewmodels/TargetChoices.h"
 #include "platform/Enums.h"
-#include "platform/desktop/DesktopEnvironment.h"
+#include "platform/desktop/KnownDesktops.h"
 #include "platform/system/TextCatalogue.h"
 #include "tests/support/Testing.h"
 
@@ -77,6 +77,17 @@ QStringList SizeUnitIds()
     return ids;
 }
 
+/// The notice of each desktop's row; one whose locker shows the picture has none.
+QStringList LockScreenNoticeIds()
+{
+    QStringList ids;
+    for (const auto& desktop : Platform::KnownDesktops::All()) {
+        if (const char* notice = desktop->LockScreenNotice(); notice && !ids.contains(notice))
+            ids.append(notice);
+    }
+    return ids;
+}
+
 struct IdsCase {
     const char* Name;
     QStringList (*Ids)();
@@ -98,7 +109,7 @@ const IdsCase Ids[] = {
     {"UpdateStates",
      [] { return IdsOf("AppUpdates_{0}State", Members<PackageUpdateState>({PackageUpdateState::OtherError})); }},
     {"SizeUnits", SizeUnitIds},
-    {"LockScreenNotices", [] { return QStringList{Platform::DimmedBackgroundNotice, Platform::LinkOnlyNotice}; }},
+    {"LockScreenNotices", LockScreenNoticeIds},
     {"PrivacyModes", [] { return IdsOf("PrivacyMode_{0}", Members<Core::PrivacyMode>()); }},
 };
 
