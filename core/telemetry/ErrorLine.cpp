@@ -20,6 +20,12 @@ const std::pair<QLatin1StringView, QLatin1StringView> Respellings[] = {
     {QLatin1StringView(ReportedTexts::FileOutOfReach), QLatin1StringView("The file is out of reach where it is kept")},
 };
 
+/// Formats that reports carry byte for byte wherever they stand in a message; the words before the first field are
+/// respelled.
+const std::pair<QLatin1StringView, QLatin1StringView> FormatRespellings[] = {
+    {QLatin1StringView(ReportedTexts::UnknownPictureType), QLatin1StringView("Unknown picture type {0}!")},
+};
+
 /// The failure to reach a server that the attempt loop reports under one message, whatever the platform saw.
 const Platform::HttpTransportException* TransportFailureOf(const HttpDownloadException& download)
 {
@@ -83,11 +89,13 @@ std::optional<QString> RespellJsonFailure(const QString& message)
 
 QString ReadableMessageOf(const std::exception& error)
 {
-    const QString message = MessageOf(error);
+    QString message = MessageOf(error);
     for (const auto& [reported, readable] : Respellings) {
         if (message == reported)
             return readable;
     }
+    for (const auto& [reported, readable] : FormatRespellings)
+        message.replace(QString(reported).section("{0}", 0, 0), QString(readable).section("{0}", 0, 0));
     return RespellJsonFailure(message).value_or(message);
 }
 

@@ -1,6 +1,7 @@
 #include "core/telemetry/Telemetry.h"
 
 #include "core/http/HttpExceptions.h"
+#include "core/telemetry/ReportedTexts.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/support/MockNetwork.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -124,11 +125,15 @@ TEST_F(TelemetryTest, ReportsKeepTheOldWordingThatStandardErrorSpellsRight)
     Telemetry::TrackException(Exception("An error occured with the Cloud file provider, see inner exception.",
                                         std::make_exception_ptr(Exception("No such device"))),
                               ExceptionCode::DBG002);
+    Telemetry::TrackException(InvalidArgument("picture", Format(ReportedTexts::UnknownPictureType, "Local")),
+                              ExceptionCode::DBG002);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "core-tests: DBG002: The request did not succeed\n"
               "core-tests: DBG002: The request is not successfully, twice\n"
-              "core-tests: DBG002: The file is out of reach where it is kept: No such device\n");
+              "core-tests: DBG002: The file is out of reach where it is kept: No such device\n"
+              "core-tests: DBG002: picture: Unknown picture type Local!\n");
     EXPECT_EQ(telemetry.Errors().front().Message, "The request is not successfully");
+    EXPECT_EQ(telemetry.Errors().back().Message, "picture: Unknow picture type Local!");
 }
 
 TEST_F(TelemetryTest, StandardErrorPutsTheJsonLibrarysWordsPlainly)
