@@ -7,6 +7,7 @@
 
 namespace Orvinel::SolvaneApp::Core::Application {
 
+/// The overlay's font family until the user picks one, stored and reported as it is.
 inline constexpr char DefaultOverlayFontFamily[] = "Segoe UI";
 /// The general settings' key of the release channel that the window was told, which this layer reads on its own.
 inline constexpr char AudienceKey[] = "Audience";

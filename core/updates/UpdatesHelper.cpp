@@ -21,6 +21,8 @@ using Json = nlohmann::ordered_json;
 using Reply = nlohmann::json;
 
 constexpr std::chrono::seconds Timeout{20};
+/// The system under which the update service keeps this application's builds, whatever the machine runs.
+constexpr char ServiceSystemName[] = "Windows";
 
 QByteArray CheckUpdateModel()
 {
@@ -30,8 +32,7 @@ QByteArray CheckUpdateModel()
         {"FlightId", channel.isEmpty() ? Json() : Json(channel.toStdString())},
         {"Platform", "Desktop"},
         {"Architecture", Application::BuildPlatform().toStdString()},
-        // The name under which the service keeps this application's builds, whatever the machine runs.
-        {"System", "Windows"},
+        {"System", ServiceSystemName},
         {"OSVersion", Device::OSVersion().toStdString()},
         {"Culture", Device::CurrentLocaleName().toStdString()},
     };

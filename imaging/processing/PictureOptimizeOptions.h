@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Application.h"
 #include "data/Enums.h"
 
 #include <QColor>
@@ -15,7 +16,7 @@ namespace Orvinel::SolvaneApp::Imaging {
 struct PictureTextOverlayOptions {
     QString TextToIncrust;
     /// A family that is not installed gives way to this default, for which fontconfig chooses a stand-in.
-    QString FontFamily = "Segoe UI";
+    QString FontFamily = Core::Application::DefaultOverlayFontFamily;
     float FontSize = 24;
     Data::FontStyle FontStyle = Data::FontStyle::Normal;
     Data::FontWeight FontWeight = Data::FontWeight::Normal;

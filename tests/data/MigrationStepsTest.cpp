@@ -109,7 +109,7 @@ const StepCase StepCases[] = {
      29,
      {{"roaming/BackgroundSettings/PictureFitOption", 3}, {"roaming/LockscreenSettings/PictureFitOption", 4}},
      {{"roaming/BackgroundSettings/PictureFitOption", 0}, {"roaming/LockscreenSettings/PictureFitOption", 4}}},
-    {"OnlyAnUnreachableAutosavePathIsForgotten",
+    {"OnlyAnUnreachableAutoSavePathIsForgotten",
      30,
      {{Bing + "AutosaveImagesDirectory", "/"}, {Spotlight + "AutosaveImagesDirectory", "/no/such/folder"}},
      {{Bing + "AutosaveImagesDirectory", "/"}, {Spotlight + "AutosaveImagesDirectory", Absent}}},

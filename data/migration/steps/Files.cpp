@@ -19,6 +19,10 @@ using enum PersonalizationTarget;
 // never follow a rename.
 namespace {
 
+// The names under which an older version kept the pictures that the user had chosen for each target.
+constexpr char CustomBackgroundPrefix[] = "custom-wallpaper.";
+constexpr char CustomLockScreenPrefix[] = "custom-lockscreen.";
+
 /// Whether the cache now holds a copy of the file. Its renderings may be missing; they can be made later.
 QCoro::Task<bool> TryCacheAsync(std::shared_ptr<Picture> picture, File file)
 {
@@ -96,8 +100,8 @@ QCoro::Task<> RepairDoubledDotsAsync()
 
 QCoro::Task<> AdoptCustomPicturesAsync()
 {
-    co_await AdoptCustomPictureAsync(Background, "custom-wallpaper.");
-    co_await AdoptCustomPictureAsync(Lockscreen, "custom-lockscreen.");
+    co_await AdoptCustomPictureAsync(Background, CustomBackgroundPrefix);
+    co_await AdoptCustomPictureAsync(Lockscreen, CustomLockScreenPrefix);
 }
 
 QCoro::Task<> RebuildDailyCachesAsync()
@@ -122,6 +126,7 @@ QCoro::Task<> RenderBorderedPicturesAgainAsync()
 {
     for (const auto target : {Background, Lockscreen}) {
         const PictureFitOption fit = Settings::For(target).Get(TargetRows::Fit);
+        // The fits whose borders the older version drew into the file, frozen: not read from the fit traits.
         if (fit != PictureFitOption::Center && fit != PictureFitOption::Fit)
             continue;
         if (const auto picture = Readable([&] { return Settings::For(target).CurrentImage(); })) {

@@ -66,6 +66,7 @@ void RenameLastPictureKey(const TargetSettings& target)
 
 void ReplaceTileAndSpan(TargetSettings& target)
 {
+    // The fits that the older version offered and this one does not, frozen: not read from the fit traits.
     if (const auto fit = target.Get(TargetRows::Fit); fit == PictureFitOption::Tile || fit == PictureFitOption::Span)
         target.Set(TargetRows::Fit, PictureFitOption::Fill);
 }
