@@ -38,6 +38,9 @@ TemporaryHome::TemporaryHome()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + root + "/session-bus");
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + root + "/system-bus");
     qputenv("GIO_EXTRA_MODULES", SOLVANE_GIO_MODULES);
+    // GIO's remote file systems are a service of the user's session, which the test's own bus lacks: their module would
+    // only look for it there, and keep what it allocated for that until the program ends.
+    qputenv("GIO_USE_VFS", "local");
     qputenv("GSETTINGS_BACKEND", "refusing-keyfile");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("PATH", root + "/bin:" + qgetenv("PATH"));
