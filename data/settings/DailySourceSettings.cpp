@@ -15,7 +15,8 @@ using namespace Platform;
 
 namespace {
 
-// The group's table, in the order of a switch's move. Its order is the reports' too.
+// The group's table, in the order of a switch's move. Its order is the reports' too. Older versions stored whether
+// the picture went on the live tile; no desktop here draws tiles, so that row is only moved and reported.
 const Preference<bool> TileKey{.Key = "IsAppTileUseDailyImage", .Default = false};
 const Preference<bool> AlertKey{
     .Key = "IsThrowAlertWhenNewImageAvailableEnabled", .Default = false, .ReportedIn = ReportPart::Alert};
@@ -75,16 +76,6 @@ std::optional<SettingRecord> DailySourceSettings::CurrentPictureRecord() const
 void DailySourceSettings::SetCurrentPictureRecord(const std::optional<SettingRecord>& record)
 {
     SetLocal(CurrentPictureKey, record);
-}
-
-bool DailySourceSettings::IsTilePreviewEnabled() const
-{
-    return Get(TileKey);
-}
-
-void DailySourceSettings::SetIsTilePreviewEnabled(bool value)
-{
-    Set(TileKey, value);
 }
 
 bool DailySourceSettings::IsNewPictureAnnounced() const

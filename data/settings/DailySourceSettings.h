@@ -25,11 +25,6 @@ public:
     std::optional<Platform::SettingRecord> CurrentPictureRecord() const;
     void SetCurrentPictureRecord(const std::optional<Platform::SettingRecord>& record);
 
-    /// Whether the picture goes on the live tile, as stored data may say. No desktop here draws tiles, so only the
-    /// report, the roaming switch and the data migration read it.
-    bool IsTilePreviewEnabled() const;
-    void SetIsTilePreviewEnabled(bool value);
-
     bool IsNewPictureAnnounced() const;
     void SetIsNewPictureAnnounced(bool value);
     TimeAlertOption AlertSelectedOption() const;

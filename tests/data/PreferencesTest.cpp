@@ -21,6 +21,8 @@ struct Row {
     SettingValue StoredOther;
     std::function<bool()> IsOther;
     std::function<void()> SetOther;
+    /// Whether the program reads it through an accessor, which stores the default and checks the stored type.
+    bool IsRead = true;
 };
 
 std::vector<Row> AllPreferences()
@@ -83,7 +85,19 @@ std::vector<Row> AllPreferences()
          {std::pair(PictureType::WindowsSpotlight, "WinSpotlightSettings"), {PictureType::Bing, "BingSettings"}}) {
         const std::tuple group(&Settings::For(source));
         container = name;
-        flag(group, "IsAppTileUseDailyImage", Moved, &D::IsTilePreviewEnabled, &D::SetIsTilePreviewEnabled, false);
+        // Only stored data still holds the tile choice, so the test reads and writes it as it is stored.
+        flag(
+            group, "IsAppTileUseDailyImage", Moved,
+            [](const D* settings) {
+                return settings->GetValue(settings->ChosenCopy(), "IsAppTileUseDailyImage")
+                    .TryAs<bool>()
+                    .value_or(false);
+            },
+            [](const D* settings, bool value) {
+                settings->SetValue(settings->ChosenCopy(), "IsAppTileUseDailyImage", value);
+            },
+            false);
+        rows.back().IsRead = false;
         flag(group, "IsThrowAlertWhenNewImageAvailableEnabled", Moved, &D::IsNewPictureAnnounced,
              &D::SetIsNewPictureAnnounced, false);
         flag(group, "IsAutosaveImage", Moved, &D::IsAutoSaveImage, &D::SetIsAutoSaveImage, false);
@@ -156,7 +170,7 @@ TEST(Preferences, EachStoresItsDefaultAndItsValueUnderItsKeyInItsCopy)
         const bool isRoaming = row.Kept != OnThisDevice;
 
         EXPECT_FALSE(row.IsOther());
-        EXPECT_EQ(Stored(row, isRoaming), row.StoredDefault);
+        EXPECT_EQ(Stored(row, isRoaming), row.IsRead ? row.StoredDefault : SettingValue());
         row.SetOther();
         EXPECT_TRUE(row.IsOther());
         EXPECT_EQ(Stored(row, isRoaming), row.StoredOther);
@@ -209,6 +223,8 @@ TEST(Preferences, WritesOfAnotherProcessAreReadAtOnce)
 TEST(Preferences, AValueOfAnotherTypeFailsTheReadAndStays)
 {
     for (const Row& row : AllPreferences()) {
+        if (!row.IsRead)
+            continue;
         SCOPED_TRACE((row.Container + '/' + row.Key).toStdString());
         const bool isRoaming = row.Kept != OnThisDevice;
         (isRoaming ? SettingsSection::Roaming() : SettingsSection::Local()).Section(row.Container).Set(row.Key, 0.5);

@@ -226,7 +226,7 @@ TEST_P(DailySourceTest, TheToastPictureIsMadeOnceItIsWantedAndNoTilePictures)
 
     m_source.SetIsNewPictureAnnounced(true);
     // A tile choice that older versions stored makes nothing: no desktop draws tiles.
-    m_source.SetIsTilePreviewEnabled(true);
+    m_source.SetValue(m_source.ChosenCopy(), "IsAppTileUseDailyImage", true);
     WaitFor(picture->UpdateCacheIfNeededAsync());
     EXPECT_EQ(SizeOf(picture->NotificationPreviewUrl()), QSize(720, 360));
     EXPECT_EQ(SizeOf(FileOf(picture).Url()), m_source.OptimalPictureSize());

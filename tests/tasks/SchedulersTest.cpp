@@ -52,7 +52,7 @@ TEST_F(Schedulers, ASourceIsRequiredOnlyByWhatFollowsIt)
     EXPECT_EQ(PictureUpdateScheduler(PictureType::Local).DeltaOfNextSync(), Never);
     EXPECT_EQ(PictureUpdateScheduler(PictureType::WindowsSpotlight).DeltaOfNextChange(Lockscreen), DueNow);
     // The tile choice that older versions stored asks for nothing: no desktop draws tiles.
-    m_bing.SetIsTilePreviewEnabled(true);
+    m_bing.SetValue(m_bing.ChosenCopy(), "IsAppTileUseDailyImage", true);
     EXPECT_EQ(m_scheduler.DeltaOfNextSync(), Never);
 
     for (const auto use : {&BingSettings::SetIsAutoSaveImage, &BingSettings::SetIsNewPictureAnnounced}) {

@@ -93,7 +93,7 @@ void RenameBingKeys(BingSettings& bing)
     };
     convert("IsAppTileUseDailyBingImage", [&](const SettingValue& value) {
         if (!value.IsNull())
-            bing.SetIsTilePreviewEnabled(value.As<bool>());
+            bing.SetValue(bing.ChosenCopy(), "IsAppTileUseDailyImage", value.As<bool>());
     });
     convert(StoredKeys::OldAutoSave, [&](const SettingValue& value) {
         if (!value.IsNull())
