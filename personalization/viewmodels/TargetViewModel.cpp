@@ -42,8 +42,8 @@ TargetViewModel::TargetViewModel(PersonalizationTarget target)
     , m_picture(MakeModel<TargetPictureViewModel>(target))
 {
     AnnounceBanner();
-    m_announcedProblem = Problem();
-    m_announcedNextRunLabel = NextRunLabel();
+    m_announcedProblem = CurrentProblem();
+    m_announcedNextRunLabel = CurrentNextRunLabel();
     connect(m_updater.get(), &TargetUpdater::isUpdatingChanged, this, [this] {
         Q_EMIT isUpdatingChanged();
         AnnounceNextRunLabel();
@@ -157,12 +157,12 @@ void TargetViewModel::AnnounceSettings(const Values& old, bool wasRoamingEnabled
 
 void TargetViewModel::AnnounceProblem()
 {
-    SetProperty(m_announcedProblem, Problem(), &TargetViewModel::problemChanged);
+    SetProperty(m_announcedProblem, CurrentProblem(), &TargetViewModel::problemChanged);
 }
 
 void TargetViewModel::AnnounceNextRunLabel()
 {
-    SetProperty(m_announcedNextRunLabel, NextRunLabel(), &TargetViewModel::nextRunLabelChanged);
+    SetProperty(m_announcedNextRunLabel, CurrentNextRunLabel(), &TargetViewModel::nextRunLabelChanged);
 }
 
 void TargetViewModel::FollowSource(PictureSource previous, ChangedBy origin)
@@ -263,12 +263,12 @@ QString TargetViewModel::PausedUntil() const
     return Texts::Get("Pause/Until", Device::UserLocale().toString(m_pauseEnd->toLocalTime().date()));
 }
 
-QString TargetViewModel::NextRunLabel() const
+QString TargetViewModel::CurrentNextRunLabel() const
 {
     return IsUpdating() ? Texts::Get("NextRunLabel_RefreshInProgress") : m_nextRunLabel;
 }
 
-QString TargetViewModel::Problem() const
+QString TargetViewModel::CurrentProblem() const
 {
     if (!Platform::Desktop::IsSupported())
         return Platform::Desktop::Problem();

@@ -107,10 +107,10 @@ public:
     AlbumCollection* AlbumSources() const { return m_albums ? m_albums->Sources() : nullptr; }
     /// Empty when no pause is in force.
     QString PausedUntil() const;
-    QString NextRunLabel() const;
+    QString NextRunLabel() const { return m_announcedNextRunLabel; }
     bool IsUpdating() const { return m_updater->IsUpdating(); }
     /// Why the screen does not show what the user chose; empty when it does.
-    QString Problem() const;
+    QString Problem() const { return m_announcedProblem; }
     /// What this desktop's lock screen makes of the picture, where it does not show it; empty on the background's page.
     QString LockScreenNotice() const { return m_lockScreenNotice; }
     /// The link that leads to the lock-screen picture, as the user writes it: under "~" when it is in the home folder.
@@ -197,6 +197,9 @@ private:
     void FollowSettings(ChangedBy origin);
     void FollowSource(PictureSource previous, ChangedBy origin);
     void AnnounceSettings(const Values& old, bool wasRoamingEnabled);
+    /// Work the values out again. Their properties return them as last announced.
+    QString CurrentProblem() const;
+    QString CurrentNextRunLabel() const;
     void AnnounceProblem();
     void AnnounceNextRunLabel();
     void ShowState();
@@ -214,7 +217,7 @@ private:
     bool m_isRoamingEnabled;
     std::optional<QDateTime> m_pauseEnd;
     QString m_nextRunLabel;
-    // The computed values last announced that are not read from the settings alone.
+    // The computed values last announced, which their properties return: they are not read from the settings alone.
     QString m_announcedNextRunLabel;
     QString m_announcedProblem;
     QString m_lockScreenNotice;
