@@ -33,7 +33,7 @@ void ReadReply(const HttpResponse& response)
 {
     TrackRequest(ToText(response.Status));
     if (!Extensions::IsSuccess(response.Status)) {
-        Telemetry::TrackException(HttpDownloadException(HttpRequestException(), response, 1), ExceptionCode::DYS001);
+        Telemetry::TrackException(DownloadException(HttpException(), response, 1), ExceptionCode::DYS001);
         return;
     }
     Telemetry::TrackNetworkStatistics(true, ToText(response.Status));

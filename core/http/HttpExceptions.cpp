@@ -9,7 +9,7 @@ namespace Orvinel::SolvaneApp::Core {
 constexpr char DownloadUrlKey[] = "DownloadUri"; // report keys, spelt as reports always had them
 constexpr char RedirectUrlKey[] = "RedirectUri";
 
-HttpDownloadException::HttpDownloadException(const QString& message, std::exception_ptr inner)
+DownloadException::DownloadException(const QString& message, std::exception_ptr inner)
     : Exception(message, std::move(inner))
     , m_hasInternetAccess(Device::IsNetworkAvailable(NetworkConstraint::Default))
 {
@@ -27,23 +27,22 @@ HttpDownloadException::HttpDownloadException(const QString& message, std::except
     };
 }
 
-HttpDownloadException::HttpDownloadException(const HttpRequestException& failure, const QUrl& address, int attempts,
-                                             std::optional<Platform::HttpStatusCode> status)
-    : HttpDownloadException(failure.Message(), failure.InnerException())
+DownloadException::DownloadException(const HttpException& failure, const QUrl& address, int attempts,
+                                     std::optional<Platform::HttpStatusCode> status)
+    : DownloadException(failure.Message(), failure.InnerException())
 {
     m_attempts = attempts;
     m_status = status;
     m_downloadUrl = address;
 }
 
-HttpDownloadException::HttpDownloadException(const HttpRequestException& failure,
-                                             const Platform::HttpResponse& response, int attempts)
-    : HttpDownloadException(failure, response.Address, attempts, response.Status)
+DownloadException::DownloadException(const HttpException& failure, const Platform::HttpResponse& response, int attempts)
+    : DownloadException(failure, response.Address, attempts, response.Status)
 {
     m_redirectUrl = response.Location();
 }
 
-Properties HttpDownloadException::Data() const
+Properties DownloadException::Data() const
 {
     Properties data;
     for (const auto& [key, value] : m_snapshot)

@@ -8,21 +8,21 @@ namespace Orvinel::SolvaneApp::Core {
 
 /// One failed attempt of a request. Reports carry the default message as it always was; `ReadableMessageOf` spells it
 /// right for people.
-class HttpRequestException : public Exception {
+class HttpException : public Exception {
 public:
-    explicit HttpRequestException(const QString& message = ReportedTexts::RequestFailed, std::exception_ptr inner = {})
+    explicit HttpException(const QString& message = ReportedTexts::RequestFailed, std::exception_ptr inner = {})
         : Exception(message, std::move(inner))
     {
     }
 };
 
 /// The final failure of a request, with the state of the network at that moment.
-class HttpDownloadException : public Exception {
+class DownloadException : public Exception {
 public:
-    explicit HttpDownloadException(const QString& message = "The download failed.", std::exception_ptr inner = {});
-    HttpDownloadException(const HttpRequestException& failure, const QUrl& address, int attempts,
-                          std::optional<Platform::HttpStatusCode> status = {});
-    HttpDownloadException(const HttpRequestException& failure, const Platform::HttpResponse& response, int attempts);
+    explicit DownloadException(const QString& message = "The download failed.", std::exception_ptr inner = {});
+    DownloadException(const HttpException& failure, const QUrl& address, int attempts,
+                      std::optional<Platform::HttpStatusCode> status = {});
+    DownloadException(const HttpException& failure, const Platform::HttpResponse& response, int attempts);
 
     /// Whether there was a connection that the user's rules allow.
     bool HasInternetAccess() const { return m_hasInternetAccess; }

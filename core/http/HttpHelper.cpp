@@ -37,17 +37,17 @@ bool HasMediaType(const HttpResponse& response, Content content)
     return response.MediaType().startsWith("image/") || IsPictureBlob(response);
 }
 
-/// Throws `HttpDownloadException` for what no further attempt can mend, and another exception for what one might.
+/// Throws `DownloadException` for what no further attempt can mend, and another exception for what one might.
 void CheckResponse(const HttpResponse& response, Content content, int attempt)
 {
     if (response.Status == HttpStatusCode::Found)
-        throw HttpDownloadException(HttpRequestException("Content not available (found)."), response, attempt);
+        throw DownloadException(HttpException("Content not available (found)."), response, attempt);
     // A picture that the server does not have is not there a moment later either, and the next size may be.
     if (response.Status == HttpStatusCode::NotFound && content == Content::Picture)
-        throw HttpDownloadException(HttpRequestException(), response, attempt);
+        throw DownloadException(HttpException(), response, attempt);
     const bool isUnchanged = content == Content::Anything && response.Status == HttpStatusCode::NotModified;
     if (!Extensions::IsSuccess(response.Status) && !isUnchanged)
-        throw HttpRequestException();
+        throw HttpException();
     if (content == Content::Anything) {
         // A cut body counts as an unreachable server here.
         response.Content();
@@ -55,7 +55,7 @@ void CheckResponse(const HttpResponse& response, Content content, int attempt)
     }
     if (!HasMediaType(response, content)) {
         const QString message = Format("The content type '{0}' of the response is not expected!", response.MediaType());
-        throw HttpDownloadException(HttpRequestException(message), response, attempt);
+        throw DownloadException(HttpException(message), response, attempt);
     }
 
     try {
@@ -63,7 +63,7 @@ void CheckResponse(const HttpResponse& response, Content content, int attempt)
             throw HttpTransportException("Response with no content.", 0);
     } catch (const HttpTransportException& error) {
         const QString code = QString::number(error.Code(), 16).toUpper();
-        throw HttpRequestException(Format("Error: {0} Message: {1}", code, error.Message()), std::current_exception());
+        throw HttpException(Format("Error: {0} Message: {1}", code, error.Message()), std::current_exception());
     }
 }
 
@@ -93,23 +93,23 @@ QCoro::Task<HttpResponse> RunAttemptsAsync(HttpRequest request, Content content,
                 CheckResponse(*response, content, attempt);
                 Telemetry::TrackNetworkStatistics(true, ToText(response->Status));
                 co_return *response;
-            } catch (const HttpRequestException& failure) {
+            } catch (const HttpException& failure) {
                 if (isLast || (options.failAtFirstTimeout && HasFallenSilent(response)))
-                    throw HttpDownloadException(failure, *response, attempt);
+                    throw DownloadException(failure, *response, attempt);
             } catch (const HttpTransportException& transportFailure) {
                 const bool isTimeout = dynamic_cast<const HttpTimeoutException*>(&transportFailure) != nullptr;
                 if (isLast || (options.failAtFirstTimeout && isTimeout)
                     || (Telemetry::Source() == TelemetrySource::BackgroundTask && attempt > 1)) {
-                    const HttpRequestException failure("The server address or name could not be resolved",
-                                                       std::current_exception());
-                    throw HttpDownloadException(failure, request.Address, attempt,
-                                                response ? std::optional(response->Status) : std::nullopt);
+                    const HttpException failure("The server address or name could not be resolved",
+                                                std::current_exception());
+                    throw DownloadException(failure, request.Address, attempt,
+                                            response ? std::optional(response->Status) : std::nullopt);
                 }
             }
         }
         co_await Clock::DelayAsync(RetryDelay);
     }
-    throw HttpDownloadException(HttpRequestException(NoAttemptLeft), request.Address, attempt);
+    throw DownloadException(HttpException(NoAttemptLeft), request.Address, attempt);
 }
 
 QCoro::Task<HttpResult> SendJsonAsync(HttpRequest request, RequestOptions options)
@@ -147,7 +147,7 @@ QCoro::Task<QByteArray> HttpHelper::FetchPictureAsync(QUrl address, RequestOptio
 QCoro::Task<> HttpHelper::DownloadPictureAsync(QUrl address, File destination, RequestOptions options)
 {
     if (!Device::IsNetworkAvailable(options.constraint))
-        throw HttpDownloadException(HttpRequestException(NoAttemptLeft), address, 1);
+        throw DownloadException(HttpException(NoAttemptLeft), address, 1);
     const QByteArray picture = co_await FetchPictureAsync(address, options);
     co_await RunOnPool([&] { WriteAtomically(destination, picture); });
 }
@@ -169,7 +169,7 @@ QCoro::Task<std::optional<HttpStatusCode>> HttpHelper::TestEndpointAvailabilityA
             co_return std::nullopt;
         co_await GetJsonStringAsync(address, {.attempts = 3, .constraint = NetworkConstraint::NetworkAvailability});
         co_return HttpStatusCode::Ok;
-    } catch (const HttpDownloadException& failure) {
+    } catch (const DownloadException& failure) {
         co_return failure.StatusCode();
     } catch (const std::exception&) {
         co_return std::nullopt;

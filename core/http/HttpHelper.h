@@ -24,7 +24,7 @@ struct HttpResult {
     QString Body;
 };
 
-/// Requests that wait for the network and try again. What fails for good throws `HttpDownloadException`, which the
+/// Requests that wait for the network and try again. What fails for good throws `DownloadException`, which the
 /// caller reports. A redirection is never followed; it and a wrong media type are final at once.
 namespace HttpHelper {
 

@@ -113,7 +113,7 @@ QCoro::Task<std::optional<TicketReceipt>> ReadReceiptAsync(QCoro::Task<HttpResul
         isTaken = result.IsSuccess;
         if (isTaken)
             co_return Feedback::ReadReceipt(result.Body);
-    } catch (const HttpDownloadException& error) {
+    } catch (const DownloadException& error) {
         // A body cut short after a success.
         isTaken = error.StatusCode() && Extensions::IsSuccess(*error.StatusCode());
         Telemetry::TrackException(error, code);

@@ -27,7 +27,7 @@ const std::pair<QLatin1StringView, QLatin1StringView> FormatRespellings[] = {
 };
 
 /// The failure to reach a server that the attempt loop reports under one message, whatever the platform saw.
-const Platform::HttpTransportException* TransportFailureOf(const HttpDownloadException& download)
+const Platform::HttpTransportException* TransportFailureOf(const DownloadException& download)
 {
     const Platform::HttpTransportException* transport = nullptr;
     Inspect(download.InnerException(), [&](const std::exception& inner) {
@@ -39,7 +39,7 @@ const Platform::HttpTransportException* TransportFailureOf(const HttpDownloadExc
 QString Describe(const std::exception& error)
 {
     QString text = ReadableMessageOf(error);
-    const auto* download = dynamic_cast<const HttpDownloadException*>(&error);
+    const auto* download = dynamic_cast<const DownloadException*>(&error);
     // Reports keep that message, but the line says what really happened: the name may well have resolved.
     if (const auto* transport = download ? TransportFailureOf(*download) : nullptr;
         transport && text == "The server address or name could not be resolved")

@@ -77,7 +77,7 @@ void TrackUsage(const QString& localName, const QString& name, Properties proper
     }
 }
 
-bool IsWorthReporting(const HttpDownloadException& failure)
+bool IsWorthReporting(const DownloadException& failure)
 {
     const auto status = failure.StatusCode();
     if (!failure.HasInternetAccess() || status == HttpStatusCode::Forbidden
@@ -195,7 +195,7 @@ void Telemetry::TrackException(const std::exception& error, ExceptionCode code, 
                                const Properties& properties)
 {
     const bool isSent = AllowsErrors() && EnsureInitialized();
-    if (const auto* download = dynamic_cast<const HttpDownloadException*>(&error)) {
+    if (const auto* download = dynamic_cast<const DownloadException*>(&error)) {
         const auto status = download->StatusCode();
         if (isSent)
             TrackNetworkStatistics(false, status ? ToText(*status) : "Empty", download->DownloadUrl().toString());

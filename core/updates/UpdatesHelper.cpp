@@ -77,8 +77,7 @@ QCoro::Task<std::optional<CheckUpdateResultModel>> UpdatesHelper::CheckUpdatesAv
         TrackCheck(ToText(response.Status));
 
         if (!Extensions::IsSuccess(response.Status) && response.Status != HttpStatusCode::NotModified) {
-            Telemetry::TrackException(HttpDownloadException(HttpRequestException(), response, 1),
-                                      ExceptionCode::UPD006);
+            Telemetry::TrackException(DownloadException(HttpException(), response, 1), ExceptionCode::UPD006);
             co_return std::nullopt;
         }
         Telemetry::TrackNetworkStatistics(true, ToText(HttpStatusCode::Ok));

@@ -183,7 +183,7 @@ QCoro::Task<> BingPicture::ObtainFileAsync(Folder folder, CacheRefresh refresh)
         try {
             co_await DownloadFileAsync(folder);
             co_return;
-        } catch (const HttpDownloadException& error) {
+        } catch (const DownloadException& error) {
             const auto lower = BingPictureProvider::GetPreviousFormat(m_format.Size);
             if (!IsFormatUncertain() || !error.HasInternetAccess() || !lower)
                 throw;
@@ -199,10 +199,10 @@ QCoro::Task<> BingPicture::DownloadFileAsync(Folder folder) const
     try {
         const QSize size = co_await DownloadAsync(file.Draft(), 2);
         if (m_format.Key == "UHD" && std::min(size.width(), size.height()) <= FullHdLength)
-            throw HttpDownloadException("The archive does not have the picture in UHD.");
+            throw DownloadException("The archive does not have the picture in UHD.");
     } catch (const FormatError&) {
         if (IsFormatUncertain())
-            throw HttpDownloadException("The archive sent a broken picture.", std::current_exception());
+            throw DownloadException("The archive sent a broken picture.", std::current_exception());
         throw;
     }
     co_await RunOnPool([&] { file.Commit(); });

@@ -179,7 +179,7 @@ void DailyPicture::ReportRemovedMeanwhile() const
 
 void DailyPicture::Report(const std::exception& error, FailureCodes codes) const
 {
-    const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
+    const bool isDownload = dynamic_cast<const DownloadException*>(&error) != nullptr;
     const char* linkName = PictureType() == PictureType::Bing ? "CopyrightLink" : "DescriptionLink";
     Properties properties{{"OptimalPictureSize", SettingValue(OptimalPictureSize()).ToString()},
                           {PictureRecordKeys::DefaultPictureUrl, m_defaultPictureUrl.toString()},

@@ -232,7 +232,7 @@ QCoro::Task<LoadedImage> LoadAsync(QUrl url, QSize size, bool resize, NetworkCon
             .attempts = 3, .constraint = networkConstraint, .failAtFirstFailure = isLarge, .failAtFirstTimeout = true};
         const QByteArray content = co_await HttpHelper::FetchPictureAsync(url, options);
         co_return LoadedImage{co_await RunOnPool([&] { return DecodeUpright(content, resize ? size : QSize()); })};
-    } catch (const HttpDownloadException& error) {
+    } catch (const DownloadException& error) {
         const auto status = error.StatusCode();
         const bool isSizeMissing = status == HttpStatusCode::NotFound || status == HttpStatusCode::Found;
         if (!isLarge && status != HttpStatusCode::Found && !(isSizeWalk && isSizeMissing))

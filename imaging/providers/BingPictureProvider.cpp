@@ -206,7 +206,7 @@ QCoro::Task<std::shared_ptr<DailyPicture>> BingPictureProvider::FetchAsync(Reque
                            "offered.",
                            picture->CreateDate().toString(Qt::ISODate)));
             co_return picture;
-        } catch (const HttpDownloadException&) {
+        } catch (const DownloadException&) {
             if (!hasOtherHost)
                 throw;
             isOnChinaHost = true;
@@ -218,7 +218,7 @@ void BingPictureProvider::Report(const std::exception& error, const Request& req
 {
     Properties properties{
         {"Direction", ToText(request.Direction)}, {"Force", ToText(request.IsForced)}, {"JSON", request.Reply}};
-    if (dynamic_cast<const HttpDownloadException*>(&error)) {
+    if (dynamic_cast<const DownloadException*>(&error)) {
         Telemetry::TrackException(error, ExceptionCode::BPR002, properties);
         return;
     }

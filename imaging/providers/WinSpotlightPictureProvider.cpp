@@ -195,7 +195,7 @@ QCoro::Task<> WinSpotlightPictureProvider::RememberAsync(std::shared_ptr<DailyPi
 
 void WinSpotlightPictureProvider::Report(const std::exception& error, const Request& request) const
 {
-    const bool isDownload = dynamic_cast<const HttpDownloadException*>(&error) != nullptr;
+    const bool isDownload = dynamic_cast<const DownloadException*>(&error) != nullptr;
     Properties properties{{"Direction", ToText(request.Direction)}};
     if (!isDownload)
         properties.Set(RequestUrlKey, request.Address.toString());

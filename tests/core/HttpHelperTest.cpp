@@ -16,11 +16,11 @@ using Platform::HttpStatusCode;
 const char Unreachable[] = "The server address or name could not be resolved";
 
 template <typename Result>
-HttpDownloadException FailureOf(QCoro::Task<Result> request)
+DownloadException FailureOf(QCoro::Task<Result> request)
 {
     try {
         WaitFor(std::move(request));
-    } catch (const HttpDownloadException& failure) {
+    } catch (const DownloadException& failure) {
         return failure;
     }
     throw Exception("The request succeeded.");
@@ -201,8 +201,8 @@ TEST_F(HttpHelperTest, TakesAnUntypedBlobForAPictureOnlyFromTheDeliveryNetwork)
     server.Route("/CDN/plain", {200, "application/octet-stream", "blob"});
 
     EXPECT_EQ(WaitFor(HttpHelper::FetchPictureAsync(server.Url("/CDN/a"))), "blob");
-    EXPECT_THROW(WaitFor(HttpHelper::FetchPictureAsync(server.Url("/CDN/plain"))), HttpDownloadException);
-    EXPECT_THROW(WaitFor(HttpHelper::FetchPictureAsync(address)), HttpDownloadException);
+    EXPECT_THROW(WaitFor(HttpHelper::FetchPictureAsync(server.Url("/CDN/plain"))), DownloadException);
+    EXPECT_THROW(WaitFor(HttpHelper::FetchPictureAsync(address)), DownloadException);
 }
 
 TEST_F(HttpHelperTest, PostsAndPutsJson)

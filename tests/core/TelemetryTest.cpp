@@ -22,9 +22,9 @@ struct TelemetryTest : testing::Test {
         Telemetry::CustomEventLogged.Subscribe([this](const auto& logged) { localNames.append(logged.Name); });
 };
 
-HttpDownloadException DownloadFailure(std::optional<HttpStatusCode> status)
+DownloadException DownloadFailure(std::optional<HttpStatusCode> status)
 {
-    return {HttpRequestException(), QUrl("https://pictures.example/a"), 2, status};
+    return {HttpException(), QUrl("https://pictures.example/a"), 2, status};
 }
 
 TEST_F(TelemetryTest, NamesEachKindOfUsageAndDropsBlankOnes)
@@ -120,7 +120,7 @@ TEST_F(TelemetryTest, ItsOwnFailuresBecomeReports)
 TEST_F(TelemetryTest, ReportsKeepTheOldWordingThatStandardErrorSpellsRight)
 {
     testing::internal::CaptureStderr();
-    Telemetry::TrackException(HttpRequestException(), ExceptionCode::DBG002);
+    Telemetry::TrackException(HttpException(), ExceptionCode::DBG002);
     Telemetry::TrackException(Exception("The request is not successfully, twice"), ExceptionCode::DBG002);
     Telemetry::TrackException(Exception("An error occured with the Cloud file provider, see inner exception.",
                                         std::make_exception_ptr(Exception("No such device"))),
