@@ -15,18 +15,6 @@ using namespace Platform;
 
 namespace {
 
-// The group's table, in the order of a switch's move. Its order is the reports' too. Older versions stored whether
-// the picture went on the live tile; no desktop here draws tiles, so that row is only moved and reported.
-const Preference<bool> TileKey{.Key = "IsAppTileUseDailyImage", .Default = false};
-const Preference<bool> AlertKey{
-    .Key = "IsThrowAlertWhenNewImageAvailableEnabled", .Default = false, .ReportedIn = ReportPart::Alert};
-const Preference<bool> AutoSaveKey{.Key = StoredKeys::AutoSave, .Default = false};
-const Preference<TimeAlertOption> AlertTimingKey{
-    .Key = "AlertSelectedOption", .Default = TimeAlertOption::Automatic, .ReportedIn = ReportPart::Alert};
-const Preference<std::chrono::milliseconds> AlertTimeKey{
-    .Key = "CustomTimeForAlert", .Default = std::chrono::hours(7), .ReportedIn = ReportPart::AlertMinutes};
-const auto Table = std::tie(TileKey, AlertKey, AutoSaveKey, AlertTimingKey, AlertTimeKey);
-
 // Bing's own rows. The report spells the region's name otherwise than the store does.
 const Preference<BingRegionalSource> RegionKey{
     .Key = "RegionalDailyImagesSource", .Default = BingRegionalSource::Auto, .ReportedAs = "RegionalDailyImageSource"};
@@ -35,7 +23,7 @@ const Preference<QString> QualityKey{.Key = "PictureQualityLevelKey",
                                      .Default = "auto",
                                      .Copy = KeptIn::ChosenCopyLeftBehind,
                                      .ReportedIn = ReportPart::NotReported};
-const auto BingTable = std::tuple_cat(Table, std::tie(RegionKey, QualityKey));
+const auto BingTable = std::tuple_cat(DailySourceRows::Table, std::tie(RegionKey, QualityKey));
 
 constexpr char OptimalSizeKey[] = "OptimalPictureSize";
 
@@ -80,42 +68,42 @@ void DailySourceSettings::SetCurrentPictureRecord(const std::optional<SettingRec
 
 bool DailySourceSettings::IsNewPictureAnnounced() const
 {
-    return Get(AlertKey);
+    return Get(DailySourceRows::IsNewPictureAnnounced);
 }
 
 void DailySourceSettings::SetIsNewPictureAnnounced(bool value)
 {
-    Set(AlertKey, value);
+    Set(DailySourceRows::IsNewPictureAnnounced, value);
 }
 
 TimeAlertOption DailySourceSettings::AlertSelectedOption() const
 {
-    return Get(AlertTimingKey);
+    return Get(DailySourceRows::AlertTiming);
 }
 
 void DailySourceSettings::SetAlertSelectedOption(TimeAlertOption option)
 {
-    Set(AlertTimingKey, option);
+    Set(DailySourceRows::AlertTiming, option);
 }
 
 std::chrono::milliseconds DailySourceSettings::CustomTimeForAlert() const
 {
-    return Get(AlertTimeKey);
+    return Get(DailySourceRows::AlertTime);
 }
 
 void DailySourceSettings::SetCustomTimeForAlert(std::chrono::milliseconds time)
 {
-    Set(AlertTimeKey, time);
+    Set(DailySourceRows::AlertTime, time);
 }
 
 bool DailySourceSettings::IsAutoSaveImage() const
 {
-    return Get(AutoSaveKey);
+    return Get(DailySourceRows::IsAutoSave);
 }
 
 void DailySourceSettings::SetIsAutoSaveImage(bool value)
 {
-    Set(AutoSaveKey, value);
+    Set(DailySourceRows::IsAutoSave, value);
 }
 
 FolderReference DailySourceSettings::AutoSaveImagesDirectory() const
@@ -188,7 +176,7 @@ QCoro::Task<std::optional<Folder>> DailySourceSettings::OpenAutoSaveDirectoryAsy
 Properties DailySourceSettings::ReportedProperties() const
 {
     Properties properties = RoamingProperties();
-    AddReported(properties, Table);
+    AddReported(properties, DailySourceRows::Table);
     return properties;
 }
 
@@ -197,9 +185,9 @@ void DailySourceSettings::Report() const
     Telemetry::TrackEvent("SetSettings." + m_source.Name, ReportedProperties());
 
     Properties alert;
-    AddReported(alert, Table, ReportPart::Alert);
+    AddReported(alert, DailySourceRows::Table, ReportPart::Alert);
     Metrics minutes;
-    AddReportedMinutes(minutes, Table);
+    AddReportedMinutes(minutes, DailySourceRows::Table);
     Telemetry::TrackEvent("SetSettings.Alert." + m_source.Name, alert, minutes);
 }
 
@@ -241,7 +229,8 @@ Properties BingSettings::ReportedProperties() const
 }
 
 WinSpotlightSettings::WinSpotlightSettings()
-    : DailySourceSettings({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001}, Table)
+    : DailySourceSettings({Data::PictureType::WindowsSpotlight, "WinSpotlight", ExceptionCode::WSC001},
+                          DailySourceRows::Table)
 {
 }
 

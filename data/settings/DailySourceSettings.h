@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "data/StoredKeys.h"
 #include "data/settings/FolderReference.h"
 #include "data/settings/PreferenceGroup.h"
 #include "platform/storage/Folder.h"
@@ -9,9 +10,38 @@
 
 namespace Orvinel::SolvaneApp::Data {
 
+/// The rows that the two sources of daily pictures have in common.
+namespace DailySourceRows {
+
+/// Whether the picture went on the live tile, as older versions stored it. No desktop here draws tiles, so the row is
+/// only moved and reported.
+inline const Preference<bool> IsTilePreview{.Key = "IsAppTileUseDailyImage", .Default = false};
+inline const Preference<bool> IsNewPictureAnnounced{
+    .Key = "IsThrowAlertWhenNewImageAvailableEnabled", .Default = false, .ReportedIn = ReportPart::Alert};
+inline const Preference<bool> IsAutoSave{.Key = StoredKeys::AutoSave, .Default = false};
+inline const Preference<TimeAlertOption> AlertTiming{
+    .Key = "AlertSelectedOption", .Default = TimeAlertOption::Automatic, .ReportedIn = ReportPart::Alert};
+/// A time of day.
+inline const Preference<std::chrono::milliseconds> AlertTime{
+    .Key = "CustomTimeForAlert", .Default = std::chrono::hours(7), .ReportedIn = ReportPart::AlertMinutes};
+
+/// In the order of a switch's move, and of the reports.
+inline const auto Table = std::tie(IsTilePreview, IsNewPictureAnnounced, IsAutoSave, AlertTiming, AlertTime);
+
+/// What is done with each new picture, apart from showing it on a target: the rows that a source's page shows.
+inline const auto Uses = std::tie(IsAutoSave, IsNewPictureAnnounced, AlertTiming, AlertTime);
+using UseValues = RowValues<std::remove_const_t<decltype(Uses)>>;
+
+} // namespace DailySourceRows
+
 /// What the two sources of daily pictures have in common.
 class DailySourceSettings : public PreferenceGroup {
 public:
+    // Any row of `DailySourceRows`, one at a time, or the uses all at once.
+    using PreferenceGroup::Get;
+    using PreferenceGroup::Set;
+    DailySourceRows::UseValues ReadUses() const { return ReadRows(DailySourceRows::Uses); }
+
     Data::PictureType PictureType() const { return m_source.Type; }
 
     /// The size in which pictures are downloaded for this display.

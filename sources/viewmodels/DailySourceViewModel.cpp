@@ -13,7 +13,7 @@ using namespace Data;
 DailySourceViewModel::DailySourceViewModel(PictureType type)
     : m_type(type)
     , m_isRoamingEnabled(Settings::For(type).IsRoamingEnabled())
-    , m_uses(ReadUses())
+    , m_uses(Settings::For(type).ReadUses())
     , m_autosaveFolder(MakeModel<AutoSaveFolder>(type))
 {
     m_subscriptions.push_back(SettingsEvents::PictureChanging.Subscribe(
@@ -25,11 +25,14 @@ DailySourceViewModel::DailySourceViewModel(PictureType type)
     AnnounceBanner();
 }
 
-DailySourceViewModel::Uses DailySourceViewModel::ReadUses() const
+DailySourceSettings& DailySourceViewModel::SourceSettings() const
 {
-    const auto& settings = Settings::For(m_type);
-    return {settings.IsAutoSaveImage(), settings.IsNewPictureAnnounced(), settings.AlertSelectedOption(),
-            settings.CustomTimeForAlert()};
+    return Settings::For(m_type);
+}
+
+bool DailySourceViewModel::Differs(const Uses& other) const
+{
+    return std::apply([&](const auto&... row) { return (m_uses.Differs(other, *row.first) || ...); }, RowSignals());
 }
 
 Choices DailySourceViewModel::TimeItems() const
@@ -39,7 +42,7 @@ Choices DailySourceViewModel::TimeItems() const
 
 int DailySourceViewModel::CustomTimeForAlert() const
 {
-    return static_cast<int>(std::chrono::floor<std::chrono::minutes>(m_uses.AlertTime).count());
+    return static_cast<int>(std::chrono::floor<std::chrono::minutes>(m_uses[DailySourceRows::AlertTime]).count());
 }
 
 void DailySourceViewModel::SetIsRoamingEnabled(bool value)
@@ -47,26 +50,16 @@ void DailySourceViewModel::SetIsRoamingEnabled(bool value)
     Store([&] { Settings::For(m_type).SelectStore(value); });
 }
 
-void DailySourceViewModel::SetIsAutoSaveImage(bool value)
-{
-    Store([&] { Settings::For(m_type).SetIsAutoSaveImage(value); });
-}
-
-void DailySourceViewModel::SetIsNewPictureAnnounced(bool value)
-{
-    Store([&] { Settings::For(m_type).SetIsNewPictureAnnounced(value); });
-}
-
 void DailySourceViewModel::SetSelectedTimeItem(int option)
 {
     if (option != SelectedTimeItem())
-        Store([&] { Settings::For(m_type).SetAlertSelectedOption(static_cast<TimeAlertOption>(option)); });
+        Store(DailySourceRows::AlertTiming, static_cast<TimeAlertOption>(option));
 }
 
 void DailySourceViewModel::SetCustomTimeForAlert(int minutes)
 {
     if (minutes != CustomTimeForAlert())
-        Store([&] { Settings::For(m_type).SetCustomTimeForAlert(std::chrono::minutes(minutes)); });
+        Store(DailySourceRows::AlertTime, std::chrono::minutes(minutes));
 }
 
 void DailySourceViewModel::Store(const std::function<void()>& write)
@@ -84,18 +77,18 @@ void DailySourceViewModel::FollowSettings()
 {
     SetProperty(m_isRoamingEnabled, Settings::For(m_type).IsRoamingEnabled(),
                 &DailySourceViewModel::isRoamingEnabledChanged);
-    const Uses before = std::exchange(m_uses, ReadUses());
-    if (m_uses == before)
+    const Uses before = std::exchange(m_uses, SourceSettings().ReadUses());
+    if (!Differs(before))
         return;
     AnnounceUses(before);
     AnnounceBanner();
 
     // Notifications show a file of their own, which is made only while they are wanted.
-    const bool needsMoreFiles = m_uses.Alert && !before.Alert;
+    const bool needsMoreFiles = IsNewPictureAnnounced() && !before[DailySourceRows::IsNewPictureAnnounced];
     if (const auto picture = needsMoreFiles ? Settings::For(m_type).CurrentImage() : nullptr)
         picture->UpdateCacheIfNeeded();
     Tasks::PicturesSyncTask::Initialize();
-    if (m_uses.AutoSave && !before.AutoSave)
+    if (IsAutoSaveImage() && !before[DailySourceRows::IsAutoSave])
         m_autosaveFolder->Validate();
 }
 
@@ -107,28 +100,22 @@ void DailySourceViewModel::AnnounceUses(const Uses& old)
         if (isChanged)
             Q_EMIT(this->*changed)();
     };
-    announce(now.AutoSave != old.AutoSave, &DailySourceViewModel::isAutoSaveImageChanged);
-    announce(now.Alert != old.Alert, &DailySourceViewModel::isNewPictureAnnouncedChanged);
-    announce(now.AlertOption != old.AlertOption, &DailySourceViewModel::selectedTimeItemChanged);
-    announce((now.AlertOption == TimeAlertOption::SpecificTime) != (old.AlertOption == TimeAlertOption::SpecificTime),
+    std::apply([&](const auto&... row) { (announce(now.Differs(old, *row.first), row.second), ...); }, RowSignals());
+    announce(IsTimeForAlertCustomizedIn(now) != IsTimeForAlertCustomizedIn(old),
              &DailySourceViewModel::isTimeForAlertCustomizedChanged);
-    announce(now.AlertTime != old.AlertTime, &DailySourceViewModel::customTimeForAlertChanged);
 }
 
 /// Another process or device may have changed a choice. The page now shows it, and stores it as though it had been
 /// made here, so that leaving the page reports the group as it does after the user's own change.
 void DailySourceViewModel::AdoptOutsideChanges()
 {
-    auto& settings = Settings::For(m_type);
-    const Uses stored = ReadUses();
-    if (stored.Alert != m_uses.Alert)
-        settings.SetIsNewPictureAnnounced(stored.Alert);
-    if (stored.AlertOption != m_uses.AlertOption)
-        settings.SetAlertSelectedOption(stored.AlertOption);
-    if (stored.AlertTime != m_uses.AlertTime)
-        settings.SetCustomTimeForAlert(stored.AlertTime);
-    if (stored.AutoSave != m_uses.AutoSave)
-        settings.SetIsAutoSaveImage(stored.AutoSave);
+    const DailySourceSettings& settings = SourceSettings();
+    const Uses stored = settings.ReadUses();
+    const auto adopt = [&](const auto& row) {
+        if (stored.Differs(m_uses, row))
+            settings.Set(row, stored[row]);
+    };
+    std::apply([&](const auto&... row) { (adopt(*row.first), ...); }, RowSignals());
 }
 
 void DailySourceViewModel::picturePreview()

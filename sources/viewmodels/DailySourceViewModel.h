@@ -3,11 +3,12 @@
 #include "app/models/ChoiceItems.h"
 #include "app/models/PictureDetails.h"
 #include "app/models/PicturePageViewModel.h"
-#include "data/Enums.h"
-#include "platform/settings/SettingValue.h"
+#include "data/settings/DailySourceSettings.h"
 #include "sources/viewmodels/AutoSaveFolder.h"
 
 namespace Orvinel::SolvaneApp::App {
+
+namespace DailySourceRows = Data::DailySourceRows;
 
 /// The page of a source of daily pictures: today's picture, and whether new ones are saved and announced.
 class DailySourceViewModel : public Orvinel::SolvaneApp::App::PicturePageViewModel {
@@ -37,14 +38,14 @@ public:
     bool IsRoamingEnabled() const { return m_isRoamingEnabled; }
     void SetIsRoamingEnabled(bool value);
 
-    bool IsAutoSaveImage() const { return m_uses.AutoSave; }
-    void SetIsAutoSaveImage(bool value);
+    bool IsAutoSaveImage() const { return m_uses[DailySourceRows::IsAutoSave]; }
+    void SetIsAutoSaveImage(bool value) { Store(DailySourceRows::IsAutoSave, value); }
 
-    bool IsNewPictureAnnounced() const { return m_uses.Alert; }
-    void SetIsNewPictureAnnounced(bool value);
-    int SelectedTimeItem() const { return static_cast<int>(m_uses.AlertOption); }
+    bool IsNewPictureAnnounced() const { return m_uses[DailySourceRows::IsNewPictureAnnounced]; }
+    void SetIsNewPictureAnnounced(bool value) { Store(DailySourceRows::IsNewPictureAnnounced, value); }
+    int SelectedTimeItem() const { return static_cast<int>(m_uses[DailySourceRows::AlertTiming]); }
     void SetSelectedTimeItem(int option);
-    bool IsTimeForAlertCustomized() const { return m_uses.AlertOption == Data::TimeAlertOption::SpecificTime; }
+    bool IsTimeForAlertCustomized() const { return IsTimeForAlertCustomizedIn(m_uses); }
     /// In minutes since midnight.
     int CustomTimeForAlert() const;
     void SetCustomTimeForAlert(int minutes);
@@ -69,29 +70,43 @@ Q_SIGNALS:
 protected:
     /// Writes to the settings, and follows them.
     void Store(const std::function<void()>& write);
+    /// Writes the row, and follows what it changes.
+    template <typename Value>
+    void Store(const Data::Preference<Value>& row, const std::type_identity_t<Value>& value)
+    {
+        Store([&] { SourceSettings().Set(row, value); });
+    }
     /// Shows what is stored, and does what its difference from the values shown so far calls for.
     virtual void FollowSettings();
     /// Stores again what was changed elsewhere since it was shown, as the page's own choice.
     virtual void AdoptOutsideChanges();
 
 private:
-    /// What is done with each new picture, apart from showing it on a target.
-    struct Uses {
-        bool AutoSave;
-        bool Alert;
-        Data::TimeAlertOption AlertOption;
-        std::chrono::milliseconds AlertTime;
+    using Uses = DailySourceRows::UseValues;
 
-        bool operator==(const Uses&) const = default;
-    };
+    /// Each row that a property shows, with that property's signal.
+    static auto RowSignals()
+    {
+        return std::tuple(
+            std::pair(&DailySourceRows::IsAutoSave, &DailySourceViewModel::isAutoSaveImageChanged),
+            std::pair(&DailySourceRows::IsNewPictureAnnounced, &DailySourceViewModel::isNewPictureAnnouncedChanged),
+            std::pair(&DailySourceRows::AlertTiming, &DailySourceViewModel::selectedTimeItemChanged),
+            std::pair(&DailySourceRows::AlertTime, &DailySourceViewModel::customTimeForAlertChanged));
+    }
 
-    Uses ReadUses() const;
+    static bool IsTimeForAlertCustomizedIn(const Uses& uses)
+    {
+        return uses[DailySourceRows::AlertTiming] == Data::TimeAlertOption::SpecificTime;
+    }
+    Data::DailySourceSettings& SourceSettings() const;
+    /// Whether any row of the uses reads otherwise in `other`.
+    bool Differs(const Uses& other) const;
     void AnnounceUses(const Uses& old);
     void ShowCurrentPicture();
     void CheckFolderAndPicture();
     QCoro::Task<> FetchAsync();
 
-    bool IsNotLimitedConnectionRequired() const override { return m_uses.Alert || m_uses.AutoSave; }
+    bool IsNotLimitedConnectionRequired() const override { return IsNewPictureAnnounced() || IsAutoSaveImage(); }
 
     Data::PictureType m_type;
     bool m_isRoamingEnabled;
