@@ -50,8 +50,9 @@ QString Text(GSettings* settings, const QString& key)
 /// missing, and the desktop never sees them.
 bool IsStored()
 {
-    const char* backend = G_OBJECT_TYPE_NAME(g_settings_backend_get_default());
-    return qstrcmp(backend, "GMemorySettingsBackend") != 0 && qstrcmp(backend, "GNullSettingsBackend") != 0;
+    const Owned<GSettingsBackend> backend(g_settings_backend_get_default());
+    const char* kind = G_OBJECT_TYPE_NAME(backend.get());
+    return qstrcmp(kind, "GMemorySettingsBackend") != 0 && qstrcmp(kind, "GNullSettingsBackend") != 0;
 }
 
 /// Sets the keys in one write, waits until the store has it, and gives the keys as the store reads them then.
