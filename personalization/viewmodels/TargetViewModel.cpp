@@ -2,6 +2,7 @@
 
 #include "app/helpers/Guarded.h"
 #include "app/infrastructure/Navigation.h"
+#include "app/models/ChangedRows.h"
 #include "core/Device.h"
 #include "data/PictureFits.h"
 #include "data/settings/Settings.h"
@@ -135,7 +136,7 @@ void TargetViewModel::AnnounceSettings(const Values& old, bool wasRoamingEnabled
         if (isChanged)
             Q_EMIT(this->*changed)();
     };
-    std::apply([&](const auto&... row) { (announce(now.Differs(old, *row.first), row.second), ...); }, RowSignals());
+    EmitChangedRows(*this, now, old, RowSignals());
     announce(m_isRoamingEnabled != wasRoamingEnabled, &TargetViewModel::isRoamingEnabledChanged);
 
     // Each source has a description of its own.

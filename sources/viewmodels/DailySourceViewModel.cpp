@@ -1,6 +1,7 @@
 #include "sources/viewmodels/DailySourceViewModel.h"
 
 #include "app/helpers/Guarded.h"
+#include "app/models/ChangedRows.h"
 #include "data/pictures/Picture.h"
 #include "data/settings/Settings.h"
 #include "data/settings/SettingsEvents.h"
@@ -100,7 +101,7 @@ void DailySourceViewModel::AnnounceUses(const Uses& old)
         if (isChanged)
             Q_EMIT(this->*changed)();
     };
-    std::apply([&](const auto&... row) { (announce(now.Differs(old, *row.first), row.second), ...); }, RowSignals());
+    EmitChangedRows(*this, now, old, RowSignals());
     announce(IsTimeForAlertCustomizedIn(now) != IsTimeForAlertCustomizedIn(old),
              &DailySourceViewModel::isTimeForAlertCustomizedChanged);
 }
