@@ -3,9 +3,9 @@
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/desktop/DesktopEnvironment.h"
+#include "platform/system/BusReply.h"
 #include "platform/system/TextCatalogue.h"
 
-#include <QCoroDBusPendingCall>
 #include <QDBusConnection>
 #include <QDBusPendingCall>
 #include <QProcess>
@@ -67,7 +67,7 @@ QCoro::Task<QVariant> CallAsync(QDBusMessage method, QVariantList arguments)
         throw DesktopException(TextCatalogue::Find("Desktop/NoSessionBus"));
 
     method.setArguments(arguments);
-    const QDBusMessage reply = co_await bus.asyncCall(method, AnswerLimit.count());
+    const QDBusMessage reply = co_await ReplyAsync(bus.asyncCall(method, AnswerLimit.count()));
     switch (QDBusError(reply).type()) {
     case QDBusError::NoError:
         co_return reply.arguments().value(0);

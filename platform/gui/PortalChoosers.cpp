@@ -4,9 +4,9 @@
 #include "platform/base/Text.h"
 #include "platform/gui/WindowHandle.h"
 #include "platform/storage/XdgFolders.h"
+#include "platform/system/BusReply.h"
 #include "platform/system/TextCatalogue.h"
 
-#include <QCoroDBusPendingCall>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -190,7 +190,7 @@ QCoro::Task<std::optional<QStringList>> ChooseAsync(QString method, QString titl
     const WindowHandle parent(owner);
     auto call = QDBusMessage::createMethodCall(Portal, PortalPath, FileChooser, method);
     call << parent.Text() << title << options;
-    const QDBusMessage reply = co_await bus.asyncCall(call);
+    const QDBusMessage reply = co_await ReplyAsync(bus.asyncCall(call));
     if (reply.type() != QDBusMessage::ReplyMessage)
         throw Exception("The desktop's file chooser failed: " + reply.errorMessage());
     if (const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path(); path != request.Path())
@@ -241,7 +241,7 @@ QCoro::Task<bool> PortalChoosers::UsesPortalAsync()
         // Asking activates a portal that does not run yet.
         auto call = QDBusMessage::createMethodCall(Portal, PortalPath, "org.freedesktop.DBus.Properties", "Get");
         call << QString(FileChooser) << QString("version");
-        const QDBusMessage reply = co_await bus.asyncCall(call);
+        const QDBusMessage reply = co_await ReplyAsync(bus.asyncCall(call));
         const unsigned version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
         usable = reply.type() == QDBusMessage::ReplyMessage && version >= MinimumVersion;
     }

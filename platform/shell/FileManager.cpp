@@ -1,6 +1,7 @@
 #include "platform/shell/FileManager.h"
 
-#include <QCoroDBusPendingCall>
+#include "platform/system/BusReply.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -18,7 +19,7 @@ QCoro::Task<bool> ShowAsync(QString method, QUrl item, Folder folder)
     auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/FileManager1", service, method);
     request << QStringList{item.toString(QUrl::FullyEncoded)} << QString();
     const QDBusPendingCall call = QDBusConnection::sessionBus().asyncCall(request);
-    const QDBusMessage reply = co_await call;
+    const QDBusMessage reply = co_await ReplyAsync(call);
     co_return reply.type() == QDBusMessage::ReplyMessage || QProcess::startDetached("xdg-open", {folder.Path()});
 }
 

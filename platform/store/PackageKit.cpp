@@ -3,8 +3,8 @@
 #include "platform/base/Text.h"
 #include "platform/settings/Transaction.h"
 #include "platform/store/Store.h"
+#include "platform/system/BusReply.h"
 
-#include <QCoroDBusPendingCall>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -33,7 +33,7 @@ QCoro::Task<QVariant> CallAsync(QString path, QString interface, QString method,
     auto call = QDBusMessage::createMethodCall(Service, path, interface, method);
     call.setArguments(arguments);
     const QDBusPendingCall pending = QDBusConnection::systemBus().asyncCall(call);
-    const QDBusMessage reply = co_await pending;
+    const QDBusMessage reply = co_await ReplyAsync(pending);
     if (reply.type() == QDBusMessage::ReplyMessage)
         co_return reply.arguments().value(0);
 

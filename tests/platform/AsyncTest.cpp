@@ -1,7 +1,10 @@
+#include "platform/system/BusReply.h"
 #include "platform/system/Clock.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PrivateBus.h"
 #include "tests/support/Testing.h"
 
+#include <QDBusVirtualObject>
 #include <QThread>
 #include <QThreadPool>
 
@@ -62,8 +65,23 @@ struct FrameProbe {
     ~FrameProbe() { ChildRole::Say("freed " + Name); }
 };
 
+/// Takes every call and never answers it.
+class SilentObject : public QDBusVirtualObject {
+public:
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
+};
+
 /// Leaves coroutines waiting in each way that a program's work can, and ends as the programs do.
 const ChildRole Abandoner("abandoner", [](const QStringList&) {
+    static SilentObject silent;
+    QDBusConnection peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "silent peer");
+    peer.registerVirtualObject("/silent", &silent);
+    RunDetached([](QString service) -> QCoro::Task<> {
+        const FrameProbe probe{"a call on the bus"};
+        co_await Platform::ReplyAsync(QDBusConnection::sessionBus().asyncCall(
+            QDBusMessage::createMethodCall(service, "/silent", "test.Silent", "Wait")));
+    }(peer.baseService()));
     const Completion<> never;
     RunDetached([](Completion<> awaited) -> QCoro::Task<> {
         const FrameProbe probe{"a waiter"};
@@ -101,11 +119,13 @@ const ChildRole Abandoner("abandoner", [](const QStringList&) {
 
 TEST(Async, TheProgramsEndUnwindsTheWorkThatStillWaits)
 {
+    const PrivateBus bus(QDBusConnection::SessionBus);
     ChildProcess child(Abandoner);
 
     EXPECT_EQ(child.WaitForExit(), 0);
     EXPECT_THAT(child.Output().split('\n', Qt::SkipEmptyParts),
-                UnorderedElementsAre("freed a waiter", "freed a delay", "freed pool work and the wait after it",
+                UnorderedElementsAre("freed a call on the bus", "freed a waiter", "freed a delay",
+                                     "freed pool work and the wait after it",
                                      "freed pool work that the pool counts out",
                                      "freed a caller that handles failures"));
     EXPECT_EQ(child.Errors(), "");
