@@ -16,7 +16,7 @@ namespace Orvinel::SolvaneApp::App {
 class Navigator;
 class ThemeService;
 
-/// The window and its services. There is one at a time, and it needs a `QApplication`.
+/// The window and its services. There is one at a time, and it needs a `QGuiApplication`.
 class ForegroundApp : public QObject {
 public:
     /// Starts the lower layers, makes the window and carries out the first activation.

@@ -5,7 +5,7 @@
 #include "platform/system/ProgramExit.h"
 #include "programs/CommandLine.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 using namespace Orvinel::SolvaneApp;
 using Platform::Activation;
@@ -21,7 +21,7 @@ Opens Solvane's window, or brings the open one to the front.
   --toast   does what a click on one of Solvane's notifications does)"};
 
 /// Without a display Qt writes several lines about plug-ins, and aborts.
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
+std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv)
 {
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString&) {
         if (type != QtFatalMsg)
@@ -29,7 +29,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv)
         std::fputs("solvane: There is no display to open the window on. Start it from a desktop session.\n", stderr);
         std::_Exit(EXIT_FAILURE);
     });
-    auto application = std::make_unique<QApplication>(argc, argv);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
     qInstallMessageHandler(nullptr);
     return application;
 }

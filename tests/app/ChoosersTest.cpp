@@ -9,10 +9,9 @@
 #include "tests/support/PortalStandIn.h"
 #include "tests/support/PrivateBus.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QLineEdit>
+#include <QGuiApplication>
+#include <QQmlContext>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -23,39 +22,77 @@ using Platform::Folder;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-QFileDialog& OpenDialog()
+/// Qt Quick's dialog that is open over one of the windows.
+QObject* FindDialog()
 {
-    if (!Eventually([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }))
-        throw Exception("No dialog was opened.");
-    return *static_cast<QFileDialog*>(QApplication::activeModalWidget());
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        for (QObject* child : window->children()) {
+            if (child->inherits("QQuickAbstractDialog") && child->property("visible").toBool())
+                return child;
+        }
+    }
+    return nullptr;
 }
 
-void Enter(const QString& name)
+QObject& OpenDialog()
 {
-    QDialog& dialog = OpenDialog();
-    dialog.findChild<QLineEdit*>("fileNameEdit")->setText(name);
-    dialog.accept();
+    if (!Eventually([] { return FindDialog() != nullptr; }))
+        throw Exception("No dialog was opened.");
+    return *FindDialog();
+}
+
+/// Picks the file or folder of the name in Qt's own dialog, or types the new name, and accepts.
+void Enter(const TestWindow& window, const QString& name)
+{
+    QObject& dialog = OpenDialog();
+    const QFileInfo chosen(QDir(dialog.property("currentFolder").toUrl().toLocalFile()).filePath(name));
+    // What the dialog draws belongs to its own QML, whose root holds the choice.
+    QObject* drawn = qmlContext(&window.Find("dialogTitleBarLabel"))->contextObject();
+    if (chosen.exists()) {
+        drawn->setProperty("currentFolder", QUrl::fromLocalFile(chosen.path()));
+        drawn->setProperty(chosen.isDir() ? "selectedFolder" : "selectedFile", QUrl::fromLocalFile(chosen.filePath()));
+    } else {
+        QQuickItem& field = window.Find("fileNameTextField");
+        field.setProperty("text", chosen.fileName());
+        QMetaObject::invokeMethod(&field, "editingFinished");
+    }
+    QMetaObject::invokeMethod(drawn, "accept");
 }
 
 TEST(Choosers, StartInThePicturesAndGiveWhatWasChosen)
 {
     const auto photo = MakeFile("Pictures/Trips/photo.JPG");
+    const Folder pictures = photo.Parent().Parent();
     const ProbePages pages;
     const TestWindow window;
+    const auto shows = [](const char* property) { return OpenDialog().property(property); };
 
     auto opened = Choosers::Current().ChooseFileAsync({".jpg"});
-    Enter("Trips/photo.JPG");
+    EXPECT_EQ(shows("title"), "Choose a picture");
+    EXPECT_EQ(shows("currentFolder").toUrl().toLocalFile(), pictures.Path());
+    EXPECT_EQ(shows("nameFilters"), QStringList{"Pictures (*.jpg *.JPG)"});
+    Enter(window, "Trips/photo.JPG");
     EXPECT_EQ(WaitFor(std::move(opened)), photo);
 
     auto folder = Choosers::Current().ChooseFolderAsync("Add");
-    Enter("Trips");
+    EXPECT_EQ(shows("title"), "Choose a folder");
+    EXPECT_EQ(shows("acceptLabel"), "Add");
+    Enter(window, "Trips");
     EXPECT_EQ(WaitFor(std::move(folder)), photo.Parent());
 
-    auto saved = Choosers::Current().ChooseSaveFileAsync({{"JPEG", {".jpg"}}}, "lake.jpg");
-    Enter("copy");
-    EXPECT_EQ(WaitFor(std::move(saved)), photo.Parent().Parent().FileNamed("copy.jpg"));
+    auto saved = Choosers::Current().ChooseSaveFileAsync({{"JPEG", {".jpg"}}, {"PNG", {".png"}}}, "lake.jpg");
+    EXPECT_EQ(shows("title"), "Save the picture");
+    EXPECT_EQ(shows("selectedFile").toUrl().toLocalFile(), pictures.FileNamed("lake.jpg").Path());
+    EXPECT_EQ(shows("nameFilters"), QStringList({"JPEG (*.jpg *.JPG)", "PNG (*.png *.PNG)"}));
+    Enter(window, "copy");
+    EXPECT_EQ(WaitFor(std::move(saved)), pictures.FileNamed("copy.jpg"));
+
+    auto cancelled = Choosers::Current().ChooseFileAsync({".jpg"});
+    QMetaObject::invokeMethod(&OpenDialog(), "reject");
+    EXPECT_FALSE(WaitFor(std::move(cancelled)));
 
     auto abandoned = Choosers::Current().ChooseFolderAsync("Add");
+    OpenDialog();
     window.Application().Close(0);
     EXPECT_FALSE(WaitFor(std::move(abandoned)));
 }
@@ -247,7 +284,7 @@ TEST_P(WithoutPortal, ChoosesInQtsDialog)
     const TestWindow window;
 
     auto folder = Choosers::Current().ChooseFolderAsync("Add");
-    Enter("Trips");
+    Enter(window, "Trips");
     EXPECT_EQ(WaitFor(std::move(folder)), trips);
     EXPECT_TRUE(!portal || portal->Requests().empty());
 }
@@ -263,8 +300,8 @@ TEST(Clipboard, OffersThePictureAndItsTexts)
     picture.fill(Qt::red);
     Platform::Clipboard::Set({.Picture = picture, .Title = "Lake", .Link = QUrl("https://example.org/")});
 
-    EXPECT_EQ(QApplication::clipboard()->image(), picture);
-    EXPECT_EQ(QApplication::clipboard()->text(), "Lake\nhttps://example.org/");
+    EXPECT_EQ(QGuiApplication::clipboard()->image(), picture);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Lake\nhttps://example.org/");
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "app/infrastructure/ThemeService.h"
 #include "data/settings/Settings.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -22,7 +22,7 @@ const bool HasWindowApplication = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + MakeFile("screen.json", Screen).Path().toUtf8());
         qputenv("QT_QUICK_BACKEND", "software");
         qputenv("QML_DISABLE_DISK_CACHE", "1");
-        return std::make_unique<QApplication>(argc, argv);
+        return std::make_unique<QGuiApplication>(argc, argv);
     };
     return true;
 }();

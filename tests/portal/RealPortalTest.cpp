@@ -10,7 +10,7 @@
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -24,7 +24,7 @@ using namespace Data;
 
 const bool HasWindowApplication = [] {
     CreateApplication = [](int& argc, char** argv) -> std::unique_ptr<QCoreApplication> {
-        return std::make_unique<QApplication>(argc, argv);
+        return std::make_unique<QGuiApplication>(argc, argv);
     };
     return true;
 }();

@@ -7,7 +7,7 @@
 #include "sources/viewer/PictureViewModel.h"
 #include "tests/support/PictureServices.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -79,7 +79,7 @@ int Serve()
 
 int main(int argc, char** argv)
 {
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     if (argc == 1)
         return Serve();
     Measure();

@@ -8,7 +8,7 @@
 #include "data/settings/Settings.h"
 #include "platform/base/Exceptions.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCoroTimer>
 #include <QQmlComponent>
 #include <QQmlDebuggingEnabler>
@@ -43,7 +43,7 @@ void Mark(QQmlEngine& engine, const QString& name)
 int main(int argc, char** argv)
 {
     QQmlDebuggingEnabler::enableDebugging(false);
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     Data::Settings::BackgroundSettings().Set(Data::TargetRows::Source, Data::PictureSourceOption::Photo);
     Data::Settings::BackgroundSettings().Set(Data::TargetRows::Fit, Data::PictureFitOption::Fill);
 

@@ -4,7 +4,7 @@
 #include "app/ForegroundApp.h"
 #include "app/shell/Navigator.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCoroTimer>
 #include <QQuickWindow>
 
@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 int main(int argc, char** argv)
 {
-    const QApplication application(argc, argv);
+    const QGuiApplication application(argc, argv);
     const bool staysIdle = argc > 1;
     const App::ForegroundApp app({});
     int frames = 0;
@@ -23,7 +23,7 @@ int main(int argc, char** argv)
             std::_Exit(EXIT_SUCCESS);
     });
     if (!staysIdle)
-        return QApplication::exec();
+        return QGuiApplication::exec();
 
     WaitFor(QCoro::sleepFor(5s));
     frames = 0;
