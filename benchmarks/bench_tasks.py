@@ -5,6 +5,7 @@ import fcntl
 import os
 import shutil
 import sqlite3
+import statistics
 import struct
 from contextlib import closing, suppress
 
@@ -97,9 +98,12 @@ def measure_albums(bench):
         for order in "in order", "at random":
             profile = Profile(bench, f"{shape} {order}", album,
                               IsRandomSlideshow=order == "at random", IsRecursiveSlideshow=album == tree)
-            large, few, find = bench.compare(profile.unlock, baseline.unlock, ["find", album])
-            bench.ratio(f"50,000 files in {shape}, {order}, against find", large.time - few.time, find.time, "ms",
-                        at_most=2)
+            rounds = bench.rounds(profile.unlock, baseline.unlock, ["find", album])
+            # What the large album adds is taken within each round, where both runs met the same load. A run over
+            # more files cannot cost less, so a difference below zero is the machine's noise.
+            walk = max(statistics.median(large.time - few.time for large, few, _ in rounds), 0.0)
+            listing = statistics.median(find.time for _, _, find in rounds)
+            bench.ratio(f"50,000 files in {shape}, {order}, against find", walk, listing, "ms", at_most=2)
             if album == flat:
                 opened = files_opened(album, lambda: bench.cost(profile.unlock))
                 bench.figure("    pictures opened", len(opened), "", at_most=1)

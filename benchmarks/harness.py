@@ -72,14 +72,19 @@ class Bench:
                 sys.exit(f"{command[0]} failed with status {process.returncode}: {message}")
         return Cost(elapsed * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024)
 
-    def compare(self, *commands, before=lambda: None, rounds=21):
-        """The commands' median costs. They take turns, so that other load on the machine falls on all alike, and a
-        first round warms the caches. `before` runs ahead of each round."""
+    def rounds(self, *commands, before=lambda: None, rounds=21):
+        """Each round's costs of the commands. They take turns, so that other load on the machine falls on all alike,
+        and a first round, left out, warms the caches. `before` runs ahead of each round."""
         samples = []
         for _ in range(1 + rounds):
             before()
             samples.append([self.cost(command) for command in commands])
-        return [Cost(*map(statistics.median, zip(*costs))) for costs in zip(*samples[1:])]
+        return samples[1:]
+
+    def compare(self, *commands, before=lambda: None, rounds=21):
+        """The commands' median costs, taken as `rounds` takes them."""
+        samples = self.rounds(*commands, before=before, rounds=rounds)
+        return [Cost(*map(statistics.median, zip(*costs))) for costs in zip(*samples)]
 
     def ratio(self, what, ours, reference, unit, at_most=None):
         self.figure(what, ours / reference, "x", at_most=at_most, note=f"{ours:.1f} / {reference:.1f} {unit}")
