@@ -3,6 +3,7 @@
 #include "core/storage/StorageHelper.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/pictures/PictureRecordKeys.h"
+#include "data/settings/Settings.h"
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
@@ -16,6 +17,7 @@ using namespace Platform;
 
 LocalPicture::LocalPicture(const File& file, QSize displaySize, PersonalizationTarget target)
     : m_fileName(SolvaneApp::Format("{0}_{1}{2}", file.ParentId(), static_cast<int>(target), file.FileType()))
+    , m_target(target)
 {
     PictureBase::SetOptimalPictureSize(displaySize);
     PictureBase::SetLocalFilePath(file.Url());
@@ -56,7 +58,9 @@ QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFi
     AtomicFile copy(folder->FileNamed(m_fileName));
     if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), IfExists::Replace))
         co_return std::nullopt;
-    co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize());
+    // The copy is named after its target, which alone shows it, so the check decodes only what that target's fit keeps.
+    const auto fit = m_target ? std::optional(Settings::For(*m_target).Get(TargetRows::Fit)) : std::nullopt;
+    co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit);
     co_await InitializeMetadataAsync(copy.Draft());
     co_await RunOnPool([&] { copy.Commit(); });
 

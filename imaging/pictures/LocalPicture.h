@@ -32,6 +32,8 @@ private:
     QCoro::Task<> InitializeMetadataAsync(Platform::File file);
 
     QString m_fileName;
+    /// Known when the picture was made from an album's file, and not when it was read back.
+    std::optional<Data::PersonalizationTarget> m_target;
 };
 
 } // namespace Orvinel::SolvaneApp::Imaging

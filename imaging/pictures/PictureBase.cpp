@@ -369,7 +369,7 @@ QCoro::Task<QSize> PictureBase::DownloadAsync(File draft, int attempts) const
     co_await HttpHelper::DownloadPictureAsync(PictureUrl(), draft,
                                               {.attempts = attempts, .failAtFirstFailure = IsFormatUncertain()});
     co_await StorageHelper::AddImageMetadataAsync(draft, GetExifMetadata());
-    // After the metadata, since the renderings find this check's decode by the file's content.
+    // After the metadata, since the renderings find this check's decode by the file, which writing them changes.
     const QSize displaySize = Settings::GeneralSettings().DisplaySize();
     co_return (co_await ImagingHelper::CheckPictureAsync(draft, displaySize)).Size;
 }

@@ -110,23 +110,28 @@ FitTransform TransformFor(const PictureInfo& properties, QSize target, PictureFi
     return transform;
 }
 
+QRect FitTransform::StoredWindow() const
+{
+    if (Bounds.isEmpty())
+        return {QPoint(), ScaledSize};
+    const QTransform toUpright = QImage::trueMatrix(
+        QTransform::fromScale(Flip.testFlag(Qt::Horizontal) ? -1 : 1, Flip.testFlag(Qt::Vertical) ? -1 : 1)
+            * QTransform().rotate(Rotation),
+        ScaledSize.width(), ScaledSize.height());
+    return toUpright.inverted().mapRect(QRectF(Bounds)).toRect();
+}
+
 QImage FitTransform::Apply(const QImage& bitmap) const
 {
-    const bool flipsAcross = Flip.testFlag(Qt::Horizontal);
-    const bool flipsDown = Flip.testFlag(Qt::Vertical);
-    const QTransform rotation = QTransform().rotate(Rotation);
+    return Apply(BitmapPart{bitmap, {}, bitmap.size()});
+}
 
+QImage FitTransform::Apply(const BitmapPart& part) const
+{
     // Cropping comes first here, with the bounds traced back, so that no pixel is scaled only to be dropped.
-    QRect window(QPoint(), ScaledSize);
-    if (!Bounds.isEmpty()) {
-        const QTransform toUpright =
-            QImage::trueMatrix(QTransform::fromScale(flipsAcross ? -1 : 1, flipsDown ? -1 : 1) * rotation,
-                               ScaledSize.width(), ScaledSize.height());
-        window = toUpright.inverted().mapRect(QRectF(Bounds)).toRect();
-    }
-    QImage result = Resample(bitmap, ScaledSize, window);
-    result.mirror(flipsAcross, flipsDown);
-    return ToBitmap(result.transformed(rotation));
+    QImage result = Resample(part, ScaledSize, StoredWindow());
+    result.mirror(Flip.testFlag(Qt::Horizontal), Flip.testFlag(Qt::Vertical));
+    return ToBitmap(result.transformed(QTransform().rotate(Rotation)));
 }
 
 } // namespace Orvinel::SolvaneApp::Imaging

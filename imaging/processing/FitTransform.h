@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/PictureInfo.h"
 
 #include <QImage>
@@ -17,8 +18,13 @@ struct FitTransform {
     /// What is kept of the scaled, upright picture. Empty keeps all of it.
     QRect Bounds;
 
+    /// What is kept, traced back to the picture scaled to `ScaledSize` as it is stored, before the flip and rotation.
+    QRect StoredWindow() const;
+
     /// The bitmap may hold the picture at any scale.
     QImage Apply(const QImage& bitmap) const;
+    /// The part must cover what `Platform::ResampledRegion` gives for the stored window at its scale.
+    QImage Apply(const Platform::BitmapPart& part) const;
 };
 
 /// The transform that fits the picture to the target, which may be empty for the picture's own size. A thumbnail is not

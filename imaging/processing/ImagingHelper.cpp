@@ -4,6 +4,7 @@
 #include "core/http/HttpHelper.h"
 #include "core/telemetry/ReportedTexts.h"
 #include "core/telemetry/Telemetry.h"
+#include "data/PictureFits.h"
 #include "imaging/processing/FitTransform.h"
 #include "imaging/processing/SharedDecode.h"
 #include "imaging/processing/TextLayout.h"
@@ -75,15 +76,14 @@ void AddBounds(Properties& properties, QRect bounds)
 
 void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags)
 {
-    QByteArray content = ReadPictureFile(source);
-    const PictureInfo properties = ReadPictureInfo(content);
-    const auto transform = TransformFor(properties, options.Size, options.Fit, flags.isThumbnail);
-    rendering.Codec = properties.Codec;
-    rendering.Bounds = transform.Bounds;
-
-    const QImage decoded = DecodeShared(content, transform.ScaledSize);
-    content.clear();
-    rendering.Bitmap = transform.Apply(decoded);
+    FitTransform transform;
+    const SharedPicture picture = DecodeShared(source, [&](const PictureInfo& properties) {
+        transform = TransformFor(properties, options.Size, options.Fit, flags.isThumbnail);
+        rendering.Codec = properties.Codec;
+        rendering.Bounds = transform.Bounds;
+        return Cutout{transform.ScaledSize, transform.StoredWindow()};
+    });
+    rendering.Bitmap = transform.Apply(picture.Pixels);
 }
 
 /// Centres the picture on a ground of that size.
@@ -149,14 +149,19 @@ void AddText(Rendering& rendering, const QImage& layer, QSize size)
 
 // Files: checking and rendering.
 
-QCoro::Task<PictureInfo> CheckPictureAsync(File file, QSize displaySize)
+QCoro::Task<PictureInfo> CheckPictureAsync(File file, QSize displaySize, std::optional<Data::PictureFitOption> fit)
 {
+    if (const Data::PictureFit* row = fit ? Data::FindPictureFit(*fit) : nullptr; !row || !row->CanBeDrawn)
+        fit.reset();
+    if (displaySize.isEmpty())
+        fit.reset();
     co_return co_await RunOnPool([&] {
-        const QByteArray content = ReadPictureFile(file);
-        const PictureInfo properties = ReadPictureInfo(content);
-        const QSize covered = displaySize.expandedTo({1, 1});
-        DecodeShared(content, TransformFor(properties, covered, Data::PictureFitOption::Fill, false).ScaledSize);
-        return properties;
+        const auto cutout = [&](const PictureInfo& properties) {
+            const QSize covered = displaySize.expandedTo({1, 1});
+            const auto transform = TransformFor(properties, covered, fit.value_or(Data::PictureFitOption::Fill), false);
+            return Cutout{transform.ScaledSize, fit ? transform.StoredWindow() : QRect()};
+        };
+        return DecodeShared(file, cutout).Properties;
     });
 }
 

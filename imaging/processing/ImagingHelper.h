@@ -11,8 +11,9 @@
 
 /// Turns picture files into fitted files, thumbnails and bitmaps. The work runs on the thread pool.
 ///
-/// The last picture decoded is kept for a few seconds and known by its content, so checking a file and then rendering
-/// it, or a copy of it, any number of times costs one decode. Ask for the largest rendering first.
+/// The last picture decoded is kept for a few seconds and known by its file, so checking a file and then rendering it,
+/// under this name or another that it was renamed to, any number of times costs one decode and one read. Ask for the
+/// largest rendering first.
 namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
 
 struct RenderingFlags {
@@ -21,10 +22,12 @@ struct RenderingFlags {
 };
 
 /// Makes sure that the file is a whole picture that can be rendered. Given the size that it is about to be fitted to,
-/// the check is that rendering's decode, and so costs nothing more. Reports nothing.
+/// the check is that rendering's decode, and so costs nothing more; given the fit too, it makes only the pixels that
+/// the fit keeps, and the renderings of other fits decode again. Reports nothing.
 /// Throws `FormatError` (empty, cut short, damaged, no picture), `Unsupported` (another codec),
 /// `PictureTooLargeException` or `FileSystemException`.
-QCoro::Task<Platform::PictureInfo> CheckPictureAsync(Platform::File file, QSize displaySize = {});
+QCoro::Task<Platform::PictureInfo> CheckPictureAsync(Platform::File file, QSize displaySize = {},
+                                                     std::optional<Data::PictureFitOption> fit = {});
 
 /// Renders the source into the destination, which may be the same file. False means that the destination is as it
 /// was; the failure has been reported, unless the source is empty. A failed letterbox or overlay is reported and left

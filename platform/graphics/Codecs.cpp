@@ -201,6 +201,16 @@ QImage DecodeImage(const QByteArray& content, QSize atLeast, QImage::Format form
     return Heard([&] { return QtDecoder(content).ReadPixels(); });
 }
 
+BitmapPart DecodeImagePart(const QByteArray& content, QSize atLeast, QImage::Format format, QSize scaledSize,
+                           QRect window)
+{
+    if (Jpeg::IsJpeg(content))
+        return Jpeg::DecodePart(content, atLeast, format, scaledSize, window);
+    QImage bitmap = DecodeImage(content, atLeast, format);
+    const QSize size = bitmap.size();
+    return {std::move(bitmap), {}, size};
+}
+
 QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality)
 {
     if (codec == ImageCodec::Jpeg)

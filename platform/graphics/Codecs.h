@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/PictureInfo.h"
 #include "platform/storage/File.h"
 
@@ -20,6 +21,11 @@ PictureInfo ReadPictureInfo(const QByteArray& content);
 /// than the picture, but never smaller than `atLeast`. `QImage::Format_RGB888` asks for three bytes a pixel where the
 /// codec can give them (JPEG), for a bitmap that is only resampled.
 QImage DecodeImage(const QByteArray& content, QSize atLeast, QImage::Format format = QImage::Format_RGB32);
+
+/// The same, but where the codec can save work by it (JPEG), only the part that `Resample` reads to make the `window`
+/// of the picture scaled to `scaledSize`, in the orientation in which it is stored.
+BitmapPart DecodeImagePart(const QByteArray& content, QSize atLeast, QImage::Format format, QSize scaledSize,
+                           QRect window);
 
 /// Writes PNG in place of GIF, for which Qt has no encoder. The result has no thumbnail and no orientation tag, without
 /// which every reader takes it for upright.

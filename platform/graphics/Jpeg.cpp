@@ -3,11 +3,13 @@
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ExifOrientation.h"
+#include "platform/graphics/Resample.h"
 
 #include <QScopeGuard>
 
 #include <csetjmp>
 #include <cstdio>
+#include <vector>
 
 // The first needs <cstdio>, and the second numbers its messages by what the first defines.
 // clang-format off
@@ -95,7 +97,7 @@ public:
         return {IsTurned(orientation) ? stored.transposed() : stored, orientation, ImageCodec::Jpeg};
     }
 
-    QImage ReadPixels(QSize atLeast, QImage::Format format)
+    BitmapPart ReadPixels(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
     {
         const bool hasInks = m_codec.out_color_space == JCS_CMYK;
         const bool isPacked = !hasInks && format == QImage::Format_RGB888;
@@ -111,20 +113,56 @@ public:
             }
         });
 
-        QImage bitmap = CreateBitmap(OutputSize(), isPacked ? format : QImage::Format_RGB32);
+        const QSize whole = OutputSize();
+        const int bytesPerPixel = isPacked ? 3 : 4;
+        if (qint64(whole.width()) * whole.height() > PictureMemoryLimit / 4)
+            throw PictureTooLargeException();
         // A progressive picture keeps all its coefficients, whatever the scale. Zero would mean no limit.
-        m_codec.mem->max_memory_to_use = long(std::max<qint64>(PictureMemoryLimit - bitmap.sizeInBytes(), 1));
+        const qint64 wholeBytes = qint64(whole.width()) * whole.height() * bytesPerPixel;
+        m_codec.mem->max_memory_to_use = long(std::max<qint64>(PictureMemoryLimit - wholeBytes, 1));
+
+        const QRect kept = window.isEmpty() ? QRect(QPoint(), whole) : ResampledRegion(whole, scaledSize, window);
+        // Cut columns are smoothed like the picture's edge where colour is subsampled, so a block more on each side
+        // keeps those pixels out of what is kept. Skipped rows leave none such.
+        const int margin = m_codec.max_h_samp_factor * DCTSIZE;
+        const auto left = JDIMENSION(std::max(kept.left() - margin, 0));
+        const auto right = JDIMENSION(std::min(kept.right() + 1 + margin, whole.width()));
+
+        QImage bitmap;
+        QPoint origin(0, kept.top());
+        std::vector<JSAMPLE> unkept;
         m_errors.Guard(m_codec, [&] {
             jpeg_start_decompress(&m_codec);
-            while (m_codec.output_scanline < m_codec.output_height) {
-                JSAMPROW row = bitmap.scanLine(int(m_codec.output_scanline));
+            if (left > 0 || right < m_codec.output_width) {
+                JDIMENSION start = left;
+                JDIMENSION width = right - left;
+                jpeg_crop_scanline(&m_codec, &start, &width);
+                origin.setX(int(start));
+            }
+            if (kept.top() > 0)
+                jpeg_skip_scanlines(&m_codec, JDIMENSION(kept.top()));
+        });
+        bitmap = CreateBitmap({int(m_codec.output_width), kept.height()}, isPacked ? format : QImage::Format_RGB32);
+        unkept.resize(size_t(m_codec.output_width) * m_codec.output_components);
+        const auto last = JDIMENSION(kept.bottom() + 1);
+        m_errors.Guard(m_codec, [&] {
+            JSAMPROW row = nullptr;
+            while (m_codec.output_scanline < last) {
+                row = bitmap.scanLine(int(m_codec.output_scanline) - kept.top());
                 jpeg_read_scanlines(&m_codec, &row, 1);
             }
+            // The rows below are still read, though not made into pixels, so that a file cut short or damaged there
+            // fails as it would. Skipping to the very end would not read them.
+            if (m_codec.output_scanline + 1 < m_codec.output_height)
+                jpeg_skip_scanlines(&m_codec, m_codec.output_height - 1 - m_codec.output_scanline);
+            row = unkept.data();
+            while (m_codec.output_scanline < m_codec.output_height)
+                jpeg_read_scanlines(&m_codec, &row, 1);
         });
         if (hasInks)
             ConvertFromInks(bitmap);
         CopyDensity(bitmap);
-        return bitmap;
+        return {bitmap, origin, whole};
     }
 
 private:
@@ -183,9 +221,14 @@ PictureInfo ReadProperties(QByteArrayView content)
 
 QImage Decode(QByteArrayView content, QSize atLeast, QImage::Format format)
 {
+    return DecodePart(content, atLeast, format, {}, {}).Bitmap;
+}
+
+BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
+{
     Decoder decoder;
     decoder.ReadHeader(content);
-    return decoder.ReadPixels(atLeast, format);
+    return decoder.ReadPixels(atLeast, format, scaledSize, window);
 }
 
 QByteArray Encode(const QImage& bitmap, int quality)

@@ -88,24 +88,34 @@ void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
 
 QImage Resample(const QImage& bitmap, QSize scaledSize, QRect window)
 {
+    return Resample(BitmapPart{bitmap, {}, bitmap.size()}, scaledSize, window);
+}
+
+QImage Resample(const BitmapPart& part, QSize scaledSize, QRect window)
+{
+    const QImage& bitmap = part.Bitmap;
     const bool isPacked = bitmap.format() == QImage::Format_RGB888;
     Q_ASSERT(bitmap.depth() == 32 || isPacked);
-    if (scaledSize == bitmap.size())
-        return window == bitmap.rect() && !isPacked ? bitmap : ToBitmap(bitmap.copy(window));
+    Q_ASSERT(part.Covered().contains(ResampledRegion(part.WholeSize, scaledSize, window)));
+    if (scaledSize == part.WholeSize) {
+        const QRect kept = window.translated(-part.Origin);
+        return kept == bitmap.rect() && !isPacked ? bitmap : ToBitmap(bitmap.copy(kept));
+    }
 
     QImage result = CreateBitmap(window.size(), isPacked ? QImage::Format_RGB32 : bitmap.format());
     result.setDotsPerMeterX(bitmap.dotsPerMeterX());
     result.setDotsPerMeterY(bitmap.dotsPerMeterY());
 
-    const Coverage columns(bitmap.width(), scaledSize.width(), window.x(), window.width());
-    const Coverage rows(bitmap.height(), scaledSize.height(), window.y(), window.height());
+    const Coverage columns(part.WholeSize.width(), scaledSize.width(), window.x(), window.width());
+    const Coverage rows(part.WholeSize.height(), scaledSize.height(), window.y(), window.height());
     const int channels = isPacked ? 3 : 4;
     const qsizetype left = columns.First.front();
     const size_t count = channels * (columns.First.back() + columns.Taps - left);
     // The last pixel of three channels is read as four.
     std::vector<quint16> row(count + 1);
     for (int y = 0; y < window.height(); ++y) {
-        BlendRows(bitmap.constScanLine(rows.First[y]) + channels * left, bitmap.bytesPerLine(),
+        const uchar* source = bitmap.constScanLine(rows.First[y] - part.Origin.y());
+        BlendRows(source + channels * (left - part.Origin.x()), bitmap.bytesPerLine(),
                   &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row, count);
         auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
         if (isPacked)
@@ -114,6 +124,17 @@ QImage Resample(const QImage& bitmap, QSize scaledSize, QRect window)
             BlendColumns<4>(row.data(), columns, line);
     }
     return result;
+}
+
+QRect ResampledRegion(QSize size, QSize scaledSize, QRect window)
+{
+    if (scaledSize == size)
+        return window;
+    const Coverage columns(size.width(), scaledSize.width(), window.x(), window.width());
+    const Coverage rows(size.height(), scaledSize.height(), window.y(), window.height());
+    // The first pixels along each axis never decrease, so the ends bound them.
+    return QRect(QPoint(columns.First.front(), rows.First.front()),
+                 QPoint(columns.First.back() + columns.Taps - 1, rows.First.back() + rows.Taps - 1));
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
+
 #include <QImage>
 
 namespace Orvinel::SolvaneApp::Platform {
@@ -7,5 +9,12 @@ namespace Orvinel::SolvaneApp::Platform {
 /// The `window` of the bitmap as it would be when scaled to `scaledSize`; the rest is never computed.
 /// Each pixel is the average of the area that it covers, which for enlarging comes to linear interpolation.
 QImage Resample(const QImage& bitmap, QSize scaledSize, QRect window);
+
+/// The same for a part of a picture, which must cover `ResampledRegion` of the window; the result is the same as the
+/// whole picture's.
+QImage Resample(const BitmapPart& part, QSize scaledSize, QRect window);
+
+/// The pixels of a picture of `size` that `Resample` reads to make the `window` of it scaled to `scaledSize`.
+QRect ResampledRegion(QSize size, QSize scaledSize, QRect window);
 
 } // namespace Orvinel::SolvaneApp::Platform

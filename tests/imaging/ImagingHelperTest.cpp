@@ -1,7 +1,9 @@
 #include "imaging/processing/ImagingHelper.h"
 
+#include "imaging/processing/FitTransform.h"
 #include "imaging/processing/SharedDecode.h"
 #include "platform/graphics/Codecs.h"
+#include "platform/storage/AtomicFile.h"
 #include "tests/support/HostileJpegXr.h"
 #include "tests/support/TelemetryRecorder.h"
 #include "tests/support/TestPictures.h"
@@ -340,24 +342,68 @@ TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
     EXPECT_THAT(ColorAt(fitted, 1, 1), IsAbout(Qt::white));
 }
 
+/// What the shared decode holds for the cutout, decoding it if it does not.
+BitmapPart Shared(const File& file, Cutout cutout)
+{
+    return DecodeShared(file, [&](const PictureInfo&) { return cutout; }).Pixels;
+}
+
+/// The cutout that the fit keeps at the display's size.
+Cutout FitCutout(const File& file, Data::PictureFitOption fit)
+{
+    const auto transform = TransformFor(ReadPictureInfo(ReadPictureFile(file)), Display, fit, false);
+    return {transform.ScaledSize, transform.StoredWindow()};
+}
+
 TEST_F(ImagingHelperTest, ChecksEveryPixelAndSharesThatDecode)
 {
     const QByteArray jpeg = Encode(DrawQuarters({1280, 720}));
-    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("cut.jpg", jpeg.chopped(100)))), FormatError);
-    EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("empty.jpg", ""))), FormatError);
-    EXPECT_THROW(WaitFor(CheckPictureAsync(Home().FileNamed("missing.jpg"))), FileSystemException);
+    for (const std::optional fit : {std::optional<Data::PictureFitOption>(), std::optional(Fill)}) {
+        // What is cut off lies below what the fill keeps of a taller picture.
+        const QByteArray tall = Encode(DrawQuarters({1280, 1280}));
+        EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("cut.jpg", tall.chopped(100)), Display, fit)), FormatError);
+        EXPECT_THROW(WaitFor(CheckPictureAsync(MakeFile("empty.jpg", ""), Display, fit)), FormatError);
+        EXPECT_THROW(WaitFor(CheckPictureAsync(Home().FileNamed("missing.jpg"), Display, fit)), FileSystemException);
+    }
 
-    WaitFor(CheckPictureAsync(MakeFile("album/photo.jpg", jpeg), Display));
-    const QImage checked = DecodeShared(jpeg, {1, 1});
-    EXPECT_EQ(checked.size(), Display);
-    Render(jpeg, {Display});
-    Render(jpeg, {{64, 64}}, {.isThumbnail = true});
-    EXPECT_EQ(DecodeShared(jpeg, {1, 1}).cacheKey(), checked.cacheKey());
+    const File draft = MakeFile("album/.photo.jpg", jpeg);
+    WaitFor(CheckPictureAsync(draft, Display));
+    const File photo = MoveFile(draft, draft.Parent().FileNamed("photo.jpg"), IfExists::Replace);
+    const BitmapPart checked = Shared(photo, {{1, 1}});
+    EXPECT_EQ(checked.WholeSize, Display);
+    EXPECT_EQ(checked.Covered(), QRect(QPoint(), Display));
+    const Folder folder = photo.Parent();
+    EXPECT_TRUE(WaitFor(CreateThumbnailAsync(folder, photo, "fitted.jpg", {Display}, {})));
+    EXPECT_TRUE(WaitFor(CreateThumbnailAsync(folder, photo, "thumbnail.jpg", {64, 64})));
+    EXPECT_EQ(Shared(photo, {{1, 1}}).Bitmap.cacheKey(), checked.Bitmap.cacheKey());
 
-    EXPECT_EQ(DecodeShared(jpeg, {640, 360}).size(), QSize(640, 360));
-    const QImage other = DecodeShared(Encode(DrawPlain({1280, 720}, Qt::cyan)), {1, 1});
+    EXPECT_EQ(Shared(photo, {{640, 360}}).WholeSize, QSize(640, 360));
+    EXPECT_NE(Shared(MakeFile("copy.jpg", jpeg), {{640, 360}}).Bitmap.cacheKey(),
+              Shared(photo, {{640, 360}}).Bitmap.cacheKey())
+        << "Another file is another picture, whatever it holds";
+    WriteAtomically(photo, Encode(DrawPlain({1280, 720}, Qt::cyan)));
+    const QImage other = Shared(photo, {{1, 1}}).Bitmap;
     EXPECT_THAT(ColorAt(other), IsAbout(Qt::cyan));
     EXPECT_TRUE(Eventually([&] { return other.isDetached(); })) << "An idle process holds no picture";
+}
+
+TEST_F(ImagingHelperTest, ChecksForAFitOnlyWhatItKeeps)
+{
+    const File photo = MakeFile("album/photo.jpg", Encode(DrawQuarters({1280, 1280})));
+    WaitFor(CheckPictureAsync(photo, Display, Fill));
+    const BitmapPart checked = Shared(photo, FitCutout(photo, Fill));
+    EXPECT_EQ(checked.WholeSize, QSize(320, 320));
+    EXPECT_LT(checked.Bitmap.height(), 320);
+
+    EXPECT_TRUE(WaitFor(CreateThumbnailAsync(photo.Parent(), photo, "filled.jpg", {Display, Fill}, {})));
+    EXPECT_EQ(Shared(photo, FitCutout(photo, Fill)).Bitmap.cacheKey(), checked.Bitmap.cacheKey());
+    EXPECT_TRUE(WaitFor(CreateThumbnailAsync(photo.Parent(), photo, "fitted.jpg", {Display, Fit}, {})));
+    const BitmapPart fitted = Shared(photo, FitCutout(photo, Fit));
+    EXPECT_EQ(fitted.Covered(), QRect(QPoint(), fitted.WholeSize)) << "A fit that keeps more decodes again";
+
+    // A fit that draws nothing of its own, such as tiling, checks the whole picture.
+    EXPECT_NO_THROW(
+        WaitFor(CheckPictureAsync(MakeFile("album/tiled.jpg", Encode(DrawQuarters({1280, 1280}))), Display, Tile)));
 }
 
 TEST_F(ImagingHelperTest, EncodesABitmapForSharing)

@@ -53,8 +53,13 @@ TEST(Codecs, RefuseWhatIsCutShortOrDamaged)
          {jpeg, progressive, Encode(noise, "png"), Encode(noise, "bmp"), Encode(noise, "tiff"), Gif}) {
         SCOPED_TRACE(whole.left(4).toHex().toStdString());
         EXPECT_FALSE(DecodeImage(whole, {1, 1}).isNull());
-        for (const int percent : {0, 1, 50, 90, 99})
-            EXPECT_THROW(DecodeImage(whole.left(whole.size() * percent / 100), {1, 1}), FormatError) << percent;
+        for (const int percent : {0, 1, 50, 90, 99}) {
+            const QByteArray cut = whole.left(whole.size() * percent / 100);
+            EXPECT_THROW(DecodeImage(cut, {1, 1}), FormatError) << percent;
+            // Where only the top is wanted, the rest is still read.
+            EXPECT_THROW(DecodeImagePart(cut, {120, 80}, QImage::Format_RGB888, {120, 80}, {0, 0, 30, 10}), FormatError)
+                << percent;
+        }
     }
 
     EXPECT_THROW(DecodeImage(jpeg.left(jpeg.size() / 2) + "\xFF\xD9", {1, 1}), FormatError);
@@ -75,6 +80,35 @@ TEST(Codecs, DecodeAJpegAtTheSmallestScaleThatCovers)
     EXPECT_EQ(DecodeImage(jpeg, {300, 10}).size(), QSize(300, 150));
     EXPECT_EQ(DecodeImage(jpeg, {300, 151}).size(), QSize(400, 200));
     EXPECT_EQ(DecodeImage(jpeg, {5000, 5000}).size(), QSize(800, 400));
+}
+
+TEST(Codecs, DecodeOfAPartHasTheWholesPixelsWhereResamplingReads)
+{
+    const QImage noise = DrawNoise({301, 203});
+    const QImage grey = noise.convertToFormat(QImage::Format_Grayscale8);
+    const struct {
+        QSize Scaled;
+        QRect Window;
+        bool IsCut;
+    } cases[] = {
+        {{301, 203}, {0, 40, 301, 120}, true}, {{301, 203}, {77, 0, 150, 203}, true},
+        {{301, 203}, {150, 101, 1, 1}, true},  {{150, 101}, {10, 20, 130, 61}, true},
+        {{40, 27}, {5, 3, 30, 20}, true},      {{600, 406}, {290, 0, 310, 406}, true},
+        {{1000, 203}, {0, 0, 1000, 50}, true}, {{301, 203}, {0, 0, 301, 203}, false},
+    };
+    for (const QByteArray& jpeg : {Encode(noise), EncodeProgressive(noise), Encode(grey)}) {
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << row.Scaled.width() << "x" << row.Scaled.height() << " " << row.Window.x()
+                                            << "," << row.Window.y());
+            const QSize atLeast = row.Scaled.boundedTo(noise.size());
+            const BitmapPart part = DecodeImagePart(jpeg, atLeast, QImage::Format_RGB888, row.Scaled, row.Window);
+            const QImage whole = DecodeImage(jpeg, atLeast, QImage::Format_RGB888);
+            EXPECT_EQ(part.WholeSize, whole.size());
+            EXPECT_TRUE(part.Covered().contains(ResampledRegion(whole.size(), row.Scaled, row.Window)));
+            EXPECT_EQ(part.Covered() != whole.rect(), row.IsCut);
+            EXPECT_TRUE(Resample(part, row.Scaled, row.Window) == Resample(whole, row.Scaled, row.Window));
+        }
+    }
 }
 
 TEST(Codecs, DecodeGreyAndFourColourJpegs)
