@@ -7,6 +7,7 @@
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/IconProvider.h"
 #include "app/shell/Navigator.h"
+#include "app/shell/PictureProvider.h"
 #include "core/UserMessages.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
@@ -21,7 +22,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -53,13 +53,12 @@ void ReturnPicturesToTheSystem()
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
-/// The first frame needs both, and Qt would load each only then, while this thread waits.
-QCoro::Task<> PreloadFontsAndCodecsAsync()
+/// The first frame needs the list of fonts, and Qt would read it only then, while this thread waits. The image formats'
+/// plug-ins wait for the first picture: the window's own drawings come through its image providers, which ask for the
+/// format they hold.
+QCoro::Task<> PreloadFontsAsync()
 {
-    return RunOnPool([] {
-        QFontDatabase::families();
-        QImageReader::supportedImageFormats();
-    });
+    return RunOnPool([] { QFontDatabase::families(); });
 }
 
 /// What the user does with the mouse, keys, touch or a tablet, whose events the window gets.
@@ -99,7 +98,7 @@ ForegroundApp::ForegroundApp(const Activation& first)
 {
     instance = this;
     ReturnPicturesToTheSystem();
-    RunDetached(PreloadFontsAndCodecsAsync());
+    RunDetached(PreloadFontsAsync());
     CreateEngine();
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
     Core::UserMessages::ShowMessageAction = ShowMessageAsync;
@@ -144,6 +143,7 @@ void ForegroundApp::CreateEngine()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(":/qml");
     m_engine->addImageProvider("icon", new IconProvider);
+    m_engine->addImageProvider("picture", new PictureProvider);
     new QQmlComponent(m_engine.get(), WindowLayout, QQmlComponent::Asynchronous, m_engine.get());
 }
 

@@ -63,10 +63,10 @@ void ThemeService::Update()
 
 QUrl ThemeService::PictureUrl(const QString& key) const
 {
-    const QString file = Format(":/icons/contrast-{0}/{1}.svg", m_contrast, key);
-    if (!QFileInfo::exists(file))
+    const QString name = Format("contrast-{0}/{1}.svg", m_contrast, key);
+    if (!QFileInfo::exists(":/icons/" + name))
         throw Exception(Format("Solvane has no picture {0}.", key));
-    return QUrl("qrc" + file);
+    return QUrl("image://picture/" + name);
 }
 
 bool ThemeService::IsDark() const

@@ -42,7 +42,8 @@ public:
     /// dark one.
     QString Contrast() const { return m_contrast; }
     /// A packaged picture such as "Logo" or "SplashScreen" in the current contrast's variant. Throws for one that
-    /// Solvane does not ship.
+    /// Solvane does not ship. The address is the window's, "image://picture/contrast-standard/Logo.svg"; the file is
+    /// ":/icons" and its path.
     QUrl PictureUrl(const QString& key) const;
     QUrl AppLogo() const { return PictureUrl("Logo"); }
 

@@ -26,7 +26,8 @@ T.ApplicationWindow {
         objectName: "SplashScreenPanel"
         anchors.centerIn: parent
         size: 168
-        source: Shell.navigation.splashScreenImage
+        // Read only while it is shown: the first page is mostly ready before the window's first frame.
+        source: visible ? Shell.navigation.splashScreenImage : ""
         visible: Shell.navigation.isSplashVisible
     }
 

@@ -34,7 +34,7 @@ void Navigator::RefreshHighContrastTheme()
         SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"), &Navigator::splashScreenImageChanged);
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
     // The desktop's title bar and task switcher show the logo that the window shows.
-    QGuiApplication::setWindowIcon(QIcon(':' + m_theme.AppLogo().path()));
+    QGuiApplication::setWindowIcon(QIcon(":/icons" + m_theme.AppLogo().path()));
 }
 
 const Page& Navigator::FirstPage() const

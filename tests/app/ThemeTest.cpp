@@ -189,7 +189,7 @@ TEST_P(Contrast, TheWindowStartsWithItsPictures)
     App::ThemeService& theme = window.Application().Theme();
     ASSERT_TRUE(Eventually([&] { return theme.Contrast() == row.Contrast; }));
 
-    const QString logo = Format("qrc:/icons/contrast-{0}/Logo.svg", row.Contrast);
+    const QString logo = Format("image://picture/contrast-{0}/Logo.svg", row.Contrast);
     EXPECT_EQ(window.Property("AppTitleBarIcon", "source").toUrl(), QUrl(logo));
     const QImage shown = TitleBarLogo(window);
     if (row.Contrast == QString("standard")) {
@@ -234,7 +234,7 @@ TEST(Theme, AContrastChangeSwapsThePicturesOfTheOpenWindow)
     portal.Change("contrast", "dbus.UInt32(1)");
     ASSERT_TRUE(Eventually([&] { return CountColoured(TitleBarLogo(window)) == 0; }));
     EXPECT_EQ(CountColoured(QGuiApplication::windowIcon().pixmap(48).toImage()), 0);
-    EXPECT_EQ(window.Property("AppTitleBarIcon", "source").toUrl(), QUrl("qrc:/icons/contrast-white/Logo.svg"));
+    EXPECT_EQ(window.Property("AppTitleBarIcon", "source").toUrl(), QUrl("image://picture/contrast-white/Logo.svg"));
     EXPECT_TRUE(Eventually([&] {
         return window.Property("MenuPictureBackground", "source")
             .toString()
@@ -264,11 +264,11 @@ TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
     const TestWindow window(Platform::Activation{Platform::Activation::Kind::Notification, "daily-bing"});
     ASSERT_TRUE(window.Has("SplashScreenPanel"));
     App::Navigator& navigation = window.Application().Navigation();
-    EXPECT_EQ(navigation.SplashScreenImage(), QUrl("qrc:/icons/contrast-standard/SplashScreen.svg"));
+    EXPECT_EQ(navigation.SplashScreenImage(), QUrl("image://picture/contrast-standard/SplashScreen.svg"));
 
     portal.Change("contrast", "dbus.UInt32(1)");
     EXPECT_TRUE(Eventually(
-        [&] { return navigation.SplashScreenImage() == QUrl("qrc:/icons/contrast-white/SplashScreen.svg"); }));
+        [&] { return navigation.SplashScreenImage() == QUrl("image://picture/contrast-white/SplashScreen.svg"); }));
     EXPECT_EQ(window.Property("SplashScreenPanel", "source").toUrl(), navigation.SplashScreenImage());
     window.Click("Close");
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
@@ -278,7 +278,7 @@ TEST(Theme, OnlyPicturesThatSolvaneShipsAreGiven)
 {
     const Portal portal;
     const App::ThemeService theme;
-    EXPECT_EQ(theme.PictureUrl("Logo"), QUrl("qrc:/icons/contrast-standard/Logo.svg"));
+    EXPECT_EQ(theme.PictureUrl("Logo"), QUrl("image://picture/contrast-standard/Logo.svg"));
     EXPECT_THROW(theme.PictureUrl("Square44x44Logo"), Exception);
 }
 
