@@ -94,11 +94,11 @@ PictureOptimizeOptions RenderingOptions(PersonalizationTarget target, const QStr
     return options;
 }
 
-/// A target's preview has the display's size, as the fitted file does, so there is nothing to render.
+/// A target's preview has the display's size, as the fitted file does, so there is nothing to render or even to write.
 QCoro::Task<bool> CopyPreviewAsync(File fitted, File preview)
 {
     try {
-        co_await RunOnPool([&] { CopyAtomically(fitted, preview); });
+        co_await RunOnPool([&] { LinkAtomically(fitted, preview); });
         co_return true;
     } catch (const std::exception& error) {
         if (AlbumWalker::IsWorthReporting(error)) {

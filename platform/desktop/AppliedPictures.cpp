@@ -21,8 +21,9 @@ namespace {
 bool IsWholeJpeg(const QByteArray& bytes)
 {
     for (qsizetype at = 2; at + 4 <= bytes.size() && bytes[at] == '\xFF';) {
+        // The end mark is nearly always the last two bytes.
         if (bytes[at + 1] == '\xDA')
-            return bytes.indexOf("\xFF\xD9", at) >= 0;
+            return bytes.lastIndexOf("\xFF\xD9") >= at;
         at += bytes[at + 1] == '\xFF' ? 1 : 2 + qFromBigEndian<quint16>(bytes.data() + at + 2);
     }
     return false;
@@ -66,14 +67,20 @@ AppliedPictures::AppliedPictures(const QString& linkName)
 File AppliedPictures::Add(const File& picture) const
 {
     QByteArray bytes = picture.Exists() ? picture.ReadAll() : QByteArray();
-    if (ExtensionIfUsable(bytes).isEmpty())
+    QString extension = ExtensionIfUsable(bytes);
+    const bool isUsable = !extension.isEmpty();
+    if (!isUsable) {
         bytes = ConvertForDesktops(bytes);
-    const QString extension = ExtensionIfUsable(bytes);
+        extension = ExtensionIfUsable(bytes);
+    }
     if (extension.isEmpty())
         throw DesktopException(Format(TextCatalogue::Find("Desktop/NotAPicture"), picture.Path()));
 
     const File copy(m_link.Path() + '-' + QUuid::createUuid().toString(QUuid::Id128) + extension);
-    WriteAtomically(copy, bytes);
+    if (isUsable)
+        LinkAtomically(picture, copy);
+    else
+        WriteAtomically(copy, bytes);
     return copy;
 }
 

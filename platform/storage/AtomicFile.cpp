@@ -129,6 +129,20 @@ File CopyAtomically(const File& source, const File& target, IfExists option)
     return file.Commit(option);
 }
 
+File LinkAtomically(const File& source, const File& target)
+{
+    const File draft =
+        target.Parent().FileNamed(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128)));
+    if (linkat(AT_FDCWD, Native(source), AT_FDCWD, Native(draft), AT_SYMLINK_FOLLOW) != 0)
+        return CopyAtomically(source, target);
+    try {
+        return MoveFile(draft, target, IfExists::Replace);
+    } catch (...) {
+        unlink(Native(draft));
+        throw;
+    }
+}
+
 File MoveFile(const File& source, const File& target, IfExists option)
 {
     if (option == IfExists::Replace) {

@@ -44,6 +44,11 @@ private:
 void WriteAtomically(const File& target, QByteArrayView content);
 File CopyAtomically(const File& source, const File& target, IfExists option = IfExists::Replace);
 
+/// Gives the source's content a second name: a hard link where the file system allows, else a copy, made beside the
+/// target and renamed. The content is not brought to the disk again. Every file here is rewritten by renaming a new one
+/// over it, so a later rewrite of either leaves the other as it was.
+File LinkAtomically(const File& source, const File& target);
+
 /// Renames within one file system.
 File MoveFile(const File& source, const File& target, IfExists option);
 

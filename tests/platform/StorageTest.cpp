@@ -3,6 +3,9 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Testing.h"
 
+#include <QStorageInfo>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -62,6 +65,39 @@ TEST(AtomicFile, CollisionsFollowTheOptionAndLeaveNoDraft)
     EXPECT_EQ(target.ReadAll(), "old");
     EXPECT_EQ(CopyAtomically(source, target).ReadAll(), "new");
     EXPECT_THAT(Entries(target.Parent()), ElementsAre("a (2).jpg", "a.jpg"));
+}
+
+ino_t InodeOf(const File& file)
+{
+    struct stat status{};
+    stat(QFile::encodeName(file.Path()).constData(), &status);
+    return status.st_ino;
+}
+
+TEST(AtomicFile, ALinkSharesTheContentUntilEitherIsRewritten)
+{
+    const File source = MakeFile("cache/fitted.jpg", "fitted");
+    const File target = MakeFile("applied/copy.jpg", "old");
+    EXPECT_EQ(LinkAtomically(source, target).ReadAll(), "fitted");
+    EXPECT_EQ(InodeOf(target), InodeOf(source));
+
+    WriteAtomically(source, "fitted again");
+    EXPECT_EQ(target.ReadAll(), "fitted");
+    WriteAtomically(target, "replaced");
+    EXPECT_EQ(source.ReadAll(), "fitted again");
+    EXPECT_THAT(Entries(target.Parent()), ElementsAre("copy.jpg"));
+    EXPECT_THROW(LinkAtomically(Home().FileNamed("missing"), target), FileSystemException);
+    EXPECT_EQ(target.ReadAll(), "replaced");
+
+    // Where no link can be made, a copy is.
+    const Folder memory("/dev/shm");
+    if (memory.Exists() && QStorageInfo(memory.Path()) != QStorageInfo(Home().Path())) {
+        const File elsewhere = memory.FileNamed(QString("solvane-test-%1").arg(getpid()));
+        WriteAtomically(elsewhere, "from elsewhere");
+        EXPECT_EQ(LinkAtomically(elsewhere, target).ReadAll(), "from elsewhere");
+        elsewhere.Delete();
+        EXPECT_EQ(target.ReadAll(), "from elsewhere");
+    }
 }
 
 const ChildRole HalfWriter("half-writer", [](const QStringList& arguments) {
