@@ -1,4 +1,4 @@
-#include "platform/media/MediaModule.h"
+#include "platform/libraries/LoadedLibraries.h"
 
 #include "platform/base/Exceptions.h"
 
@@ -9,22 +9,22 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-const MediaModule& MediaModule::Get()
+const LoadedLibraries& LoadedLibraries::Get()
 {
-    static const MediaModule* const module = [] {
+    static const LoadedLibraries* const module = [] {
         // An installed program finds it from its own folder, wherever the package put both.
         const QString installed =
-            QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath(SOLVANE_INSTALLED_MEDIA_MODULE);
+            QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath(SOLVANE_INSTALLED_MODULE);
         QStringList failures;
-        for (const QString& path : {QString(SOLVANE_BUILT_MEDIA_MODULE), installed}) {
+        for (const QString& path : {QString(SOLVANE_BUILT_MODULE), installed}) {
             void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
             const auto entry =
-                library ? reinterpret_cast<const MediaModule* (*)()>(dlsym(library, EntryPoint)) : nullptr;
+                library ? reinterpret_cast<const LoadedLibraries* (*)()>(dlsym(library, EntryPoint)) : nullptr;
             if (entry)
                 return entry();
             failures.append(QString::fromLocal8Bit(dlerror()));
         }
-        throw Exception("Solvane's media module cannot be loaded: " + failures.join("; "));
+        throw Exception("Solvane's module of libraries cannot be loaded: " + failures.join("; "));
     }();
     return *module;
 }

@@ -1,6 +1,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Text.h"
-#include "platform/media/MediaModule.h"
+#include "platform/module/ModuleLibraries.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -112,16 +112,9 @@ QString ReadProperty(Exiv2::Image& image, const Tags& tags)
     return {};
 }
 
-/// The module's one instance: it is loaded once, and never unloaded.
-class Exiv2MediaModule : public MediaModule {
-public:
-    Properties ReadPictureMetadata(const File& file, const QStringList& names) const override;
-    QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const override;
-};
-
 } // namespace
 
-Properties Exiv2MediaModule::ReadPictureMetadata(const File& file, const QStringList& names) const
+Properties ModuleLibraries::ReadPictureMetadata(const File& file, const QStringList& names) const
 {
     if (QFile readable(file.Path()); !readable.open(QIODevice::ReadOnly))
         throw FileSystemException("read", file.Path(), errno);
@@ -141,7 +134,7 @@ Properties Exiv2MediaModule::ReadPictureMetadata(const File& file, const QString
     return properties;
 }
 
-QByteArray Exiv2MediaModule::WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const
+QByteArray ModuleLibraries::WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const
 {
     const auto lock = EnterLibrary();
     try {
@@ -164,9 +157,3 @@ QByteArray Exiv2MediaModule::WithPictureMetadata(const QByteArray& picture, cons
 }
 
 } // namespace Orvinel::SolvaneApp::Platform
-
-extern "C" const Orvinel::SolvaneApp::Platform::MediaModule* SolvaneMediaModule()
-{
-    static const Orvinel::SolvaneApp::Platform::Exiv2MediaModule module;
-    return &module;
-}

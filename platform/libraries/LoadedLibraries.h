@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/media/PictureMetadata.h"
+
+#include <map>
+#include <optional>
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// The calls into large libraries that few runs make: Exiv2 for a picture's metadata, GIO for the settings of GNOME
+/// and its relatives. They live in a module of Solvane's own, which a program loads at its first call instead of at
+/// its start.
+class LoadedLibraries {
+public:
+    virtual ~LoadedLibraries() = default;
+
+    /// The module, loaded at the first call from the build that made this program, or else from the installed
+    /// library folder. Throws where it is missing.
+    static const LoadedLibraries& Get();
+
+    virtual Properties ReadPictureMetadata(const File& file, const QStringList& names) const = 0;
+    virtual QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const = 0;
+
+    using GSettingsKeys = std::map<QString, QString>;
+    /// Sets those of the keys that the schema holds as texts in one write, waits until the store has it, and gives
+    /// them as the store reads them then. Gives none where the schema is missing, holds none of the keys, or would
+    /// be kept only in memory. Blocks: the store may be a service on the session bus.
+    virtual std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const = 0;
+
+    /// The function of the module that gives its one instance, as `const LoadedLibraries* SolvaneLoadedLibraries()`.
+    static constexpr char EntryPoint[] = "SolvaneLoadedLibraries";
+};
+
+} // namespace Orvinel::SolvaneApp::Platform

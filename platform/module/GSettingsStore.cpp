@@ -1,0 +1,80 @@
+#include "platform/module/ModuleLibraries.h"
+
+#define G_SETTINGS_ENABLE_BACKEND
+#include <gio/gio.h>
+#include <gio/gsettingsbackend.h>
+
+#include <memory>
+
+namespace Orvinel::SolvaneApp::Platform {
+namespace {
+
+using Keys = LoadedLibraries::GSettingsKeys;
+
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+    void operator()(GSettingsSchema* schema) const { g_settings_schema_unref(schema); }
+    void operator()(GSettingsSchemaKey* key) const { g_settings_schema_key_unref(key); }
+};
+template <typename Type>
+using Owned = std::unique_ptr<Type, Unref>;
+
+/// The schema's keys among `keys` that hold a text.
+Keys TextKeys(GSettingsSchema* schema, const Keys& keys)
+{
+    Keys found;
+    for (const auto& [name, value] : keys) {
+        if (!g_settings_schema_has_key(schema, qUtf8Printable(name)))
+            continue;
+        const Owned<GSettingsSchemaKey> key(g_settings_schema_get_key(schema, qUtf8Printable(name)));
+        if (g_variant_type_equal(g_settings_schema_key_get_value_type(key.get()), G_VARIANT_TYPE_STRING))
+            found.emplace(name, value);
+    }
+    return found;
+}
+
+QString Text(GSettings* settings, const QString& key)
+{
+    gchar* value = g_settings_get_string(settings, qUtf8Printable(key));
+    QString text = QString::fromUtf8(value);
+    g_free(value);
+    return text;
+}
+
+/// Whether the settings outlive this process. GIO falls back to keeping them in memory where the desktop's store is
+/// missing, and the desktop never sees them.
+bool IsStored()
+{
+    const Owned<GSettingsBackend> backend(g_settings_backend_get_default());
+    const char* kind = G_OBJECT_TYPE_NAME(backend.get());
+    return qstrcmp(kind, "GMemorySettingsBackend") != 0 && qstrcmp(kind, "GNullSettingsBackend") != 0;
+}
+
+} // namespace
+
+std::optional<Keys> ModuleLibraries::StoreGSettings(const QString& schemaName, const Keys& keys) const
+{
+    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+    const Owned<GSettingsSchema> schema(
+        source ? g_settings_schema_source_lookup(source, qUtf8Printable(schemaName), true) : nullptr);
+    Keys wanted;
+    if (!schema || (wanted = TextKeys(schema.get(), keys)).empty() || !IsStored())
+        return std::nullopt;
+
+    const Owned<GSettings> settings(g_settings_new_full(schema.get(), nullptr, nullptr));
+    g_settings_delay(settings.get());
+    for (const auto& [key, value] : wanted)
+        g_settings_set_string(settings.get(), qUtf8Printable(key), qUtf8Printable(value));
+    // "none" stands for a plain colour.
+    if (g_settings_schema_has_key(schema.get(), "picture-options") && Text(settings.get(), "picture-options") == "none")
+        g_settings_set_string(settings.get(), "picture-options", "zoom");
+    g_settings_apply(settings.get());
+    g_settings_sync();
+
+    Keys stored;
+    for (const auto& [key, value] : wanted)
+        stored[key] = Text(settings.get(), key);
+    return stored;
+}
+
+} // namespace Orvinel::SolvaneApp::Platform

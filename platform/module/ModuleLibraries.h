@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/libraries/LoadedLibraries.h"
+
+namespace Orvinel::SolvaneApp::Platform {
+
+/// The module's side of `LoadedLibraries`, one file a library. Its one instance lives as long as the program.
+class ModuleLibraries : public LoadedLibraries {
+public:
+    Properties ReadPictureMetadata(const File& file, const QStringList& names) const override;
+    QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const override;
+    std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const override;
+};
+
+} // namespace Orvinel::SolvaneApp::Platform
