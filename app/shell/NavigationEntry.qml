@@ -35,15 +35,18 @@ ButtonTemplate {
             openContextMenu(leftPadding, height)
     }
 
-    contentItem: RowLayout {
-        spacing: 16
+    // The icon lies in the label's padding, so that an entry needs no layout of its own.
+    contentItem: Label {
+        text: entry.text
+        leftPadding: Theme.iconSize + 16
+        Accessible.ignored: true
 
         Icon {
             objectName: "MenuPicture" + entry.modelData.keyName
+            anchors.verticalCenter: parent.verticalCenter
             name: String(entry.modelData.iconUrl)
             color: entry.modelData.isSelected ? Theme.accent : entry.modelData.icon === "warning" ? Theme.warning : Theme.text
         }
-        Label { text: entry.text; Layout.fillWidth: true; Accessible.ignored: true }
     }
 
     background: ListRow {
@@ -52,11 +55,5 @@ ButtonTemplate {
         isHighlighted: entry.hovered
 
         FocusFrame { anchors.margins: 0; control: entry }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.RightButton
-        onClicked: mouse => entry.openContextMenu(mouse.x, mouse.y)
     }
 }

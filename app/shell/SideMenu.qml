@@ -70,6 +70,19 @@ Rectangle {
             Item { Layout.fillHeight: true }
             LayoutRepeater { model: pane.model.footerItems; delegate: entry }
         }
+
+        // One for all entries: the right button opens the context menu of the entry under it.
+        MouseArea {
+            anchors.fill: column
+            acceptedButtons: Qt.RightButton
+            onClicked: mouse => {
+                const clicked = column.childAt(mouse.x, mouse.y)
+                if (clicked instanceof NavigationEntry) {
+                    const at = mapToItem(clicked, mouse.x, mouse.y)
+                    clicked.openContextMenu(at.x, at.y)
+                }
+            }
+        }
     }
 
     Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
