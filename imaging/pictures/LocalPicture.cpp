@@ -62,7 +62,8 @@ QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFi
     const auto fit = m_target ? std::optional(Settings::For(*m_target).Get(TargetRows::Fit)) : std::nullopt;
     co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit);
     co_await InitializeMetadataAsync(copy.Draft());
-    co_await RunOnPool([&] { copy.Commit(); });
+    // The copy brought itself to the disk as it took the draft's name.
+    co_await RunOnPool([&] { copy.CommitSynced(); });
 
     co_return co_await InitializeLocalCacheAsync(CacheRefresh{.force = true});
 }

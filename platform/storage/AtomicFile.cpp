@@ -105,9 +105,19 @@ void AtomicFile::CopyFrom(const File& source)
 
 File AtomicFile::Commit(IfExists option)
 {
+    return Commit(option, false);
+}
+
+File AtomicFile::CommitSynced(IfExists option)
+{
+    return Commit(option, true);
+}
+
+File AtomicFile::Commit(IfExists option, bool isOnDisk)
+{
     // Opened anew, since a library may have replaced the draft rather than rewritten it.
     const FileDescriptor draft(open(Native(m_draft), O_RDONLY | O_CLOEXEC));
-    if (!draft.IsOpen() || fdatasync(draft.Get()) != 0)
+    if (!draft.IsOpen() || (!isOnDisk && fdatasync(draft.Get()) != 0))
         throw FileSystemException("write", m_target.Path(), errno);
     // A replaced file that was private stays private.
     if (struct stat old; option == IfExists::Replace && stat(Native(m_target), &old) == 0)

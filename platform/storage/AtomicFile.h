@@ -34,8 +34,13 @@ public:
 
     /// Brings the content to the disk and gives it its name.
     File Commit(IfExists option = IfExists::Replace);
+    /// Only gives the content its name, for a draft that a committed file was renamed over: that content is on the
+    /// disk already.
+    File CommitSynced(IfExists option = IfExists::Replace);
 
 private:
+    File Commit(IfExists option, bool isOnDisk);
+
     File m_target;
     File m_draft;
     FileDescriptor m_descriptor;
