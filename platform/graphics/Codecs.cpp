@@ -5,13 +5,12 @@
 #include "platform/graphics/Jpeg.h"
 #include "platform/graphics/JpegXr.h"
 #include "platform/graphics/Png.h"
+#include "platform/libraries/LoadedLibraries.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
-
-#include <tiffio.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -66,8 +65,7 @@ public:
         std::call_once(installed, [] {
             passOn = qInstallMessageHandler(Hear);
             // Qt's TIFF plug-in leaves libtiff to print on its own.
-            TIFFSetErrorHandler(HearTiff);
-            TIFFSetWarningHandler(HearTiff);
+            LoadedLibraries::Get().SetTiffMessageHandler(HearTiff);
         });
         m_outer = std::exchange(heard, &m_messages);
     }

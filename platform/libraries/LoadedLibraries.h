@@ -2,14 +2,15 @@
 
 #include "platform/media/PictureMetadata.h"
 
+#include <cstdarg>
 #include <map>
 #include <optional>
 
 namespace Orvinel::SolvaneApp::Platform {
 
 /// The calls into large libraries that few runs make: Exiv2 for a picture's metadata, GIO for the settings of GNOME
-/// and its relatives. They live in a module of Solvane's own, which a program loads at its first call instead of at
-/// its start.
+/// and its relatives, libtiff for what Qt's TIFF plug-in has to say. They live in a module of Solvane's own, which a
+/// program loads at its first call instead of at its start.
 class LoadedLibraries {
 public:
     virtual ~LoadedLibraries() = default;
@@ -26,6 +27,10 @@ public:
     /// them as the store reads them then. Gives none where the schema is missing, holds none of the keys, or would
     /// be kept only in memory. Blocks: the store may be a service on the session bus.
     virtual std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const = 0;
+
+    using TiffMessageHandler = void (*)(const char* module, const char* format, va_list arguments);
+    /// Where libtiff's errors and warnings go, of whoever calls it in this process.
+    virtual void SetTiffMessageHandler(TiffMessageHandler handler) const = 0;
 
     /// The function of the module that gives its one instance, as `const LoadedLibraries* SolvaneLoadedLibraries()`.
     static constexpr char EntryPoint[] = "SolvaneLoadedLibraries";
