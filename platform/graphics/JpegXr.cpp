@@ -2,6 +2,7 @@
 
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/libraries/LoadedLibraries.h"
 
 #include <QScopeGuard>
 #include <QtEndian>
@@ -19,13 +20,6 @@
 #include <csignal>
 #include <cstring>
 #include <vector>
-
-// Last, since it defines `min` and `max` as macros, which go again at once.
-// clang-format off
-#include <JXRGlue.h>
-#undef min
-#undef max
-// clang-format on
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "The pixel formats below name the bytes of a little-endian QImage.");
 
@@ -57,7 +51,7 @@ constexpr ExifOrientation Orientations[] = {
 };
 
 /// What the child writes back in its one byte.
-enum class Outcome : char { Opaque, Transparent, UnsupportedFormat, Damaged };
+using Outcome = LoadedLibraries::JpegXrOutcome;
 
 [[noreturn]] void ThrowDamaged()
 {
@@ -128,104 +122,6 @@ Container ReadContainer(QByteArrayView content)
     return container;
 }
 
-/// Stands for a `QByteArray` where jxrlib asks for a stream to write to.
-struct ByteArrayStream {
-    WMPStream Stream{};
-    QByteArray* Bytes = nullptr;
-    size_t Position = 0;
-
-    explicit ByteArrayStream(QByteArray& bytes)
-        : Bytes(&bytes)
-    {
-        Stream.state.pvObj = this;
-        Stream.Close = [](WMPStream** stream) {
-            *stream = nullptr;
-            return ERR(WMP_errSuccess);
-        };
-        Stream.EOS = [](WMPStream* stream) { return Bool(Of(stream).Position >= size_t(Of(stream).Bytes->size())); };
-        Stream.Read = [](WMPStream* stream, void* data, size_t length) {
-            ByteArrayStream& self = Of(stream);
-            if (self.Position + length > size_t(self.Bytes->size()))
-                return ERR(WMP_errFileIO);
-            std::memcpy(data, self.Bytes->constData() + self.Position, length);
-            self.Position += length;
-            return ERR(WMP_errSuccess);
-        };
-        Stream.Write = [](WMPStream* stream, const void* data, size_t length) {
-            ByteArrayStream& self = Of(stream);
-            if (self.Position + length > size_t(self.Bytes->size()))
-                self.Bytes->resize(qsizetype(self.Position + length));
-            std::memcpy(self.Bytes->data() + self.Position, data, length);
-            self.Position += length;
-            return ERR(WMP_errSuccess);
-        };
-        Stream.SetPos = [](WMPStream* stream, size_t position) {
-            Of(stream).Position = position;
-            return ERR(WMP_errSuccess);
-        };
-        Stream.GetPos = [](WMPStream* stream, size_t* position) {
-            *position = Of(stream).Position;
-            return ERR(WMP_errSuccess);
-        };
-    }
-
-    static ByteArrayStream& Of(WMPStream* stream) { return *static_cast<ByteArrayStream*>(stream->state.pvObj); }
-};
-
-bool HasAlpha(const PKPixelFormatGUID& format)
-{
-    PKPixelInfo info{};
-    info.pGUIDPixFmt = &format;
-    return !Failed(PixelFormatLookup(&info, LOOKUP_FORWARD)) && (info.grBit & PK_pixfmtHasAlpha) != 0;
-}
-
-/// Writes the picture into `pixels`, rows of four bytes a pixel: BGRA where it has alpha, else BGR and a spare byte.
-/// Runs in the child, which can hand back nothing but this result.
-Outcome DecodeInto(QByteArrayView content, uchar* pixels, QSize size)
-{
-    // jxrlib takes a writable buffer, although it only reads it.
-    std::vector<char> copy(content.begin(), content.end());
-    WMPStream* stream = nullptr;
-    PKImageDecode* decoder = nullptr;
-    PKFormatConverter* converter = nullptr;
-    const auto release = qScopeGuard([&] {
-        if (converter)
-            converter->Release(&converter);
-        if (decoder)
-            decoder->Release(&decoder);
-        if (stream)
-            CloseWS_Memory(&stream);
-    });
-
-    if (Failed(CreateWS_Memory(&stream, copy.data(), copy.size())) || Failed(PKImageDecode_Create_WMP(&decoder))
-        || Failed(decoder->Initialize(decoder, stream)))
-        return Outcome::Damaged;
-    decoder->fStreamOwner = 0;
-    // The container's orientation is reported with the properties, and undone by the fitting like EXIF's.
-    decoder->WMP.fOrientationFromContainer = 0;
-    decoder->WMP.wmiI.oOrientation = O_NONE;
-
-    I32 width = 0;
-    I32 height = 0;
-    PKPixelFormatGUID source{};
-    if (Failed(decoder->GetSize(decoder, &width, &height)) || QSize(width, height) != size
-        || Failed(decoder->GetPixelFormat(decoder, &source)))
-        return Outcome::Damaged;
-
-    const bool transparent = HasAlpha(source);
-    // Colour and alpha both; left alone, the planes are decoded one without the other.
-    decoder->WMP.wmiSCP.uAlphaMode = transparent ? 2 : 0;
-    if (Failed(PKCodecFactory_CreateFormatConverter(&converter))
-        || Failed(converter->Initialize(converter, decoder, nullptr,
-                                        transparent ? GUID_PKPixelFormat32bppBGRA : GUID_PKPixelFormat24bppBGR)))
-        return Outcome::UnsupportedFormat;
-
-    const PKRect whole{0, 0, width, height};
-    if (Failed(converter->Copy(converter, &whole, pixels, U32(width) * 4)))
-        return Outcome::Damaged;
-    return transparent ? Outcome::Transparent : Outcome::Opaque;
-}
-
 QImage TakePixels(uchar* pixels, QSize size, Outcome outcome, QImageCleanupFunction cleanup, void* cleanupInfo)
 {
     switch (outcome) {
@@ -284,7 +180,8 @@ rlim_t AddressSpaceInUse()
 
 /// In the child, between `fork` and `_exit`. Other threads of the parent are gone, with whatever locks they held, so
 /// only jxrlib runs here: it needs nothing but `malloc`, which glibc makes whole again in the child.
-[[noreturn]] void RunChild(QByteArrayView content, uchar* pixels, QSize size, int reply, rlim_t addressSpace)
+[[noreturn]] void RunChild(const LoadedLibraries& libraries, QByteArrayView content, uchar* pixels, QSize size,
+                           int reply, rlim_t addressSpace)
 {
     const rlimit time{rlim_t(DecodeTime.count()), rlim_t(DecodeTime.count()) + 1};
     setrlimit(RLIMIT_CPU, &time);
@@ -304,7 +201,7 @@ rlim_t AddressSpaceInUse()
     if (dup2(reply, Reply) != Reply)
         _exit(1);
     close_range(Reply + 1, ~0U, 0);
-    const auto outcome = char(DecodeInto(content, pixels, size));
+    const auto outcome = char(libraries.DecodeJpegXr(content, pixels, size));
     _exit(write(Reply, &outcome, 1) == 1 ? 0 : 1);
 }
 
@@ -349,7 +246,7 @@ QImage DecodeInThisProcess(QByteArrayView content)
     const Container container = ReadContainer(content);
     const QSize size = container.StoredSize;
     std::vector<uchar> pixels(size_t(PixelBytes(size)));
-    const Outcome outcome = DecodeInto(content, pixels.data(), size);
+    const Outcome outcome = LoadedLibraries::Get().DecodeJpegXr(content, pixels.data(), size);
     QImage bitmap = TakePixels(pixels.data(), size, outcome, nullptr, nullptr);
     CopyDensity(container, bitmap);
     return bitmap;
@@ -360,6 +257,8 @@ QImage Decode(QByteArrayView content)
     const Container container = ReadContainer(content);
     const QSize size = container.StoredSize;
     const auto length = size_t(PixelBytes(size));
+    // Loaded before the child starts, which must not load anything.
+    const LoadedLibraries& libraries = LoadedLibraries::Get();
     void* shared = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (shared == MAP_FAILED)
         throw PictureTooLargeException();
@@ -381,7 +280,7 @@ QImage Decode(QByteArrayView content)
     const rlim_t addressSpace = AddressSpaceInUse() + rlim_t(length) * 2 + rlim_t(DecoderWorkingMemory);
     const pid_t child = fork();
     if (child == 0)
-        RunChild(content, static_cast<uchar*>(shared), size, reply[1], addressSpace);
+        RunChild(libraries, content, static_cast<uchar*>(shared), size, reply[1], addressSpace);
     close(reply[1]);
     const auto closeReply = qScopeGuard([&] { close(reply[0]); });
     if (child < 0)
@@ -398,43 +297,7 @@ QImage Decode(QByteArrayView content)
 
 QByteArray Encode(const QImage& bitmap, int quality)
 {
-    const bool transparent = bitmap.hasAlphaChannel();
-    const QImage pixels = bitmap.convertToFormat(transparent ? QImage::Format_ARGB32 : QImage::Format_BGR888);
-    if (pixels.isNull())
-        throw PictureTooLargeException();
-
-    QByteArray encoded;
-    ByteArrayStream output(encoded);
-    PKImageEncode* encoder = nullptr;
-    const auto release = qScopeGuard([&] {
-        if (encoder)
-            encoder->Release(&encoder);
-    });
-
-    CWMIStrCodecParam parameters{};
-    // 1 is lossless; past about 120 the blocks show. JPEG's 90 comes out as 13.
-    parameters.uiDefaultQPIndex = U8(1 + (100 - std::clamp(quality, 1, 100)) * 6 / 5);
-    parameters.uiDefaultQPIndexAlpha = 1;
-    parameters.cfColorFormat = YUV_444;
-    parameters.bdBitDepth = BD_LONG;
-    parameters.bfBitstreamFormat = FREQUENCY;
-    parameters.olOverlap = OL_ONE;
-    parameters.sbSubband = SB_ALL;
-    parameters.uAlphaMode = transparent ? 2 : 0;
-
-    const float dotsPerInchX = float(bitmap.dotsPerMeterX() / InchesPerMeter);
-    const float dotsPerInchY = float(bitmap.dotsPerMeterY() / InchesPerMeter);
-    if (Failed(PKImageEncode_Create_WMP(&encoder))
-        || Failed(encoder->Initialize(encoder, &output.Stream, &parameters, sizeof parameters))
-        || Failed(
-            encoder->SetPixelFormat(encoder, transparent ? GUID_PKPixelFormat32bppBGRA : GUID_PKPixelFormat24bppBGR))
-        || Failed(encoder->SetSize(encoder, pixels.width(), pixels.height()))
-        || Failed(
-            encoder->SetResolution(encoder, dotsPerInchX > 0 ? dotsPerInchX : 96, dotsPerInchY > 0 ? dotsPerInchY : 96))
-        || Failed(encoder->WritePixels(encoder, U32(pixels.height()), const_cast<uchar*>(pixels.constBits()),
-                                       U32(pixels.bytesPerLine()))))
-        throw Exception("Cannot encode the picture as JPEG XR.");
-    return encoded;
+    return LoadedLibraries::Get().EncodeJpegXr(bitmap, quality);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform::JpegXr

@@ -2,6 +2,8 @@
 
 #include "platform/media/PictureMetadata.h"
 
+#include <QImage>
+
 #include <cstdarg>
 #include <map>
 #include <optional>
@@ -9,8 +11,8 @@
 namespace Orvinel::SolvaneApp::Platform {
 
 /// The calls into large libraries that few runs make: Exiv2 for a picture's metadata, GIO for the settings of GNOME
-/// and its relatives, libtiff for what Qt's TIFF plug-in has to say. They live in a module of Solvane's own, which a
-/// program loads at its first call instead of at its start.
+/// and its relatives, libtiff for what Qt's TIFF plug-in has to say, and jxrlib for JPEG XR. They live in a module of
+/// Solvane's own, which a program loads at its first call instead of at its start.
 class LoadedLibraries {
 public:
     virtual ~LoadedLibraries() = default;
@@ -31,6 +33,14 @@ public:
     using TiffMessageHandler = void (*)(const char* module, const char* format, va_list arguments);
     /// Where libtiff's errors and warnings go, of whoever calls it in this process.
     virtual void SetTiffMessageHandler(TiffMessageHandler handler) const = 0;
+
+    /// What a JPEG XR decode came to.
+    enum class JpegXrOutcome : char { Opaque, Transparent, UnsupportedFormat, Damaged };
+    /// Writes the picture of `size` into `pixels`, rows of four bytes a pixel: BGRA where it has alpha, else BGR and a
+    /// spare byte. Calls nothing but jxrlib and `malloc`, so that it may run in a child between `fork` and `_exit`.
+    virtual JpegXrOutcome DecodeJpegXr(QByteArrayView content, uchar* pixels, QSize size) const = 0;
+    /// As `JpegXr::Encode`.
+    virtual QByteArray EncodeJpegXr(const QImage& bitmap, int quality) const = 0;
 
     /// The function of the module that gives its one instance, as `const LoadedLibraries* SolvaneLoadedLibraries()`.
     static constexpr char EntryPoint[] = "SolvaneLoadedLibraries";

@@ -11,6 +11,8 @@ public:
     QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const override;
     std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const override;
     void SetTiffMessageHandler(TiffMessageHandler handler) const override;
+    JpegXrOutcome DecodeJpegXr(QByteArrayView content, uchar* pixels, QSize size) const override;
+    QByteArray EncodeJpegXr(const QImage& bitmap, int quality) const override;
 };
 
 } // namespace Orvinel::SolvaneApp::Platform
