@@ -59,12 +59,12 @@ void BlendRows(const uchar* source, qsizetype stride, const quint16* weights, in
 /// Works on a pixel's four channels at once, as the quarters of one 64-bit number. A pixel of `Channels` 3 is red,
 /// green and blue, and the fourth quarter, which holds the next pixel's red, is dropped: its carries only leave the
 /// top.
-template <int Channels>
+template <int Channels, int Taps>
 void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
 {
     const quint16* weight = columns.Weights.data();
     const int origin = columns.First.front();
-    const int taps = columns.Taps;
+    const int taps = Taps > 0 ? Taps : columns.Taps;
     for (const int first : columns.First) {
         const quint16* channels = row + Channels * qsizetype(first - origin);
         quint64 sum = 0x0001'0001'0001'0001 * (WholeWeight / 2);
@@ -82,6 +82,19 @@ void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
             *result++ = QRgb(sum | sum >> 16);
         }
     }
+}
+
+/// A count of taps known to the compiler unrolls the loop over them: two when enlarging, three when reducing by up to
+/// half, as a display's fit mostly does.
+template <int Channels>
+void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
+{
+    if (columns.Taps == 2)
+        BlendColumns<Channels, 2>(row, columns, result);
+    else if (columns.Taps == 3)
+        BlendColumns<Channels, 3>(row, columns, result);
+    else
+        BlendColumns<Channels, 0>(row, columns, result);
 }
 
 } // namespace
