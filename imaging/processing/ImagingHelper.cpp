@@ -39,6 +39,16 @@ QImage DecodeUpright(const QByteArray& content, QSize size = {})
     return transform.Apply(DecodeImage(content, transform.ScaledSize));
 }
 
+/// Upright and unresampled, at the smallest scale at which the codec can give at least the size, upright.
+QImage DecodeUprightAtLeast(const QByteArray& content, QSize atLeast)
+{
+    const PictureInfo info = ReadPictureInfo(content);
+    FitTransform transform = TransformFor(info, {}, Data::PictureFitOption::Stretch, false);
+    const QImage bitmap = DecodeImage(content, IsTurned(info.Orientation) ? atLeast.transposed() : atLeast);
+    transform.ScaledSize = bitmap.size();
+    return transform.Apply(bitmap);
+}
+
 QCoro::Task<QByteArray> EncodeForSharingAsync(QImage image, QSize size)
 {
     if (image.isNull())
@@ -216,6 +226,11 @@ QCoro::Task<bool> CreateThumbnailAsync(Folder folder, File file, QString name, Q
 QCoro::Task<QImage> ReadImageAsync(File file)
 {
     co_return co_await RunOnPool([&] { return DecodeUpright(ReadPictureFile(file)); });
+}
+
+QCoro::Task<QImage> ReadImageAsync(File file, QSize atLeast)
+{
+    co_return co_await RunOnPool([&] { return DecodeUprightAtLeast(ReadPictureFile(file), atLeast); });
 }
 
 namespace {

@@ -44,6 +44,9 @@ QCoro::Task<bool> CreateThumbnailAsync(Platform::Folder folder, Platform::File f
 
 /// The whole picture, upright. Throws as `CheckPictureAsync` does.
 QCoro::Task<QImage> ReadImageAsync(Platform::File file);
+/// The same, but where the codec can save work by it (JPEG), decoded at a smaller scale that is still at least the size
+/// in both directions.
+QCoro::Task<QImage> ReadImageAsync(Platform::File file, QSize atLeast);
 
 /// Downloads a picture, and with `resize` stretches it to the size. Null when the network does not meet the constraint
 /// or after a failure, which is reported unless the picture may simply not exist in that size.

@@ -25,7 +25,10 @@ QCoro::Task<QImage> ReadAsync(QUrl address, QSize neededSize)
     if (!address.isLocalFile())
         co_return QImage();
     try {
-        const QImage picture = co_await Imaging::ImagingHelper::ReadImageAsync(Platform::File(address.toLocalFile()));
+        // A photo of the user's own or a downloaded picture may be many times the size shown: decoded whole, it would
+        // hold all those pixels only to scale them down.
+        const QImage picture =
+            co_await Imaging::ImagingHelper::ReadImageAsync(Platform::File(address.toLocalFile()), neededSize);
         if (picture.width() <= neededSize.width() || picture.height() <= neededSize.height())
             co_return picture;
         co_return co_await RunOnPool(

@@ -108,6 +108,10 @@ TEST_F(ImagingHelperTest, TurnsAllEightOrientationsUpright)
         const QImage whole = WaitFor(ReadImageAsync(file));
         EXPECT_EQ(whole.size(), QSize(360, 720));
         EXPECT_THAT(whole, HasQuarters());
+        // The scale that still covers the size upright, whichever way the picture is stored.
+        const QImage small = WaitFor(ReadImageAsync(file, {170, 200}));
+        EXPECT_EQ(small.size(), QSize(180, 360));
+        EXPECT_THAT(small, HasQuarters());
     }
 }
 
