@@ -7,9 +7,9 @@
 #include "sources/viewer/PictureViewModel.h"
 #include "tests/support/PictureServices.h"
 
-#include <QGuiApplication>
 #include <QCoroTimer>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 
 using namespace Orvinel::SolvaneApp;

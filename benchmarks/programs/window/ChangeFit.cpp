@@ -8,8 +8,8 @@
 #include "data/settings/Settings.h"
 #include "platform/base/Exceptions.h"
 
-#include <QGuiApplication>
 #include <QCoroTimer>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlDebuggingEnabler>
 #include <QQmlEngine>

@@ -4,8 +4,8 @@
 #include "app/ForegroundApp.h"
 #include "app/shell/Navigator.h"
 
-#include <QGuiApplication>
 #include <QCoroTimer>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 using namespace Orvinel::SolvaneApp;
