@@ -9,22 +9,32 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
+namespace {
+
+/// A program of the build takes the build's module, and an installed one the module installed beside it. An
+/// installed program never looks into the folder where it was built: that folder may be gone, and whoever makes it
+/// anew would choose the code that the program runs.
+QString ModulePath()
+{
+    const QString program = QFile::symLinkTarget("/proc/self/exe");
+    const QString build = QFileInfo(SOLVANE_BUILD_FOLDER).canonicalFilePath();
+    if (!build.isEmpty() && program.startsWith(build + '/'))
+        return SOLVANE_BUILT_MODULE;
+    return QFileInfo(program).dir().filePath(SOLVANE_INSTALLED_MODULE);
+}
+
+} // namespace
+
 const LoadedLibraries& LoadedLibraries::Get()
 {
     static const LoadedLibraries* const module = [] {
-        // An installed program finds it from its own folder, wherever the package put both.
-        const QString installed =
-            QFileInfo(QFile::symLinkTarget("/proc/self/exe")).dir().filePath(SOLVANE_INSTALLED_MODULE);
-        QStringList failures;
-        for (const QString& path : {QString(SOLVANE_BUILT_MODULE), installed}) {
-            void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-            const auto entry =
-                library ? reinterpret_cast<const LoadedLibraries* (*)()>(dlsym(library, EntryPoint)) : nullptr;
-            if (entry)
-                return entry();
-            failures.append(QString::fromLocal8Bit(dlerror()));
-        }
-        throw Exception("Solvane's module of libraries cannot be loaded: " + failures.join("; "));
+        const QString path = ModulePath();
+        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        const auto entry =
+            library ? reinterpret_cast<const LoadedLibraries* (*)()>(dlsym(library, EntryPoint)) : nullptr;
+        if (!entry)
+            throw Exception("Solvane's module of libraries cannot be loaded: " + QString::fromLocal8Bit(dlerror()));
+        return entry();
     }();
     return *module;
 }

@@ -17,8 +17,8 @@ class LoadedLibraries {
 public:
     virtual ~LoadedLibraries() = default;
 
-    /// The module, loaded at the first call from the build that made this program, or else from the installed
-    /// library folder. Throws where it is missing.
+    /// The module, loaded at the first call: a program of a build takes the build's, an installed program the one
+    /// installed with it. Throws where it is missing.
     static const LoadedLibraries& Get();
 
     virtual Properties ReadPictureMetadata(const File& file, const QStringList& names) const = 0;
