@@ -64,8 +64,12 @@ public:
         static std::once_flag installed;
         std::call_once(installed, [] {
             passOn = qInstallMessageHandler(Hear);
-            // Qt's TIFF plug-in leaves libtiff to print on its own.
-            LoadedLibraries::Get().SetTiffMessageHandler(HearTiff);
+            // Qt's TIFF plug-in leaves libtiff to print on its own. Without the module it still does, and every
+            // picture decodes all the same: what needs the module says so where it is called.
+            try {
+                LoadedLibraries::Get().SetTiffMessageHandler(HearTiff);
+            } catch (const std::exception&) { // NOLINT(bugprone-empty-catch)
+            }
         });
         m_outer = std::exchange(heard, &m_messages);
     }

@@ -67,6 +67,29 @@ TEST(Codecs, RefuseWhatIsCutShortOrDamaged)
     EXPECT_THROW(DecodeImage("<html>Please sign in</html>", {1, 1}), FormatError);
 }
 
+/// Decodes each codec that Qt runs twice, as a program would, with a line on standard error between.
+const ChildRole ModulelessDecoder("moduleless-decoder", [](const QStringList&) {
+    const QImage noise = DrawNoise({40, 20});
+    for (const char* format : {"png", "tiff", "png"}) {
+        if (DecodeImage(Encode(noise, format), {1, 1}).size() != noise.size())
+            throw Exception(format);
+    }
+    qWarning("decoded");
+    ChildRole::Say("done");
+});
+
+TEST(Codecs, DecodeWithoutTheModuleOfLibraries)
+{
+    // The module holds libtiff's message handlers alone: without it, libtiff prints for itself, and no picture fails.
+    const QByteArray preload = qgetenv("LD_PRELOAD");
+    qputenv("LD_PRELOAD", preload + ' ' + SOLVANE_MISSING_MODULE);
+    ChildProcess child(ModulelessDecoder);
+    qputenv("LD_PRELOAD", preload);
+    EXPECT_EQ(child.WaitForExit(), 0) << qPrintable(child.Errors());
+    EXPECT_EQ(child.Output(), "done\n");
+    EXPECT_THAT(child.Errors().toStdString(), testing::HasSubstr("decoded"));
+}
+
 TEST(Codecs, AcceptAJpegWithAllItsPixelsHoweverItEnds)
 {
     const QByteArray jpeg = Encode(DrawQuarters({64, 64}));
