@@ -39,6 +39,9 @@ std::optional<FileIdentity> IdentityOf(const Platform::File& file)
 struct Decoded {
     std::optional<FileIdentity> Identity;
     SharedPicture Picture;
+    /// Where the pixels are the whole picture's. A cut decode smooths its outer columns as the picture's edge, so
+    /// only what it was asked for is sure, not all that it covers.
+    QRect Sure;
 };
 
 std::mutex Mutex;
@@ -65,14 +68,19 @@ QSize Needed(const Platform::PictureInfo& properties, const Cutout& cutout)
     return cutout.ScaledSize.boundedTo(properties.StoredSize());
 }
 
-bool Holds(const Platform::BitmapPart& pixels, QSize needed, const Cutout& cutout)
+/// The pixels of a picture of `whole` that the cutout reads.
+QRect Region(QSize whole, const Cutout& cutout)
 {
-    const QSize whole = pixels.WholeSize;
-    if (pixels.Bitmap.isNull() || whole.expandedTo(needed) != whole)
+    return cutout.Window.isEmpty() ? QRect(QPoint(), whole)
+                                   : Platform::ResampledRegion(whole, cutout.ScaledSize, cutout.Window);
+}
+
+bool Holds(const Decoded& decoded, QSize needed, const Cutout& cutout)
+{
+    const QSize whole = decoded.Picture.Pixels.WholeSize;
+    if (decoded.Picture.Pixels.Bitmap.isNull() || whole.expandedTo(needed) != whole)
         return false;
-    const QRect region = cutout.Window.isEmpty() ? QRect(QPoint(), whole)
-                                                 : Platform::ResampledRegion(whole, cutout.ScaledSize, cutout.Window);
-    return pixels.Covered().contains(region);
+    return decoded.Sure.contains(Region(whole, cutout));
 }
 
 } // namespace
@@ -84,7 +92,7 @@ SharedPicture DecodeShared(const Platform::File& file,
     Decoded decoded = ExchangeLast({});
     if (identity && decoded.Identity == identity) {
         const Cutout cutout = request(decoded.Picture.Properties);
-        if (Holds(decoded.Picture.Pixels, Needed(decoded.Picture.Properties, cutout), cutout)) {
+        if (Holds(decoded, Needed(decoded.Picture.Properties, cutout), cutout)) {
             ExchangeLast(decoded);
             QMetaObject::invokeMethod(QCoreApplication::instance(), RestartExpiry);
             return decoded.Picture;
@@ -98,6 +106,9 @@ SharedPicture DecodeShared(const Platform::File& file,
     const Cutout cutout = request(decoded.Picture.Properties);
     decoded.Picture.Pixels = Platform::DecodeImagePart(content, Needed(decoded.Picture.Properties, cutout),
                                                        QImage::Format_RGB888, cutout.ScaledSize, cutout.Window);
+    const Platform::BitmapPart& pixels = decoded.Picture.Pixels;
+    const QRect whole(QPoint(), pixels.WholeSize);
+    decoded.Sure = pixels.Covered() == whole ? whole : Region(pixels.WholeSize, cutout) & pixels.Covered();
     ExchangeLast(decoded);
     QMetaObject::invokeMethod(QCoreApplication::instance(), RestartExpiry);
     return decoded.Picture;

@@ -3,6 +3,7 @@
 #include "imaging/processing/FitTransform.h"
 #include "imaging/processing/SharedDecode.h"
 #include "platform/graphics/Codecs.h"
+#include "platform/graphics/Resample.h"
 #include "platform/storage/AtomicFile.h"
 #include "tests/support/HostileJpegXr.h"
 #include "tests/support/TelemetryRecorder.h"
@@ -408,6 +409,30 @@ TEST_F(ImagingHelperTest, ChecksForAFitOnlyWhatItKeeps)
     // A fit that draws nothing of its own, such as tiling, checks the whole picture.
     EXPECT_NO_THROW(
         WaitFor(CheckPictureAsync(MakeFile("album/tiled.jpg", Encode(DrawQuarters({1280, 1280}))), Display, Tile)));
+}
+
+TEST_F(ImagingHelperTest, SharesOfACutDecodeOnlyThePixelsThatItWasAskedFor)
+{
+    // Colour that changes from pixel to pixel shows where subsampled colour was smoothed as an edge.
+    QImage noise({301, 203}, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, qRgb((x * 97 + y * 31) % 256, (x * 53) % 256, (x * 211 + y * 7) % 256));
+    }
+    const QByteArray jpeg = Encode(noise);
+    const File photo = MakeFile("album/photo.jpg", jpeg);
+    const QImage whole = DecodeImage(jpeg, noise.size(), QImage::Format_RGB888);
+    const BitmapPart cut = Shared(photo, {noise.size(), {100, 0, 50, 203}});
+    ASSERT_LT(cut.Bitmap.width(), 301);
+
+    // Each window lies within what the cut decode covers, and reaches past what it was asked for.
+    for (const QRect window : {cut.Covered(), QRect(cut.Covered().left(), 0, 60, 203), QRect(120, 0, 45, 203)}) {
+        SCOPED_TRACE(testing::Message() << window.x() << "+" << window.width());
+        const Cutout wider{noise.size(), window};
+        EXPECT_TRUE(Resample(Shared(photo, wider), wider.ScaledSize, wider.Window)
+                    == Resample(whole, wider.ScaledSize, wider.Window));
+        Shared(photo, {noise.size(), {100, 0, 50, 203}});
+    }
 }
 
 TEST_F(ImagingHelperTest, EncodesABitmapForSharing)
