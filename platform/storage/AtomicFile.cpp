@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <fcntl.h>
@@ -145,12 +146,9 @@ File LinkAtomically(const File& source, const File& target)
         target.Parent().FileNamed(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128)));
     if (linkat(AT_FDCWD, Native(source), AT_FDCWD, Native(draft), AT_SYMLINK_FOLLOW) != 0)
         return CopyAtomically(source, target);
-    try {
-        return MoveFile(draft, target, IfExists::Replace);
-    } catch (...) {
-        unlink(Native(draft));
-        throw;
-    }
+    // Where the target is already a name of the source, the rename does nothing and leaves the draft to remove.
+    const auto removeDraft = qScopeGuard([&] { unlink(Native(draft)); });
+    return MoveFile(draft, target, IfExists::Replace);
 }
 
 File MoveFile(const File& source, const File& target, IfExists option)

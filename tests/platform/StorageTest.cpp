@@ -80,6 +80,9 @@ TEST(AtomicFile, ALinkSharesTheContentUntilEitherIsRewritten)
     const File target = MakeFile("applied/copy.jpg", "old");
     EXPECT_EQ(LinkAtomically(source, target).ReadAll(), "fitted");
     EXPECT_EQ(InodeOf(target), InodeOf(source));
+    // A rename onto another name of the same file does nothing, and would leave the draft.
+    EXPECT_EQ(LinkAtomically(source, target).ReadAll(), "fitted");
+    EXPECT_THAT(Entries(target.Parent()), ElementsAre("copy.jpg"));
 
     WriteAtomically(source, "fitted again");
     EXPECT_EQ(target.ReadAll(), "fitted");
