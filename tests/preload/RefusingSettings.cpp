@@ -5,7 +5,9 @@
 //
 // A key file's store reads the file at its start, and again only as it hears of a change, so a program would write
 // back what it read before another program's write, and undo it. Unlike the store of a desktop, which takes each key
-// for itself, this one reads the file afresh before each write.
+// for itself, this one reads the file afresh before each write, and as it hears of another program's. GLib's key-file
+// store is not safe on two threads at once, nor against its own reading on a change, which runs on whichever thread
+// runs the main context: so its calls are taken one at a time, and it never reads the file by itself.
 
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
@@ -16,13 +18,18 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 struct RefusingSettings {
     GSettingsBackend parent;
-    std::mutex* mutex;
+    std::recursive_mutex* mutex;
     GSettingsBackend* keyfile;
+    /// The stores read before, kept until the program ends. GLib's worker thread may still handle an event of a
+    /// store's file monitor after another thread has freed it, and so corrupt the heap.
+    std::vector<GSettingsBackend*>* retired;
     /// The key file's own store hears another program's writes, but tells only its own watchers.
     GFileMonitor* monitor;
 };
@@ -55,21 +62,24 @@ bool IsRefused(const std::set<std::string>& refused, const char* key)
 
 GSettingsBackend* OpenKeyfile()
 {
+    // Its file monitors tell this context, which nothing runs.
+    static GMainContext* const unheard = g_main_context_new();
+    g_main_context_push_thread_default(unheard);
     const std::string path = Folder() + "keyfile";
-    return g_keyfile_settings_backend_new(path.c_str(), "/", nullptr);
+    GSettingsBackend* keyfile = g_keyfile_settings_backend_new(path.c_str(), "/", nullptr);
+    g_main_context_pop_thread_default(unheard);
+    return keyfile;
 }
 
-/// The key file's store, held while in use, since a write on another thread may replace it.
+/// The key file's store, held and locked while in use.
 class Keyfile {
 public:
     explicit Keyfile(GSettingsBackend* backend, bool isFresh = false)
+        : m_lock(*reinterpret_cast<RefusingSettings*>(backend)->mutex)
     {
         auto* self = reinterpret_cast<RefusingSettings*>(backend);
-        const std::scoped_lock lock(*self->mutex);
-        if (isFresh) {
-            g_object_unref(self->keyfile);
-            self->keyfile = OpenKeyfile();
-        }
+        if (isFresh)
+            self->retired->push_back(std::exchange(self->keyfile, OpenKeyfile()));
         m_store = G_SETTINGS_BACKEND(g_object_ref(self->keyfile));
     }
     Keyfile(const Keyfile&) = delete;
@@ -80,6 +90,7 @@ public:
     GSettingsBackendClass* Class() const { return G_SETTINGS_BACKEND_GET_CLASS(m_store); }
 
 private:
+    std::unique_lock<std::recursive_mutex> m_lock;
     GSettingsBackend* m_store;
 };
 
@@ -150,19 +161,23 @@ GPermission* Permission(GSettingsBackend* backend, const gchar* path)
 
 void refusing_settings_init(RefusingSettings* self)
 {
-    self->mutex = new std::mutex;
+    self->mutex = new std::recursive_mutex;
     self->keyfile = OpenKeyfile();
+    self->retired = new std::vector<GSettingsBackend*>;
     GFile* file = g_file_new_for_path((Folder() + "keyfile").c_str());
     self->monitor = g_file_monitor_file(file, G_FILE_MONITOR_NONE, nullptr, nullptr);
     g_object_unref(file);
     if (!self->monitor)
         return;
-    // Once the key file's store has read the file again, which it does as it hears of the change.
+    // Reads the file again, and tells the watchers.
     g_signal_connect(self->monitor, "changed",
                      G_CALLBACK(+[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer self) {
                          g_idle_add_full(
                              G_PRIORITY_DEFAULT_IDLE,
                              [](gpointer self) {
+                                 {
+                                     const Keyfile fresh(static_cast<GSettingsBackend*>(self), true);
+                                 }
                                  g_settings_backend_path_changed(static_cast<GSettingsBackend*>(self), "/", nullptr);
                                  return gboolean(G_SOURCE_REMOVE);
                              },
@@ -177,6 +192,9 @@ void refusing_settings_class_init(RefusingSettingsClass* type)
         auto* settings = reinterpret_cast<RefusingSettings*>(self);
         g_clear_object(&settings->monitor);
         g_object_unref(settings->keyfile);
+        for (GSettingsBackend* keyfile : *settings->retired)
+            g_object_unref(keyfile);
+        delete settings->retired;
         delete settings->mutex;
         G_OBJECT_CLASS(refusing_settings_parent_class)->finalize(self);
     };
