@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 
 namespace Orvinel::SolvaneApp::Core {
 
@@ -23,10 +24,11 @@ bool IsOutOfReach(const FileSystemException& error)
     return error.IsNotFound() || std::ranges::count(RemoteFailures, error.Code()) > 0;
 }
 
-QCoro::Task<bool> CopyFileAsync(File source, File target, IfExists option)
+/// Runs a step of a copy on the pool.
+QCoro::Task<bool> CopyStepAsync(std::function<void()> step)
 {
     try {
-        co_await RunOnPool([&] { CopyAtomically(source, target, option); });
+        co_await RunOnPool(std::move(step));
         co_return true;
     } catch (const FileSystemException& error) {
         if (IsOutOfReach(error))
@@ -53,11 +55,14 @@ bool AlbumFile::IsLocallyIncomplete() const
     return stat(QFile::encodeName(Path()), &status) == 0 && status.st_size > 0 && status.st_blocks == 0;
 }
 
-QCoro::Task<bool> AlbumFile::CopyAsync(Folder destination, QString desiredFileName, IfExists option) const
+QCoro::Task<bool> AlbumFile::CopyIntoAsync(AtomicFile* copy) const
 {
-    if (desiredFileName.isEmpty())
-        throw InvalidArgument("desiredFileName");
-    co_return co_await CopyFileAsync(*this, destination.FileNamed(desiredFileName), option);
+    co_return co_await CopyStepAsync([source = File(*this), copy] { copy->CopyFrom(source); });
+}
+
+QCoro::Task<bool> AlbumFile::SyncCopyAsync(AtomicFile* copy)
+{
+    co_return co_await CopyStepAsync([copy] { copy->Sync(); });
 }
 
 } // namespace Orvinel::SolvaneApp::Core

@@ -27,9 +27,12 @@ public:
     /// Whether the file is a placeholder: it has a size, but none of its content is on this machine.
     bool IsLocallyIncomplete() const;
 
-    /// Copies under a temporary name and renames. False when the disk is full; throws `UnreachableFileException` when
-    /// the content is out of reach, and any other failure as it is.
-    QCoro::Task<bool> CopyAsync(Folder destination, QString desiredFileName, Platform::IfExists option) const;
+    /// Copies into a file in the making, which the caller brings to the disk with `SyncCopyAsync` and commits. False
+    /// when the disk is full; throws `UnreachableFileException` when the content is out of reach, and any other failure
+    /// as it is.
+    QCoro::Task<bool> CopyIntoAsync(Platform::AtomicFile* copy) const;
+    /// Brings such a copy to the disk, failing as the copy does.
+    static QCoro::Task<bool> SyncCopyAsync(Platform::AtomicFile* copy);
 
 private:
     std::optional<Folder> m_parentFolder;

@@ -56,13 +56,16 @@ QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFi
 
     // The name may be the current picture's, so the copy takes it only once it has proved sound.
     AtomicFile copy(folder->FileNamed(m_fileName));
-    if (!co_await file.CopyAsync(*folder, copy.Draft().Name(), IfExists::Replace))
+    if (!co_await file.CopyIntoAsync(&copy))
         co_return std::nullopt;
     // The copy is named after its target, which alone shows it, so the check decodes only what that target's fit keeps.
     const auto fit = m_target ? std::optional(Settings::For(*m_target).Get(TargetRows::Fit)) : std::nullopt;
-    co_await ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit);
-    co_await InitializeMetadataAsync(copy.Draft());
-    // The copy brought itself to the disk as it took the draft's name.
+    // The disk, the decoder and the metadata's library each take their time, so they are waited for together.
+    const auto [isSynced, properties, metadata] = co_await WhenAll(
+        AlbumFile::SyncCopyAsync(&copy), ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit),
+        InitializeMetadataAsync(copy.Draft()));
+    if (!isSynced)
+        co_return std::nullopt;
     co_await RunOnPool([&] { copy.CommitSynced(); });
 
     co_return co_await InitializeLocalCacheAsync(CacheRefresh{.force = true});

@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -133,6 +135,44 @@ QCoro::Task<> Detail::RunOnPool(std::function<void()> work)
 
     Awaiter awaiter{work};
     co_await awaiter;
+}
+
+void RunInParts(int count, const std::function<void(int part)>& work)
+{
+    if (count <= 0)
+        return;
+    // Shared, since a helper that the pool starts late may find the caller gone, and then touches nothing else.
+    struct Parts {
+        std::atomic<int> Next = 0;
+        std::mutex Mutex;
+        std::condition_variable Finished;
+        int Done = 0;
+        std::exception_ptr Failure;
+    };
+    const auto parts = std::make_shared<Parts>();
+    const auto runParts = [parts, count, &work] {
+        for (int part; (part = parts->Next++) < count;) {
+            std::exception_ptr failure;
+            try {
+                work(part);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::scoped_lock lock(parts->Mutex);
+            if (failure && !parts->Failure)
+                parts->Failure = failure;
+            if (++parts->Done == count)
+                parts->Finished.notify_one();
+        }
+    };
+
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    for (int helper = 1; helper < count && pool->tryStart(runParts); ++helper) {}
+    runParts();
+    std::unique_lock lock(parts->Mutex);
+    parts->Finished.wait(lock, [&] { return parts->Done == count; });
+    if (parts->Failure)
+        std::rethrow_exception(parts->Failure);
 }
 
 void PrintFailure(const std::exception& error)

@@ -7,9 +7,11 @@
 #include <QScopeGuard>
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -77,6 +79,11 @@ QCoro::Task<Result> RunOnPool(Work work)
         co_return std::move(*result);
     }
 }
+
+/// Runs `work` for each part from 0 to `count` − 1, on the calling thread and on those of the pool that are idle, and
+/// returns once every part has run, throwing the failure of one that failed. For work that one pool thread would
+/// otherwise do alone while the processor's other cores wait.
+void RunInParts(int count, const std::function<void(int part)>& work);
 
 void PrintFailure(const std::exception& error);
 
@@ -146,6 +153,54 @@ private:
 
     std::shared_ptr<State> m_state = std::make_shared<State>();
 };
+
+namespace Detail {
+
+template <typename Result>
+using Stored = std::conditional_t<std::is_void_v<Result>, Nothing, Result>;
+
+template <typename Result>
+struct Outcome {
+    std::optional<Stored<Result>> Value;
+    std::exception_ptr Failure;
+};
+
+template <typename Result>
+QCoro::Task<Outcome<Result>> Settle(QCoro::Task<Result> task)
+{
+    Outcome<Result> outcome;
+    try {
+        if constexpr (std::is_void_v<Result>) {
+            co_await task;
+            outcome.Value.emplace();
+        } else {
+            outcome.Value.emplace(co_await task);
+        }
+    } catch (...) {
+        outcome.Failure = std::current_exception();
+    }
+    co_return outcome;
+}
+
+} // namespace Detail
+
+/// Waits for tasks that are under way together, and gives their results, `Detail::Nothing` for a task without one. A
+/// failure is thrown only once every task has ended, so that none runs on with what the caller holds; of several, the
+/// one of the task listed first, as if they had run one after the other.
+template <typename... Results>
+QCoro::Task<std::tuple<Detail::Stored<Results>...>> WhenAll(QCoro::Task<Results>... tasks)
+{
+    std::tuple<Detail::Outcome<Results>...> outcomes{co_await Detail::Settle(std::move(tasks))...};
+    std::apply(
+        [](const auto&... outcome) {
+            for (const std::exception_ptr& failure : {outcome.Failure...}) {
+                if (failure)
+                    std::rethrow_exception(failure);
+            }
+        },
+        outcomes);
+    co_return std::apply([](auto&... outcome) { return std::tuple{std::move(*outcome.Value)...}; }, outcomes);
+}
 
 /// Runs an event loop until the task has ended, then gives its result or throws its exception. For `main` and for
 /// tests; QCoro's own `waitFor` never returns from a task that throws after it has been suspended.

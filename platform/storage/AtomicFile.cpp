@@ -104,6 +104,12 @@ void AtomicFile::CopyFrom(const File& source)
     }
 }
 
+void AtomicFile::Sync()
+{
+    if (fdatasync(m_descriptor.Get()) != 0)
+        throw FileSystemException("write", m_target.Path(), errno);
+}
+
 File AtomicFile::Commit(IfExists option)
 {
     return Commit(option, false);

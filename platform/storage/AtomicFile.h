@@ -32,10 +32,13 @@ public:
     /// Where the content lies so far, for checking it or for a library that works on paths.
     const File& Draft() const { return m_draft; }
 
+    /// Brings what is written so far to the disk, for a caller that has other work to wait for meanwhile.
+    void Sync();
+
     /// Brings the content to the disk and gives it its name.
     File Commit(IfExists option = IfExists::Replace);
-    /// Only gives the content its name, for a draft that a committed file was renamed over: that content is on the
-    /// disk already.
+    /// Only gives the content its name, for a draft whose content is on the disk already: it was synced, or a committed
+    /// file was renamed over it.
     File CommitSynced(IfExists option = IfExists::Replace);
 
 private:

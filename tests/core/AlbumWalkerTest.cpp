@@ -130,19 +130,19 @@ TEST(RandomPick, PassesOverPlaceholdersOnceAsked)
     EXPECT_THAT(Draw(provider, Albums("a")), ElementsAre("a/here.jpg"));
 }
 
-TEST(AlbumFile, ACopyTouchesOnlyTheFileOfTheDesiredName)
+TEST(AlbumFile, ACopyTouchesNoFileBeforeItIsCommitted)
 {
     const AlbumFile source(MakeFile("cache/photo.jpg", "photo"));
     const File target = MakeFile("cache/current.jpg", "old");
-    const auto copy = [&](const AlbumFile& file, const QString& name) {
-        return WaitFor(file.CopyAsync(target.Parent(), name, Platform::IfExists::Replace));
-    };
 
-    EXPECT_THROW(copy(AlbumFile(InHome("gone.jpg")), "current.jpg"), UnreachableFileException);
-    EXPECT_THROW(copy(source, "../escaped.jpg"), InvalidArgument);
+    Platform::AtomicFile lost(target);
+    EXPECT_THROW(WaitFor(AlbumFile(InHome("gone.jpg")).CopyIntoAsync(&lost)), UnreachableFileException);
+
+    Platform::AtomicFile copy(target);
+    EXPECT_TRUE(WaitFor(source.CopyIntoAsync(&copy)));
+    EXPECT_TRUE(WaitFor(AlbumFile::SyncCopyAsync(&copy)));
     EXPECT_EQ(target.ReadAll(), "old");
-
-    EXPECT_TRUE(copy(source, "current.jpg"));
+    copy.CommitSynced();
     EXPECT_EQ(target.ReadAll(), "photo");
     EXPECT_EQ(source.ReadAll(), "photo");
 }

@@ -8,11 +8,14 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 QCoro::Task<int> FailLaterAsync()
@@ -57,6 +60,53 @@ TEST(Async, EveryWaiterGetsTheFirstResultOfACompletion)
     EXPECT_EQ(WaitFor(std::move(first)), "one");
     EXPECT_EQ(WaitFor(std::move(second)), "one");
     EXPECT_EQ(WaitFor(completion.WaitAsync()), "one");
+}
+
+TEST(Async, TasksWaitedForTogetherFailOnlyOnceAllHaveEnded)
+{
+    const Completion<QString> slow;
+    const Completion<int> quick;
+    auto both = WhenAll(slow.WaitAsync(), quick.WaitAsync());
+    quick.Complete(2);
+    slow.Complete("one");
+    EXPECT_EQ(WaitFor(std::move(both)), std::tuple(QString("one"), 2));
+
+    const Completion<> last;
+    auto failing = WhenAll(RunOnPool([] { throw WrongType("first"); }), FailLaterAsync(), last.WaitAsync());
+    EXPECT_FALSE(Eventually([&] { return failing.isReady(); }, 50ms));
+    last.Complete();
+    try {
+        WaitFor(std::move(failing));
+        ADD_FAILURE() << "no failure came";
+    } catch (const WrongType& error) {
+        EXPECT_EQ(MessageOf(error), "first");
+    }
+}
+
+TEST(Async, PartsRunOnceEachAndTogether)
+{
+    std::mutex mutex;
+    std::multiset<int> done;
+    std::set<QThread*> threads;
+    const auto record = [&](int part) {
+        std::this_thread::sleep_for(10ms);
+        const std::scoped_lock lock(mutex);
+        done.insert(part);
+        threads.insert(QThread::currentThread());
+    };
+    RunInParts(8, record);
+    EXPECT_THAT(done, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+    EXPECT_GT(threads.size(), 1U);
+
+    done.clear();
+    EXPECT_THROW(RunInParts(4,
+                            [&](int part) {
+                                record(part);
+                                if (part == 0)
+                                    throw WrongType("part");
+                            }),
+                 WrongType);
+    EXPECT_EQ(done.size(), 4U);
 }
 
 /// Says when the coroutine frame that holds it is freed.
