@@ -1,6 +1,9 @@
 #include "platform/graphics/Resample.h"
 
+#include "platform/base/Async.h"
 #include "platform/graphics/Bitmap.h"
+
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +16,8 @@ namespace {
 // Weights are 256ths, so that a weighted sum of bytes fits 16 bits and vector registers take many at a time.
 constexpr int WeightBits = 8;
 constexpr int WholeWeight = 1 << WeightBits;
+/// Rows of the result made by one thread at a time: enough to be worth handing over.
+constexpr int RowsPerBand = 128;
 
 /// For each pixel along one axis of the result: the first source pixel that it covers, and the weights from there on.
 struct Coverage {
@@ -124,18 +129,25 @@ QImage Resample(const BitmapPart& part, QSize scaledSize, QRect window)
     const int channels = isPacked ? 3 : 4;
     const qsizetype left = columns.First.front();
     const size_t count = channels * (columns.First.back() + columns.Taps - left);
-    // The last pixel of three channels is read as four.
-    std::vector<quint16> row(count + 1);
-    for (int y = 0; y < window.height(); ++y) {
-        const uchar* source = bitmap.constScanLine(rows.First[y] - part.Origin.y());
-        BlendRows(source + channels * (left - part.Origin.x()), bitmap.bytesPerLine(),
-                  &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row, count);
-        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-        if (isPacked)
-            BlendColumns<3>(row.data(), columns, line);
-        else
-            BlendColumns<4>(row.data(), columns, line);
-    }
+    // Each row of the result is made on its own, so bands of them are made at once.
+    const int height = window.height();
+    const int bands = std::clamp(height / RowsPerBand, 1, QThread::idealThreadCount());
+    uchar* const lines = result.bits();
+    const qsizetype stride = result.bytesPerLine();
+    RunInParts(bands, [&](int band) {
+        // The last pixel of three channels is read as four.
+        std::vector<quint16> row(count + 1);
+        for (int y = height * band / bands, end = height * (band + 1) / bands; y < end; ++y) {
+            const uchar* source = bitmap.constScanLine(rows.First[y] - part.Origin.y());
+            BlendRows(source + channels * (left - part.Origin.x()), bitmap.bytesPerLine(),
+                      &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row, count);
+            auto* line = reinterpret_cast<QRgb*>(lines + y * stride);
+            if (isPacked)
+                BlendColumns<3>(row.data(), columns, line);
+            else
+                BlendColumns<4>(row.data(), columns, line);
+        }
+    });
     return result;
 }
 

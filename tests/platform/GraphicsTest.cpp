@@ -251,6 +251,12 @@ TEST(Resample, GivesForAWindowWhatTheWholeHasThere)
         const QRect window(QPoint(7, 5), QPoint(scaled.width() - 1, scaled.height() - 3));
         EXPECT_TRUE(Resample(noise, scaled, window) == Resample(noise, scaled, {QPoint(), scaled}).copy(window));
     }
+
+    // A tall result is made in bands at once, and each of its rows is the one that is made alone.
+    const QSize tall(50, 1000);
+    const QImage whole = Resample(noise, tall, {QPoint(), tall});
+    for (int y = 0; y < tall.height(); ++y)
+        ASSERT_TRUE(Resample(noise, tall, {0, y, tall.width(), 1}) == whole.copy(0, y, tall.width(), 1)) << y;
 }
 
 TEST(Blur, FadesAnEdgeByTheNormalDistribution)
