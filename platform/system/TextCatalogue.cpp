@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLocale>
 #include <QTranslator>
 
@@ -71,7 +72,15 @@ private:
 
 QStringList TextCatalogue::Languages()
 {
-    return QDir(":/texts").entryList({"*.qm"}).replaceInStrings(".qm", "");
+    // By suffix rather than by a name filter, which would compile a regular expression at every start.
+    QStringList languages;
+    for (QDirIterator entry(":/texts", QDir::Files); entry.hasNext();) {
+        const QString name = entry.nextFileInfo().fileName();
+        if (name.endsWith(".qm"))
+            languages.append(name.chopped(3));
+    }
+    languages.sort();
+    return languages;
 }
 
 QString TextCatalogue::Language()
