@@ -7,6 +7,7 @@
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/base/Text.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/system/Clock.h"
 
 namespace Orvinel::SolvaneApp::Imaging {
@@ -60,7 +61,10 @@ QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFi
         co_return std::nullopt;
     // The copy is named after its target, which alone shows it, so the check decodes only what that target's fit keeps.
     const auto fit = m_target ? std::optional(Settings::For(*m_target).Get(TargetRows::Fit)) : std::nullopt;
-    // The disk, the decoder and the metadata's library each take their time, so they are waited for together.
+    // The disk, the decoder and the metadata's library each take their time, so they are waited for together. The
+    // desktop that is to show the picture gets ready meanwhile.
+    if (m_target)
+        Desktop::Prepare();
     const auto [isSynced, properties, metadata] = co_await WhenAll(
         AlbumFile::SyncCopyAsync(&copy), ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit),
         InitializeMetadataAsync(copy.Draft()));

@@ -84,6 +84,13 @@ bool IsSupported()
     return false;
 }
 
+void Prepare()
+{
+    static bool isPrepared = false;
+    if (const auto environment = KnownDesktops::Detect(); environment && !std::exchange(isPrepared, true))
+        environment->Prepare();
+}
+
 QCoro::Task<bool> TrySetBackgroundAsync(File picture)
 {
     return TrySetAsync({"background", &DesktopEnvironment::SetBackgroundAsync}, std::move(picture));

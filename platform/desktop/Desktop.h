@@ -11,6 +11,9 @@ namespace Orvinel::SolvaneApp::Platform::Desktop {
 /// Whether Solvane can set this desktop's pictures. The first "no" of a process is explained on standard error.
 bool IsSupported();
 
+/// Starts loading, on the pool, what setting a picture would load first, so that it loads while the picture is made.
+void Prepare();
+
 /// Hands the desktop a copy of the picture, so the file itself may change or go afterwards. Waits briefly for a desktop
 /// that is still starting. False when the desktop is not supported, the file is no picture or the desktop refuses: the
 /// old picture then stays, and the reason goes to standard error. Throws when the copy cannot be written.

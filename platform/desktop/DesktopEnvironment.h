@@ -41,6 +41,9 @@ public:
 
     virtual QCoro::Task<> SetBackgroundAsync(File picture) const = 0;
 
+    /// Starts loading, on the pool, what the setters would load first. For a caller that is about to make a picture.
+    virtual void Prepare() const {}
+
     /// Most desktops have no such setting. Their lockers are pointed at the link `applied/lockscreen`.
     virtual QCoro::Task<> SetLockScreenAsync(File /*picture*/) const { co_return; }
 

@@ -37,6 +37,12 @@ QCoro::Task<> SetPictureAsync(QString schema, File picture)
 
 } // namespace
 
+void GSettingsDesktop::Prepare() const
+{
+    // A failure comes again at the store, which reports it.
+    RunDetached(RunOnPool([] { LoadedLibraries::Get().OpenGSettings(); }), [](const std::exception&) {});
+}
+
 QCoro::Task<> GSettingsDesktop::SetBackgroundAsync(File picture) const
 {
     return SetPictureAsync(m_schemas.Background, std::move(picture));

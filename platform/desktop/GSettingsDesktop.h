@@ -27,6 +27,7 @@ public:
     {
     }
 
+    void Prepare() const override;
     QCoro::Task<> SetBackgroundAsync(File picture) const override;
     QCoro::Task<> SetLockScreenAsync(File picture) const override;
     const char* LockScreenNotice() const override { return m_schemas.LockScreenNotice; }

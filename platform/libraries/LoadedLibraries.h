@@ -29,6 +29,8 @@ public:
     /// them as the store reads them then. Gives none where the schema is missing, holds none of the keys, or would
     /// be kept only in memory. Blocks: the store may be a service on the session bus.
     virtual std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const = 0;
+    /// Loads the schemas and the store that `StoreGSettings` would load first, which takes some milliseconds.
+    virtual void OpenGSettings() const = 0;
 
     using TiffMessageHandler = void (*)(const char* module, const char* format, va_list arguments);
     /// Where libtiff's errors and warnings go, of whoever calls it in this process.

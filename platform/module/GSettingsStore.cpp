@@ -52,6 +52,12 @@ bool IsStored()
 
 } // namespace
 
+void ModuleLibraries::OpenGSettings() const
+{
+    g_settings_schema_source_get_default();
+    IsStored();
+}
+
 std::optional<Keys> ModuleLibraries::StoreGSettings(const QString& schemaName, const Keys& keys) const
 {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
