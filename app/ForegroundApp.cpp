@@ -117,6 +117,8 @@ ForegroundApp::ForegroundApp(const Activation& first)
 
     Activate(first);
     RunDetached(m_launcher.RunAsync());
+    // Before the first frame, which no event loop has drawn yet.
+    m_navigation->ShowSplashScreenImage();
 }
 
 ForegroundApp::~ForegroundApp()

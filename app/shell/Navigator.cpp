@@ -29,12 +29,23 @@ Navigator::Navigator(QString launchArguments, ThemeService& theme)
 
 void Navigator::RefreshHighContrastTheme()
 {
-    // Once gone, the splash screen never comes back, and its picture is not loaded again for nothing.
-    if (IsSplashVisible())
-        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"), &Navigator::splashScreenImageChanged);
+    AnnounceSplashScreenImage();
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
     // The desktop's title bar and task switcher show the logo that the window shows.
     QGuiApplication::setWindowIcon(QIcon(":/icons" + m_theme.AppLogo().path()));
+}
+
+void Navigator::ShowSplashScreenImage()
+{
+    m_isSplashImageWanted = true;
+    AnnounceSplashScreenImage();
+}
+
+void Navigator::AnnounceSplashScreenImage()
+{
+    // Once gone, the splash screen never comes back, and its picture is not loaded again for nothing.
+    if (m_isSplashImageWanted && IsSplashVisible())
+        SetProperty(m_splashScreenImage, m_theme.PictureUrl("SplashScreen"), &Navigator::splashScreenImageChanged);
 }
 
 const Page& Navigator::FirstPage() const

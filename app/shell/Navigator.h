@@ -37,6 +37,9 @@ public:
     void DismissSplashScreen();
     bool IsSplashVisible() const { return !m_isInitialized || m_isMenuDeferred; }
     QUrl SplashScreenImage() const { return m_splashScreenImage; }
+    /// Gives the splash screen its picture, if it is still shown once the start has done what it does at once. Most
+    /// starts dismiss it before the window's first frame, which then never draws the picture.
+    void ShowSplashScreenImage();
     /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, the menu's and the window's
     /// icon.
     void RefreshHighContrastTheme();
@@ -82,6 +85,7 @@ private:
     /// Emits the signal of each property that differs from the one last announced, and selects the menu's entry.
     void Announce();
     void AnnounceState();
+    void AnnounceSplashScreenImage();
 
     QString m_launchArguments;
     const ThemeService& m_theme;
@@ -101,6 +105,7 @@ private:
     bool m_isBackAllowed = true;
     // As last announced: the breadcrumbs are also read in the language of the moment.
     bool m_isSplashVisible = true;
+    bool m_isSplashImageWanted = false;
     bool m_canGoBack = false;
     QStringList m_breadcrumbs;
 };

@@ -225,7 +225,8 @@ TEST(Theme, AContrastChangeSwapsThePicturesOfTheOpenWindow)
     const TestWindow window;
     App::ThemeService& theme = window.Application().Theme();
     ASSERT_TRUE(Eventually([&] { return theme.IsReady(); }));
-    const QUrl splash = window.Application().Navigation().SplashScreenImage();
+    // The first page was there before the first frame, so the splash screen's picture was never drawn, nor made.
+    EXPECT_TRUE(window.Application().Navigation().SplashScreenImage().isEmpty());
     EXPECT_GT(CountColoured(TitleBarLogo(window)), 0);
     EXPECT_GT(CountColoured(QGuiApplication::windowIcon().pixmap(48).toImage()), 0);
 
@@ -240,7 +241,7 @@ TEST(Theme, AContrastChangeSwapsThePicturesOfTheOpenWindow)
             .toString()
             .startsWith("image://icon/ContrastHigh/Background.svg/");
     }));
-    EXPECT_EQ(window.Application().Navigation().SplashScreenImage(), splash) << "The splash screen is long gone.";
+    EXPECT_TRUE(window.Application().Navigation().SplashScreenImage().isEmpty()) << "The splash screen is long gone.";
 
     // The same flag again is no change; the window turning dark is one, and so is the end of high contrast.
     portal.Change("contrast", "dbus.UInt32(1)");
