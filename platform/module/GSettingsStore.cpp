@@ -5,6 +5,7 @@
 #include <gio/gsettingsbackend.h>
 
 #include <memory>
+#include <mutex>
 
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
@@ -18,6 +19,37 @@ struct Unref {
 };
 template <typename Type>
 using Owned = std::unique_ptr<Type, Unref>;
+
+/// Lets one thread at a time use the settings, with a main context of their own. GLib hands what it hears on threads
+/// of its own to the context that was the caller's when an object was made. A pool thread's ends with the thread,
+/// perhaps while GLib is handing it something, so the settings' objects get one that nothing runs and that lasts as
+/// long as the program.
+class SettingsContext {
+public:
+    SettingsContext()
+        : m_lock(Mutex())
+    {
+        g_main_context_push_thread_default(Context());
+    }
+    SettingsContext(const SettingsContext&) = delete;
+    SettingsContext& operator=(const SettingsContext&) = delete;
+    ~SettingsContext() { g_main_context_pop_thread_default(Context()); }
+
+private:
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    static GMainContext* Context()
+    {
+        static GMainContext* const context = g_main_context_new();
+        return context;
+    }
+
+    std::scoped_lock<std::mutex> m_lock;
+};
 
 /// The schema's keys among `keys` that hold a text.
 Keys TextKeys(GSettingsSchema* schema, const Keys& keys)
@@ -54,12 +86,14 @@ bool IsStored()
 
 void ModuleLibraries::OpenGSettings() const
 {
+    const SettingsContext context;
     g_settings_schema_source_get_default();
     IsStored();
 }
 
 std::optional<Keys> ModuleLibraries::StoreGSettings(const QString& schemaName, const Keys& keys) const
 {
+    const SettingsContext context;
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     const Owned<GSettingsSchema> schema(
         source ? g_settings_schema_source_lookup(source, qUtf8Printable(schemaName), true) : nullptr);
