@@ -61,5 +61,8 @@ function(solvane_add_program name)
     # A precompiled header fits only code that is compiled like it: as -fPIC, where CMake would choose -fPIE.
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE -fPIC)
+    # The release preset's linker lays out the window's start by this list, so a new one links the programs anew.
+    set_property(TARGET ${name} APPEND
+        PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/programs/window/first-frame-functions.txt)
     solvane_fill_target(${name} ${ARGN})
 endfunction()
