@@ -76,7 +76,7 @@ def measure_runs(bench):
     album = make_album(bench.home / "photos", bench.photo, 2)
     changing = Profile(bench, "changing", album)
     change, vips = bench.compare(changing.unlock, bench.vipsthumbnail)
-    bench.ratio("a slideshow run: time, against vipsthumbnail", change.time, vips.time, "ms", at_most=0.67)
+    bench.ratio("a slideshow run: time, against vipsthumbnail", change.time, vips.time, "ms", at_most=0.55)
     bench.ratio("a slideshow run: peak memory, against vipsthumbnail", change.memory, vips.memory, "MB", at_most=0.5)
 
     resting = Profile(bench, "resting", album, SEVEN_DAYS)
