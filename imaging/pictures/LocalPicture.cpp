@@ -65,9 +65,20 @@ QCoro::Task<std::optional<File>> LocalPicture::InitializeLocalCacheAsync(AlbumFi
     // desktop that is to show the picture gets ready meanwhile.
     if (m_target)
         Desktop::Prepare();
-    const auto [isSynced, properties, metadata] = co_await WhenAll(
-        AlbumFile::SyncCopyAsync(&copy), ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit),
-        InitializeMetadataAsync(copy.Draft()));
+    // A copy that a full disk keeps from the disk fails quietly, as one that cannot be written does, whatever the
+    // check makes of it.
+    bool isSynced = true;
+    const auto sync = [](AtomicFile* synced, bool* isDone) -> QCoro::Task<> {
+        *isDone = co_await AlbumFile::SyncCopyAsync(synced);
+    };
+    try {
+        co_await WhenAll(sync(&copy, &isSynced),
+                         ImagingHelper::CheckPictureAsync(copy.Draft(), OptimalPictureSize(), fit),
+                         InitializeMetadataAsync(copy.Draft()));
+    } catch (const std::exception&) {
+        if (isSynced)
+            throw;
+    }
     if (!isSynced)
         co_return std::nullopt;
     co_await RunOnPool([&] { copy.CommitSynced(); });

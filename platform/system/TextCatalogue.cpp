@@ -79,7 +79,8 @@ QStringList TextCatalogue::Languages()
         if (name.endsWith(".qm"))
             languages.append(name.chopped(3));
     }
-    languages.sort();
+    // In the order that a folder's listing gives by name, which ignores case.
+    languages.sort(Qt::CaseInsensitive);
     return languages;
 }
 
