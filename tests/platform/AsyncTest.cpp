@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -107,6 +108,36 @@ TEST(Async, PartsRunOnceEachAndTogether)
                             }),
                  WrongType);
     EXPECT_EQ(done.size(), 4U);
+}
+
+TEST(Async, PartsRunOnTheCallerAloneWhenNoPoolThreadIsIdle)
+{
+    // Every pool thread is taken, and one of them is the caller: no part may wait for a thread that never comes.
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> busy = 0;
+    for (int thread = 1; thread < pool->maxThreadCount(); ++thread) {
+        pool->start([&] {
+            ++busy;
+            while (!isReleased)
+                std::this_thread::sleep_for(1ms);
+        });
+    }
+    ASSERT_TRUE(Eventually([&] { return busy == pool->maxThreadCount() - 1; }));
+
+    std::mutex mutex;
+    std::set<QThread*> threads;
+    QThread* caller = nullptr;
+    WaitFor(RunOnPool([&] {
+        caller = QThread::currentThread();
+        RunInParts(6, [&](int) {
+            const std::scoped_lock lock(mutex);
+            threads.insert(QThread::currentThread());
+        });
+    }));
+    isReleased = true;
+    pool->waitForDone();
+    EXPECT_THAT(threads, ElementsAre(caller));
 }
 
 /// Says when the coroutine frame that holds it is freed.
