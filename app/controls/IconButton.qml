@@ -45,6 +45,10 @@ ButtonTemplate {
         property string text
         property Item clearOf
 
-        ToolTip { text: tipPlace.text; clearOf: tipPlace.clearOf; Component.onCompleted: open() }
+        // A tip that waits for its delay is not to open once its place has left the window: the loader lets the
+        // place go before it is deleted, and the window may be gone by then.
+        Window.onWindowChanged: if (!Window.window) toolTip.close()
+
+        ToolTip { id: toolTip; text: tipPlace.text; clearOf: tipPlace.clearOf; Component.onCompleted: open() }
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/app/TestWindow.h"
 
 #include <QQmlProperty>
+#include <QTest>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -143,6 +144,27 @@ TEST(LayoutRepeater, ARowThatGoesCannotBeLaidOutOnceDeleted)
 
     EXPECT_TRUE(window.Has("Row 0"));
     EXPECT_FALSE(window.Has("Row 1"));
+}
+
+// The loader lets a tip's place go before the place is deleted, and a tip that was waiting for its delay then has no
+// window to open in.
+TEST(IconButton, ATipWhosePlaceLeavesTheWindowStaysClosed)
+{
+    const TestWindow window;
+    window.ShowControls("IconButton { objectName: 'Tipped'; text: 'Tells what it does'; iconName: 'save' }");
+    QQuickItem& button = window.Find("Tipped");
+    QTest::mouseMove(&window.Window(), window.Reach("Tipped"));
+    QQuickItem* place = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        const auto* loader = button.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+        place = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+        return place != nullptr;
+    }));
+    auto* tip = place->findChild<QObject*>();
+    ASSERT_NE(tip, nullptr);
+
+    place->setParentItem(nullptr);
+    EXPECT_FALSE(Eventually([&] { return tip->property("visible").toBool(); }, 1s));
 }
 
 TEST(ChoiceItems, NameResolutionsAndLanguages)
