@@ -1,6 +1,7 @@
 #include "app/shell/IconProvider.h"
 
-#include <QImageReader>
+#include "app/shell/SvgFile.h"
+
 #include <QPainter>
 
 namespace Orvinel::SolvaneApp::App {
@@ -15,9 +16,8 @@ QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& r
     QString name = id.section('/', 0, -2);
     if (!name.endsWith(".svg"))
         name += ".svg";
-    QImageReader reader(":/icons/" + name, "svg");
-    reader.setScaledSize(requestedSize);
-    QImage icon = reader.read();
+    const SvgFile file(":/icons/" + name);
+    QImage icon = file.Draw(requestedSize.isValid() ? requestedSize : file.Size());
     *size = icon.size();
     if (!icon.isNull()) {
         QPainter painter(&icon);

@@ -1,6 +1,6 @@
 #include "app/shell/PictureProvider.h"
 
-#include <QImageReader>
+#include "app/shell/SvgFile.h"
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -11,10 +11,11 @@ PictureProvider::PictureProvider()
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    QImageReader reader(":/icons/" + id, "svg");
+    const SvgFile file(":/icons/" + id);
+    QSize shown = file.Size();
     if (requestedSize.width() > 0 && requestedSize.height() > 0)
-        reader.setScaledSize(reader.size().scaled(requestedSize, Qt::KeepAspectRatio));
-    QImage picture = reader.read();
+        shown.scale(requestedSize, Qt::KeepAspectRatio);
+    QImage picture = file.Draw(shown);
     *size = picture.size();
     return picture;
 }

@@ -8,8 +8,7 @@ namespace Orvinel::SolvaneApp::App {
 /// requested size with its proportions kept.
 ///
 /// Qt Quick reads a picture of the program's resources itself too, but the first that it reads has it list every image
-/// format it could decode, which loads all of their plug-ins while the window waits. A provider is asked for its own
-/// format only.
+/// format it could decode, which loads all of their plug-ins while the window waits. A provider draws it directly.
 class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider();

@@ -1,11 +1,14 @@
 #include "app/helpers/FontsHelper.h"
 #include "app/models/ChoiceItems.h"
+#include "app/shell/SvgFile.h"
 #include "data/Enums.h"
 #include "data/pictures/PictureFormat.h"
 #include "data/settings/Settings.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 
+#include <QDirIterator>
+#include <QImageReader>
 #include <QQmlProperty>
 #include <QTest>
 
@@ -165,6 +168,27 @@ TEST(IconButton, ATipWhosePlaceLeavesTheWindowStaysClosed)
 
     place->setParentItem(nullptr);
     EXPECT_FALSE(Eventually([&] { return tip->property("visible").toBool(); }, 1s));
+}
+
+TEST(SvgFile, DrawsEachIconAsQtsImagePlugInDoes)
+{
+    int icons = 0;
+    for (QDirIterator entry(":/icons", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories); entry.hasNext();) {
+        const QString path = entry.next();
+        const App::SvgFile file(path);
+        EXPECT_EQ(file.Size(), QImageReader(path, "svg").size()) << path.toStdString();
+        for (const QSize size : {file.Size(), QSize(18, 18), QSize(37, 23)}) {
+            QImageReader reader(path, "svg");
+            reader.setScaledSize(size);
+            const QImage expected = reader.read();
+            ASSERT_FALSE(expected.isNull()) << path.toStdString();
+            EXPECT_EQ(file.Draw(size), expected)
+                << path.toStdString() << " at " << size.width() << "x" << size.height();
+        }
+        ++icons;
+    }
+    EXPECT_GT(icons, 20);
+    EXPECT_TRUE(App::SvgFile(":/icons/missing.svg").Draw({18, 18}).isNull());
 }
 
 TEST(ChoiceItems, NameResolutionsAndLanguages)
