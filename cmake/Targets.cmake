@@ -63,6 +63,6 @@ function(solvane_add_program name)
     target_compile_options(${name} PRIVATE -fPIC)
     # The release preset's linker lays out the window's start by this list, so a new one links the programs anew.
     set_property(TARGET ${name} APPEND
-        PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/programs/window/first-frame-functions.txt)
+        PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/programs/window/first-frame-symbols.txt)
     solvane_fill_target(${name} ${ARGN})
 endfunction()
