@@ -196,6 +196,12 @@ bool HasLimitedCellularNetwork()
     return profile && IsLimitedCellular(*profile);
 }
 
+NetworkLimits CurrentNetworkLimits()
+{
+    const auto profile = CurrentInternetConnection();
+    return profile ? NetworkLimits{IsLimitedByCost(*profile), IsLimitedCellular(*profile)} : NetworkLimits{};
+}
+
 bool IsNetworkAvailable(NetworkConstraint constraint)
 {
     const auto profile = CurrentInternetConnection();

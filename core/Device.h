@@ -68,6 +68,8 @@ bool IsMeteredConnectionAllowed();
 /// Whether the connection is metered, or cellular, and the user does not allow that.
 bool HasLimitedNetwork();
 bool HasLimitedCellularNetwork();
+/// Both, from one look at the connection: each look asks NetworkManager on the system bus, and waits for it.
+NetworkLimits CurrentNetworkLimits();
 
 /// Whether a request with this constraint may go out now.
 bool IsNetworkAvailable(NetworkConstraint constraint);

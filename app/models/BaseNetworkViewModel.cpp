@@ -9,11 +9,6 @@ using namespace Core;
 
 namespace {
 
-NetworkLimits PresentLimits()
-{
-    return {Device::HasLimitedNetwork(), Device::HasLimitedCellularNetwork()};
-}
-
 QString BannerTitleOf(const NetworkLimits& limits)
 {
     if (limits.HasLimitedCellularNetwork)
@@ -28,7 +23,7 @@ BaseNetworkViewModel::BaseNetworkViewModel()
     , m_connectionChanged(
           Platform::Network::WatchStatus([this] { Guarded([this] { BaseNetworkViewModel::Refresh(); }); }))
 {
-    m_bannerTitle = BannerTitleOf(PresentLimits());
+    m_bannerTitle = BannerTitleOf(Device::CurrentNetworkLimits());
 }
 
 bool BaseNetworkViewModel::HasBanner() const
@@ -49,7 +44,7 @@ void BaseNetworkViewModel::AnnounceBanner()
 
 void BaseNetworkViewModel::Refresh()
 {
-    ShowLimits(PresentLimits());
+    ShowLimits(Device::CurrentNetworkLimits());
 }
 
 void BaseNetworkViewModel::ShowLimits(const NetworkLimits& limits)

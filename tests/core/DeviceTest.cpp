@@ -115,6 +115,9 @@ TEST_F(DeviceNetworkTest, DescribesWirelessAndRoamingConnections)
     Allow(false, true);
     EXPECT_EQ(Device::NetworkConnectionCost(), "Unrestricted|False|True|False|False");
     EXPECT_TRUE(Device::HasLimitedNetwork());
+    EXPECT_EQ(Device::CurrentNetworkLimits(), (NetworkLimits{.HasLimitedNetwork = true}));
+    Allow(true, false);
+    EXPECT_EQ(Device::CurrentNetworkLimits(), (NetworkLimits{.HasLimitedCellularNetwork = true}));
 }
 
 TEST_F(DeviceNetworkTest, AnnouncesChangedLimitsOnly)
