@@ -15,6 +15,7 @@
 #include "platform/graphics/Codecs.h"
 #include "platform/storage/AtomicFile.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
@@ -178,8 +179,12 @@ QCoro::Task<PictureInfo> CheckPictureAsync(File file, QSize displaySize, std::op
 QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destination, PictureOptimizeOptions options,
                                                        RenderingFlags flags)
 {
-    if (source.Exists() && source.Size() == 0)
+    // An empty file is no picture. Asked once, so that a file that another run removes meanwhile is not taken for an
+    // empty one: it fails as it is read, and says so.
+    if (const QFileInfo found(source.Path()); found.isFile() && found.size() == 0) {
+        PrintError(Format("{0} is empty, so no picture is made from it.", source.Path()));
         co_return false;
+    }
 
     Rendering rendering;
     try {

@@ -315,8 +315,11 @@ TEST_F(ImagingHelperTest, LeavesTheDestinationAloneWhenItFails)
     EXPECT_EQ(report.Get("PictureFit"), "Fill");
 
     m_reports.Clear();
+    const int printed = PrintedErrorCount();
     EXPECT_FALSE(TryRender({}, {Display}));
     EXPECT_THAT(m_reports.ErrorCodes(), IsEmpty());
+    // An empty file is nothing to report, but the run that fails on it says why.
+    EXPECT_EQ(PrintedErrorCount(), printed + 1);
     EXPECT_EQ(m_fitted.ReadAll(), "the last wallpaper");
     EXPECT_THAT(QDir(m_fitted.Parent().Path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("fitted.jpg"));
 
