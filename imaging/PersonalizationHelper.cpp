@@ -18,6 +18,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// As the run's lines name it.
+QString NameOf(PersonalizationTarget target)
+{
+    return target == PersonalizationTarget::Background ? "desktop background" : "lock screen";
+}
+
 constexpr char PictureUrlKey[] = "Picture.PictureUri"; // a report key, spelt as reports always had it
 
 constexpr CacheRefresh Announced{.throwByDisplaySizeChange = true};
@@ -48,8 +54,14 @@ Properties Describe(PersonalizationTarget target, const Picture& picture, CacheR
 void ReportMissingFile(PersonalizationTarget target, const Picture& picture, const QString& name, CacheRefresh refresh)
 {
     const auto* bing = dynamic_cast<const BingPicture*>(&picture);
-    if (picture.PictureType() == PictureType::Local || (bing && bing->IsExpiredAndNotAvailable()))
+    if (picture.PictureType() == PictureType::Local)
         return;
+    // Nothing to report, but the run that wanted it fails, and must say why.
+    if (bing && bing->IsExpiredAndNotAvailable()) {
+        PrintError(Format("The {0}'s copy of the picture of {1} is gone, and the archive no longer offers the picture.",
+                          NameOf(target), picture.CreateDate().toString(Qt::ISODate)));
+        return;
+    }
 
     const bool isBackground = target == PersonalizationTarget::Background;
     Properties properties = Describe(target, picture, refresh);
@@ -119,6 +131,12 @@ QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_pt
             if (name.isEmpty()) {
                 const auto current = CurrentPictureOf(target, type);
                 const bool isOvertaken = isStored && current && current->FileName() != picture->FileName();
+                if (isStored && !isOvertaken)
+                    PrintError(current
+                                   ? Format("The {0} no longer shows pictures of this source, so this one is not set.",
+                                            NameOf(target))
+                                   : Format("Another run took the {0}'s picture away before this one could set it.",
+                                            NameOf(target)));
                 co_return isOvertaken;
             }
             ReportMissingFile(target, *picture, name, refresh);
