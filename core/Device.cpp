@@ -119,6 +119,11 @@ bool IsLimitedCellular(const InternetConnection& profile)
     return profile.Level != Level::None && !IsCellularConnectionAllowed() && profile.IsWwan;
 }
 
+NetworkLimits LimitsOf(const InternetConnection& profile)
+{
+    return {IsLimitedByCost(profile), IsLimitedCellular(profile)};
+}
+
 void OnNetworkStatusChanged()
 {
     // An exception must not travel through the event loop.
@@ -186,20 +191,18 @@ bool IsMeteredConnectionAllowed()
 
 bool HasLimitedNetwork()
 {
-    const auto profile = CurrentInternetConnection();
-    return profile && IsLimitedByCost(*profile);
+    return CurrentNetworkLimits().HasLimitedNetwork;
 }
 
 bool HasLimitedCellularNetwork()
 {
-    const auto profile = CurrentInternetConnection();
-    return profile && IsLimitedCellular(*profile);
+    return CurrentNetworkLimits().HasLimitedCellularNetwork;
 }
 
 NetworkLimits CurrentNetworkLimits()
 {
     const auto profile = CurrentInternetConnection();
-    return profile ? NetworkLimits{IsLimitedByCost(*profile), IsLimitedCellular(*profile)} : NetworkLimits{};
+    return profile ? LimitsOf(*profile) : NetworkLimits{};
 }
 
 bool IsNetworkAvailable(NetworkConstraint constraint)
@@ -235,7 +238,7 @@ void RefreshNetworkState()
     if (!profile)
         return;
     // The hooks may come back here, so the last pair is looked at only after them.
-    const NetworkLimits limits{IsLimitedByCost(*profile), IsLimitedCellular(*profile)};
+    const NetworkLimits limits = LimitsOf(*profile);
     if (std::exchange(lastRaised, limits) != limits)
         networkStateChanged.Raise(limits);
 }

@@ -18,12 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// As the run's lines name it.
-QString NameOf(PersonalizationTarget target)
-{
-    return target == PersonalizationTarget::Background ? "desktop background" : "lock screen";
-}
-
 constexpr char PictureUrlKey[] = "Picture.PictureUri"; // a report key, spelt as reports always had it
 
 constexpr CacheRefresh Announced{.throwByDisplaySizeChange = true};
@@ -105,6 +99,11 @@ QCoro::Task<bool> SetFromFileAsync(PersonalizationTarget target, File file)
         co_return false;
     co_return co_await (target == PersonalizationTarget::Background ? Desktop::TrySetBackgroundAsync(file)
                                                                     : Desktop::TrySetLockScreenAsync(file));
+}
+
+QString NameOf(PersonalizationTarget target)
+{
+    return target == PersonalizationTarget::Background ? "desktop background" : "lock screen";
 }
 
 QCoro::Task<bool> UsePictureAsAsync(PersonalizationTarget target, std::shared_ptr<Picture> picture,

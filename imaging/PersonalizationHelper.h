@@ -6,6 +6,9 @@
 /// desktop is not supported or has refused, `Platform::Desktop::Problem` then says why, in words for the user.
 namespace Orvinel::SolvaneApp::Imaging::PersonalizationHelper {
 
+/// The target as a run's lines name it: "desktop background" or "lock screen".
+QString NameOf(Data::PersonalizationTarget target);
+
 /// Hands over a file as it is. Failures reach the caller.
 QCoro::Task<bool> SetFromFileAsync(Data::PersonalizationTarget target, Platform::File file);
 

@@ -120,9 +120,7 @@ QCoro::Task<std::shared_ptr<LocalPicture>> TakeFromAlbumsAsync(PersonalizationTa
         if (!file) {
             // Not an error to report, but the slideshow's run fails, and must say why.
             if (tried.isEmpty())
-                PrintError(Format(
-                    "The albums of the {0} hold no picture.",
-                    QString(target == PersonalizationTarget::Background ? "desktop background" : "lock screen")));
+                PrintError(Format("The albums of the {0} hold no picture.", PersonalizationHelper::NameOf(target)));
             break;
         }
         if (tried.contains(file->Path())) {

@@ -86,9 +86,12 @@ bool IsSupported()
 
 void Prepare()
 {
-    static bool isPrepared = false;
-    if (const auto environment = KnownDesktops::Detect(); environment && !std::exchange(isPrepared, true))
-        environment->Prepare();
+    // Once a process: what it loads stays loaded.
+    [[maybe_unused]] static const bool isPrepared = [] {
+        if (const auto environment = KnownDesktops::Detect())
+            environment->Prepare();
+        return true;
+    }();
 }
 
 QCoro::Task<bool> TrySetBackgroundAsync(File picture)
