@@ -168,6 +168,9 @@ void ForegroundApp::CreateWindow()
     // Of the whole program, since a shortcut goes past the window.
     QCoreApplication::instance()->installEventFilter(this);
     connect(m_window, &QWindow::visibilityChanged, this, &ForegroundApp::OnVisibilityChanged);
+    // The title bar's icon waits until the page is on the screen.
+    connect(m_window, &QQuickWindow::frameSwapped, m_navigation.get(), &Navigator::ShowWindowIcon,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
     Choosers::Install(std::make_shared<PortalChoosers>(*m_window));
 }

@@ -10,9 +10,9 @@ namespace Orvinel::SolvaneApp::App {
 class PictureItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage picture READ Picture WRITE SetPicture RESET Clear NOTIFY changed)
-    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY changed)
-    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY changed)
+    Q_PROPERTY(QImage picture READ Picture WRITE SetPicture RESET Clear NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY changed FINAL)
+    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY changed FINAL)
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);

@@ -22,14 +22,15 @@ class Dialog : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QString layout MEMBER m_layout CONSTANT)
-    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
-    Q_PROPERTY(QString acceptButtonText READ AcceptButtonText NOTIFY acceptButtonTextChanged)
-    Q_PROPERTY(QString rejectButtonText READ RejectButtonText NOTIFY rejectButtonTextChanged)
-    Q_PROPERTY(QString dismissButtonText READ DismissButtonText NOTIFY dismissButtonTextChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::DialogButton defaultButton READ DefaultButton NOTIFY defaultButtonChanged)
-    Q_PROPERTY(bool isAcceptButtonEnabled READ IsAcceptButtonEnabled NOTIFY isAcceptButtonEnabledChanged)
-    Q_PROPERTY(bool isRejectButtonEnabled READ IsRejectButtonEnabled NOTIFY isRejectButtonEnabledChanged)
+    Q_PROPERTY(QString layout MEMBER m_layout CONSTANT FINAL)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString acceptButtonText READ AcceptButtonText NOTIFY acceptButtonTextChanged FINAL)
+    Q_PROPERTY(QString rejectButtonText READ RejectButtonText NOTIFY rejectButtonTextChanged FINAL)
+    Q_PROPERTY(QString dismissButtonText READ DismissButtonText NOTIFY dismissButtonTextChanged FINAL)
+    Q_PROPERTY(
+        Orvinel::SolvaneApp::App::DialogButton defaultButton READ DefaultButton NOTIFY defaultButtonChanged FINAL)
+    Q_PROPERTY(bool isAcceptButtonEnabled READ IsAcceptButtonEnabled NOTIFY isAcceptButtonEnabledChanged FINAL)
+    Q_PROPERTY(bool isRejectButtonEnabled READ IsRejectButtonEnabled NOTIFY isRejectButtonEnabledChanged FINAL)
 
 public:
     /// The name is that of the layout, and of the page view that is reported.

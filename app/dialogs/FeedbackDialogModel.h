@@ -11,22 +11,24 @@ class FeedbackDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(int maxFeedbackSubjectChars READ MaxFeedbackSubjectChars CONSTANT)
-    Q_PROPERTY(int maxFeedbackContentChars READ MaxFeedbackContentChars CONSTANT)
-    Q_PROPERTY(QString feedbackSubject READ FeedbackSubject WRITE SetFeedbackSubject NOTIFY feedbackSubjectChanged)
-    Q_PROPERTY(QString authorName READ AuthorName WRITE SetAuthorName NOTIFY authorNameChanged)
-    Q_PROPERTY(QString authorEmail READ AuthorEmail WRITE SetAuthorEmail NOTIFY authorEmailChanged)
-    Q_PROPERTY(QString feedbackContent READ FeedbackContent WRITE SetFeedbackContent NOTIFY feedbackContentChanged)
-    Q_PROPERTY(QString characterCount READ CharacterCount NOTIFY characterCountChanged)
-    Q_PROPERTY(bool isAuthorEmailValid READ IsAuthorEmailValid NOTIFY isAuthorEmailValidChanged)
-    Q_PROPERTY(bool isInitialized READ IsInitialized NOTIFY isInitializedChanged)
+    Q_PROPERTY(int maxFeedbackSubjectChars READ MaxFeedbackSubjectChars CONSTANT FINAL)
+    Q_PROPERTY(int maxFeedbackContentChars READ MaxFeedbackContentChars CONSTANT FINAL)
     Q_PROPERTY(
-        bool isAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY isAddIntoExistingTicketModeChanged)
-    Q_PROPERTY(bool isCompose READ IsCompose NOTIFY isComposeChanged)
-    Q_PROPERTY(bool isSendingData READ IsSendingData NOTIFY isSendingDataChanged)
-    Q_PROPERTY(bool isSent READ IsSent NOTIFY isSentChanged)
-    Q_PROPERTY(bool hasSendError READ HasSendError NOTIFY hasSendErrorChanged)
-    Q_PROPERTY(QUrl ticketUrl READ TicketUrl NOTIFY ticketUrlChanged)
+        QString feedbackSubject READ FeedbackSubject WRITE SetFeedbackSubject NOTIFY feedbackSubjectChanged FINAL)
+    Q_PROPERTY(QString authorName READ AuthorName WRITE SetAuthorName NOTIFY authorNameChanged FINAL)
+    Q_PROPERTY(QString authorEmail READ AuthorEmail WRITE SetAuthorEmail NOTIFY authorEmailChanged FINAL)
+    Q_PROPERTY(
+        QString feedbackContent READ FeedbackContent WRITE SetFeedbackContent NOTIFY feedbackContentChanged FINAL)
+    Q_PROPERTY(QString characterCount READ CharacterCount NOTIFY characterCountChanged FINAL)
+    Q_PROPERTY(bool isAuthorEmailValid READ IsAuthorEmailValid NOTIFY isAuthorEmailValidChanged FINAL)
+    Q_PROPERTY(bool isInitialized READ IsInitialized NOTIFY isInitializedChanged FINAL)
+    Q_PROPERTY(bool isAddIntoExistingTicketMode READ IsAddIntoExistingTicketMode NOTIFY
+                   isAddIntoExistingTicketModeChanged FINAL)
+    Q_PROPERTY(bool isCompose READ IsCompose NOTIFY isComposeChanged FINAL)
+    Q_PROPERTY(bool isSendingData READ IsSendingData NOTIFY isSendingDataChanged FINAL)
+    Q_PROPERTY(bool isSent READ IsSent NOTIFY isSentChanged FINAL)
+    Q_PROPERTY(bool hasSendError READ HasSendError NOTIFY hasSendErrorChanged FINAL)
+    Q_PROPERTY(QUrl ticketUrl READ TicketUrl NOTIFY ticketUrlChanged FINAL)
 
 public:
     /// Shows a new dialog, unless one is open: that one turns to the ticket, if there is one.

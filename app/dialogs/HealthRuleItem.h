@@ -10,9 +10,9 @@ namespace Orvinel::SolvaneApp::App {
 /// A way out of a problem: to an address, or with a tag such as "m_network" to one of Solvane's pages.
 struct HealthLink {
     Q_GADGET
-    Q_PROPERTY(QString text MEMBER Text CONSTANT)
-    Q_PROPERTY(QString address MEMBER Address CONSTANT)
-    Q_PROPERTY(QString tag MEMBER Tag CONSTANT)
+    Q_PROPERTY(QString text MEMBER Text CONSTANT FINAL)
+    Q_PROPERTY(QString address MEMBER Address CONSTANT FINAL)
+    Q_PROPERTY(QString tag MEMBER Tag CONSTANT FINAL)
 
 public:
     QString Text;
@@ -25,8 +25,8 @@ public:
 /// One picture source below the network's row.
 struct HealthRuleSubItem {
     Q_GADGET
-    Q_PROPERTY(QString title MEMBER Title CONSTANT)
-    Q_PROPERTY(QString stateName MEMBER StateName CONSTANT)
+    Q_PROPERTY(QString title MEMBER Title CONSTANT FINAL)
+    Q_PROPERTY(QString stateName MEMBER StateName CONSTANT FINAL)
 
 public:
     QString Title;
@@ -40,13 +40,13 @@ class HealthRuleItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The dialog makes its rows.")
-    Q_PROPERTY(QString ruleName READ RuleName CONSTANT)
-    Q_PROPERTY(QString title READ Title CONSTANT)
-    Q_PROPERTY(QString stateName READ StateName NOTIFY stateNameChanged)
-    Q_PROPERTY(QString stateDescription READ StateDescription NOTIFY stateDescriptionChanged)
-    Q_PROPERTY(QString specificDescription READ SpecificDescription NOTIFY specificDescriptionChanged)
-    Q_PROPERTY(QVariantList subStates READ SubStates NOTIFY subStatesChanged)
-    Q_PROPERTY(QVariantList links READ Links NOTIFY linksChanged)
+    Q_PROPERTY(QString ruleName READ RuleName CONSTANT FINAL)
+    Q_PROPERTY(QString title READ Title CONSTANT FINAL)
+    Q_PROPERTY(QString stateName READ StateName NOTIFY stateNameChanged FINAL)
+    Q_PROPERTY(QString stateDescription READ StateDescription NOTIFY stateDescriptionChanged FINAL)
+    Q_PROPERTY(QString specificDescription READ SpecificDescription NOTIFY specificDescriptionChanged FINAL)
+    Q_PROPERTY(QVariantList subStates READ SubStates NOTIFY subStatesChanged FINAL)
+    Q_PROPERTY(QVariantList links READ Links NOTIFY linksChanged FINAL)
 
 public:
     HealthRuleItem(QObject* dialog, Core::HealthRule rule);

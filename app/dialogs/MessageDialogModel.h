@@ -17,9 +17,9 @@ class MessageDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QString message MEMBER m_message CONSTANT)
-    Q_PROPERTY(QString extraLayout MEMBER m_extraLayout CONSTANT)
-    Q_PROPERTY(QVariantMap extraValues MEMBER m_extraValues CONSTANT)
+    Q_PROPERTY(QString message MEMBER m_message CONSTANT FINAL)
+    Q_PROPERTY(QString extraLayout MEMBER m_extraLayout CONSTANT FINAL)
+    Q_PROPERTY(QVariantMap extraValues MEMBER m_extraValues CONSTANT FINAL)
 
 public:
     MessageDialogModel(QString title, QString message, DialogButtons buttons, ExtraContent content);

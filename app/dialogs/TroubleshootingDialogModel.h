@@ -11,7 +11,7 @@ class TroubleshootingDialogModel : public Orvinel::SolvaneApp::App::Dialog {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Dialogs are made by those who ask.")
-    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::HealthRuleItem> rules READ Rules CONSTANT)
+    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::HealthRuleItem> rules READ Rules CONSTANT FINAL)
 
 public:
     /// While the viewer sets this, the network is checked even when no source needs it.

@@ -14,12 +14,12 @@ namespace Orvinel::SolvaneApp::App {
 class ThemeService : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool isDark READ IsDark NOTIFY isDarkChanged)
-    Q_PROPERTY(bool isSystemDark READ IsSystemDark NOTIFY isSystemDarkChanged)
-    Q_PROPERTY(bool isHighContrast READ IsHighContrast NOTIFY isHighContrastChanged)
-    Q_PROPERTY(QColor accent READ Accent NOTIFY accentChanged)
-    Q_PROPERTY(QUrl appLogo READ AppLogo NOTIFY appLogoChanged)
-    Q_PROPERTY(bool isReady READ IsReady NOTIFY isReadyChanged)
+    Q_PROPERTY(bool isDark READ IsDark NOTIFY isDarkChanged FINAL)
+    Q_PROPERTY(bool isSystemDark READ IsSystemDark NOTIFY isSystemDarkChanged FINAL)
+    Q_PROPERTY(bool isHighContrast READ IsHighContrast NOTIFY isHighContrastChanged FINAL)
+    Q_PROPERTY(QColor accent READ Accent NOTIFY accentChanged FINAL)
+    Q_PROPERTY(QUrl appLogo READ AppLogo NOTIFY appLogoChanged FINAL)
+    Q_PROPERTY(bool isReady READ IsReady NOTIFY isReadyChanged FINAL)
 
 public:
     /// Starts with the stored choice.

@@ -13,8 +13,8 @@ class BaseNetworkViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString bannerTitle READ BannerTitle NOTIFY bannerTitleChanged)
-    Q_PROPERTY(bool hasBanner READ HasBanner NOTIFY hasBannerChanged)
+    Q_PROPERTY(QString bannerTitle READ BannerTitle NOTIFY bannerTitleChanged FINAL)
+    Q_PROPERTY(bool hasBanner READ HasBanner NOTIFY hasBannerChanged FINAL)
 
 public:
     /// Empty while the connection is not limited.

@@ -12,7 +12,7 @@ namespace Orvinel::SolvaneApp::App {
 /// The base of everything that a layout binds to. Each property that may change has a notify signal of its own, named
 /// after it, and a property that never changes is `CONSTANT`:
 ///
-///     Q_PROPERTY(bool isPin READ IsPin WRITE SetIsPin NOTIFY isPinChanged)
+///     Q_PROPERTY(bool isPin READ IsPin WRITE SetIsPin NOTIFY isPinChanged FINAL)
 ///     void SetIsPin(bool value) { SetProperty(m_isPin, value, &Model::isPinChanged); }
 ///
 /// A change announces every property whose value it altered, the computed ones included, and no other, so a binding

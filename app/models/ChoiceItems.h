@@ -14,8 +14,8 @@ namespace Orvinel::SolvaneApp::App {
 /// One choice of a `StableComboBox`. An enumeration's member is kept as its number, which is what QML compares.
 struct Choice {
     Q_GADGET
-    Q_PROPERTY(QVariant key MEMBER Key CONSTANT)
-    Q_PROPERTY(QString name MEMBER Name CONSTANT)
+    Q_PROPERTY(QVariant key MEMBER Key CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER Name CONSTANT FINAL)
 
 public:
     QVariant Key;

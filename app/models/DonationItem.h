@@ -9,13 +9,13 @@ class DonationItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The donation page has its items.")
-    Q_PROPERTY(QString identifier READ Identifier CONSTANT)
-    Q_PROPERTY(QString icon MEMBER m_icon CONSTANT)
-    Q_PROPERTY(int iconSize MEMBER m_iconSize CONSTANT)
-    Q_PROPERTY(QString name MEMBER m_name CONSTANT)
-    Q_PROPERTY(QString price READ Price NOTIFY priceChanged)
-    Q_PROPERTY(bool isAvailable READ IsAvailable NOTIFY isAvailableChanged)
-    Q_PROPERTY(bool isLoading READ IsLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(QString identifier READ Identifier CONSTANT FINAL)
+    Q_PROPERTY(QString icon MEMBER m_icon CONSTANT FINAL)
+    Q_PROPERTY(int iconSize MEMBER m_iconSize CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER m_name CONSTANT FINAL)
+    Q_PROPERTY(QString price READ Price NOTIFY priceChanged FINAL)
+    Q_PROPERTY(bool isAvailable READ IsAvailable NOTIFY isAvailableChanged FINAL)
+    Q_PROPERTY(bool isLoading READ IsLoading NOTIFY isLoadingChanged FINAL)
 
 public:
     DonationItem(QString identifier, QString icon, int iconSize, const QString& nameKey);

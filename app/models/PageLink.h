@@ -8,10 +8,10 @@ namespace Orvinel::SolvaneApp::App {
 /// A link beside a settings page.
 struct PageLink {
     Q_GADGET
-    Q_PROPERTY(QString icon MEMBER Icon CONSTANT)
-    Q_PROPERTY(QString hyperlinkTitle MEMBER HyperlinkTitle CONSTANT)
-    Q_PROPERTY(QUrl hyperlinkUrl MEMBER HyperlinkUrl CONSTANT)
-    Q_PROPERTY(QString hyperlinkTag MEMBER HyperlinkTag CONSTANT)
+    Q_PROPERTY(QString icon MEMBER Icon CONSTANT FINAL)
+    Q_PROPERTY(QString hyperlinkTitle MEMBER HyperlinkTitle CONSTANT FINAL)
+    Q_PROPERTY(QUrl hyperlinkUrl MEMBER HyperlinkUrl CONSTANT FINAL)
+    Q_PROPERTY(QString hyperlinkTag MEMBER HyperlinkTag CONSTANT FINAL)
 
 public:
     QString Icon;

@@ -12,7 +12,7 @@ namespace Orvinel::SolvaneApp::App {
 class PageViewModel : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QVariantList pageLinks READ PageLinks CONSTANT)
+    Q_PROPERTY(QVariantList pageLinks READ PageLinks CONSTANT FINAL)
 
 public:
     /// Comes before the layout is made, and is the place to start work with `Run`.

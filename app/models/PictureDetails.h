@@ -24,11 +24,11 @@ class PictureDetails : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(QString dailyCopyright READ DailyCopyright NOTIFY dailyCopyrightChanged)
-    Q_PROPERTY(QUrl dailyCopyrightLink READ DailyCopyrightLink NOTIFY dailyCopyrightLinkChanged)
-    Q_PROPERTY(QString localFileName READ LocalFileName NOTIFY localFileNameChanged)
-    Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged)
-    Q_PROPERTY(bool isViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged)
+    Q_PROPERTY(QString dailyCopyright READ DailyCopyright NOTIFY dailyCopyrightChanged FINAL)
+    Q_PROPERTY(QUrl dailyCopyrightLink READ DailyCopyrightLink NOTIFY dailyCopyrightLinkChanged FINAL)
+    Q_PROPERTY(QString localFileName READ LocalFileName NOTIFY localFileNameChanged FINAL)
+    Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged FINAL)
+    Q_PROPERTY(bool isViewerLoading MEMBER m_isViewerLoading NOTIFY isViewerLoadingChanged FINAL)
 
 public:
     QString DailyCopyright() const;

@@ -31,8 +31,20 @@ void Navigator::RefreshHighContrastTheme()
 {
     AnnounceSplashScreenImage();
     m_menu.RefreshHighContrastTheme(m_theme.IsHighContrast());
-    // The desktop's title bar and task switcher show the logo that the window shows.
-    QGuiApplication::setWindowIcon(QIcon(":/icons" + m_theme.AppLogo().path()));
+    AnnounceWindowIcon();
+}
+
+void Navigator::ShowWindowIcon()
+{
+    m_isWindowIconWanted = true;
+    AnnounceWindowIcon();
+}
+
+void Navigator::AnnounceWindowIcon()
+{
+    // The logo that the window shows. Its engine is a plug-in of Qt's, loaded with the first icon.
+    if (m_isWindowIconWanted)
+        QGuiApplication::setWindowIcon(QIcon(":/icons" + m_theme.AppLogo().path()));
 }
 
 void Navigator::ShowSplashScreenImage()

@@ -14,13 +14,13 @@ namespace Orvinel::SolvaneApp::App {
 class Navigator : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(Orvinel::SolvaneApp::App::ShellMenu* menu READ Menu CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* contentHost READ ContentHost CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* overlayHost READ OverlayHost CONSTANT)
-    Q_PROPERTY(bool isSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged)
-    Q_PROPERTY(QUrl splashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged)
-    Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY canGoBackChanged)
-    Q_PROPERTY(QStringList breadcrumbTitles READ BreadcrumbTitles NOTIFY breadcrumbTitlesChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ShellMenu* menu READ Menu CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* contentHost READ ContentHost CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* overlayHost READ OverlayHost CONSTANT FINAL)
+    Q_PROPERTY(bool isSplashVisible READ IsSplashVisible NOTIFY isSplashVisibleChanged FINAL)
+    Q_PROPERTY(QUrl splashScreenImage READ SplashScreenImage NOTIFY splashScreenImageChanged FINAL)
+    Q_PROPERTY(bool canGoBack READ CanGoBack NOTIFY canGoBackChanged FINAL)
+    Q_PROPERTY(QStringList breadcrumbTitles READ BreadcrumbTitles NOTIFY breadcrumbTitlesChanged FINAL)
 
 public:
     /// The launch's argument names the first page; without one it is the menu's first. The pictures follow the
@@ -40,8 +40,11 @@ public:
     /// Gives the splash screen its picture, if it is still shown once the start has done what it does at once. Most
     /// starts dismiss it before the window's first frame, which then never draws the picture.
     void ShowSplashScreenImage();
+    /// Gives the window its icon, which the desktop shows in the title bar and the task switcher. It waits for the
+    /// window's first frame, which does not show it.
+    void ShowWindowIcon();
     /// Takes the pictures of the theme's contrast: the splash screen's while it is shown, the menu's and the window's
-    /// icon.
+    /// icon once it has one.
     void RefreshHighContrastTheme();
     void SetIsHandlingNotificationButton(bool isHandling);
 
@@ -86,6 +89,7 @@ private:
     void Announce();
     void AnnounceState();
     void AnnounceSplashScreenImage();
+    void AnnounceWindowIcon();
 
     QString m_launchArguments;
     const ThemeService& m_theme;
@@ -106,6 +110,7 @@ private:
     // As last announced: the breadcrumbs are also read in the language of the moment.
     bool m_isSplashVisible = true;
     bool m_isSplashImageWanted = false;
+    bool m_isWindowIconWanted = false;
     bool m_canGoBack = false;
     QStringList m_breadcrumbs;
 };

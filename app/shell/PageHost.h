@@ -10,10 +10,10 @@ class PageHost : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell has its two page hosts.")
-    Q_PROPERTY(QString layout MEMBER m_layout NOTIFY pageChanged)
-    Q_PROPERTY(QObject* model READ Model NOTIFY pageChanged)
+    Q_PROPERTY(QString layout MEMBER m_layout NOTIFY pageChanged FINAL)
+    Q_PROPERTY(QObject* model READ Model NOTIFY pageChanged FINAL)
     /// The side from which the page slides in: -1, 0 or 1.
-    Q_PROPERTY(int side MEMBER m_side NOTIFY pageChanged)
+    Q_PROPERTY(int side MEMBER m_side NOTIFY pageChanged FINAL)
 
 public:
     /// Null while the host is empty.

@@ -13,9 +13,9 @@ class Shell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* theme READ Theme CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::Navigator* navigation READ Navigation CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::Dialog* currentDialog READ CurrentDialog NOTIFY dialogChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ThemeService* theme READ Theme CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::Navigator* navigation READ Navigation CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::Dialog* currentDialog READ CurrentDialog NOTIFY dialogChanged FINAL)
 
 public:
     Shell();

@@ -9,8 +9,8 @@ namespace Orvinel::SolvaneApp::App {
 class ShellMenu : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QList<QObject*> settingsItems READ SettingsItems CONSTANT)
-    Q_PROPERTY(QList<QObject*> footerItems READ FooterItems CONSTANT)
+    Q_PROPERTY(QList<QObject*> settingsItems READ SettingsItems CONSTANT FINAL)
+    Q_PROPERTY(QList<QObject*> footerItems READ FooterItems CONSTANT FINAL)
 
 public:
     ShellMenu();

@@ -15,14 +15,14 @@ class ShellMenuItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The menu makes its entries.")
-    Q_PROPERTY(QString icon MEMBER Icon CONSTANT)
-    Q_PROPERTY(QUrl iconUrl READ IconUrl NOTIFY iconUrlChanged)
-    Q_PROPERTY(QString keyName READ KeyName CONSTANT)
-    Q_PROPERTY(bool isNavigationMenu READ IsNavigationMenu CONSTANT)
-    Q_PROPERTY(QString name READ Name NOTIFY nameChanged)
-    Q_PROPERTY(bool isPin READ IsPin NOTIFY isPinChanged)
-    Q_PROPERTY(bool isSelected READ IsSelected NOTIFY isSelectedChanged)
-    Q_PROPERTY(bool isVisible READ IsVisible NOTIFY isVisibleChanged)
+    Q_PROPERTY(QString icon MEMBER Icon CONSTANT FINAL)
+    Q_PROPERTY(QUrl iconUrl READ IconUrl NOTIFY iconUrlChanged FINAL)
+    Q_PROPERTY(QString keyName READ KeyName CONSTANT FINAL)
+    Q_PROPERTY(bool isNavigationMenu READ IsNavigationMenu CONSTANT FINAL)
+    Q_PROPERTY(QString name READ Name NOTIFY nameChanged FINAL)
+    Q_PROPERTY(bool isPin READ IsPin NOTIFY isPinChanged FINAL)
+    Q_PROPERTY(bool isSelected READ IsSelected NOTIFY isSelectedChanged FINAL)
+    Q_PROPERTY(bool isVisible READ IsVisible NOTIFY isVisibleChanged FINAL)
 
 public:
     ShellMenuItem(QObject* menu, Core::PageKey key, QString icon, std::optional<PageType> target = {});

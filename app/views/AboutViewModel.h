@@ -17,31 +17,31 @@ class AboutViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString version READ Version CONSTANT)
-    Q_PROPERTY(bool isPreRelease READ IsPreRelease CONSTANT)
-    Q_PROPERTY(bool isSupportAvailable READ IsSupportAvailable CONSTANT)
-    Q_PROPERTY(bool hasAnalyticsService READ HasAnalyticsService CONSTANT)
-    Q_PROPERTY(bool canDonate READ CanDonate CONSTANT)
-    Q_PROPERTY(QUrl changelogUrl READ ChangelogUrl CONSTANT)
-    Q_PROPERTY(QUrl termsOfUseUrl READ TermsOfUseUrl CONSTANT)
-    Q_PROPERTY(QUrl previewUrl READ PreviewUrl CONSTANT)
+    Q_PROPERTY(QString version READ Version CONSTANT FINAL)
+    Q_PROPERTY(bool isPreRelease READ IsPreRelease CONSTANT FINAL)
+    Q_PROPERTY(bool isSupportAvailable READ IsSupportAvailable CONSTANT FINAL)
+    Q_PROPERTY(bool hasAnalyticsService READ HasAnalyticsService CONSTANT FINAL)
+    Q_PROPERTY(bool canDonate READ CanDonate CONSTANT FINAL)
+    Q_PROPERTY(QUrl changelogUrl READ ChangelogUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl termsOfUseUrl READ TermsOfUseUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl previewUrl READ PreviewUrl CONSTANT FINAL)
     Q_PROPERTY(bool isAppUpdateManagementAvailable READ IsAppUpdateManagementAvailable NOTIFY
-                   isAppUpdateManagementAvailableChanged)
-    Q_PROPERTY(bool isCheckingUpdates READ IsCheckingUpdates NOTIFY isCheckingUpdatesChanged)
-    Q_PROPERTY(bool isApplyingUpdates READ IsApplyingUpdates NOTIFY isApplyingUpdatesChanged)
-    Q_PROPERTY(bool isAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY isAppUpdatesAvailableChanged)
-    Q_PROPERTY(QString updateStatus READ UpdateStatus NOTIFY updateStatusChanged)
-    Q_PROPERTY(
-        int selectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY selectedPrivacyModeChanged)
-    Q_PROPERTY(QVariantList privacyModeItems READ PrivacyModeItems CONSTANT)
-    Q_PROPERTY(QVariantList appLanguageItems READ AppLanguageItems CONSTANT)
+                   isAppUpdateManagementAvailableChanged FINAL)
+    Q_PROPERTY(bool isCheckingUpdates READ IsCheckingUpdates NOTIFY isCheckingUpdatesChanged FINAL)
+    Q_PROPERTY(bool isApplyingUpdates READ IsApplyingUpdates NOTIFY isApplyingUpdatesChanged FINAL)
+    Q_PROPERTY(bool isAppUpdatesAvailable READ IsAppUpdatesAvailable NOTIFY isAppUpdatesAvailableChanged FINAL)
+    Q_PROPERTY(QString updateStatus READ UpdateStatus NOTIFY updateStatusChanged FINAL)
+    Q_PROPERTY(int selectedPrivacyMode READ SelectedPrivacyMode WRITE SetSelectedPrivacyMode NOTIFY
+                   selectedPrivacyModeChanged FINAL)
+    Q_PROPERTY(QVariantList privacyModeItems READ PrivacyModeItems CONSTANT FINAL)
+    Q_PROPERTY(QVariantList appLanguageItems READ AppLanguageItems CONSTANT FINAL)
     Q_PROPERTY(QString selectedAppLanguage READ SelectedAppLanguage WRITE SetSelectedAppLanguage NOTIFY
-                   selectedAppLanguageChanged)
-    Q_PROPERTY(QVariantList themeItems READ ThemeItems CONSTANT)
-    Q_PROPERTY(int selectedTheme READ SelectedTheme WRITE SetSelectedTheme NOTIFY selectedThemeChanged)
-    Q_PROPERTY(bool isDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged)
+                   selectedAppLanguageChanged FINAL)
+    Q_PROPERTY(QVariantList themeItems READ ThemeItems CONSTANT FINAL)
+    Q_PROPERTY(int selectedTheme READ SelectedTheme WRITE SetSelectedTheme NOTIFY selectedThemeChanged FINAL)
+    Q_PROPERTY(bool isDonationContentShown READ IsDonationContentShown NOTIFY isDonationContentShownChanged FINAL)
     Q_PROPERTY(bool isDonationMenuShown READ IsDonationMenuShown WRITE SetIsDonationMenuShown NOTIFY
-                   isDonationMenuShownChanged)
+                   isDonationMenuShownChanged FINAL)
 
 public:
     AboutViewModel();

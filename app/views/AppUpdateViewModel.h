@@ -12,13 +12,13 @@ class AppUpdateViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
-    Q_PROPERTY(QString status READ Status NOTIFY statusChanged)
-    Q_PROPERTY(double totalDownloadProgress READ TotalDownloadProgress NOTIFY totalDownloadProgressChanged)
-    Q_PROPERTY(bool isAborted READ IsAborted NOTIFY isAbortedChanged)
-    Q_PROPERTY(bool isFinished READ IsFinished NOTIFY isFinishedChanged)
-    Q_PROPERTY(bool hasMandatoryUpdates READ HasMandatoryUpdates NOTIFY hasMandatoryUpdatesChanged)
-    Q_PROPERTY(QUrl changelogUrl READ ChangelogUrl CONSTANT)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(QString status READ Status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(double totalDownloadProgress READ TotalDownloadProgress NOTIFY totalDownloadProgressChanged FINAL)
+    Q_PROPERTY(bool isAborted READ IsAborted NOTIFY isAbortedChanged FINAL)
+    Q_PROPERTY(bool isFinished READ IsFinished NOTIFY isFinishedChanged FINAL)
+    Q_PROPERTY(bool hasMandatoryUpdates READ HasMandatoryUpdates NOTIFY hasMandatoryUpdatesChanged FINAL)
+    Q_PROPERTY(QUrl changelogUrl READ ChangelogUrl CONSTANT FINAL)
 
 public:
     AppUpdateViewModel();

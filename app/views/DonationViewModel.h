@@ -11,8 +11,8 @@ class DonationViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::DonationItem> donationItems READ DonationItems CONSTANT)
-    Q_PROPERTY(bool isMenuShown READ IsMenuShown WRITE SetIsMenuShown NOTIFY isMenuShownChanged)
+    Q_PROPERTY(QQmlListProperty<Orvinel::SolvaneApp::App::DonationItem> donationItems READ DonationItems CONSTANT FINAL)
+    Q_PROPERTY(bool isMenuShown READ IsMenuShown WRITE SetIsMenuShown NOTIFY isMenuShownChanged FINAL)
 
 public:
     DonationViewModel();

@@ -12,8 +12,8 @@ class AlbumCollection : public QAbstractListModel, public std::enable_shared_fro
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(bool canRemove READ CanRemove NOTIFY canRemoveChanged)
-    Q_PROPERTY(bool canAdd READ CanAdd NOTIFY canAddChanged)
+    Q_PROPERTY(bool canRemove READ CanRemove NOTIFY canRemoveChanged FINAL)
+    Q_PROPERTY(bool canAdd READ CanAdd NOTIFY canAddChanged FINAL)
 
 public:
     using Item = std::shared_ptr<SourceItem>;

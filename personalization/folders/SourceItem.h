@@ -11,11 +11,11 @@ class SourceItem : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Folders come from the settings or from the picker.")
-    Q_PROPERTY(QString label READ Label NOTIFY labelChanged)
-    Q_PROPERTY(QString displayName READ DisplayName NOTIFY displayNameChanged)
-    Q_PROPERTY(QString location READ Location NOTIFY locationChanged)
-    Q_PROPERTY(bool isUnavailable MEMBER m_isUnavailable NOTIFY isUnavailableChanged)
-    Q_PROPERTY(bool isEnabled READ IsEnabled WRITE SetIsEnabled NOTIFY isEnabledChanged)
+    Q_PROPERTY(QString label READ Label NOTIFY labelChanged FINAL)
+    Q_PROPERTY(QString displayName READ DisplayName NOTIFY displayNameChanged FINAL)
+    Q_PROPERTY(QString location READ Location NOTIFY locationChanged FINAL)
+    Q_PROPERTY(bool isUnavailable MEMBER m_isUnavailable NOTIFY isUnavailableChanged FINAL)
+    Q_PROPERTY(bool isEnabled READ IsEnabled WRITE SetIsEnabled NOTIFY isEnabledChanged FINAL)
 
 public:
     /// A folder as the settings name it. Its label, and the path of a token, follow a moment later.

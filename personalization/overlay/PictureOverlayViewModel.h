@@ -21,44 +21,46 @@ class PictureOverlayViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget target MEMBER m_target CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode previewMode MEMBER m_previewMode CONSTANT)
-    Q_PROPERTY(bool hasOverlayDescription READ HasOverlayDescription NOTIFY hasOverlayDescriptionChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget target MEMBER m_target CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode previewMode MEMBER m_previewMode CONSTANT FINAL)
+    Q_PROPERTY(bool hasOverlayDescription READ HasOverlayDescription NOTIFY hasOverlayDescriptionChanged FINAL)
     /// Why the desktop did not take the last picture; empty when it did.
-    Q_PROPERTY(QString desktopProblem MEMBER m_desktopProblem NOTIFY desktopProblemChanged)
-    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(QString desktopProblem MEMBER m_desktopProblem NOTIFY desktopProblemChanged FINAL)
+    Q_PROPERTY(
+        bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged FINAL)
     Q_PROPERTY(bool isApplySettingsToAllOptions READ IsApplySettingsToAllOptions WRITE SetIsApplySettingsToAllOptions
-                   NOTIFY isApplySettingsToAllOptionsChanged)
+                   NOTIFY isApplySettingsToAllOptionsChanged FINAL)
 
-    Q_PROPERTY(bool isFontsLoading MEMBER m_isFontsLoading NOTIFY isFontsLoadingChanged)
+    Q_PROPERTY(bool isFontsLoading MEMBER m_isFontsLoading NOTIFY isFontsLoadingChanged FINAL)
     // A signal of its own, so that the long list is not read again with every step of a slider.
-    Q_PROPERTY(QVariantList fontFamilyNames READ FontFamilyNames NOTIFY fontFamiliesChanged)
-    Q_PROPERTY(QVariantList fontStyles READ FontStyles CONSTANT)
-    Q_PROPERTY(QVariantList fontWeights READ FontWeights CONSTANT)
-    Q_PROPERTY(QVariantList textAlignments READ TextAlignments CONSTANT)
+    Q_PROPERTY(QVariantList fontFamilyNames READ FontFamilyNames NOTIFY fontFamiliesChanged FINAL)
+    Q_PROPERTY(QVariantList fontStyles READ FontStyles CONSTANT FINAL)
+    Q_PROPERTY(QVariantList fontWeights READ FontWeights CONSTANT FINAL)
+    Q_PROPERTY(QVariantList textAlignments READ TextAlignments CONSTANT FINAL)
 
     Q_PROPERTY(QString selectedFontFamilyName READ SelectedFontFamilyName WRITE SetSelectedFontFamilyName NOTIFY
-                   selectedFontFamilyNameChanged)
-    Q_PROPERTY(int selectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY selectedFontStyleChanged)
+                   selectedFontFamilyNameChanged FINAL)
     Q_PROPERTY(
-        int selectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY selectedFontWeightChanged)
-    Q_PROPERTY(float fontSize READ FontSize WRITE SetFontSize NOTIFY fontSizeChanged)
-    Q_PROPERTY(QColor fontColor READ FontColor WRITE SetFontColor NOTIFY fontColorChanged)
+        int selectedFontStyle READ SelectedFontStyle WRITE SetSelectedFontStyle NOTIFY selectedFontStyleChanged FINAL)
+    Q_PROPERTY(int selectedFontWeight READ SelectedFontWeight WRITE SetSelectedFontWeight NOTIFY
+                   selectedFontWeightChanged FINAL)
+    Q_PROPERTY(float fontSize READ FontSize WRITE SetFontSize NOTIFY fontSizeChanged FINAL)
+    Q_PROPERTY(QColor fontColor READ FontColor WRITE SetFontColor NOTIFY fontColorChanged FINAL)
 
     Q_PROPERTY(int selectedTextAlignment READ SelectedTextAlignment WRITE SetSelectedTextAlignment NOTIFY
-                   selectedTextAlignmentChanged)
-    Q_PROPERTY(double positionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY positionLeftChanged)
-    Q_PROPERTY(double positionTop READ PositionTop WRITE SetPositionTop NOTIFY positionTopChanged)
-    Q_PROPERTY(double positionRight READ PositionRight WRITE SetPositionRight NOTIFY positionRightChanged)
-    Q_PROPERTY(double positionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY positionBottomChanged)
+                   selectedTextAlignmentChanged FINAL)
+    Q_PROPERTY(double positionLeft READ PositionLeft WRITE SetPositionLeft NOTIFY positionLeftChanged FINAL)
+    Q_PROPERTY(double positionTop READ PositionTop WRITE SetPositionTop NOTIFY positionTopChanged FINAL)
+    Q_PROPERTY(double positionRight READ PositionRight WRITE SetPositionRight NOTIFY positionRightChanged FINAL)
+    Q_PROPERTY(double positionBottom READ PositionBottom WRITE SetPositionBottom NOTIFY positionBottomChanged FINAL)
 
-    Q_PROPERTY(bool hasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY hasShadowEffectChanged)
-    Q_PROPERTY(float shadowSize READ ShadowSize WRITE SetShadowSize NOTIFY shadowSizeChanged)
-    Q_PROPERTY(QColor shadowColor READ ShadowColor WRITE SetShadowColor NOTIFY shadowColorChanged)
+    Q_PROPERTY(bool hasShadowEffect READ HasShadowEffect WRITE SetHasShadowEffect NOTIFY hasShadowEffectChanged FINAL)
+    Q_PROPERTY(float shadowSize READ ShadowSize WRITE SetShadowSize NOTIFY shadowSizeChanged FINAL)
+    Q_PROPERTY(QColor shadowColor READ ShadowColor WRITE SetShadowColor NOTIFY shadowColorChanged FINAL)
 
     /// The room that the page has for the sample, in the screen's pixels.
-    Q_PROPERTY(QSize sampleSize READ SampleSize WRITE SetSampleSize NOTIFY sampleSizeChanged)
-    Q_PROPERTY(QImage sample READ Sample NOTIFY sampleChanged)
+    Q_PROPERTY(QSize sampleSize READ SampleSize WRITE SetSampleSize NOTIFY sampleSizeChanged FINAL)
+    Q_PROPERTY(QImage sample READ Sample NOTIFY sampleChanged FINAL)
 
 public:
     /// Throws `InvalidArgument` unless the parameter is the `Data::PersonalizationTarget` of one of the two targets.

@@ -17,15 +17,16 @@ class SystemPreview : public Orvinel::SolvaneApp::App::BindableBase, public QQml
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(Orvinel::SolvaneApp::Data::PersonalizationTarget target READ Target WRITE SetTarget NOTIFY targetChanged)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode mode READ Mode WRITE SetMode NOTIFY modeChanged)
-    Q_PROPERTY(bool hasSystemLayer READ HasSystemLayer WRITE SetHasSystemLayer NOTIFY layerChanged)
-    Q_PROPERTY(QImage pictureSource MEMBER m_picture NOTIFY pictureChanged)
-    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(
+        Orvinel::SolvaneApp::Data::PersonalizationTarget target READ Target WRITE SetTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SystemPreviewMode mode READ Mode WRITE SetMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(bool hasSystemLayer READ HasSystemLayer WRITE SetHasSystemLayer NOTIFY layerChanged FINAL)
+    Q_PROPERTY(QImage pictureSource MEMBER m_picture NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged FINAL)
     /// In the screen's pixels, before the control limits its width.
-    Q_PROPERTY(QSizeF displayPreviewSize MEMBER m_size NOTIFY displayPreviewSizeChanged)
-    Q_PROPERTY(QString currentTime MEMBER m_time NOTIFY currentTimeChanged)
-    Q_PROPERTY(QString currentDate MEMBER m_date NOTIFY currentDateChanged)
+    Q_PROPERTY(QSizeF displayPreviewSize MEMBER m_size NOTIFY displayPreviewSizeChanged FINAL)
+    Q_PROPERTY(QString currentTime MEMBER m_time NOTIFY currentTimeChanged FINAL)
+    Q_PROPERTY(QString currentDate MEMBER m_date NOTIFY currentDateChanged FINAL)
 
 public:
     SystemPreview();

@@ -14,8 +14,8 @@ namespace Orvinel::SolvaneApp::App {
 /// started ends properly even after the page or the window has gone.
 class TargetUpdater : public BindableBase {
     Q_OBJECT
-    Q_PROPERTY(bool isUpdating READ IsUpdating NOTIFY isUpdatingChanged)
-    Q_PROPERTY(QString problem READ Problem NOTIFY problemChanged)
+    Q_PROPERTY(bool isUpdating READ IsUpdating NOTIFY isUpdatingChanged FINAL)
+    Q_PROPERTY(QString problem READ Problem NOTIFY problemChanged FINAL)
 
 public:
     explicit TargetUpdater(Data::PersonalizationTarget target);

@@ -13,9 +13,9 @@ namespace Orvinel::SolvaneApp::App {
 class PictureCanvas : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage picture READ Picture WRITE SetPicture NOTIFY pictureChanged)
-    Q_PROPERTY(QSize pictureSize READ PictureSize NOTIFY pictureChanged)
-    Q_PROPERTY(QRectF place MEMBER m_place NOTIFY placeChanged)
+    Q_PROPERTY(QImage picture READ Picture WRITE SetPicture NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(QSize pictureSize READ PictureSize NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(QRectF place MEMBER m_place NOTIFY placeChanged FINAL)
 
 public:
     explicit PictureCanvas(QQuickItem* parent = nullptr);

@@ -13,20 +13,21 @@ class PictureViewModel : public Orvinel::SolvaneApp::App::PageViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Whoever opens the viewer makes its view model.")
-    Q_PROPERTY(QImage image MEMBER m_image NOTIFY pictureUpdated)
-    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY hasPictureChanged)
-    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool isFullscreenOn READ IsFullscreenOn WRITE SetIsFullscreenOn NOTIFY isFullscreenOnChanged)
-    Q_PROPERTY(QString description READ Description NOTIFY descriptionChanged)
-    Q_PROPERTY(QUrl descriptionLink READ DescriptionLink NOTIFY descriptionLinkChanged)
-    Q_PROPERTY(QString resolution READ Resolution NOTIFY resolutionChanged)
-    Q_PROPERTY(QString formattedResolution READ FormattedResolution NOTIFY formattedResolutionChanged)
-    Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged)
-    Q_PROPERTY(bool canChoose READ CanChoose CONSTANT)
-    Q_PROPERTY(bool canBrowse READ CanBrowse CONSTANT)
+    Q_PROPERTY(QImage image MEMBER m_image NOTIFY pictureUpdated FINAL)
+    Q_PROPERTY(bool hasPicture READ HasPicture NOTIFY hasPictureChanged FINAL)
+    Q_PROPERTY(bool isLoading MEMBER m_isLoading NOTIFY isLoadingChanged FINAL)
+    Q_PROPERTY(bool isFullscreenOn READ IsFullscreenOn WRITE SetIsFullscreenOn NOTIFY isFullscreenOnChanged FINAL)
+    Q_PROPERTY(QString description READ Description NOTIFY descriptionChanged FINAL)
+    Q_PROPERTY(QUrl descriptionLink READ DescriptionLink NOTIFY descriptionLinkChanged FINAL)
+    Q_PROPERTY(QString resolution READ Resolution NOTIFY resolutionChanged FINAL)
+    Q_PROPERTY(QString formattedResolution READ FormattedResolution NOTIFY formattedResolutionChanged FINAL)
+    Q_PROPERTY(QString localFilePath READ LocalFilePath NOTIFY localFilePathChanged FINAL)
+    Q_PROPERTY(bool canChoose READ CanChoose CONSTANT FINAL)
+    Q_PROPERTY(bool canBrowse READ CanBrowse CONSTANT FINAL)
     Q_PROPERTY(bool isPreviousPictureButtonEnabled READ IsPreviousPictureButtonEnabled NOTIFY
-                   isPreviousPictureButtonEnabledChanged)
-    Q_PROPERTY(bool isNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY isNextPictureButtonEnabledChanged)
+                   isPreviousPictureButtonEnabledChanged FINAL)
+    Q_PROPERTY(
+        bool isNextPictureButtonEnabled READ IsNextPictureButtonEnabled NOTIFY isNextPictureButtonEnabledChanged FINAL)
 
 public:
     /// Opens on the picture, or without one of that type on the source's current one.

@@ -9,16 +9,16 @@ class BingImageViewModel : public Orvinel::SolvaneApp::App::DailySourceViewModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(QVariantList regionalSourcesItems READ RegionalSourcesItems CONSTANT)
+    Q_PROPERTY(QVariantList regionalSourcesItems READ RegionalSourcesItems CONSTANT FINAL)
     Q_PROPERTY(int selectedRegionalSourceItem READ SelectedRegionalSourceItem WRITE SetSelectedRegionalSourceItem NOTIFY
-                   selectedRegionalSourceItemChanged)
-    Q_PROPERTY(bool hasAutoMarketDescription READ HasAutoMarketDescription NOTIFY hasAutoMarketDescriptionChanged)
-    Q_PROPERTY(QVariantList pictureFormatItems READ PictureFormatItems CONSTANT)
+                   selectedRegionalSourceItemChanged FINAL)
+    Q_PROPERTY(bool hasAutoMarketDescription READ HasAutoMarketDescription NOTIFY hasAutoMarketDescriptionChanged FINAL)
+    Q_PROPERTY(QVariantList pictureFormatItems READ PictureFormatItems CONSTANT FINAL)
     Q_PROPERTY(QString selectedPictureFormatItem READ SelectedPictureFormatItem WRITE SetSelectedPictureFormatItem
-                   NOTIFY selectedPictureFormatItemChanged)
-    Q_PROPERTY(bool isMarketUpdating MEMBER m_isMarketUpdating NOTIFY isMarketUpdatingChanged)
-    Q_PROPERTY(bool isResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY isResolutionUpdatingChanged)
-    Q_PROPERTY(bool isSettingsUpdating READ IsSettingsUpdating NOTIFY isSettingsUpdatingChanged)
+                   NOTIFY selectedPictureFormatItemChanged FINAL)
+    Q_PROPERTY(bool isMarketUpdating MEMBER m_isMarketUpdating NOTIFY isMarketUpdatingChanged FINAL)
+    Q_PROPERTY(bool isResolutionUpdating MEMBER m_isResolutionUpdating NOTIFY isResolutionUpdatingChanged FINAL)
+    Q_PROPERTY(bool isSettingsUpdating READ IsSettingsUpdating NOTIFY isSettingsUpdatingChanged FINAL)
 
 public:
     BingImageViewModel();

@@ -15,18 +15,21 @@ class DailySourceViewModel : public Orvinel::SolvaneApp::App::PicturePageViewMod
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* picture READ Picture CONSTANT)
-    Q_PROPERTY(Orvinel::SolvaneApp::App::FolderChooser* autoSaveImagesDirectory READ AutoSaveImagesDirectory CONSTANT)
-    Q_PROPERTY(QVariantList timeItems READ TimeItems CONSTANT)
-    Q_PROPERTY(bool isFetching MEMBER m_isFetching NOTIFY isFetchingChanged)
-    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
-    Q_PROPERTY(bool isAutoSaveImage READ IsAutoSaveImage WRITE SetIsAutoSaveImage NOTIFY isAutoSaveImageChanged)
-    Q_PROPERTY(bool isNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
-                   isNewPictureAnnouncedChanged)
-    Q_PROPERTY(int selectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged)
-    Q_PROPERTY(bool isTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY isTimeForAlertCustomizedChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::PictureDetails* picture READ Picture CONSTANT FINAL)
     Q_PROPERTY(
-        int customTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY customTimeForAlertChanged)
+        Orvinel::SolvaneApp::App::FolderChooser* autoSaveImagesDirectory READ AutoSaveImagesDirectory CONSTANT FINAL)
+    Q_PROPERTY(QVariantList timeItems READ TimeItems CONSTANT FINAL)
+    Q_PROPERTY(bool isFetching MEMBER m_isFetching NOTIFY isFetchingChanged FINAL)
+    Q_PROPERTY(
+        bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged FINAL)
+    Q_PROPERTY(bool isAutoSaveImage READ IsAutoSaveImage WRITE SetIsAutoSaveImage NOTIFY isAutoSaveImageChanged FINAL)
+    Q_PROPERTY(bool isNewPictureAnnounced READ IsNewPictureAnnounced WRITE SetIsNewPictureAnnounced NOTIFY
+                   isNewPictureAnnouncedChanged FINAL)
+    Q_PROPERTY(
+        int selectedTimeItem READ SelectedTimeItem WRITE SetSelectedTimeItem NOTIFY selectedTimeItemChanged FINAL)
+    Q_PROPERTY(bool isTimeForAlertCustomized READ IsTimeForAlertCustomized NOTIFY isTimeForAlertCustomizedChanged FINAL)
+    Q_PROPERTY(int customTimeForAlert READ CustomTimeForAlert WRITE SetCustomTimeForAlert NOTIFY
+                   customTimeForAlertChanged FINAL)
 
 public:
     explicit DailySourceViewModel(Data::PictureType type);

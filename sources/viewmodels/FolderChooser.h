@@ -10,7 +10,7 @@ class FolderChooser : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("It belongs to a page's view model.")
-    Q_PROPERTY(Orvinel::SolvaneApp::App::SourceItem* folder READ Folder NOTIFY folderChanged)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::SourceItem* folder READ Folder NOTIFY folderChanged FINAL)
 
 public:
     /// Null until one is set.

@@ -9,12 +9,13 @@ class NetworkViewModel : public Orvinel::SolvaneApp::App::BaseNetworkViewModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes a page's view model.")
-    Q_PROPERTY(bool hasCellularConnectivity READ HasCellularConnectivity NOTIFY hasCellularConnectivityChanged)
-    Q_PROPERTY(bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged)
+    Q_PROPERTY(bool hasCellularConnectivity READ HasCellularConnectivity NOTIFY hasCellularConnectivityChanged FINAL)
+    Q_PROPERTY(
+        bool isRoamingEnabled READ IsRoamingEnabled WRITE SetIsRoamingEnabled NOTIFY isRoamingEnabledChanged FINAL)
     Q_PROPERTY(bool doNotUseCellularConnection READ DoNotUseCellularConnection WRITE SetDoNotUseCellularConnection
-                   NOTIFY doNotUseCellularConnectionChanged)
+                   NOTIFY doNotUseCellularConnectionChanged FINAL)
     Q_PROPERTY(bool doNotUseMeteredConnection READ DoNotUseMeteredConnection WRITE SetDoNotUseMeteredConnection NOTIFY
-                   doNotUseMeteredConnectionChanged)
+                   doNotUseMeteredConnectionChanged FINAL)
 
 public:
     NetworkViewModel();
