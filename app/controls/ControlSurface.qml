@@ -16,7 +16,7 @@ Rectangle {
 
     Rectangle {
         anchors.fill: parent
-        radius: parent.radius
+        radius: surface.radius
         color: Theme.feedback(surface.enabled && surface.control.hovered, surface.isDown)
     }
 

@@ -3,6 +3,8 @@ import Solvane
 
 // The face of an entry in a list or a menu.
 Rectangle {
+    id: row
+
     property bool isSelected: false
     property bool isHighlighted: false
 
@@ -16,6 +18,6 @@ Rectangle {
         height: 16
         radius: 1.5
         color: Theme.accent
-        visible: parent.isSelected
+        visible: row.isSelected
     }
 }

@@ -124,7 +124,7 @@ T.Control {
 
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: backdrop.radius
             color: Theme.feedback(pointer.containsMouse, pointer.pressed)
         }
 

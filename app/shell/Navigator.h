@@ -13,7 +13,8 @@ namespace Orvinel::SolvaneApp::App {
 /// ShellView.qml shows it; everyone else goes through `Navigation`.
 class Navigator : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell has the one navigator.")
     Q_PROPERTY(Orvinel::SolvaneApp::App::ShellMenu* menu READ Menu CONSTANT FINAL)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* contentHost READ ContentHost CONSTANT FINAL)
     Q_PROPERTY(Orvinel::SolvaneApp::App::PageHost* overlayHost READ OverlayHost CONSTANT FINAL)

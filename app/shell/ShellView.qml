@@ -7,7 +7,7 @@ import Solvane
 FocusScope {
     id: view
 
-    readonly property var navigation: Shell.navigation
+    readonly property Navigator navigation: Shell.navigation
     readonly property bool isWide: width >= Theme.wideWindow
     readonly property bool hasOverlay: navigation.overlayHost.model !== null
     property Item focusUnderOverlay
