@@ -5,6 +5,7 @@
 #include "app/helpers/Messages.h"
 #include "app/infrastructure/Navigation.h"
 #include "app/infrastructure/ThemeService.h"
+#include "app/shell/FirstWindowSize.h"
 #include "app/shell/IconProvider.h"
 #include "app/shell/Navigator.h"
 #include "app/shell/PictureProvider.h"
@@ -25,6 +26,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QScreen>
 
 #include <malloc.h>
 
@@ -160,6 +162,10 @@ void ForegroundApp::CreateWindow()
     const QQmlComponent compiled(m_engine.get(), WindowLayout);
     new QQmlComponent(m_engine.get(), QUrl("qrc:/qml/Solvane/" + m_navigation->FirstPage().Layout + ".qml"),
                       QQmlComponent::Asynchronous, m_engine.get());
+    // Its size comes before its content, which is laid out once, at the size that the user sees.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? FirstWindowSize(screen->availableSize()) : NaturalWindowSize;
+    m_engine->setInitialProperties({{"width", size.width()}, {"height", size.height()}});
     m_engine->load(WindowLayout);
     m_window = qobject_cast<QQuickWindow*>(m_engine->rootObjects().value(0));
     if (!m_window)

@@ -5,19 +5,16 @@ import Solvane
 T.ApplicationWindow {
     id: window
 
-    // Once, as the window opens: later, the size is the user's.
-    Component.onCompleted: {
-        const size = Shell.openingSize(window)
-        width = size.width
-        height = size.height
-    }
     minimumWidth: 420
     minimumHeight: 420
     title: qsTrId("AppName")
     color: Theme.window
 
+    // The window's own size, which it has from the start, where its content item has none until it is first shown:
+    // the pages are laid out once, at the size that the user sees.
     ShellView {
-        anchors.fill: parent
+        width: window.width
+        height: window.height
         visible: !Shell.navigation.isSplashVisible
         focus: true
     }

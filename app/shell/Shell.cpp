@@ -4,11 +4,7 @@
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
 #include "app/infrastructure/Navigation.h"
-#include "app/shell/FirstWindowSize.h"
 #include "core/telemetry/Telemetry.h"
-
-#include <QScreen>
-#include <QWindow>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -30,14 +26,6 @@ Navigator* Shell::Navigation() const
 Dialog* Shell::CurrentDialog() const
 {
     return DialogPresenter::CurrentDialog().get();
-}
-
-QSize Shell::openingSize(QWindow* window) const
-{
-    if (!window || !window->screen())
-        return NaturalWindowSize;
-    const QMargins frame = window->frameMargins();
-    return FirstWindowSize(window->screen()->availableSize(), frame.isNull() ? TypicalWindowFrame : frame);
 }
 
 void Shell::openLink(const QUrl& address) const

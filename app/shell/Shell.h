@@ -4,8 +4,6 @@
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/Navigator.h"
 
-#include <QWindow>
-
 namespace Orvinel::SolvaneApp::App {
 
 /// What every layout can reach.
@@ -30,8 +28,6 @@ public:
     Q_INVOKABLE void openSystemSetting(const QString& key) const;
     Q_INVOKABLE void trackHyperlinkClick(const QString& tag) const;
     Q_INVOKABLE void goHome() const;
-    /// The size that the window opens at on its screen.
-    Q_INVOKABLE QSize openingSize(QWindow* window) const;
 
 Q_SIGNALS:
     void dialogChanged();
