@@ -54,13 +54,17 @@ T.Control {
             Label { text: bar.message; visible: text !== ""; Layout.fillWidth: true }
         }
 
-        IconButton {
-            objectName: bar.objectName + "Close"
-            text: qsTrId("DialogCloseButtonLabel")
-            iconName: "close"
-            iconSize: 16
-            visible: bar.isClosable
-            onClicked: bar.closeClicked()
+        LazyPart {
+            isShown: bar.isClosable
+            Layout.fillWidth: false
+
+            sourceComponent: IconButton {
+                objectName: bar.objectName + "Close"
+                text: qsTrId("DialogCloseButtonLabel")
+                iconName: "close"
+                iconSize: 16
+                onClicked: bar.closeClicked()
+            }
         }
     }
 }

@@ -20,7 +20,6 @@ ButtonTemplate {
 
     objectName: "Menu" + modelData.keyName
     text: modelData.name
-    visible: modelData.isVisible
     horizontalPadding: 16
     verticalPadding: 6
     Layout.fillWidth: true

@@ -59,6 +59,8 @@ ShellMenu::ShellMenu()
         if (page.Key != PageKey::None)
             m_pages.append(new ShellMenuItem(this, page.Key, page.Icon, page.Type));
     }
+    m_shownSettingsItems = new ShownMenuItems(m_pages, this);
+    m_shownFooterItems = new ShownMenuItems({m_healthItem, m_appUpdateItem}, this);
     // The window's theme is not known yet, and tells its contrast once it is.
     RefreshHighContrastTheme(false);
 }

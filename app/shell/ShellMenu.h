@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shell/ShellMenuItem.h"
+#include "app/shell/ShownMenuItems.h"
 #include "platform/base/Event.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -9,14 +10,16 @@ namespace Orvinel::SolvaneApp::App {
 class ShellMenu : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QList<QObject*> settingsItems READ SettingsItems CONSTANT FINAL)
-    Q_PROPERTY(QList<QObject*> footerItems READ FooterItems CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ShownMenuItems* settingsItems READ ShownSettingsItems CONSTANT FINAL)
+    Q_PROPERTY(Orvinel::SolvaneApp::App::ShownMenuItems* footerItems READ ShownFooterItems CONSTANT FINAL)
 
 public:
     ShellMenu();
 
     QList<QObject*> SettingsItems() const { return {m_pages.begin(), m_pages.end()}; }
     QList<QObject*> FooterItems() const { return {m_healthItem, m_appUpdateItem}; }
+    ShownMenuItems* ShownSettingsItems() const { return m_shownSettingsItems; }
+    ShownMenuItems* ShownFooterItems() const { return m_shownFooterItems; }
 
     /// Looks again at which pages are pinned and which entries are shown.
     Q_INVOKABLE void refresh();
@@ -42,6 +45,8 @@ private:
     QList<ShellMenuItem*> m_pages;
     ShellMenuItem* m_healthItem;
     ShellMenuItem* m_appUpdateItem;
+    ShownMenuItems* m_shownSettingsItems;
+    ShownMenuItems* m_shownFooterItems;
     Subscription m_healthChanged;
     Subscription m_updateStateChanged;
 };

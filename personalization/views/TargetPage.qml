@@ -104,26 +104,36 @@ PageLayout {
             onSwitched: isEnabled => page.model.isRoamingEnabled = isEnabled
         }
 
-        SystemSetting {
-            objectName: "SystemBackgroundSettings"
-            headerIcon: "display"
-            header: qsTrId("SystemBackgroundSettings/Header")
-            visible: !page.isLockScreen
+        // Each page makes only the cards of its own target.
+        LazyPart {
+            isShown: !page.isLockScreen
+
+            sourceComponent: SystemSetting {
+                objectName: "SystemBackgroundSettings"
+                headerIcon: "display"
+                header: qsTrId("SystemBackgroundSettings/Header")
+            }
         }
 
-        SystemSetting {
-            objectName: "SystemAccentColorSettings"
-            headerIcon: "theme"
-            header: qsTrId("SystemAccentColorSettings/Header")
-            visible: !page.isLockScreen
+        LazyPart {
+            isShown: !page.isLockScreen
+
+            sourceComponent: SystemSetting {
+                objectName: "SystemAccentColorSettings"
+                headerIcon: "theme"
+                header: qsTrId("SystemAccentColorSettings/Header")
+            }
         }
 
-        SystemSetting {
-            objectName: "SystemLockScreenSettings"
-            headerIcon: "lockscreen"
-            header: qsTrId("SystemLockScreenSettings/Header")
-            description: qsTrId("SystemLockScreenSettings/Description")
-            visible: page.isLockScreen
+        LazyPart {
+            isShown: page.isLockScreen
+
+            sourceComponent: SystemSetting {
+                objectName: "SystemLockScreenSettings"
+                headerIcon: "lockscreen"
+                header: qsTrId("SystemLockScreenSettings/Header")
+                description: qsTrId("SystemLockScreenSettings/Description")
+            }
         }
     }
 

@@ -72,6 +72,39 @@ TEST_F(Navigating, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
         seen, ElementsAre("ContrastHigh/Warning.svg", "", "ContrastHigh/Warning.svg", "ContrastStandard/Warning.svg"));
 }
 
+TEST_F(Navigating, TheMenuHasRowsOnlyForItsShownEntriesAndKeepsTheirOrder)
+{
+    ShellMenu menu;
+    ShownMenuItems& footer = *menu.ShownFooterItems();
+    auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().at(0));
+    auto* update = qobject_cast<ShellMenuItem*>(menu.FooterItems().at(1));
+    const auto rows = [&] {
+        QStringList keys;
+        for (int row = 0; row < footer.rowCount(); ++row)
+            keys << footer.index(row).data(ShownMenuItems::ItemRole).value<ShellMenuItem*>()->KeyName();
+        return keys;
+    };
+    QStringList changes;
+    QObject::connect(&footer, &QAbstractItemModel::rowsInserted,
+                     [&](auto, int first) { changes << Format("+{0}", first); });
+    QObject::connect(&footer, &QAbstractItemModel::rowsRemoved,
+                     [&](auto, int first) { changes << Format("-{0}", first); });
+    QObject::connect(&footer, &QAbstractItemModel::modelReset, [&] { changes << "reset"; });
+    ASSERT_THAT(rows(), ElementsAre());
+
+    update->SetIsVisible(true);
+    health->SetIsVisible(true);
+    health->SetIsVisible(true);
+    EXPECT_THAT(rows(), ElementsAre(health->KeyName(), update->KeyName()));
+    update->SetIsVisible(false);
+    health->SetIsVisible(false);
+    update->SetIsVisible(true);
+    EXPECT_THAT(rows(), ElementsAre(update->KeyName()));
+    // Each entry comes and goes in its own place, and the rows of the others stay.
+    EXPECT_THAT(changes, ElementsAre("+0", "+0", "-1", "-0", "+0"));
+    EXPECT_EQ(menu.ShownSettingsItems()->rowCount(), menu.SettingsItems().size());
+}
+
 TEST_F(Navigating, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)
 {
     const TestWindow window;
