@@ -149,6 +149,40 @@ TEST(LayoutRepeater, ARowThatGoesCannotBeLaidOutOnceDeleted)
     EXPECT_FALSE(window.Has("Row 1"));
 }
 
+TEST(LazyPart, MakesItsPartWhenFirstShownWithinItsPlaceAndKeepsIt)
+{
+    const TestWindow window;
+    QQuickItem& page = window.ShowControls(
+        "property bool wanted: false\n"
+        "LazyPart { objectName: 'Inline'; isShown: wanted; sourceComponent: Label { text: 'Made when shown' } }\n"
+        "LazyPart { source: 'qrc:/qml/Solvane/InlineMessage.qml'; properties: ({ objectName: 'Notice', message: "
+        "'Given' }) }");
+    const auto partOf = [](const QQuickItem& place) { return place.property("item").value<QQuickItem*>(); };
+
+    // A part from a file is made with the values that it is given, and its own parts with it.
+    EXPECT_EQ(window.Property("Notice", "message"), "Given");
+    EXPECT_TRUE(window.Has("NoticeClose"));
+
+    QQuickItem& place = *page.findChild<QQuickItem*>("Inline");
+    EXPECT_EQ(partOf(place), nullptr);
+    EXPECT_FALSE(window.Has("Inline"));
+    page.setProperty("wanted", true);
+    QQuickItem* part = partOf(place);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->parentItem(), &place);
+    EXPECT_EQ(part->property("text"), "Made when shown");
+    // The place is as large as the part would be, and the part fills the place that the layout gives it.
+    EXPECT_GT(place.implicitHeight(), 0);
+    EXPECT_EQ(place.implicitHeight(), part->implicitHeight());
+    EXPECT_TRUE(Eventually([&] { return place.width() > part->implicitWidth(); }));
+    EXPECT_EQ(part->size(), place.size());
+
+    page.setProperty("wanted", false);
+    EXPECT_FALSE(place.isVisible());
+    page.setProperty("wanted", true);
+    EXPECT_EQ(partOf(place), part);
+}
+
 // The loader lets a tip's place go before the place is deleted, and a tip that was waiting for its delay then has no
 // window to open in.
 TEST(IconButton, ATipWhosePlaceLeavesTheWindowStaysClosed)
