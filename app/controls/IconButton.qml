@@ -31,24 +31,10 @@ ButtonTemplate {
 
         anchors.fill: parent
         active: button.hovered && !button.down && button.enabled && button.isToolTipAllowed && button.text !== ""
-        sourceComponent: Tip {}
+        source: "IconButtonTip.qml"
     }
 
-    // The button hands the tip what it says. The file is not bound, since Qt 6.4's Loader refuses a bound component, and
-    // the linter does not follow ids into an unbound one.
+    // The button hands the tip what it says. The linter does not follow ids into a file that a loader makes.
     Binding { target: tip.item; property: "text"; value: button.text }
     Binding { target: tip.item; property: "clearOf"; value: button.toolTipClearOf }
-
-    component Tip: Item {
-        id: tipPlace
-
-        property string text
-        property Item clearOf
-
-        // A tip that waits for its delay is not to open once its place has left the window: the loader lets the
-        // place go before it is deleted, and the window may be gone by then.
-        Window.onWindowChanged: if (!Window.window) toolTip.close()
-
-        ToolTip { id: toolTip; text: tipPlace.text; clearOf: tipPlace.clearOf; Component.onCompleted: open() }
-    }
 }
