@@ -22,6 +22,14 @@ void LazyItem::SetIsShown(bool isShown)
         MakeWhenShown();
 }
 
+void LazyItem::SetSourceComponent(QQmlComponent* component)
+{
+    if (m_sourceComponent == component)
+        return;
+    m_sourceComponent = component;
+    Q_EMIT partChanged();
+}
+
 void LazyItem::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -71,6 +79,12 @@ void LazyItem::MakeWhenShown()
     item->setSize(size());
     component->setInitialProperties(item, m_properties);
     component->completeCreate();
+    // A required property left out, or a value for none, is the layout's fault: said, and nothing half made is kept.
+    if (component->isError()) {
+        qmlWarning(this) << component->errors();
+        delete item;
+        return;
+    }
 
     m_item = item;
     connect(item, &QQuickItem::implicitWidthChanged, this, &LazyItem::FollowImplicitSize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariantMap>
 
@@ -14,13 +15,14 @@ namespace Orvinel::SolvaneApp::App {
 /// It makes the child itself rather than through a Loader: Qt 6.4's Loader refuses a component of a bound file, so a
 /// page that reads its own ids from its parts could not be bound.
 ///
-/// A child given by its file, as `source` with its `properties`, is not even loaded before it is shown: the types that
-/// an inline `sourceComponent` names are all loaded with the page, before the page can be made.
+/// A child given by its file, as `source` (a name in the layouts' folder) with its `properties`, is not even loaded
+/// before it is shown: the types that an inline `sourceComponent` names are all loaded with the page, before the page
+/// can be made.
 class LazyItem : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isShown READ IsShown WRITE SetIsShown NOTIFY isShownChanged FINAL)
-    Q_PROPERTY(QQmlComponent* sourceComponent MEMBER m_sourceComponent NOTIFY partChanged FINAL)
+    Q_PROPERTY(QQmlComponent* sourceComponent READ SourceComponent WRITE SetSourceComponent NOTIFY partChanged FINAL)
     Q_PROPERTY(QUrl source MEMBER m_source NOTIFY partChanged FINAL)
     Q_PROPERTY(QVariantMap properties MEMBER m_properties NOTIFY partChanged FINAL)
     Q_PROPERTY(QQuickItem* item READ Item NOTIFY itemChanged FINAL)
@@ -31,6 +33,9 @@ public:
     /// Whether the child is to be seen now.
     bool IsShown() const { return m_isShown; }
     void SetIsShown(bool isShown);
+
+    QQmlComponent* SourceComponent() const { return m_sourceComponent; }
+    void SetSourceComponent(QQmlComponent* component);
 
     /// The child, once made.
     QQuickItem* Item() const { return m_item; }
@@ -50,10 +55,10 @@ private:
     void FollowImplicitSize();
 
     bool m_isShown = true;
-    QQmlComponent* m_sourceComponent = nullptr;
+    QPointer<QQmlComponent> m_sourceComponent;
     QUrl m_source;
     QVariantMap m_properties;
-    QQuickItem* m_item = nullptr;
+    QPointer<QQuickItem> m_item;
 };
 
 } // namespace Orvinel::SolvaneApp::App

@@ -59,6 +59,10 @@ ShellMenu::ShellMenu()
         if (page.Key != PageKey::None)
             m_pages.append(new ShellMenuItem(this, page.Key, page.Icon, page.Type));
     }
+    // Each entry is shown or hidden from the start, so that the menu makes rows only for those it shows.
+    RefreshDonationItem();
+    m_healthItem->SetIsVisible(HealthEngine::HasIssues());
+    RefreshAppUpdateItem(AppUpdates::State());
     m_shownSettingsItems = new ShownMenuItems(m_pages, this);
     m_shownFooterItems = new ShownMenuItems({m_healthItem, m_appUpdateItem}, this);
     // The window's theme is not known yet, and tells its contrast once it is.

@@ -16,8 +16,9 @@ class ShellMenu : public QObject {
 public:
     ShellMenu();
 
-    QList<QObject*> SettingsItems() const { return {m_pages.begin(), m_pages.end()}; }
-    QList<QObject*> FooterItems() const { return {m_healthItem, m_appUpdateItem}; }
+    /// Every entry, shown or not.
+    QList<ShellMenuItem*> SettingsItems() const { return m_pages; }
+    QList<ShellMenuItem*> FooterItems() const { return {m_healthItem, m_appUpdateItem}; }
     ShownMenuItems* ShownSettingsItems() const { return m_shownSettingsItems; }
     ShownMenuItems* ShownFooterItems() const { return m_shownFooterItems; }
 

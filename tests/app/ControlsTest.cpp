@@ -183,6 +183,17 @@ TEST(LazyPart, MakesItsPartWhenFirstShownWithinItsPlaceAndKeepsIt)
     EXPECT_EQ(partOf(place), part);
 }
 
+TEST(LazyPart, SaysWhyItsPartCannotBeMadeAndKeepsNothingHalfMade)
+{
+    const TestWindow window;
+    window.ShowControls("LazyPart { objectName: 'Faulty'; source: 'qrc:/qml/Solvane/TargetPictureHeader.qml' }");
+    EXPECT_EQ(window.Find("Faulty").property("item").value<QQuickItem*>(), nullptr);
+    const QStringList warnings = window.TakeWarnings();
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.front().contains("Required property model was not initialized"))
+        << warnings.front().toStdString();
+}
+
 // The loader lets a tip's place go before the place is deleted, and a tip that was waiting for its delay then has no
 // window to open in.
 TEST(IconButton, ATipWhosePlaceLeavesTheWindowStaysClosed)

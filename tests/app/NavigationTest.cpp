@@ -56,8 +56,8 @@ TEST_F(Navigating, BackRetracesPagesAndSubPagesWithTheirBreadcrumbs)
 TEST_F(Navigating, TheMenuLoadsItsHighContrastPicturesAgainAtTheSameAddress)
 {
     ShellMenu menu;
-    auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().front());
-    auto* bing = qobject_cast<ShellMenuItem*>(menu.SettingsItems().at(2));
+    ShellMenuItem* health = menu.FooterItems().front();
+    ShellMenuItem* bing = menu.SettingsItems().at(2);
     EXPECT_EQ(health->IconUrl(), QUrl("ContrastStandard/Warning.svg"));
     EXPECT_EQ(bing->IconUrl(), QUrl("ContrastStandard/PictureProvider.svg"));
 
@@ -76,8 +76,8 @@ TEST_F(Navigating, TheMenuHasRowsOnlyForItsShownEntriesAndKeepsTheirOrder)
 {
     ShellMenu menu;
     ShownMenuItems& footer = *menu.ShownFooterItems();
-    auto* health = qobject_cast<ShellMenuItem*>(menu.FooterItems().at(0));
-    auto* update = qobject_cast<ShellMenuItem*>(menu.FooterItems().at(1));
+    ShellMenuItem* health = menu.FooterItems().at(0);
+    ShellMenuItem* update = menu.FooterItems().at(1);
     const auto rows = [&] {
         QStringList keys;
         for (int row = 0; row < footer.rowCount(); ++row)
@@ -102,7 +102,8 @@ TEST_F(Navigating, TheMenuHasRowsOnlyForItsShownEntriesAndKeepsTheirOrder)
     EXPECT_THAT(rows(), ElementsAre(update->KeyName()));
     // Each entry comes and goes in its own place, and the rows of the others stay.
     EXPECT_THAT(changes, ElementsAre("+0", "+0", "-1", "-0", "+0"));
-    EXPECT_EQ(menu.ShownSettingsItems()->rowCount(), menu.SettingsItems().size());
+    EXPECT_EQ(menu.ShownSettingsItems()->rowCount(),
+              std::ranges::count_if(menu.SettingsItems(), &ShellMenuItem::IsVisible));
 }
 
 TEST_F(Navigating, ABreadcrumbOrTheSelectedEntryLeadsUpFromASubPage)

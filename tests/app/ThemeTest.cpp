@@ -203,8 +203,8 @@ TEST_P(Contrast, TheWindowStartsWithItsPictures)
     }
 
     App::ShellMenu& menu = *window.Application().Navigation().Menu();
-    for (QObject* object : menu.SettingsItems() + menu.FooterItems()) {
-        const QString picture = qobject_cast<App::ShellMenuItem*>(object)->IconUrl().toString();
+    for (const App::ShellMenuItem* item : menu.SettingsItems() + menu.FooterItems()) {
+        const QString picture = item->IconUrl().toString();
         EXPECT_TRUE(picture.startsWith(QString(row.MenuFolder) + '/')) << picture.toStdString();
         EXPECT_TRUE(QFileInfo::exists(":/icons/" + picture)) << picture.toStdString();
     }
