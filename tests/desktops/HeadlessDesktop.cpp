@@ -432,15 +432,15 @@ void HeadlessDesktop::StartMate()
 
 void HeadlessDesktop::StartCinnamon()
 {
-    if (geteuid() != 0)
-        GTEST_SKIP() << "Cinnamon refuses to run as root, so it runs as a user that the test makes, and only root can.";
     qputenv("XDG_CURRENT_DESKTOP", "X-Cinnamon");
     qputenv("XDG_SESSION_TYPE", "x11");
     qputenv("LIBGL_ALWAYS_SOFTWARE", "1");
     // The session starts its settings daemon's plug-ins, which paint the background, from /etc/xdg/autostart.
     qputenv("XDG_CONFIG_DIRS", "/etc/xdg");
     qunsetenv("GSETTINGS_BACKEND");
-    MakeUser();
+    // Cinnamon refuses to run as root, so root runs it as a user that the test makes; anyone else, as themselves.
+    if (geteuid() == 0)
+        MakeUser();
     StartBareX11();
     // Without NetworkManager and a power daemon, two of its applets fail, and it says so in a notice over the picture.
     Run("gsettings", {"set", "org.cinnamon.desktop.notifications", "display-notifications", "false"});
