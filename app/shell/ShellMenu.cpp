@@ -60,9 +60,7 @@ ShellMenu::ShellMenu()
             m_pages.append(new ShellMenuItem(this, page.Key, page.Icon, page.Type));
     }
     // Each entry is shown or hidden from the start, so that the menu makes rows only for those it shows.
-    RefreshDonationItem();
-    m_healthItem->SetIsVisible(HealthEngine::HasIssues());
-    RefreshAppUpdateItem(AppUpdates::State());
+    RefreshVisibility();
     m_shownSettingsItems = new ShownMenuItems(m_pages, this);
     m_shownFooterItems = new ShownMenuItems({m_healthItem, m_appUpdateItem}, this);
     // The window's theme is not known yet, and tells its contrast once it is.
@@ -73,6 +71,11 @@ void ShellMenu::refresh()
 {
     for (ShellMenuItem* item : std::as_const(m_pages))
         item->SetIsPin(PinnedPages::IsPinned(Extensions::ToPageId(item->Key)));
+    RefreshVisibility();
+}
+
+void ShellMenu::RefreshVisibility()
+{
     RefreshDonationItem();
     m_healthItem->SetIsVisible(HealthEngine::HasIssues());
     RefreshAppUpdateItem(AppUpdates::State());

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE void unpinPage(Orvinel::SolvaneApp::App::ShellMenuItem* item);
 
 private:
+    /// Shows or hides the donation, health and update entries as things stand.
+    void RefreshVisibility();
     void RefreshDonationItem();
     void RefreshAppUpdateItem(AppUpdateState state);
 
