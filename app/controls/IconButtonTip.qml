@@ -9,9 +9,7 @@ Item {
     property string text
     property Item clearOf
 
-    // A tip that waits for its delay is not to open once its place has left the window: the loader lets the place go
-    // before it is deleted, and the window may be gone by then.
-    Window.onWindowChanged: if (!Window.window) toolTip.close()
-
-    ToolTip { id: toolTip; text: place.text; clearOf: place.clearOf; Component.onCompleted: open() }
+    // The tip opens only within a window, and closes as its place leaves it: a loader may make the place while the
+    // button is out of the window, and it lets the place go before deleting it.
+    ToolTip { text: place.text; clearOf: place.clearOf; visible: place.Window.window !== null }
 }

@@ -9,6 +9,9 @@
 
 #include <QDirIterator>
 #include <QImageReader>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QTest>
 
@@ -194,25 +197,38 @@ TEST(LazyPart, SaysWhyItsPartCannotBeMadeAndKeepsNothingHalfMade)
         << warnings.front().toStdString();
 }
 
-// The loader lets a tip's place go before the place is deleted, and a tip that was waiting for its delay then has no
-// window to open in.
-TEST(IconButton, ATipWhosePlaceLeavesTheWindowStaysClosed)
+// A tip's place can be out of the window: the loader lets it go before deleting it, and it can make it while its
+// button is out of the window. A tip that waited for its delay there would have no window to open in.
+TEST(IconButton, ATipOutOfTheWindowStaysClosed)
 {
-    const TestWindow window;
-    window.ShowControls("IconButton { objectName: 'Tipped'; text: 'Tells what it does'; iconName: 'save' }");
-    QQuickItem& button = window.Find("Tipped");
-    QTest::mouseMove(&window.Window(), window.Reach("Tipped"));
-    QQuickItem* place = nullptr;
-    ASSERT_TRUE(Eventually([&] {
-        const auto* loader = button.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
-        place = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
-        return place != nullptr;
-    }));
-    auto* tip = place->findChild<QObject*>();
-    ASSERT_NE(tip, nullptr);
-
-    place->setParentItem(nullptr);
-    EXPECT_FALSE(Eventually([&] { return tip->property("visible").toBool(); }, 1s));
+    for (const bool isMadeOutside : {false, true}) {
+        SCOPED_TRACE(isMadeOutside ? "Made out of the window" : "Let go by its loader");
+        const TestWindow window;
+        window.ShowControls("IconButton { objectName: 'Tipped'; text: 'Tells what it does'; iconName: 'save' }");
+        std::unique_ptr<QObject> outside;
+        QQuickItem* place = nullptr;
+        if (isMadeOutside) {
+            QQmlComponent component(qmlEngine(&window.Find("Tipped")), QUrl("qrc:/qml/Solvane/IconButtonTip.qml"));
+            outside.reset(component.createWithInitialProperties({{"text", "Tells what it does"}}));
+            place = qobject_cast<QQuickItem*>(outside.get());
+        } else {
+            QQuickItem& button = window.Find("Tipped");
+            // From elsewhere, as the last window left the pointer on the button.
+            QTest::mouseMove(&window.Window(), QPoint(1, 1));
+            QTest::mouseMove(&window.Window(), window.Reach("Tipped"));
+            ASSERT_TRUE(Eventually([&] {
+                const auto* loader = button.findChild<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly);
+                place = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+                return place != nullptr;
+            }));
+            place->setParentItem(nullptr);
+        }
+        ASSERT_NE(place, nullptr);
+        const QPointer tip = place->findChild<QObject*>();
+        ASSERT_NE(tip, nullptr);
+        // The window checks at its end that nothing warned.
+        EXPECT_FALSE(Eventually([&] { return tip && tip->property("visible").toBool(); }, 1s));
+    }
 }
 
 TEST(SvgFile, DrawsEachIconAsQtsImagePlugInDoes)
