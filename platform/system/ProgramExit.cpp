@@ -130,6 +130,10 @@ void ProgramExit::Finish()
     }
     // A cancelled run may have left a decode or a copy on the pool. It writes only beside its target.
     QThreadPool::globalInstance()->waitForDone(PoolTimeoutMilliseconds);
+    // Asking Qt D-Bus for a connection would start its thread, which then races the application's end; a program
+    // that has used no bus has nothing on its way, and Qt names that thread before any connection exists.
+    if (!OtherThreads().contains(BusThread))
+        return;
     // The names under which Qt keeps its connections to the two buses.
     WaitUntilSent("qt_default_session_bus");
     WaitUntilSent("qt_default_system_bus");

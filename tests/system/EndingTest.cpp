@@ -80,6 +80,19 @@ TEST_F(Ending, ATaskEndsInOrderWhenItsRunFinishesOrIsCancelledWithOrWithoutABus)
     EXPECT_EQ(Background(), Bing(1)) << "The picture of the day before stays.";
 }
 
+TEST_F(Ending, ARunThatUsesNoBusStartsNoBusThreadOnItsWayOut)
+{
+    // The first run migrates the new profile and says so on the bus; the next has nothing to say there.
+    ChildProcess first(SOLVANE_TASK, {"SlideshowBackgroundTask"});
+    ASSERT_EQ(first.WaitForExit(), 0) << qPrintable(first.Errors());
+    Platform::File(m_probe + ".solvane-task").Delete();
+
+    // Qt D-Bus's thread, started as the application ends, would race its destruction.
+    ChildProcess next(SOLVANE_TASK, {"SlideshowBackgroundTask"});
+    EXPECT_EQ(next.WaitForExit(), 0) << qPrintable(next.Errors());
+    EXPECT_EQ(Platform::File(m_probe + ".solvane-task").ReadAll(), "left beside \n") << qPrintable(next.Errors());
+}
+
 TEST_F(Ending, TheAgentEndsInOrderAtSigtermAndWhenItsSessionBusGoes)
 {
     StartAgent();
