@@ -37,6 +37,15 @@ Database OpenSettings()
     return database;
 }
 
+/// SQLite gives each connection's cache a first block of 20 pages, some 85 KiB, and the temporary tables of a draft
+/// have a cache of their own. settings.db holds a few pages, which are then all that the caches take. Before SQLite's
+/// first use in the process, which the first opening is.
+void TakeCachePagesOneByOne()
+{
+    static const int result = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    Q_UNUSED(result)
+}
+
 void SetAside(const File& file)
 {
     const File aside = MoveFile(file, File(file.Path() + ".damaged"), IfExists::UseFreeName);
@@ -118,6 +127,7 @@ void Database::ReopenSettingsIfReplaced()
 
 void Database::Open(const char* schema)
 {
+    TakeCachePagesOneByOne();
     sqlite3* connection = nullptr;
     const int result = sqlite3_open(QFile::encodeName(m_file.Path()), &connection);
     m_connection.reset(connection);
