@@ -55,14 +55,6 @@ void ReturnPicturesToTheSystem()
     mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 }
 
-/// The first frame needs the list of fonts, and Qt would read it only then, while this thread waits. The image formats'
-/// plug-ins wait for the first picture: the window's own drawings come through its image providers, which ask for the
-/// format they hold.
-QCoro::Task<> PreloadFontsAsync()
-{
-    return RunOnPool([] { QFontDatabase::families(); });
-}
-
 /// What the user does with the mouse, keys, touch or a tablet, whose events the window gets.
 bool IsInput(QEvent::Type type)
 {
@@ -100,7 +92,6 @@ ForegroundApp::ForegroundApp(const Activation& first)
 {
     instance = this;
     ReturnPicturesToTheSystem();
-    RunDetached(PreloadFontsAsync());
     CreateEngine();
     Tasks::Startup::InitializeProcess(Core::TelemetrySource::Application);
     Core::UserMessages::ShowMessageAction = ShowMessageAsync;
@@ -157,6 +148,9 @@ void ForegroundApp::CreateWindow()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
+    // The first frame needs the list of fonts, which Qt would read only then. Read here, it costs nothing: the engine's
+    // thread is still compiling the window's layouts.
+    QFontDatabase::families();
     // Waits for the window's layouts. The engine's thread goes on with the first page's while this one makes the
     // window, and the page's loader finds them ready.
     const QQmlComponent compiled(m_engine.get(), WindowLayout);
