@@ -25,6 +25,12 @@ T.ComboBox {
         currentIndex = Qt.binding(() => selectedIndex)
     }
 
+    // The list is made when it is first wanted: a press, of the pointer or of Space, or a screen reader opens it.
+    function makePopup() {
+        if (!popup)
+            popup = Qt.createComponent("ChoicePopup.qml").createObject(box, { box: box })
+    }
+
     implicitWidth: Math.max(130, Math.min(320, Math.ceil(widestName) + leftPadding + rightPadding + 2))
     implicitHeight: Theme.controlHeight
     leftPadding: 12
@@ -34,8 +40,14 @@ T.ComboBox {
     currentIndex: selectedIndex
 
     onModelChanged: followSelected()
+    onPressedChanged: if (pressed) makePopup()
     // A template's control offers a screen reader nothing to open it by.
-    Accessible.onPressAction: if (enabled) popup.open()
+    Accessible.onPressAction: {
+        if (enabled) {
+            makePopup()
+            popup.open()
+        }
+    }
     onActivated: index => {
         if (index !== selectedIndex)
             chosen(choices[index].key)
@@ -88,31 +100,5 @@ T.ComboBox {
             isSelected: row.index === box.currentIndex
             isHighlighted: row.index === box.highlightedIndex
         }
-    }
-
-    popup: T.Popup {
-        y: box.height + 4
-        width: Math.max(box.width, Math.min(420, box.widestName + 40))
-        height: Math.min(contentItem.implicitHeight + 2 * padding, 400, box.Window.height - 2 * margins)
-        margins: 8
-        padding: 4
-
-        contentItem: ListView {
-            objectName: "ChoiceList"
-            // Qt makes the popup's own item a dialog's node. As the box's list, it holds the entries itself.
-            Accessible.ignored: true
-            AccessibleDetails.role: Accessible.List
-            AccessibleDetails.name: box.Accessible.name
-            implicitHeight: box.count * (Theme.controlHeight + spacing) - spacing
-            model: box.popup.visible ? box.delegateModel : null
-            currentIndex: box.highlightedIndex
-            highlightMoveDuration: 0
-            spacing: 2
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            T.ScrollBar.vertical: ScrollBar {}
-        }
-
-        background: PopupSurface {}
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 
+#include <QAccessible>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QPointer>
@@ -112,6 +113,27 @@ TEST_F(Controls, TheKeyboardWorksEachOfThemAndScrollsToIt)
     EXPECT_EQ(m_window.Text("Area"), "");
     const QQuickItem& last = m_window.Find("Last");
     EXPECT_LE(last.mapToScene({0, last.height()}).y(), 450);
+}
+
+TEST_F(Controls, AChoiceBoxOpensItsListFromTheKeyboardAndAScreenReader)
+{
+    m_window.TabTo("Box");
+    m_window.Press(Qt::Key_Space);
+    ASSERT_TRUE(m_window.Shows("ChoiceList"));
+    m_window.Press(Qt::Key_Down);
+    m_window.Press(Qt::Key_Return);
+    EXPECT_TRUE(m_window.Hides("ChoiceList"));
+
+    m_window.Press(Qt::Key_Space);
+    EXPECT_TRUE(m_window.Shows("ChoiceList"));
+    m_window.Press(Qt::Key_Escape);
+    EXPECT_TRUE(m_window.Hides("ChoiceList"));
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&m_window.Find("Box"));
+    ASSERT_TRUE(box && box->actionInterface());
+    box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(m_window.Shows("ChoiceList"));
+    EXPECT_EQ(Writes(), "choice 5;");
 }
 
 TEST_F(Controls, AControlWithoutTextIsCalledByItsCardsHeader)
