@@ -32,6 +32,9 @@
 
 /// Generated from the classes that say `QML_ELEMENT`. Naming it keeps the linker from dropping it.
 void qml_register_types_Solvane();
+/// Those of two of Qt's modules, in their libraries.
+void qml_register_types_QtQuick_Layouts();
+void qml_register_types_QtQml_WorkerScript();
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -84,6 +87,15 @@ void RegisterTypes()
 {
     static const bool isRegistered = (qml_register_types_Solvane(), true);
     Q_UNUSED(isRegistered)
+
+    // The layouts import QtQuick.Layouts, and QtQuick imports QtQml.WorkerScript. Both modules' plug-ins are optional:
+    // with their libraries linked, which these references ensure, Qt's loader thread registers their types from there.
+    // Each plug-in it loaded instead, it would stop to have this thread initialise, and this thread is busy with the
+    // window's start until it waits for the window's layouts.
+    volatile auto layouts = &qml_register_types_QtQuick_Layouts;
+    volatile auto workerScript = &qml_register_types_QtQml_WorkerScript;
+    Q_UNUSED(layouts)
+    Q_UNUSED(workerScript)
 }
 
 } // namespace
