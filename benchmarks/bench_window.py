@@ -21,8 +21,8 @@ def run(bench):
     idle_frames = int(bench.output([window, "idle"]))
     ours, empty = bench.compare([window], [bench.program("EmptyWindow")])
 
-    bench.ratio("time, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.9)
-    bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=1.33)
+    bench.ratio("time, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.7)
+    bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=1.32)
     bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)
 
     stall, after_10, after_200 = map(int, bench.output([bench.program("BrowsePictures")]).split())
