@@ -20,7 +20,7 @@
 
 #include <QCoroTimer>
 #include <QDeadlineTimer>
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -160,9 +160,11 @@ void ForegroundApp::CreateWindow()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    // The first frame needs the list of fonts, which Qt would read only then. Read here, it costs nothing: the engine's
-    // thread is still compiling the window's layouts.
-    QFontDatabase::families();
+    // The first frame needs the list of fonts and an engine for each text style, which Qt would make only then. Made
+    // here, they cost nothing: the engine's thread is still compiling the window's layouts. A word, unlike a letter, is
+    // shaped, which readies each style's shaping too.
+    for (const QFont& style : m_theme->TextStyles())
+        QFontMetricsF(style).horizontalAdvance(QStringLiteral("Solvane"));
     // Waits for the window's layouts. The engine's thread goes on with the first page's while this one makes the
     // window, and the page's loader finds them ready.
     const QQmlComponent compiled(m_engine.get(), WindowLayout);

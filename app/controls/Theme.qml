@@ -51,19 +51,15 @@ QtObject {
     readonly property int quick: 120
     readonly property int smooth: 200
 
-    readonly property real pointSize: Math.max(10.5, Application.font.pointSize)
-    readonly property font body: scaledFont(1, Font.Normal)
-    readonly property font strong: scaledFont(1, Font.DemiBold)
-    readonly property font caption: scaledFont(0.88, Font.Normal)
-    readonly property font subtitle: scaledFont(1.35, Font.DemiBold)
-    readonly property font title: scaledFont(1.85, Font.DemiBold)
+    readonly property real pointSize: Shell.theme.pointSize
+    readonly property font body: Shell.theme.body
+    readonly property font strong: Shell.theme.strong
+    readonly property font caption: Shell.theme.caption
+    readonly property font subtitle: Shell.theme.subtitle
+    readonly property font title: Shell.theme.title
 
     function faded(color: color, opacity: real): color {
         return Qt.rgba(color.r, color.g, color.b, opacity)
-    }
-
-    function scaledFont(scale: real, weight: int): font {
-        return Qt.font({ family: Application.font.family, pointSize: pointSize * scale, weight: weight })
     }
 
     function pageMargin(pageWidth: real): int {

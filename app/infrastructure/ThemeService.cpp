@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -25,6 +26,15 @@ float Luminance(const QColor& color)
     return 0.2126F * linear(color.redF()) + 0.7152F * linear(color.greenF()) + 0.0722F * linear(color.blueF());
 }
 
+/// The system's font at a multiple of the text's size, rounded down to whole points.
+QFont Scaled(qreal pointSize, qreal scale, QFont::Weight weight)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSize(static_cast<int>(pointSize * scale));
+    font.setWeight(weight);
+    return font;
+}
+
 } // namespace
 
 ThemeService::ThemeService()
@@ -32,6 +42,16 @@ ThemeService::ThemeService()
     , m_systemChanged(m_system.Changed.Subscribe([this] { Update(); }))
 {
     Update();
+    UpdateFonts();
+    // The system's font can change while the window is open.
+    qGuiApp->installEventFilter(this);
+}
+
+bool ThemeService::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange)
+        UpdateFonts();
+    return false;
 }
 
 void ThemeService::ApplyTheme(ThemeChoice theme)
@@ -59,6 +79,17 @@ void ThemeService::Update()
         Q_EMIT appLogoChanged();
         HighContrastChanged.Raise(IsHighContrast());
     }
+}
+
+void ThemeService::UpdateFonts()
+{
+    const qreal pointSize = std::max(10.5, QGuiApplication::font().pointSizeF());
+    SetProperty(m_pointSize, pointSize, &ThemeService::pointSizeChanged);
+    SetProperty(m_body, Scaled(pointSize, 1, QFont::Normal), &ThemeService::bodyChanged);
+    SetProperty(m_strong, Scaled(pointSize, 1, QFont::DemiBold), &ThemeService::strongChanged);
+    SetProperty(m_caption, Scaled(pointSize, 0.88, QFont::Normal), &ThemeService::captionChanged);
+    SetProperty(m_subtitle, Scaled(pointSize, 1.35, QFont::DemiBold), &ThemeService::subtitleChanged);
+    SetProperty(m_title, Scaled(pointSize, 1.85, QFont::DemiBold), &ThemeService::titleChanged);
 }
 
 QUrl ThemeService::PictureUrl(const QString& key) const

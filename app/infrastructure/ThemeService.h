@@ -5,12 +5,13 @@
 #include "platform/gui/SystemAppearance.h"
 
 #include <QColor>
+#include <QFont>
 #include <QUrl>
 
 namespace Orvinel::SolvaneApp::App {
 
-/// Joins the user's choice of theme with the system's look. Theme.qml makes the window's colours from it, and the
-/// packaged pictures come in the variant that suits them.
+/// Joins the user's choice of theme with the system's look. Theme.qml makes the window's colours from it and takes its
+/// fonts, and the packaged pictures come in the variant that suits them.
 class ThemeService : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
     QML_ANONYMOUS
@@ -20,6 +21,12 @@ class ThemeService : public Orvinel::SolvaneApp::App::BindableBase {
     Q_PROPERTY(QColor accent READ Accent NOTIFY accentChanged FINAL)
     Q_PROPERTY(QUrl appLogo READ AppLogo NOTIFY appLogoChanged FINAL)
     Q_PROPERTY(bool isReady READ IsReady NOTIFY isReadyChanged FINAL)
+    Q_PROPERTY(qreal pointSize READ PointSize NOTIFY pointSizeChanged FINAL)
+    Q_PROPERTY(QFont body READ Body NOTIFY bodyChanged FINAL)
+    Q_PROPERTY(QFont strong READ Strong NOTIFY strongChanged FINAL)
+    Q_PROPERTY(QFont caption READ Caption NOTIFY captionChanged FINAL)
+    Q_PROPERTY(QFont subtitle READ Subtitle NOTIFY subtitleChanged FINAL)
+    Q_PROPERTY(QFont title READ Title NOTIFY titleChanged FINAL)
 
 public:
     /// Starts with the stored choice.
@@ -47,6 +54,17 @@ public:
     QUrl PictureUrl(const QString& key) const;
     QUrl AppLogo() const { return PictureUrl("Logo"); }
 
+    /// The size of the window's text, in points: the system's, and at least 10.5.
+    qreal PointSize() const { return m_pointSize; }
+    /// The window's text styles: the system's font at the text's size or a multiple of it, rounded down to whole
+    /// points.
+    QFont Body() const { return m_body; }
+    QFont Strong() const { return m_strong; }
+    QFont Caption() const { return m_caption; }
+    QFont Subtitle() const { return m_subtitle; }
+    QFont Title() const { return m_title; }
+    QList<QFont> TextStyles() const { return {m_body, m_strong, m_caption, m_subtitle, m_title}; }
+
     /// High contrast has been turned on or off, or has gone from light to dark or back. Only a change is told.
     Event<bool> HighContrastChanged;
 
@@ -57,9 +75,19 @@ Q_SIGNALS:
     void accentChanged();
     void appLogoChanged();
     void isReadyChanged();
+    void pointSizeChanged();
+    void bodyChanged();
+    void strongChanged();
+    void captionChanged();
+    void subtitleChanged();
+    void titleChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Update();
+    void UpdateFonts();
 
     Data::ThemeChoice m_theme;
     QString m_contrast;
@@ -69,6 +97,12 @@ private:
     bool m_isHighContrast = false;
     QColor m_accent;
     bool m_isReady = false;
+    qreal m_pointSize = 0;
+    QFont m_body;
+    QFont m_strong;
+    QFont m_caption;
+    QFont m_subtitle;
+    QFont m_title;
     Platform::SystemAppearance m_system;
     Subscription m_systemChanged;
 };

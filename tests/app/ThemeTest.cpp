@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -273,6 +274,26 @@ TEST(Theme, TheSplashScreenTakesTheNewContrastWhileItIsShown)
     EXPECT_EQ(window.Property("SplashScreenPanel", "source").toUrl(), navigation.SplashScreenImage());
     window.Click("Close");
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 1);
+}
+
+TEST(Theme, TheTextFollowsTheSystemsFont)
+{
+    const ProbePages pages("Gallery");
+    const TestWindow window;
+    const QFont system = QGuiApplication::font();
+    const auto restore = qScopeGuard([&] { QGuiApplication::setFont(system); });
+    const auto link = [&] { return window.Property("Link", "font").value<QFont>(); };
+
+    QFont larger("DejaVu Serif");
+    larger.setPointSize(20);
+    QGuiApplication::setFont(larger);
+    EXPECT_EQ(link().family(), "DejaVu Serif");
+    EXPECT_EQ(link().pointSize(), 17) << "A caption is 0.88 of the text, in whole points.";
+    EXPECT_EQ(window.Application().Theme().PointSize(), 20);
+
+    larger.setPointSize(8);
+    QGuiApplication::setFont(larger);
+    EXPECT_EQ(link().pointSize(), 9) << "The text is never smaller than 10.5 points.";
 }
 
 TEST(Theme, OnlyPicturesThatSolvaneShipsAreGiven)
