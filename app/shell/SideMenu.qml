@@ -85,5 +85,6 @@ Rectangle {
         }
     }
 
-    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Theme.border }
+    // Opaque, as it looks on the pane: a translucent line this tall would have Qt's painter start a thread per stripe.
+    Rectangle { anchors.right: parent.right; width: 1; height: parent.height; color: Qt.tint(pane.color, Theme.border) }
 }
