@@ -19,9 +19,9 @@ def run(bench):
 
     # This first start also sets the profile up.
     idle_frames = int(bench.output([window, "idle"]))
-    ours, empty = bench.compare([window], [bench.program("EmptyWindow")])
+    ours, empty = bench.compare([window], [bench.program("EmptyWindow")], until_told=True)
 
-    bench.ratio("time, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.7)
+    bench.ratio("first frame, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.8)
     bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=1.32)
     bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)
 

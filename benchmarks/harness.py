@@ -59,31 +59,36 @@ class Bench:
     def output(self, command):
         return subprocess.run(command, env=self.environment, check=True, text=True, stdout=subprocess.PIPE).stdout
 
-    def cost(self, command):
-        """Runs the command once. It must succeed, and report no error."""
-        with tempfile.TemporaryFile() as errors:
-            start = time.perf_counter()
-            process = subprocess.Popen(command, env=self.environment, stdout=subprocess.DEVNULL, stderr=errors)
+    def cost(self, command, until_told=False):
+        """Runs the command once. It must succeed, and report no error. Its time ends when it has ended, or with
+        `until_told` at the moment that it prints last: nanoseconds on the monotonic clock. Tearing a process's memory
+        down takes the kernel several milliseconds, and takes a process that still has idle threads out of the wait."""
+        with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
+            start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+            process = subprocess.Popen(command, env=self.environment, stdout=output, stderr=errors)
             _, status, usage = os.wait4(process.pid, 0)
-            elapsed = time.perf_counter() - start
+            end = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
             process.returncode = os.waitstatus_to_exitcode(status)
             errors.seek(0)
             if (message := errors.read().decode()) or process.returncode:
                 sys.exit(f"{command[0]} failed with status {process.returncode}: {message}")
-        return Cost(elapsed * 1000, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024)
+            if until_told:
+                output.seek(0)
+                end = int(output.read().split()[-1])
+        return Cost((end - start) / 1e6, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024)
 
-    def rounds(self, *commands, before=lambda: None, rounds=21):
+    def rounds(self, *commands, before=lambda: None, rounds=21, until_told=False):
         """Each round's costs of the commands. They take turns, so that other load on the machine falls on all alike,
         and a first round, left out, warms the caches. `before` runs ahead of each round."""
         samples = []
         for _ in range(1 + rounds):
             before()
-            samples.append([self.cost(command) for command in commands])
+            samples.append([self.cost(command, until_told) for command in commands])
         return samples[1:]
 
-    def compare(self, *commands, before=lambda: None, rounds=21):
+    def compare(self, *commands, before=lambda: None, rounds=21, until_told=False):
         """The commands' median costs, taken as `rounds` takes them."""
-        samples = self.rounds(*commands, before=before, rounds=rounds)
+        samples = self.rounds(*commands, before=before, rounds=rounds, until_told=until_told)
         return [Cost(*map(statistics.median, zip(*costs))) for costs in zip(*samples)]
 
     def ratio(self, what, ours, reference, unit, at_most=None):

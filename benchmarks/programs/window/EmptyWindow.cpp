@@ -1,4 +1,6 @@
-// The reference for the window: an empty one of Qt Quick Controls, which ends with its first frame.
+// The reference for the window: an empty one of Qt Quick Controls, which ends with its first frame as OpenWindow does.
+
+#include "benchmarks/programs/window/FirstFrame.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -12,6 +14,6 @@ int main(int argc, char** argv)
     const auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window)
         return EXIT_FAILURE;
-    QObject::connect(window, &QQuickWindow::frameSwapped, [] { std::_Exit(EXIT_SUCCESS); });
+    QObject::connect(window, &QQuickWindow::frameSwapped, EndAtFirstFrame);
     return QGuiApplication::exec();
 }

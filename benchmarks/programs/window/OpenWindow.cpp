@@ -1,8 +1,10 @@
-// Opens Solvane's window, and ends with the first frame that shows a page. With "idle" it stays, and prints how many
-// frames it draws in the five seconds after the start's work.
+// Opens Solvane's window, and ends with the first frame that shows a page, printing the moment of that frame in
+// nanoseconds on the monotonic clock. With "idle" it stays, and prints how many frames it draws in the five seconds
+// after the start's work.
 
 #include "app/ForegroundApp.h"
 #include "app/shell/Navigator.h"
+#include "benchmarks/programs/window/FirstFrame.h"
 
 #include <QCoroTimer>
 #include <QGuiApplication>
@@ -20,7 +22,7 @@ int main(int argc, char** argv)
     QObject::connect(&app.Window(), &QQuickWindow::frameSwapped, [&] {
         ++frames;
         if (!staysIdle && !app.Navigation().IsSplashVisible())
-            std::_Exit(EXIT_SUCCESS);
+            EndAtFirstFrame();
     });
     if (!staysIdle)
         return QGuiApplication::exec();
