@@ -64,8 +64,9 @@ class Bench:
         `until_told` at the moment that it prints last: nanoseconds on the monotonic clock. Tearing a process's memory
         down takes the kernel several milliseconds, and takes a process that still has idle threads out of the wait."""
         with tempfile.TemporaryFile() as output, tempfile.TemporaryFile() as errors:
+            told = output if until_told else subprocess.DEVNULL
             start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
-            process = subprocess.Popen(command, env=self.environment, stdout=output, stderr=errors)
+            process = subprocess.Popen(command, env=self.environment, stdout=told, stderr=errors)
             _, status, usage = os.wait4(process.pid, 0)
             end = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
             process.returncode = os.waitstatus_to_exitcode(status)
