@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
-/// Prints the moment of the window's first frame, in nanoseconds on the monotonic clock, and ends the program there. The
-/// benchmark times the window up to that moment rather than to the program's end: how long the kernel then takes to
+/// Prints the moment of the window's first frame, in nanoseconds on the monotonic clock, and ends the program there.
+/// The benchmark times the window up to that moment rather than to the program's end: how long the kernel then takes to
 /// tear the process down depends on how many of its threads are left.
 [[noreturn]] inline void EndAtFirstFrame()
 {
