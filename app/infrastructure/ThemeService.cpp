@@ -27,9 +27,8 @@ float Luminance(const QColor& color)
 }
 
 /// The system's font at a multiple of the text's size, rounded down to whole points.
-QFont Scaled(qreal pointSize, qreal scale, QFont::Weight weight)
+QFont Scaled(QFont font, qreal pointSize, qreal scale, QFont::Weight weight)
 {
-    QFont font = QGuiApplication::font();
     font.setPointSize(static_cast<int>(pointSize * scale));
     font.setWeight(weight);
     return font;
@@ -83,13 +82,14 @@ void ThemeService::Update()
 
 void ThemeService::UpdateFonts()
 {
-    const qreal pointSize = std::max(10.5, QGuiApplication::font().pointSizeF());
+    const QFont system = QGuiApplication::font();
+    const qreal pointSize = std::max(10.5, system.pointSizeF());
     SetProperty(m_pointSize, pointSize, &ThemeService::pointSizeChanged);
-    SetProperty(m_body, Scaled(pointSize, 1, QFont::Normal), &ThemeService::bodyChanged);
-    SetProperty(m_strong, Scaled(pointSize, 1, QFont::DemiBold), &ThemeService::strongChanged);
-    SetProperty(m_caption, Scaled(pointSize, 0.88, QFont::Normal), &ThemeService::captionChanged);
-    SetProperty(m_subtitle, Scaled(pointSize, 1.35, QFont::DemiBold), &ThemeService::subtitleChanged);
-    SetProperty(m_title, Scaled(pointSize, 1.85, QFont::DemiBold), &ThemeService::titleChanged);
+    SetProperty(m_body, Scaled(system, pointSize, 1, QFont::Normal), &ThemeService::bodyChanged);
+    SetProperty(m_strong, Scaled(system, pointSize, 1, QFont::DemiBold), &ThemeService::strongChanged);
+    SetProperty(m_caption, Scaled(system, pointSize, 0.88, QFont::Normal), &ThemeService::captionChanged);
+    SetProperty(m_subtitle, Scaled(system, pointSize, 1.35, QFont::DemiBold), &ThemeService::subtitleChanged);
+    SetProperty(m_title, Scaled(system, pointSize, 1.85, QFont::DemiBold), &ThemeService::titleChanged);
 }
 
 QUrl ThemeService::PictureUrl(const QString& key) const
