@@ -2,18 +2,18 @@
 
 #include "platform/base/Async.h"
 #include "platform/desktop/DesktopCalls.h"
-#include "platform/libraries/LoadedLibraries.h"
+#include "platform/libraries/GSettingsLibrary.h"
 
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
 using namespace DesktopCalls;
-using Keys = LoadedLibraries::GSettingsKeys;
+using Keys = GSettingsLibrary::Keys;
 
 /// Sets the keys in one write, and gives them as the store reads them then. Blocks.
 Keys Store(const QString& schema, const Keys& wanted)
 {
-    std::optional<Keys> stored = LoadedLibraries::Get().StoreGSettings(schema, wanted);
+    std::optional<Keys> stored = GSettingsLibrary::Get().Store(schema, wanted);
     if (!stored)
         throw DesktopException(NotKept(schema));
     return *std::move(stored);
@@ -40,7 +40,7 @@ QCoro::Task<> SetPictureAsync(QString schema, File picture)
 void GSettingsDesktop::Prepare() const
 {
     // A failure comes again at the store, which reports it.
-    RunDetached(RunOnPool([] { LoadedLibraries::Get().OpenGSettings(); }), [](const std::exception&) {});
+    RunDetached(RunOnPool([] { GSettingsLibrary::Get().Open(); }), [](const std::exception&) {});
 }
 
 QCoro::Task<> GSettingsDesktop::SetBackgroundAsync(File picture) const

@@ -1,6 +1,7 @@
 #include "platform/libraries/LoadedLibraries.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/libraries/GSettingsLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,29 +15,40 @@ namespace {
 /// A program of the build takes the build's module, and an installed one the module installed beside it. An
 /// installed program never looks into the folder where it was built: that folder may be gone, and whoever makes it
 /// anew would choose the code that the program runs.
-QString ModulePath()
+QString ModulePath(const char* built, const char* installed)
 {
     const QString program = QFile::symLinkTarget("/proc/self/exe");
     const QString build = QFileInfo(SOLVANE_BUILD_FOLDER).canonicalFilePath();
     if (!build.isEmpty() && program.startsWith(build + '/'))
-        return SOLVANE_BUILT_MODULE;
-    return QFileInfo(program).dir().filePath(SOLVANE_INSTALLED_MODULE);
+        return built;
+    return QFileInfo(program).dir().filePath(installed);
+}
+
+/// What the module's entry point gives.
+template <typename Interface>
+const Interface& Load(const char* built, const char* installed)
+{
+    void* library = dlopen(QFile::encodeName(ModulePath(built, installed)).constData(), RTLD_NOW | RTLD_LOCAL);
+    const auto entry =
+        library ? reinterpret_cast<const Interface* (*)()>(dlsym(library, Interface::EntryPoint)) : nullptr;
+    if (!entry)
+        throw Exception("Solvane's module of libraries cannot be loaded: " + QString::fromLocal8Bit(dlerror()));
+    return *entry();
 }
 
 } // namespace
 
 const LoadedLibraries& LoadedLibraries::Get()
 {
-    static const LoadedLibraries* const module = [] {
-        const QString path = ModulePath();
-        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-        const auto entry =
-            library ? reinterpret_cast<const LoadedLibraries* (*)()>(dlsym(library, EntryPoint)) : nullptr;
-        if (!entry)
-            throw Exception("Solvane's module of libraries cannot be loaded: " + QString::fromLocal8Bit(dlerror()));
-        return entry();
-    }();
-    return *module;
+    static const LoadedLibraries& module = Load<LoadedLibraries>(SOLVANE_BUILT_MODULE, SOLVANE_INSTALLED_MODULE);
+    return module;
+}
+
+const GSettingsLibrary& GSettingsLibrary::Get()
+{
+    static const GSettingsLibrary& module =
+        Load<GSettingsLibrary>(SOLVANE_BUILT_GSETTINGS_MODULE, SOLVANE_INSTALLED_GSETTINGS_MODULE);
+    return module;
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

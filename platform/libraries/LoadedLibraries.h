@@ -10,9 +10,9 @@
 
 namespace Orvinel::SolvaneApp::Platform {
 
-/// The calls into large libraries that few runs make: Exiv2 for a picture's metadata, GIO for the settings of GNOME
-/// and its relatives, libtiff for what Qt's TIFF plug-in has to say, and jxrlib for JPEG XR. They live in a module of
-/// Solvane's own, which a program loads at its first call instead of at its start.
+/// The calls into large libraries that few runs make: Exiv2 for a picture's metadata, libtiff for what Qt's TIFF
+/// plug-in has to say, and jxrlib for JPEG XR. They live in a module of Solvane's own, which a program loads at its
+/// first call instead of at its start.
 class LoadedLibraries {
 public:
     virtual ~LoadedLibraries() = default;
@@ -23,14 +23,6 @@ public:
 
     virtual Properties ReadPictureMetadata(const File& file, const QStringList& names) const = 0;
     virtual QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const = 0;
-
-    using GSettingsKeys = std::map<QString, QString>;
-    /// Sets those of the keys that the schema holds as texts in one write, waits until the store has it, and gives
-    /// them as the store reads them then. Gives none where the schema is missing, holds none of the keys, or would
-    /// be kept only in memory. Blocks: the store may be a service on the session bus.
-    virtual std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const = 0;
-    /// Loads the schemas and the store that `StoreGSettings` would load first, which takes some milliseconds.
-    virtual void OpenGSettings() const = 0;
 
     using TiffMessageHandler = void (*)(const char* module, const char* format, va_list arguments);
     /// Where libtiff's errors and warnings go, of whoever calls it in this process.

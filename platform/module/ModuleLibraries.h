@@ -9,8 +9,6 @@ class ModuleLibraries : public LoadedLibraries {
 public:
     Properties ReadPictureMetadata(const File& file, const QStringList& names) const override;
     QByteArray WithPictureMetadata(const QByteArray& picture, const PictureMetadata& metadata) const override;
-    std::optional<GSettingsKeys> StoreGSettings(const QString& schema, const GSettingsKeys& wanted) const override;
-    void OpenGSettings() const override;
     void SetTiffMessageHandler(TiffMessageHandler handler) const override;
     JpegXrOutcome DecodeJpegXr(QByteArrayView content, uchar* pixels, QSize size) const override;
     QByteArray EncodeJpegXr(const QImage& bitmap, int quality) const override;

@@ -1,4 +1,4 @@
-#include "platform/module/ModuleLibraries.h"
+#include "platform/libraries/GSettingsLibrary.h"
 
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gio.h>
@@ -10,7 +10,7 @@
 namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
-using Keys = LoadedLibraries::GSettingsKeys;
+using Keys = GSettingsLibrary::Keys;
 
 struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -82,16 +82,23 @@ bool IsStored()
     return qstrcmp(kind, "GMemorySettingsBackend") != 0 && qstrcmp(kind, "GNullSettingsBackend") != 0;
 }
 
+/// The module's side of `GSettingsLibrary`.
+class GSettingsModule : public GSettingsLibrary {
+public:
+    std::optional<Keys> Store(const QString& schemaName, const Keys& keys) const override;
+    void Open() const override;
+};
+
 } // namespace
 
-void ModuleLibraries::OpenGSettings() const
+void GSettingsModule::Open() const
 {
     const SettingsContext context;
     g_settings_schema_source_get_default();
     IsStored();
 }
 
-std::optional<Keys> ModuleLibraries::StoreGSettings(const QString& schemaName, const Keys& keys) const
+std::optional<Keys> GSettingsModule::Store(const QString& schemaName, const Keys& keys) const
 {
     const SettingsContext context;
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
@@ -118,3 +125,9 @@ std::optional<Keys> ModuleLibraries::StoreGSettings(const QString& schemaName, c
 }
 
 } // namespace Orvinel::SolvaneApp::Platform
+
+extern "C" const Orvinel::SolvaneApp::Platform::GSettingsLibrary* SolvaneGSettingsLibrary()
+{
+    static const Orvinel::SolvaneApp::Platform::GSettingsModule library;
+    return &library;
+}
