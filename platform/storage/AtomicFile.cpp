@@ -22,7 +22,15 @@ namespace Orvinel::SolvaneApp::Platform {
 namespace {
 
 // A draft is named .solvane-<process id>-<random>.part: short whatever the target is called, and with its owner in it.
-const char DraftPattern[] = ".solvane-{0}-{1}.part";
+constexpr char DraftPrefix[] = ".solvane-";
+constexpr char DraftSuffix[] = ".part";
+
+File NewDraftFor(const File& target)
+{
+    const QString name =
+        Format("{0}{1}-{2}{3}", DraftPrefix, getpid(), QUuid::createUuid().toString(QUuid::Id128), DraftSuffix);
+    return target.Parent().FileNamed(name);
+}
 
 QByteArray Native(const FileSystemEntry& item)
 {
@@ -50,7 +58,7 @@ bool RenameIfFree(const File& source, const File& target)
 
 AtomicFile::AtomicFile(File target)
     : m_target(std::move(target))
-    , m_draft(m_target.Parent().FileNamed(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128))))
+    , m_draft(NewDraftFor(m_target))
     , m_descriptor(open(Native(m_draft), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
 {
     if (!m_descriptor.IsOpen())
@@ -148,8 +156,7 @@ File CopyAtomically(const File& source, const File& target, IfExists option)
 
 File LinkAtomically(const File& source, const File& target)
 {
-    const File draft =
-        target.Parent().FileNamed(Format(DraftPattern, getpid(), QUuid::createUuid().toString(QUuid::Id128)));
+    const File draft = NewDraftFor(target);
     if (linkat(AT_FDCWD, Native(source), AT_FDCWD, Native(draft), AT_SYMLINK_FOLLOW) != 0)
         return CopyAtomically(source, target);
     // Where the target is already a name of the source, the rename does nothing and leaves the draft to remove.
@@ -179,7 +186,10 @@ File MoveFile(const File& source, const File& target, IfExists option)
 void RemoveAbandonedDrafts(const Folder& folder)
 {
     const QDir directory(folder.Path());
-    for (const QString& name : directory.entryList({Format(DraftPattern, "*", "*")}, QDir::Files | QDir::Hidden)) {
+    // Matched here: Qt would make a pattern of names into a regular expression, and compile that, at every call.
+    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(DraftPrefix) || !name.endsWith(DraftSuffix))
+            continue;
         const pid_t owner = name.section('-', 1, 1).toInt();
         if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH)
             QFile::remove(directory.filePath(name));
