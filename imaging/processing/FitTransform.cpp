@@ -134,4 +134,10 @@ QImage FitTransform::Apply(const BitmapPart& part) const
     return ToBitmap(result.transformed(QTransform().rotate(Rotation)));
 }
 
+void FitTransform::ApplyInBands(const BitmapPart& part, const std::function<void(const QImage& band)>& take) const
+{
+    Q_ASSERT(!Turns());
+    ResampleInBands(part, ScaledSize, StoredWindow(), take);
+}
+
 } // namespace Orvinel::SolvaneApp::Imaging

@@ -13,6 +13,7 @@
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Codecs.h"
+#include "platform/graphics/Jpeg.h"
 #include "platform/storage/AtomicFile.h"
 
 #include <QFileInfo>
@@ -68,6 +69,8 @@ struct Rendering {
     ImageCodec Codec = ImageCodec::Jpeg;
     /// Set as soon as it is known, for the reports.
     QRect Bounds;
+    /// The file itself, where the fitted picture went straight into it. `Bitmap` is null then.
+    QByteArray Encoded;
 };
 
 void AddSize(Properties& properties, QSize size)
@@ -85,7 +88,16 @@ void AddBounds(Properties& properties, QRect bounds)
     properties.Set("Bounds.Y", ToText(bounds.y()));
 }
 
-void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags)
+/// Whether the fitted picture leaves part of the display bare, to be filled around it.
+bool NeedsGround(QRect bounds, QSize size)
+{
+    return !bounds.isEmpty() && (bounds.width() < size.width() || bounds.height() < size.height());
+}
+
+/// With `isWhole`, nothing will be drawn on the fitted picture. If it is a JPEG that is neither flipped nor turned, and
+/// fills the display, it is then encoded band by band as it is fitted, and never held whole.
+void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags,
+         bool isWhole)
 {
     FitTransform transform;
     const SharedPicture picture = DecodeShared(source, [&](const PictureInfo& properties) {
@@ -94,7 +106,16 @@ void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions&
         rendering.Bounds = transform.Bounds;
         return Cutout{transform.ScaledSize, transform.StoredWindow()};
     });
-    rendering.Bitmap = transform.Apply(picture.Pixels);
+    if (!isWhole || rendering.Codec != ImageCodec::Jpeg || transform.Turns()
+        || NeedsGround(rendering.Bounds, options.Size)) {
+        rendering.Bitmap = transform.Apply(picture.Pixels);
+        return;
+    }
+    const QImage& pixels = picture.Pixels.Bitmap;
+    Jpeg::Encoder encoder(transform.StoredWindow().size(), DefaultJpegQuality, pixels.dotsPerMeterX(),
+                          pixels.dotsPerMeterY());
+    transform.ApplyInBands(picture.Pixels, [&](const QImage& band) { encoder.Write(band); });
+    rendering.Encoded = encoder.Finish();
 }
 
 /// Centres the picture on a ground of that size.
@@ -112,7 +133,7 @@ void ExtendImageSize(Rendering& rendering, QSize size, QColor fillColor)
 QCoro::Task<> LetterboxAsync(Rendering* rendering, QSize size, QColor fillColor)
 {
     const QRect bounds = rendering->Bounds;
-    if (bounds.isEmpty() || (bounds.width() >= size.width() && bounds.height() >= size.height()))
+    if (!NeedsGround(bounds, size))
         co_return;
     try {
         co_await RunOnPool([&] { ExtendImageSize(*rendering, size, fillColor); });
@@ -189,15 +210,18 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destina
     Rendering rendering;
     try {
         // The text needs no pixels of the picture, so its fonts load while the picture is decoded.
-        auto fitting = RunOnPool([&] { Fit(rendering, source, options, flags); });
-        const QImage text =
-            co_await RenderTextLayerAsync(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
+        const auto overlay = flags.isThumbnail ? std::nullopt : options.TextOverlay;
+        const bool hasText = overlay && TextLayout::HasAnythingToDraw(*overlay);
+        auto fitting = RunOnPool([&] { Fit(rendering, source, options, flags, !hasText); });
+        const QImage text = co_await RenderTextLayerAsync(options.Size, overlay);
         co_await fitting;
         co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
         co_await RunOnPool([&] {
             if (!text.isNull())
                 AddText(rendering, text, options.Size);
-            WriteAtomically(destination, EncodeImage(rendering.Bitmap, rendering.Codec));
+            if (rendering.Encoded.isNull())
+                rendering.Encoded = EncodeImage(rendering.Bitmap, rendering.Codec);
+            WriteAtomically(destination, rendering.Encoded);
         });
         co_return true;
     } catch (const std::exception& error) {

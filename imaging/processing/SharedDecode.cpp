@@ -101,11 +101,11 @@ SharedPicture DecodeShared(const Platform::File& file,
 
     // The old pixels go before the new ones come.
     decoded = {identity};
-    const QByteArray content = Platform::ReadPictureFile(file);
-    decoded.Picture.Properties = Platform::ReadPictureInfo(content);
+    Platform::PictureFileDecoder decoder(file);
+    decoded.Picture.Properties = decoder.Properties();
     const Cutout cutout = request(decoded.Picture.Properties);
-    decoded.Picture.Pixels = Platform::DecodeImagePart(content, Needed(decoded.Picture.Properties, cutout),
-                                                       QImage::Format_RGB888, cutout.ScaledSize, cutout.Window);
+    decoded.Picture.Pixels = decoder.DecodePart(Needed(decoded.Picture.Properties, cutout), QImage::Format_RGB888,
+                                                cutout.ScaledSize, cutout.Window);
     const Platform::BitmapPart& pixels = decoded.Picture.Pixels;
     const QRect whole(QPoint(), pixels.WholeSize);
     decoded.Sure = pixels.Covered() == whole ? whole : Region(pixels.WholeSize, cutout) & pixels.Covered();

@@ -8,6 +8,7 @@
 #include "platform/libraries/LoadedLibraries.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -178,6 +179,29 @@ QByteArray ReadPictureFile(const File& file)
     if (file.Size() > PictureMemoryLimit)
         throw PictureTooLargeException();
     return file.ReadAll();
+}
+
+PictureFileDecoder::PictureFileDecoder(const File& file)
+{
+    if (file.Size() > PictureMemoryLimit)
+        throw PictureTooLargeException();
+    // What cannot be opened here fails as it is read below, with the reason.
+    if (QFile start(file.Path()); start.open(QIODevice::ReadOnly) && Jpeg::IsJpeg(start.read(3))) {
+        m_jpeg = std::make_unique<Jpeg::FileDecoder>(file);
+        m_properties = m_jpeg->Properties();
+        return;
+    }
+    m_content = file.ReadAll();
+    m_properties = ReadPictureInfo(m_content);
+}
+
+PictureFileDecoder::~PictureFileDecoder() = default;
+
+BitmapPart PictureFileDecoder::DecodePart(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
+{
+    if (m_jpeg)
+        return m_jpeg->DecodePart(atLeast, format, scaledSize, window);
+    return DecodeImagePart(m_content, atLeast, format, scaledSize, window);
 }
 
 PictureInfo ReadPictureInfo(const QByteArray& content)

@@ -6,10 +6,16 @@
 
 #include <QImage>
 
+#include <memory>
+
 // Codecs are told by content. Reading throws `FormatError` for what is no whole picture, `Unsupported`
 // for a codec that `ImageCodec` does not list, and `PictureTooLargeException`.
 
 namespace Orvinel::SolvaneApp::Platform {
+
+namespace Jpeg {
+class FileDecoder;
+}
 
 /// The content of a file that is not too large to be a picture.
 QByteArray ReadPictureFile(const File& file);
@@ -27,8 +33,29 @@ QImage DecodeImage(const QByteArray& content, QSize atLeast, QImage::Format form
 BitmapPart DecodeImagePart(const QByteArray& content, QSize atLeast, QImage::Format format, QSize scaledSize,
                            QRect window);
 
+/// A picture file opened for decoding: its header is read at once, its pixels when they are asked for. A JPEG is read a
+/// piece at a time as it is decoded, so that the file is never held whole; any other picture is read whole at once.
+class PictureFileDecoder {
+public:
+    explicit PictureFileDecoder(const File& file);
+    PictureFileDecoder(const PictureFileDecoder&) = delete;
+    PictureFileDecoder& operator=(const PictureFileDecoder&) = delete;
+    ~PictureFileDecoder();
+
+    const PictureInfo& Properties() const { return m_properties; }
+    /// As `DecodeImagePart`. Once only.
+    BitmapPart DecodePart(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window);
+
+private:
+    std::unique_ptr<Jpeg::FileDecoder> m_jpeg;
+    QByteArray m_content;
+    PictureInfo m_properties;
+};
+
+constexpr int DefaultJpegQuality = 90;
+
 /// Writes PNG in place of GIF, for which Qt has no encoder. The result has no thumbnail and no orientation tag, without
 /// which every reader takes it for upright.
-QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality = 90);
+QByteArray EncodeImage(const QImage& bitmap, ImageCodec codec, int jpegQuality = DefaultJpegQuality);
 
 } // namespace Orvinel::SolvaneApp::Platform

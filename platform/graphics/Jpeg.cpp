@@ -5,8 +5,9 @@
 #include "platform/graphics/ExifOrientation.h"
 #include "platform/graphics/Resample.h"
 
-#include <QScopeGuard>
+#include <QFile>
 
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -82,19 +83,13 @@ public:
 
     PictureInfo ReadHeader(QByteArrayView content)
     {
-        m_errors.Guard(m_codec, [&] {
-            jpeg_create_decompress(&m_codec);
-            jpeg_mem_src(&m_codec, reinterpret_cast<const uchar*>(content.data()), content.size());
-            jpeg_save_markers(&m_codec, ExifMarker, 0xFFFF);
-            jpeg_read_header(&m_codec, TRUE);
-        });
+        return ReadHeaderFrom(
+            [&] { jpeg_mem_src(&m_codec, reinterpret_cast<const uchar*>(content.data()), content.size()); });
+    }
 
-        auto orientation = ExifOrientation::Unspecified;
-        for (auto* marker = m_codec.marker_list; marker && orientation == ExifOrientation::Unspecified;
-             marker = marker->next)
-            orientation = ReadExifOrientation({marker->data, qsizetype(marker->data_length)});
-        const QSize stored(int(m_codec.image_width), int(m_codec.image_height));
-        return {IsTurned(orientation) ? stored.transposed() : stored, orientation, ImageCodec::Jpeg};
+    PictureInfo ReadHeader(jpeg_source_mgr* source)
+    {
+        return ReadHeaderFrom([&] { m_codec.src = source; });
     }
 
     BitmapPart ReadPixels(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
@@ -166,6 +161,23 @@ public:
     }
 
 private:
+    PictureInfo ReadHeaderFrom(const auto& setSource)
+    {
+        m_errors.Guard(m_codec, [&] {
+            jpeg_create_decompress(&m_codec);
+            setSource();
+            jpeg_save_markers(&m_codec, ExifMarker, 0xFFFF);
+            jpeg_read_header(&m_codec, TRUE);
+        });
+
+        auto orientation = ExifOrientation::Unspecified;
+        for (auto* marker = m_codec.marker_list; marker && orientation == ExifOrientation::Unspecified;
+             marker = marker->next)
+            orientation = ReadExifOrientation({marker->data, qsizetype(marker->data_length)});
+        const QSize stored(int(m_codec.image_width), int(m_codec.image_height));
+        return {IsTurned(orientation) ? stored.transposed() : stored, orientation, ImageCodec::Jpeg};
+    }
+
     QSize OutputSize() const { return {int(m_codec.output_width), int(m_codec.output_height)}; }
 
     void CopyDensity(QImage& bitmap) const
@@ -180,6 +192,70 @@ private:
 
     Errors m_errors;
     jpeg_decompress_struct m_codec{};
+};
+
+/// Feeds the decoder from a file, a piece at a time.
+class FileSource : public jpeg_source_mgr {
+public:
+    explicit FileSource(const File& file)
+        : jpeg_source_mgr{}
+        , m_file(file.Path())
+    {
+        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            throw FileSystemException("read", file.Path(), errno);
+        init_source = [](j_decompress_ptr) {};
+        fill_input_buffer = [](j_decompress_ptr codec) { return Of(codec).Fill(codec); };
+        skip_input_data = [](j_decompress_ptr codec, long count) {
+            FileSource& source = Of(codec);
+            for (; count > long(source.bytes_in_buffer); count -= long(source.bytes_in_buffer))
+                source.Fill(codec);
+            if (count > 0) {
+                source.next_input_byte += count;
+                source.bytes_in_buffer -= size_t(count);
+            }
+        };
+        resync_to_restart = jpeg_resync_to_restart;
+        term_source = [](j_decompress_ptr) {};
+    }
+
+    /// Runs the decoder's calls, and throws the file's own error where reading it failed.
+    template <typename Work>
+    auto Reading(const Work& work) const
+    {
+        try {
+            return work();
+        } catch (const FormatError&) {
+            if (m_readError != 0)
+                throw FileSystemException("read", m_file.fileName(), m_readError);
+            throw;
+        }
+    }
+
+private:
+    static FileSource& Of(j_decompress_ptr codec) { return *static_cast<FileSource*>(codec->src); }
+
+    boolean Fill(j_decompress_ptr codec)
+    {
+        const qint64 count = m_file.read(reinterpret_cast<char*>(m_buffer.data()), qint64(m_buffer.size()));
+        if (count < 0) {
+            m_readError = EIO;
+            ERREXIT(codec, JERR_FILE_READ);
+        }
+        next_input_byte = m_buffer.data();
+        bytes_in_buffer = size_t(count);
+        if (count == 0) {
+            // As libjpeg's own sources do at the end: a warning, and an end marker made up.
+            WARNMS(codec, JWRN_JPEG_EOF);
+            m_buffer[0] = 0xFF;
+            m_buffer[1] = JPEG_EOI;
+            bytes_in_buffer = 2;
+        }
+        return TRUE;
+    }
+
+    QFile m_file;
+    int m_readError = 0;
+    std::array<JOCTET, 64 * 1024> m_buffer;
 };
 
 /// Collects the encoder's output.
@@ -231,32 +307,88 @@ BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format form
     return decoder.ReadPixels(atLeast, format, scaledSize, window);
 }
 
-QByteArray Encode(const QImage& bitmap, int quality)
+struct FileDecoder::Codec {
+    explicit Codec(const File& file)
+        : Source(file)
+    {
+    }
+
+    FileSource Source;
+    Decoder Decoder;
+};
+
+FileDecoder::FileDecoder(const File& file)
+    : m_codec(std::make_unique<Codec>(file))
 {
-    Errors errors;
-    Destination destination;
-    jpeg_compress_struct codec{.err = &errors};
-    const auto destroy = qScopeGuard([&] { jpeg_destroy_compress(&codec); });
-    errors.Guard(codec, [&] {
+    m_properties = m_codec->Source.Reading([&] { return m_codec->Decoder.ReadHeader(&m_codec->Source); });
+}
+
+FileDecoder::~FileDecoder() = default;
+
+BitmapPart FileDecoder::DecodePart(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
+{
+    return m_codec->Source.Reading([&] { return m_codec->Decoder.ReadPixels(atLeast, format, scaledSize, window); });
+}
+
+struct Encoder::Codec {
+    Errors Failures;
+    Destination Output;
+    jpeg_compress_struct Compress{.err = &Failures};
+
+    Codec() = default;
+    Codec(const Codec&) = delete;
+    Codec& operator=(const Codec&) = delete;
+    ~Codec() { jpeg_destroy_compress(&Compress); }
+};
+
+Encoder::Encoder(QSize size, int quality, int dotsPerMeterX, int dotsPerMeterY)
+    : m_codec(std::make_unique<Codec>())
+{
+    jpeg_compress_struct& codec = m_codec->Compress;
+    m_codec->Failures.Guard(codec, [&] {
         jpeg_create_compress(&codec);
-        codec.dest = &destination;
-        codec.image_width = bitmap.width();
-        codec.image_height = bitmap.height();
+        codec.dest = &m_codec->Output;
+        codec.image_width = size.width();
+        codec.image_height = size.height();
         codec.input_components = 4;
         codec.in_color_space = BitmapLayout;
         jpeg_set_defaults(&codec);
         jpeg_set_quality(&codec, quality, TRUE);
         codec.density_unit = 1;
-        codec.X_density = qRound(bitmap.dotsPerMeterX() / InchesPerMeter);
-        codec.Y_density = qRound(bitmap.dotsPerMeterY() / InchesPerMeter);
+        codec.X_density = qRound(dotsPerMeterX / InchesPerMeter);
+        codec.Y_density = qRound(dotsPerMeterY / InchesPerMeter);
         jpeg_start_compress(&codec, TRUE);
-        while (codec.next_scanline < codec.image_height) {
-            auto* row = const_cast<JSAMPROW>(bitmap.constScanLine(int(codec.next_scanline)));
+    });
+}
+
+Encoder::~Encoder() = default;
+
+void Encoder::Write(const QImage& rows)
+{
+    Q_ASSERT(rows.depth() == 32 && rows.width() == int(m_codec->Compress.image_width));
+    jpeg_compress_struct& codec = m_codec->Compress;
+    m_codec->Failures.Guard(codec, [&] {
+        for (int y = 0; y < rows.height(); ++y) {
+            auto* row = const_cast<JSAMPROW>(rows.constScanLine(y));
             jpeg_write_scanlines(&codec, &row, 1);
         }
-        jpeg_finish_compress(&codec);
     });
-    return destination.Content;
+}
+
+QByteArray Encoder::Finish()
+{
+    jpeg_compress_struct& codec = m_codec->Compress;
+    if (codec.next_scanline < codec.image_height)
+        throw Exception("The picture is not whole, so it cannot be encoded.");
+    m_codec->Failures.Guard(codec, [&] { jpeg_finish_compress(&codec); });
+    return std::move(m_codec->Output.Content);
+}
+
+QByteArray Encode(const QImage& bitmap, int quality)
+{
+    Encoder encoder(bitmap.size(), quality, bitmap.dotsPerMeterX(), bitmap.dotsPerMeterY());
+    encoder.Write(bitmap);
+    return encoder.Finish();
 }
 
 } // namespace Orvinel::SolvaneApp::Platform::Jpeg

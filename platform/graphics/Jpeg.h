@@ -2,8 +2,11 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/PictureInfo.h"
+#include "platform/storage/File.h"
 
 #include <QImage>
+
+#include <memory>
 
 /// JPEG through libjpeg-turbo itself: Qt's plug-in is slower, and completes a file that was cut short with grey.
 namespace Orvinel::SolvaneApp::Platform::Jpeg {
@@ -20,7 +23,45 @@ QImage Decode(QByteArrayView content, QSize atLeast, QImage::Format format = QIm
 /// fails where it would.
 BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format format, QSize scaledSize, QRect window);
 
+/// A JPEG file, whose header is read at once and the rest a piece at a time as it is decoded: the file is never held
+/// whole. Reading throws `FileSystemException` where the file cannot be read, as `File::ReadAll` does.
+class FileDecoder {
+public:
+    explicit FileDecoder(const File& file);
+    FileDecoder(const FileDecoder&) = delete;
+    FileDecoder& operator=(const FileDecoder&) = delete;
+    ~FileDecoder();
+
+    const PictureInfo& Properties() const { return m_properties; }
+    /// As `Jpeg::DecodePart`. Once only.
+    BitmapPart DecodePart(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window);
+
+private:
+    struct Codec;
+    std::unique_ptr<Codec> m_codec;
+    PictureInfo m_properties;
+};
+
 /// What is transparent in the bitmap comes out black.
 QByteArray Encode(const QImage& bitmap, int quality);
+
+/// Encodes a picture as its rows come, for one that is never whole in memory. What is transparent comes out black.
+class Encoder {
+public:
+    /// The density is a bitmap's, in dots a metre.
+    Encoder(QSize size, int quality, int dotsPerMeterX, int dotsPerMeterY);
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+    ~Encoder();
+
+    /// The next rows, from the top: a bitmap of four bytes a pixel, as wide as the picture.
+    void Write(const QImage& rows);
+    /// The file, once every row has been written.
+    QByteArray Finish();
+
+private:
+    struct Codec;
+    std::unique_ptr<Codec> m_codec;
+};
 
 } // namespace Orvinel::SolvaneApp::Platform::Jpeg

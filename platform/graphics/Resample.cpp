@@ -18,6 +18,8 @@ constexpr int WeightBits = 8;
 constexpr int WholeWeight = 1 << WeightBits;
 /// Rows of the result made by one thread at a time: enough to be worth handing over.
 constexpr int RowsPerBand = 128;
+/// Rows of a band that `ResampleInBands` shares out, which is as few as are still worth handing over.
+constexpr int RowsPerPart = 16;
 
 /// For each pixel along one axis of the result: the first source pixel that it covers, and the weights from there on.
 struct Coverage {
@@ -102,6 +104,59 @@ void BlendColumns(const quint16* row, const Coverage& columns, QRgb* result)
         BlendColumns<Channels, 0>(row, columns, result);
 }
 
+/// Makes the rows of a part's window at a scale, each on its own.
+class Resampler {
+public:
+    Resampler(const BitmapPart& part, QSize scaledSize, QRect window)
+        : m_part(part)
+        , m_isPacked(part.Bitmap.format() == QImage::Format_RGB888)
+        , m_columns(part.WholeSize.width(), scaledSize.width(), window.x(), window.width())
+        , m_rows(part.WholeSize.height(), scaledSize.height(), window.y(), window.height())
+        , m_width(window.width())
+    {
+        Q_ASSERT(part.Bitmap.depth() == 32 || m_isPacked);
+        Q_ASSERT(part.Covered().contains(ResampledRegion(part.WholeSize, scaledSize, window)));
+    }
+
+    /// A bitmap for `height` rows of the result.
+    QImage CreateResult(int height) const
+    {
+        const QImage& bitmap = m_part.Bitmap;
+        QImage result = CreateBitmap({m_width, height}, m_isPacked ? QImage::Format_RGB32 : bitmap.format());
+        result.setDotsPerMeterX(bitmap.dotsPerMeterX());
+        result.setDotsPerMeterY(bitmap.dotsPerMeterY());
+        return result;
+    }
+
+    /// Rows `from` to `to` of the result, written from `lines` on.
+    void MakeRows(int from, int to, uchar* lines, qsizetype stride) const
+    {
+        const QImage& bitmap = m_part.Bitmap;
+        const int channels = m_isPacked ? 3 : 4;
+        const qsizetype left = m_columns.First.front();
+        const size_t count = channels * (m_columns.First.back() + m_columns.Taps - left);
+        // The last pixel of three channels is read as four.
+        std::vector<quint16> row(count + 1);
+        for (int y = from; y < to; ++y, lines += stride) {
+            const uchar* source = bitmap.constScanLine(m_rows.First[y] - m_part.Origin.y());
+            BlendRows(source + channels * (left - m_part.Origin.x()), bitmap.bytesPerLine(),
+                      &m_rows.Weights[size_t(y) * m_rows.Taps], m_rows.Taps, row, count);
+            auto* line = reinterpret_cast<QRgb*>(lines);
+            if (m_isPacked)
+                BlendColumns<3>(row.data(), m_columns, line);
+            else
+                BlendColumns<4>(row.data(), m_columns, line);
+        }
+    }
+
+private:
+    const BitmapPart& m_part;
+    bool m_isPacked;
+    Coverage m_columns;
+    Coverage m_rows;
+    int m_width;
+};
+
 } // namespace
 
 QImage Resample(const QImage& bitmap, QSize scaledSize, QRect window)
@@ -113,42 +168,51 @@ QImage Resample(const BitmapPart& part, QSize scaledSize, QRect window)
 {
     const QImage& bitmap = part.Bitmap;
     const bool isPacked = bitmap.format() == QImage::Format_RGB888;
-    Q_ASSERT(bitmap.depth() == 32 || isPacked);
-    Q_ASSERT(part.Covered().contains(ResampledRegion(part.WholeSize, scaledSize, window)));
     if (scaledSize == part.WholeSize) {
         const QRect kept = window.translated(-part.Origin);
         return kept == bitmap.rect() && !isPacked ? bitmap : ToBitmap(bitmap.copy(kept));
     }
 
-    QImage result = CreateBitmap(window.size(), isPacked ? QImage::Format_RGB32 : bitmap.format());
-    result.setDotsPerMeterX(bitmap.dotsPerMeterX());
-    result.setDotsPerMeterY(bitmap.dotsPerMeterY());
-
-    const Coverage columns(part.WholeSize.width(), scaledSize.width(), window.x(), window.width());
-    const Coverage rows(part.WholeSize.height(), scaledSize.height(), window.y(), window.height());
-    const int channels = isPacked ? 3 : 4;
-    const qsizetype left = columns.First.front();
-    const size_t count = channels * (columns.First.back() + columns.Taps - left);
+    const Resampler resampler(part, scaledSize, window);
+    QImage result = resampler.CreateResult(window.height());
     // Each row of the result is made on its own, so bands of them are made at once.
     const int height = window.height();
     const int bands = std::clamp(height / RowsPerBand, 1, QThread::idealThreadCount());
     uchar* const lines = result.bits();
     const qsizetype stride = result.bytesPerLine();
     RunInParts(bands, [&](int band) {
-        // The last pixel of three channels is read as four.
-        std::vector<quint16> row(count + 1);
-        for (int y = height * band / bands, end = height * (band + 1) / bands; y < end; ++y) {
-            const uchar* source = bitmap.constScanLine(rows.First[y] - part.Origin.y());
-            BlendRows(source + channels * (left - part.Origin.x()), bitmap.bytesPerLine(),
-                      &rows.Weights[size_t(y) * rows.Taps], rows.Taps, row, count);
-            auto* line = reinterpret_cast<QRgb*>(lines + y * stride);
-            if (isPacked)
-                BlendColumns<3>(row.data(), columns, line);
-            else
-                BlendColumns<4>(row.data(), columns, line);
-        }
+        const int from = height * band / bands;
+        resampler.MakeRows(from, height * (band + 1) / bands, lines + from * stride, stride);
     });
     return result;
+}
+
+void ResampleInBands(const BitmapPart& part, QSize scaledSize, QRect window,
+                     const std::function<void(const QImage& band)>& take)
+{
+    const int height = window.height();
+    if (scaledSize == part.WholeSize) {
+        for (int from = 0; from < height; from += RowsPerBand)
+            take(Resample(part, scaledSize,
+                          {window.x(), window.y() + from, window.width(), std::min(RowsPerBand, height - from)}));
+        return;
+    }
+
+    const Resampler resampler(part, scaledSize, window);
+    QImage band = resampler.CreateResult(std::min(RowsPerBand, height));
+    for (int from = 0; from < height; from += RowsPerBand) {
+        const int rows = std::min(RowsPerBand, height - from);
+        // A band is small, so its rows are shared out in smaller runs.
+        const int parts = std::clamp(rows / RowsPerPart, 1, QThread::idealThreadCount());
+        // Once for all the parts: a band that the caller kept is copied here, not on each of their threads.
+        uchar* const lines = band.bits();
+        const qsizetype stride = band.bytesPerLine();
+        RunInParts(parts, [&](int part) {
+            const int first = rows * part / parts;
+            resampler.MakeRows(from + first, from + rows * (part + 1) / parts, lines + first * stride, stride);
+        });
+        take(rows == band.height() ? band : band.copy(0, 0, band.width(), rows));
+    }
 }
 
 QRect ResampledRegion(QSize size, QSize scaledSize, QRect window)

@@ -350,6 +350,18 @@ TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
     EXPECT_THAT(ColorAt(fitted, 1, 1), IsAbout(Qt::white));
 }
 
+TEST_F(ImagingHelperTest, WritesAFittedJpegAsWholeAsWhenItIsFittedWhole)
+{
+    // A fill that keeps the middle of a picture larger than the display: what a slideshow mostly does.
+    const QByteArray jpeg = Encode(DrawQuarters({1000, 900}));
+    const PictureInfo properties = ReadPictureInfo(jpeg);
+    const FitTransform transform = TransformFor(properties, Display, Fill, false);
+    const QImage fitted = transform.Apply(DecodeImagePart(jpeg, transform.ScaledSize, QImage::Format_RGB888,
+                                                          transform.ScaledSize, transform.StoredWindow()));
+    ASSERT_TRUE(TryRender(jpeg, {Display, Fill}));
+    EXPECT_EQ(m_fitted.ReadAll(), EncodeImage(fitted, ImageCodec::Jpeg));
+}
+
 /// What the shared decode holds for the cutout, decoding it if it does not.
 BitmapPart Shared(const File& file, Cutout cutout)
 {

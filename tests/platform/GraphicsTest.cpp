@@ -2,14 +2,17 @@
 #include "platform/graphics/Blur.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/ExifOrientation.h"
+#include "platform/graphics/Jpeg.h"
 #include "platform/graphics/Resample.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TemporaryHome.h"
 #include "tests/support/TestPictures.h"
 #include "tests/support/Testing.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRandomGenerator>
 
 namespace Orvinel::SolvaneApp::Testing {
@@ -59,6 +62,10 @@ TEST(Codecs, RefuseWhatIsCutShortOrDamaged)
             // Where only the top is wanted, the rest is still read.
             EXPECT_THROW(DecodeImagePart(cut, {120, 80}, QImage::Format_RGB888, {120, 80}, {0, 0, 30, 10}), FormatError)
                 << percent;
+            // A JPEG file is read a piece at a time as it is decoded, and fails alike.
+            EXPECT_THROW(PictureFileDecoder(MakeFile("cut", cut)).DecodePart({1, 1}, QImage::Format_RGB32, {}, {}),
+                         FormatError)
+                << percent;
         }
     }
 
@@ -95,6 +102,24 @@ TEST(Codecs, AcceptAJpegWithAllItsPixelsHoweverItEnds)
     const QByteArray jpeg = Encode(DrawQuarters({64, 64}));
     EXPECT_THAT(DecodeImage(jpeg.chopped(2), {64, 64}), HasQuarters());
     EXPECT_THAT(DecodeImage(jpeg + "a phone's video clip", {64, 64}), HasQuarters());
+}
+
+TEST(Codecs, DecodeAFileAsItsContent)
+{
+    // Large enough to take the file decoder several reads.
+    const QImage noise = DrawNoise({900, 700});
+    for (const QByteArray& content : {Encode(noise), EncodeProgressive(noise), Encode(noise, "png"), Gif}) {
+        SCOPED_TRACE(content.left(4).toHex().toStdString());
+        PictureFileDecoder decoder(MakeFile("picture", content));
+        EXPECT_EQ(decoder.Properties().Size, ReadPictureInfo(content).Size);
+        EXPECT_EQ(decoder.Properties().Codec, ReadPictureInfo(content).Codec);
+        const BitmapPart part = decoder.DecodePart({300, 200}, QImage::Format_RGB888, {450, 350}, {100, 50, 300, 200});
+        const BitmapPart expected =
+            DecodeImagePart(content, {300, 200}, QImage::Format_RGB888, {450, 350}, {100, 50, 300, 200});
+        EXPECT_TRUE(part.Bitmap == expected.Bitmap);
+        EXPECT_EQ(part.Covered(), expected.Covered());
+    }
+    EXPECT_THROW(PictureFileDecoder(Home().FileNamed("missing.jpg")), FileSystemException);
 }
 
 TEST(Codecs, DecodeAJpegAtTheSmallestScaleThatCovers)
@@ -257,6 +282,43 @@ TEST(Resample, GivesForAWindowWhatTheWholeHasThere)
     const QImage whole = Resample(noise, tall, {QPoint(), tall});
     for (int y = 0; y < tall.height(); ++y)
         ASSERT_TRUE(Resample(noise, tall, {0, y, tall.width(), 1}) == whole.copy(0, y, tall.width(), 1)) << y;
+}
+
+TEST(Resample, GivesInBandsWhatItGivesWhole)
+{
+    const QImage noise = DrawNoise({397, 301});
+    const QImage packed = noise.convertToFormat(QImage::Format_RGB888);
+    for (const QImage& source : {noise, packed}) {
+        for (const QSize scaled : {QSize(200, 150), QSize(397, 301), QSize(800, 700), QSize(100, 1)}) {
+            SCOPED_TRACE(testing::Message() << source.format() << " " << scaled.width() << "x" << scaled.height());
+            const QRect window(QPoint(scaled.width() / 5, scaled.height() / 7), scaled * 0.7 + QSize(1, 1));
+            const QImage whole = Resample(source, scaled, window);
+            QImage joined(window.size(), whole.format());
+            int top = 0;
+            ResampleInBands({source, {}, source.size()}, scaled, window, [&](const QImage& band) {
+                ASSERT_EQ(band.width(), window.width());
+                QPainter(&joined).drawImage(0, top, band);
+                top += band.height();
+            });
+            EXPECT_EQ(top, window.height());
+            EXPECT_TRUE(joined == whole);
+        }
+    }
+}
+
+TEST(Jpeg, EncodesInBandsWhatItEncodesWhole)
+{
+    QImage noise = DrawNoise({300, 203});
+    noise.setDotsPerMeterX(5906);
+    noise.setDotsPerMeterY(2953);
+    Jpeg::Encoder encoder(noise.size(), 85, noise.dotsPerMeterX(), noise.dotsPerMeterY());
+    for (int top = 0; top < noise.height(); top += 64)
+        encoder.Write(noise.copy(0, top, noise.width(), std::min(64, noise.height() - top)));
+    EXPECT_EQ(encoder.Finish(), Jpeg::Encode(noise, 85));
+
+    Jpeg::Encoder unfinished(noise.size(), 85, 0, 0);
+    unfinished.Write(noise.copy(0, 0, noise.width(), 10));
+    EXPECT_THROW(unfinished.Finish(), Exception);
 }
 
 TEST(Blur, FadesAnEdgeByTheNormalDistribution)
