@@ -185,13 +185,19 @@ PictureFileDecoder::PictureFileDecoder(const File& file)
 {
     if (file.Size() > PictureMemoryLimit)
         throw PictureTooLargeException();
-    // What cannot be opened here fails as it is read below, with the reason.
-    if (QFile start(file.Path()); start.open(QIODevice::ReadOnly) && Jpeg::IsJpeg(start.read(3))) {
-        m_jpeg = std::make_unique<Jpeg::FileDecoder>(file);
+    // Opened once, so that the codec is told by the file that is decoded, even where another replaces it meanwhile.
+    auto opened = std::make_unique<QFile>(file.Path());
+    if (!opened->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw FileSystemException("read", file.Path(), errno);
+    if (Jpeg::IsJpeg(opened->read(3))) {
+        m_jpeg = std::make_unique<Jpeg::FileDecoder>(std::move(opened));
         m_properties = m_jpeg->Properties();
         return;
     }
-    m_content = file.ReadAll();
+    if (opened->seek(0))
+        m_content = opened->readAll();
+    if (opened->error() != QFile::NoError)
+        throw FileSystemException("read", file.Path(), EIO);
     m_properties = ReadPictureInfo(m_content);
 }
 

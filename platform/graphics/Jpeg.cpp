@@ -197,18 +197,21 @@ private:
 /// Feeds the decoder from a file, a piece at a time.
 class FileSource : public jpeg_source_mgr {
 public:
-    explicit FileSource(const File& file)
+    /// From the start of the file, which is open.
+    explicit FileSource(std::unique_ptr<QFile> file)
         : jpeg_source_mgr{}
-        , m_file(file.Path())
+        , m_file(std::move(file))
     {
-        if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw FileSystemException("read", file.Path(), errno);
+        if (!m_file->seek(0))
+            throw FileSystemException("read", m_file->fileName(), EIO);
         init_source = [](j_decompress_ptr) {};
         fill_input_buffer = [](j_decompress_ptr codec) { return Of(codec).Fill(codec); };
         skip_input_data = [](j_decompress_ptr codec, long count) {
             FileSource& source = Of(codec);
-            for (; count > long(source.bytes_in_buffer); count -= long(source.bytes_in_buffer))
+            while (count > long(source.bytes_in_buffer)) {
+                count -= long(source.bytes_in_buffer);
                 source.Fill(codec);
+            }
             if (count > 0) {
                 source.next_input_byte += count;
                 source.bytes_in_buffer -= size_t(count);
@@ -226,7 +229,7 @@ public:
             return work();
         } catch (const FormatError&) {
             if (m_readError != 0)
-                throw FileSystemException("read", m_file.fileName(), m_readError);
+                throw FileSystemException("read", m_file->fileName(), m_readError);
             throw;
         }
     }
@@ -236,7 +239,7 @@ private:
 
     boolean Fill(j_decompress_ptr codec)
     {
-        const qint64 count = m_file.read(reinterpret_cast<char*>(m_buffer.data()), qint64(m_buffer.size()));
+        const qint64 count = m_file->read(reinterpret_cast<char*>(m_buffer.data()), qint64(m_buffer.size()));
         if (count < 0) {
             m_readError = EIO;
             ERREXIT(codec, JERR_FILE_READ);
@@ -253,7 +256,7 @@ private:
         return TRUE;
     }
 
-    QFile m_file;
+    std::unique_ptr<QFile> m_file;
     int m_readError = 0;
     std::array<JOCTET, 64 * 1024> m_buffer;
 };
@@ -308,8 +311,8 @@ BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format form
 }
 
 struct FileDecoder::Codec {
-    explicit Codec(const File& file)
-        : Source(file)
+    explicit Codec(std::unique_ptr<QFile> file)
+        : Source(std::move(file))
     {
     }
 
@@ -317,8 +320,8 @@ struct FileDecoder::Codec {
     Decoder Decoder;
 };
 
-FileDecoder::FileDecoder(const File& file)
-    : m_codec(std::make_unique<Codec>(file))
+FileDecoder::FileDecoder(std::unique_ptr<QFile> file)
+    : m_codec(std::make_unique<Codec>(std::move(file)))
 {
     m_properties = m_codec->Source.Reading([&] { return m_codec->Decoder.ReadHeader(&m_codec->Source); });
 }

@@ -2,11 +2,12 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/PictureInfo.h"
-#include "platform/storage/File.h"
 
 #include <QImage>
 
 #include <memory>
+
+class QFile;
 
 /// JPEG through libjpeg-turbo itself: Qt's plug-in is slower, and completes a file that was cut short with grey.
 namespace Orvinel::SolvaneApp::Platform::Jpeg {
@@ -27,7 +28,8 @@ BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format form
 /// whole. Reading throws `FileSystemException` where the file cannot be read, as `File::ReadAll` does.
 class FileDecoder {
 public:
-    explicit FileDecoder(const File& file);
+    /// The file is open, and is read from its start.
+    explicit FileDecoder(std::unique_ptr<QFile> file);
     FileDecoder(const FileDecoder&) = delete;
     FileDecoder& operator=(const FileDecoder&) = delete;
     ~FileDecoder();

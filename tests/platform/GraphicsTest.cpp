@@ -108,7 +108,15 @@ TEST(Codecs, DecodeAFileAsItsContent)
 {
     // Large enough to take the file decoder several reads.
     const QImage noise = DrawNoise({900, 700});
-    for (const QByteArray& content : {Encode(noise), EncodeProgressive(noise), Encode(noise, "png"), Gif}) {
+    const QByteArray jpeg = Encode(noise);
+    // Comments that the decoder skips, the second across the end of the first read and full of what looks like markers.
+    const auto comment = [](const QByteArray& text) {
+        const int length = int(text.size()) + 2;
+        return QByteArray("\xFF\xFE") + char(length >> 8) + char(length & 0xFF) + text;
+    };
+    const QByteArray commented =
+        jpeg.left(2) + comment(QByteArray(60'000, 'a')) + comment(QByteArray("\xFF\x67").repeated(5'000)) + jpeg.mid(2);
+    for (const QByteArray& content : {jpeg, commented, EncodeProgressive(noise), Encode(noise, "png"), Gif}) {
         SCOPED_TRACE(content.left(4).toHex().toStdString());
         PictureFileDecoder decoder(MakeFile("picture", content));
         EXPECT_EQ(decoder.Properties().Size, ReadPictureInfo(content).Size);
