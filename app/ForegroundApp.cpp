@@ -20,6 +20,7 @@
 
 #include <QCoroTimer>
 #include <QDeadlineTimer>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
@@ -81,6 +82,14 @@ bool IsInput(QEvent::Type type)
     default:
         return false;
     }
+}
+
+/// Does what Qt's loader thread waits for this thread to do: initialising the plug-ins that the layouts import, which
+/// this thread would otherwise do only once it waits for the layouts. The loader posts each such call here as an event
+/// of the type `QEvent::User`.
+void ServeLoader()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
 }
 
 void RegisterTypes()
@@ -162,9 +171,13 @@ void ForegroundApp::CreateWindow()
 
     // The first frame needs the list of fonts and an engine for each text style, which Qt would make only then. Made
     // here, they cost nothing: the engine's thread is still compiling the window's layouts. A word, unlike a letter, is
-    // shaped, which readies each style's shaping too.
-    for (const QFont& style : m_theme->TextStyles())
+    // shaped, which readies each style's shaping too. Between the steps, the loader thread gets what it waits for.
+    QFontDatabase::families();
+    ServeLoader();
+    for (const QFont& style : m_theme->TextStyles()) {
         QFontMetricsF(style).horizontalAdvance(QStringLiteral("Solvane"));
+        ServeLoader();
+    }
     // Waits for the window's layouts. The engine's thread goes on with the first page's while this one makes the
     // window, and the page's loader finds them ready.
     const QQmlComponent compiled(m_engine.get(), WindowLayout);
