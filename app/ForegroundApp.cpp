@@ -47,6 +47,7 @@ namespace {
 ForegroundApp* instance = nullptr;
 
 const QUrl WindowLayout("qrc:/qml/Solvane/MainWindow.qml");
+const QUrl PaletteLayout("qrc:/qml/Solvane/ThemedPalette.qml");
 
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
 {
@@ -200,6 +201,14 @@ void ForegroundApp::CreateWindow()
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
     Choosers::Install(std::make_shared<PortalChoosers>(*m_window));
+    // Qt's own file dialog, which the window shows where the desktop has no chooser, draws in the window's palette.
+    m_chooserOpened = Choosers::OpenChanged.Subscribe([this](bool isOpen) {
+        if (!isOpen || std::exchange(m_isPaletteThemed, true))
+            return;
+        QQmlComponent palette(m_engine.get(), PaletteLayout);
+        if (QObject* themed = palette.createWithInitialProperties({{"palette", m_window->property("palette")}}))
+            themed->setParent(m_window);
+    });
 }
 
 void ForegroundApp::Activate(const Activation& activation)

@@ -54,11 +54,13 @@ private:
     QQuickWindow* m_window = nullptr;
     WindowStartup m_launcher;
     Subscription m_languageChanged;
+    Subscription m_chooserOpened;
     QTimer m_firstChecks;
     Completion<int> m_exitCode;
     QString m_activationToken;
     bool m_hasBeenShown = false;
     bool m_isInView = false;
+    bool m_isPaletteThemed = false;
 };
 
 } // namespace Orvinel::SolvaneApp::App

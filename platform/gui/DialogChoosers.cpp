@@ -35,6 +35,7 @@ QVariant ShortFilters()
 /// Qt's own dialog says "Open" in every mode.
 QString SaveLabel()
 {
+    TextCatalogue::IncludeQtTexts();
     const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
     return theme ? QPlatformTheme::removeMnemonics(theme->defaultStandardButtonText(QPlatformDialogHelper::Save))
                  : "Save";
@@ -76,6 +77,8 @@ QCoro::Task<std::optional<QString>> DialogChoosers::ShowAsync(QByteArray declara
             m_engine = std::make_unique<QQmlEngine>();
         engine = m_engine.get();
     }
+    // Its buttons and labels are Qt's.
+    TextCatalogue::IncludeQtTexts();
     QQmlComponent component(engine);
     component.setData("import QtQuick\nimport QtQuick.Dialogs\n" + declaration, {});
     properties.insert({{"parentWindow", QVariant::fromValue(m_owner.data())},

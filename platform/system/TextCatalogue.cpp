@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -38,14 +39,25 @@ public:
     {
         m_language = language;
         Open(m_chosen, language);
+        if (m_isQtIncluded)
+            OpenQt();
+    }
+
+    void IncludeQt()
+    {
+        if (!std::exchange(m_isQtIncluded, true))
+            OpenQt();
     }
 
     bool isEmpty() const override { return false; }
 
     QString translate(const char* context, const char* id, const char* disambiguation, int count) const override
     {
-        const QString text = m_chosen.translate(context, id, disambiguation, count);
-        return text.isEmpty() ? m_fallback.translate(context, id, disambiguation, count) : text;
+        for (const QTranslator* catalogue : {&m_chosen, &m_fallback, &m_qt}) {
+            if (QString text = catalogue->translate(context, id, disambiguation, count); !text.isEmpty())
+                return text;
+        }
+        return {};
     }
 
 private:
@@ -63,9 +75,19 @@ private:
             qFatal("The catalogue of the language %s is not part of this program.", qPrintable(language));
     }
 
+    /// Qt's catalogue of the language, which takes in those of its modules. Where there is none, the last one is
+    /// dropped all the same, and Qt's texts are in English.
+    void OpenQt()
+    {
+        const QString name = "qt_" + QString(m_language).replace('-', '_');
+        static_cast<void>(m_qt.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    }
+
     QString m_language;
     QTranslator m_chosen;
     QTranslator m_fallback;
+    QTranslator m_qt;
+    bool m_isQtIncluded = false;
 };
 
 } // namespace
@@ -101,6 +123,11 @@ void TextCatalogue::SetLanguage(const QString& tag)
 QString TextCatalogue::Find(const QString& id)
 {
     return Catalogue::Instance().translate(nullptr, qUtf8Printable(id), nullptr, -1);
+}
+
+void TextCatalogue::IncludeQtTexts()
+{
+    Catalogue::Instance().IncludeQt();
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

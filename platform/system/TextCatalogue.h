@@ -20,6 +20,10 @@ void SetLanguage(const QString& tag);
 /// The text in the language in use, else in English, else an empty one.
 QString Find(const QString& id);
 
+/// Also gives Qt's own texts, those of the dialogs that Qt draws, in the language in use, where Qt's catalogues are
+/// installed. Only those dialogs show them, so they are read the first time that one opens.
+void IncludeQtTexts();
+
 inline Event<> LanguageChanged;
 
 } // namespace Orvinel::SolvaneApp::Platform::TextCatalogue

@@ -1,9 +1,11 @@
 #include "platform/shell/Choosers.h"
 
+#include "app/infrastructure/ThemeService.h"
 #include "personalization/folders/AlbumCollection.h"
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/PortalChoosers.h"
 #include "platform/storage/XdgFolders.h"
+#include "platform/system/TextCatalogue.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
 #include "tests/support/PortalStandIn.h"
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QScopeGuard>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -287,6 +290,30 @@ TEST_P(WithoutPortal, ChoosesInQtsDialog)
     Enter(window, "Trips");
     EXPECT_EQ(WaitFor(std::move(folder)), trips);
     EXPECT_TRUE(!portal || portal->Requests().empty());
+}
+
+// Its texts are Qt's, in the language in use, and its colours the window's, which change with the theme.
+TEST(QtsDialog, IsInTheWindowsLanguageAndColours)
+{
+    const PrivateBus bus(QDBusConnection::SessionBus);
+    const ProbePages pages;
+    const TestWindow window;
+    Platform::TextCatalogue::SetLanguage("de");
+    const auto english = qScopeGuard([] { Platform::TextCatalogue::SetLanguage("en"); });
+    App::ThemeService& theme = window.Application().Theme();
+    theme.ApplyTheme(Data::ThemeChoice::Dark);
+
+    auto folder = Choosers::Current().ChooseFolderAsync("Hinzufügen");
+    OpenDialog();
+    EXPECT_TRUE(window.Shows("Abbrechen"));
+    const QObject* palette = window.Find("dialogTitleBarLabel").property("palette").value<QObject*>();
+    const auto ground = [&] { return palette->property("window").value<QColor>().lightness(); };
+    EXPECT_LT(ground(), 100);
+    theme.ApplyTheme(Data::ThemeChoice::Light);
+    EXPECT_GT(ground(), 200);
+
+    QMetaObject::invokeMethod(&OpenDialog(), "reject");
+    EXPECT_EQ(WaitFor(std::move(folder)), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(, WithoutPortal,

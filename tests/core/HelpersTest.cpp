@@ -5,6 +5,8 @@
 #include "core/UserMessages.h"
 #include "tests/support/Testing.h"
 
+#include <QCoreApplication>
+
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
 
@@ -101,6 +103,20 @@ TEST(Texts, ErrorsAreAMapOfTheirOwnInEachLanguage)
 
     TextCatalogue::SetLanguage("de");
     EXPECT_NE(Texts::GetError("ErrorOccurred"), english);
+}
+
+TEST(Texts, GiveQtsOwnInTheLanguageInUseOnceTheyAreIncluded)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    TextCatalogue::SetLanguage("de");
+    EXPECT_EQ(cancel(), "Cancel");
+
+    TextCatalogue::IncludeQtTexts();
+    EXPECT_EQ(cancel(), "Abbrechen");
+    TextCatalogue::SetLanguage("en");
+    EXPECT_EQ(cancel(), "Cancel");
+    TextCatalogue::SetLanguage("de");
+    EXPECT_EQ(cancel(), "Abbrechen");
 }
 
 TEST(UserMessages, WaitsForTheHookAndPassesOnItsFailure)
