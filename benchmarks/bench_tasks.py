@@ -76,9 +76,9 @@ def measure_runs(bench):
     album = make_album(bench.home / "photos", bench.photo, 2)
     changing = Profile(bench, "changing", album)
     change, vips = bench.compare(changing.unlock, bench.vipsthumbnail)
-    # From one run of the bench to the next the figure moves between 0.50 and 0.57 on a quiet machine, with the time
-    # that the disk takes for the run's two syncs, so the goal leaves room for that.
-    bench.ratio("a slideshow run: time, against vipsthumbnail", change.time, vips.time, "ms", at_most=0.6)
+    # From one run of the bench to the next the figure moves between 0.45 and 0.51 on a quiet machine, with the time
+    # that the disk takes for the run's two syncs.
+    bench.ratio("a slideshow run: time, against vipsthumbnail", change.time, vips.time, "ms", at_most=0.55)
     bench.ratio("a slideshow run: peak memory, against vipsthumbnail", change.memory, vips.memory, "MB", at_most=0.5)
 
     resting = Profile(bench, "resting", album, SEVEN_DAYS)
