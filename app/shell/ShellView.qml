@@ -11,8 +11,31 @@ FocusScope {
     readonly property bool isWide: width >= Theme.wideWindow
     readonly property bool hasOverlay: navigation.overlayHost.model !== null
     property Item focusUnderOverlay
+    // Whether the keyboard was last in the menu, in whichever form: the entries of a wide window, or the button and the
+    // drawer of a narrow one. As the form changes, it goes on in the menu rather than back to the window.
+    property bool isMenuFocused
 
-    onIsWideChanged: drawer.close()
+    function isInMenu(item: Item): bool {
+        for (let part = item; part; part = part.parent) {
+            if (part === pane || part === paneToggle || part === drawer.contentItem)
+                return true
+        }
+        return false
+    }
+
+    function focusMenu() {
+        if (isWide)
+            pane.focusSelected()
+        else
+            paneToggle.item?.forceActiveFocus()
+    }
+
+    onIsWideChanged: {
+        drawer.close()
+        // Once the menu has its new form. The linter of this Qt takes Qt.callLater for a property.
+        if (isMenuFocused)
+            Qt.callLater(focusMenu) // qmllint disable type
+    }
     onHasOverlayChanged: {
         drawer.close()
         if (hasOverlay)
@@ -26,6 +49,17 @@ FocusScope {
 
     // Escape belongs to an open dialog, even where the keys stray from it to the page below.
     Keys.onEscapePressed: event => event.accepted = hasOverlay && !Shell.currentDialog && navigation.goBack()
+
+    Connections {
+        target: view.Window.window
+
+        function onActiveFocusItemChanged() {
+            // A part that hides gives the keyboard back to the window, which no one chose.
+            const item = view.Window.activeFocusItem
+            if (item && item !== view && item !== view.Window.contentItem)
+                view.isMenuFocused = view.isInMenu(item)
+        }
+    }
 
     // The linter of this Qt knows no StandardKey, which the engine has.
     Shortcut {

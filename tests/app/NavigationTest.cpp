@@ -208,6 +208,31 @@ TEST_F(Navigating, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
     EXPECT_EQ(WaitFor(window.Application().WaitUntilClosedAsync()), 0);
 }
 
+// The keyboard stays with the menu as the menu changes its form: the entries of a wide window, the button of a narrow
+// one.
+TEST_F(Navigating, TheKeyboardStaysWithTheMenuAsTheWindowNarrowsAndWidens)
+{
+    const TestWindow window;
+    window.TabTo("MenuLockscreen");
+    window.Resize(500);
+    EXPECT_TRUE(Eventually([&] { return window.Focused() == "MenuButton"; })) << window.Focused().toStdString();
+    window.Resize(1000);
+    EXPECT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; })) << window.Focused().toStdString();
+    // And from the drawer, which closes.
+    window.Resize(500);
+    window.Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; }));
+    window.Press(Qt::Key_Down);
+    window.Resize(1000);
+    EXPECT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; })) << window.Focused().toStdString();
+
+    // Elsewhere, the keyboard stays where it was.
+    window.TabTo("ProbeButton");
+    window.Resize(500);
+    window.Resize(1000);
+    EXPECT_EQ(window.Focused(), "ProbeButton");
+}
+
 TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
 {
     auto& telemetry = TelemetryRecorder::Install();
