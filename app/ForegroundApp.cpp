@@ -140,6 +140,8 @@ ForegroundApp::~ForegroundApp()
 {
     QCoreApplication::instance()->removeEventFilter(this);
     m_window->disconnect(this);
+    m_languageChanged.Cancel();
+    m_chooserOpened.Cancel();
     m_engine.reset();
     m_navigation.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -201,13 +203,17 @@ void ForegroundApp::CreateWindow()
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
     Choosers::Install(std::make_shared<PortalChoosers>(*m_window));
-    // Qt's own file dialog, which the window shows where the desktop has no chooser, draws in the window's palette.
+    // Qt's own file dialog, which the window shows where the desktop has no chooser, draws in the window's palette,
+    // which takes the theme's colours as the first chooser opens.
     m_chooserOpened = Choosers::OpenChanged.Subscribe([this](bool isOpen) {
-        if (!isOpen || std::exchange(m_isPaletteThemed, true))
+        if (!isOpen)
             return;
+        m_chooserOpened.Cancel();
         QQmlComponent palette(m_engine.get(), PaletteLayout);
         if (QObject* themed = palette.createWithInitialProperties({{"palette", m_window->property("palette")}}))
             themed->setParent(m_window);
+        else
+            PrintError(palette.errorString());
     });
 }
 

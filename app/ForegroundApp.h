@@ -60,7 +60,6 @@ private:
     QString m_activationToken;
     bool m_hasBeenShown = false;
     bool m_isInView = false;
-    bool m_isPaletteThemed = false;
 };
 
 } // namespace Orvinel::SolvaneApp::App

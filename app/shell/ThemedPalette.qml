@@ -8,13 +8,10 @@ QtObject {
 
     Component.onCompleted: {
         palette.window = Qt.binding(() => Theme.popup)
-        palette.windowText = Qt.binding(() => Theme.text)
         palette.base = Qt.binding(() => Theme.field)
         palette.alternateBase = Qt.binding(() => Theme.card)
-        palette.text = Qt.binding(() => Theme.text)
         palette.placeholderText = Qt.binding(() => Theme.secondaryText)
         palette.button = Qt.binding(() => Theme.control)
-        palette.buttonText = Qt.binding(() => Theme.text)
         palette.highlight = Qt.binding(() => Theme.accent)
         palette.highlightedText = Qt.binding(() => Theme.textOnAccent)
         palette.light = Qt.binding(() => Theme.popup)
@@ -22,6 +19,13 @@ QtObject {
         palette.mid = Qt.binding(() => Qt.darker(Theme.control, 1.5))
         palette.dark = Qt.binding(() => Qt.darker(Theme.control, 2))
         palette.shadow = Qt.binding(() => Qt.darker(Theme.control, 3))
+        // A colour given to the palette itself goes to each of its groups, so the texts, which are dimmed where
+        // disabled, are given to each group apart.
+        for (const group of [palette.active, palette.inactive]) {
+            group.windowText = Qt.binding(() => Theme.text)
+            group.text = Qt.binding(() => Theme.text)
+            group.buttonText = Qt.binding(() => Theme.text)
+        }
         palette.disabled.windowText = Qt.binding(() => Theme.disabledText)
         palette.disabled.text = Qt.binding(() => Theme.disabledText)
         palette.disabled.buttonText = Qt.binding(() => Theme.disabledText)

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QReadWriteLock>
 #include <QTranslator>
 
 namespace Orvinel::SolvaneApp::Platform {
@@ -23,7 +24,9 @@ QString BestLanguage(const QString& chosen)
     return FallbackLanguage;
 }
 
-/// Answers from the language in use and then from English, whichever was installed first.
+/// Answers from the language in use, then from English, whichever was installed first, and then, once they are
+/// included, with Qt's own texts in the language in use. Tasks on the pool's threads read it while the window's thread
+/// may change the language.
 class Catalogue : public QTranslator {
 public:
     static Catalogue& Instance()
@@ -33,10 +36,15 @@ public:
         return *catalogue;
     }
 
-    const QString& Language() const { return m_language; }
+    QString Language() const
+    {
+        const QReadLocker reading(&m_lock);
+        return m_language;
+    }
 
     void Load(const QString& language)
     {
+        const QWriteLocker writing(&m_lock);
         m_language = language;
         Open(m_chosen, language);
         if (m_isQtIncluded)
@@ -45,6 +53,7 @@ public:
 
     void IncludeQt()
     {
+        const QWriteLocker writing(&m_lock);
         if (!std::exchange(m_isQtIncluded, true))
             OpenQt();
     }
@@ -53,6 +62,7 @@ public:
 
     QString translate(const char* context, const char* id, const char* disambiguation, int count) const override
     {
+        const QReadLocker reading(&m_lock);
         for (const QTranslator* catalogue : {&m_chosen, &m_fallback, &m_qt}) {
             if (QString text = catalogue->translate(context, id, disambiguation, count); !text.isEmpty())
                 return text;
@@ -75,12 +85,11 @@ private:
             qFatal("The catalogue of the language %s is not part of this program.", qPrintable(language));
     }
 
-    /// Qt's catalogue of the language, which takes in those of its modules. Where there is none, the last one is
-    /// dropped all the same, and Qt's texts are in English.
+    /// Qt's catalogue of the language for the texts of its own dialogs, those of Qt GUI. Where there is none, the last
+    /// one is dropped all the same, and they are in English.
     void OpenQt()
     {
-        const QString name = "qt_" + QString(m_language).replace('-', '_');
-        static_cast<void>(m_qt.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        static_cast<void>(m_qt.load("qtbase_" + m_language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
     }
 
     QString m_language;
@@ -88,6 +97,7 @@ private:
     QTranslator m_fallback;
     QTranslator m_qt;
     bool m_isQtIncluded = false;
+    mutable QReadWriteLock m_lock;
 };
 
 } // namespace

@@ -298,8 +298,9 @@ TEST(QtsDialog, IsInTheWindowsLanguageAndColours)
     const PrivateBus bus(QDBusConnection::SessionBus);
     const ProbePages pages;
     const TestWindow window;
+    const auto restore = qScopeGuard(
+        [language = Platform::TextCatalogue::Language()] { Platform::TextCatalogue::SetLanguage(language); });
     Platform::TextCatalogue::SetLanguage("de");
-    const auto english = qScopeGuard([] { Platform::TextCatalogue::SetLanguage("en"); });
     App::ThemeService& theme = window.Application().Theme();
     theme.ApplyTheme(Data::ThemeChoice::Dark);
 
@@ -307,10 +308,14 @@ TEST(QtsDialog, IsInTheWindowsLanguageAndColours)
     OpenDialog();
     EXPECT_TRUE(window.Shows("Abbrechen"));
     const QObject* palette = window.Find("dialogTitleBarLabel").property("palette").value<QObject*>();
-    const auto ground = [&] { return palette->property("window").value<QColor>().lightness(); };
-    EXPECT_LT(ground(), 100);
+    const auto colour = [&](const char* group, const char* role) {
+        return palette->property(group).value<QObject*>()->property(role).value<QColor>();
+    };
+    EXPECT_LT(colour("active", "window").lightness(), 100);
     theme.ApplyTheme(Data::ThemeChoice::Light);
-    EXPECT_GT(ground(), 200);
+    EXPECT_GT(colour("active", "window").lightness(), 200);
+    // Disabled texts stay dimmed through the change.
+    EXPECT_LT(colour("disabled", "text").alphaF(), colour("active", "text").alphaF());
 
     QMetaObject::invokeMethod(&OpenDialog(), "reject");
     EXPECT_EQ(WaitFor(std::move(folder)), std::nullopt);

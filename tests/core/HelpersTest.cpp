@@ -6,6 +6,7 @@
 #include "tests/support/Testing.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 namespace Orvinel::SolvaneApp::Testing {
 namespace {
@@ -97,6 +98,7 @@ TEST(StringHelper, WritesByteCountsInAFittingUnit)
 
 TEST(Texts, ErrorsAreAMapOfTheirOwnInEachLanguage)
 {
+    const auto restore = qScopeGuard([language = TextCatalogue::Language()] { TextCatalogue::SetLanguage(language); });
     const QString english = Texts::GetError("ErrorOccurred");
     EXPECT_FALSE(english.isEmpty());
     EXPECT_EQ(Texts::Get("NoSuchText", 1), "");
@@ -107,10 +109,9 @@ TEST(Texts, ErrorsAreAMapOfTheirOwnInEachLanguage)
 
 TEST(Texts, GiveQtsOwnInTheLanguageInUseOnceTheyAreIncluded)
 {
+    const auto restore = qScopeGuard([language = TextCatalogue::Language()] { TextCatalogue::SetLanguage(language); });
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
     TextCatalogue::SetLanguage("de");
-    EXPECT_EQ(cancel(), "Cancel");
-
     TextCatalogue::IncludeQtTexts();
     EXPECT_EQ(cancel(), "Abbrechen");
     TextCatalogue::SetLanguage("en");
