@@ -161,7 +161,8 @@ void ForegroundApp::CreateEngine()
     RegisterTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_engine->addImportPath(":/qml");
-    m_engine->addImageProvider("icon", new IconProvider);
+    m_icons = new IconProvider;
+    m_engine->addImageProvider("icon", m_icons);
     m_engine->addImageProvider("picture", new PictureProvider);
     new QQmlComponent(m_engine.get(), WindowLayout, QQmlComponent::Asynchronous, m_engine.get());
 }
@@ -172,14 +173,24 @@ void ForegroundApp::CreateWindow()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    // The first frame needs the list of fonts and an engine for each text style, which Qt would make only then. Made
-    // here, they cost nothing: the engine's thread is still compiling the window's layouts. A word, unlike a letter, is
-    // shaped, which readies each style's shaping too. Between the steps, the loader thread gets what it waits for.
+    // The first frame needs the list of fonts, an engine for each text style and the menu's icons, which Qt would make
+    // only then. Made here, they cost nothing: the engine's thread is still compiling the window's layouts. A word,
+    // unlike a letter, is shaped, which readies each style's shaping too. Between the steps, the loader thread gets
+    // what it waits for.
     QFontDatabase::families();
     ServeLoader();
     for (const QFont& style : m_theme->TextStyles()) {
         QFontMetricsF(style).horizontalAdvance(QStringLiteral("Solvane"));
         ServeLoader();
+    }
+    // The menu's icons, at the scale of the screen that the window opens on.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize iconSize = QSize(m_theme->IconSize(), m_theme->IconSize()) * (screen ? screen->devicePixelRatio() : 1);
+    for (const ShellMenuItem* item : m_navigation->Menu()->SettingsItems()) {
+        if (item->IsVisible()) {
+            m_icons->Prepare(item->IconUrl().toString(), iconSize);
+            ServeLoader();
+        }
     }
     // Waits for the window's layouts. The engine's thread goes on with the first page's while this one makes the
     // window, and the page's loader finds them ready.
@@ -187,7 +198,6 @@ void ForegroundApp::CreateWindow()
     new QQmlComponent(m_engine.get(), QUrl("qrc:/qml/Solvane/" + m_navigation->FirstPage().Layout + ".qml"),
                       QQmlComponent::Asynchronous, m_engine.get());
     // Its size comes before its content, which is laid out once, at the size that the user sees.
-    const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? FirstWindowSize(screen->availableSize()) : NaturalWindowSize;
     m_engine->setInitialProperties({{"width", size.width()}, {"height", size.height()}});
     m_engine->load(WindowLayout);

@@ -13,6 +13,7 @@ class QQuickWindow;
 
 namespace Orvinel::SolvaneApp::App {
 
+class IconProvider;
 class Navigator;
 class ThemeService;
 
@@ -51,6 +52,8 @@ private:
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<Navigator> m_navigation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    /// Owned by the engine.
+    IconProvider* m_icons = nullptr;
     QQuickWindow* m_window = nullptr;
     WindowStartup m_launcher;
     Subscription m_languageChanged;

@@ -45,7 +45,7 @@ QtObject {
     readonly property int controlHeight: Math.max(34, Math.round(pointSize * 3.2))
     readonly property int controlRadius: 6
     readonly property int cardRadius: 8
-    readonly property int iconSize: 20
+    readonly property int iconSize: Shell.theme.iconSize
     readonly property int wideWindow: 720
     readonly property int headerHeight: 48
     readonly property int quick: 120

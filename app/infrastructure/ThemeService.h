@@ -22,6 +22,7 @@ class ThemeService : public Orvinel::SolvaneApp::App::BindableBase {
     Q_PROPERTY(QUrl appLogo READ AppLogo NOTIFY appLogoChanged FINAL)
     Q_PROPERTY(bool isReady READ IsReady NOTIFY isReadyChanged FINAL)
     Q_PROPERTY(qreal pointSize READ PointSize NOTIFY pointSizeChanged FINAL)
+    Q_PROPERTY(int iconSize READ IconSize CONSTANT FINAL)
     Q_PROPERTY(QFont body READ Body NOTIFY bodyChanged FINAL)
     Q_PROPERTY(QFont strong READ Strong NOTIFY strongChanged FINAL)
     Q_PROPERTY(QFont caption READ Caption NOTIFY captionChanged FINAL)
@@ -64,6 +65,8 @@ public:
     QFont Subtitle() const { return m_subtitle; }
     QFont Title() const { return m_title; }
     QList<QFont> TextStyles() const { return {m_body, m_strong, m_caption, m_subtitle, m_title}; }
+    /// The size of the window's icons, in the pixels of a screen at a scale of 1.
+    int IconSize() const { return 20; }
 
     /// High contrast has been turned on or off, or has gone from light to dark or back. Only a change is told.
     Event<bool> HighContrastChanged;

@@ -13,11 +13,7 @@ IconProvider::IconProvider()
 
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    QString name = id.section('/', 0, -2);
-    if (!name.endsWith(".svg"))
-        name += ".svg";
-    const SvgFile file(":/icons/" + name);
-    QImage icon = file.Draw(requestedSize.isValid() ? requestedSize : file.Size());
+    QImage icon = Shape(id.section('/', 0, -2), requestedSize).copy();
     *size = icon.size();
     if (!icon.isNull()) {
         QPainter painter(&icon);
@@ -25,6 +21,23 @@ QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& r
         painter.fillRect(icon.rect(), QColor('#' + id.section('/', -1)));
     }
     return icon;
+}
+
+void IconProvider::Prepare(const QString& name, QSize size)
+{
+    Shape(name, size);
+}
+
+QImage IconProvider::Shape(const QString& name, QSize size)
+{
+    // An image that an `Image` loads asynchronously is requested on a thread of Qt's.
+    const QMutexLocker locker(&m_lock);
+    QImage& shape = m_shapes[{name, size.width(), size.height()}];
+    if (shape.isNull()) {
+        const SvgFile file(":/icons/" + (name.endsWith(".svg") ? name : name + ".svg"));
+        shape = file.Draw(size.isValid() ? size : file.Size());
+    }
+    return shape;
 }
 
 } // namespace Orvinel::SolvaneApp::App

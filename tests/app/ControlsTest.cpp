@@ -1,5 +1,6 @@
 #include "app/helpers/FontsHelper.h"
 #include "app/models/ChoiceItems.h"
+#include "app/shell/IconProvider.h"
 #include "app/shell/SvgFile.h"
 #include "data/Enums.h"
 #include "data/pictures/PictureFormat.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QDirIterator>
 #include <QImageReader>
+#include <QPainter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -272,6 +274,41 @@ TEST(SvgFile, DrawsEachIconAsQtsImagePlugInDoes)
     }
     EXPECT_GT(icons, 20);
     EXPECT_TRUE(App::SvgFile(":/icons/missing.svg").Draw({18, 18}).isNull());
+}
+
+TEST(IconProvider, ColoursOneDrawingOfAnIconForEachRequestAtItsSize)
+{
+    App::IconProvider icons;
+    icons.Prepare("ContrastStandard/Background.svg", {40, 40});
+    struct Request {
+        QString id;
+        QString file;
+        QSize size;
+    };
+    // Each colour of a drawing after another, a size that was prepared and one that was not, and the icon's own size.
+    for (const auto& [id, file, size] : {
+             Request{"ContrastStandard/Background.svg/1b1c20", "ContrastStandard/Background.svg", {40, 40}},
+             Request{"ContrastStandard/Background.svg/3563d9", "ContrastStandard/Background.svg", {40, 40}},
+             Request{"ContrastStandard/Background.svg/1b1c20", "ContrastStandard/Background.svg", {20, 20}},
+             Request{"external/c42b23", "external.svg", {16, 16}},
+             Request{"external/f2f2f4", "external.svg", {16, 16}},
+             Request{"external/f2f2f4", "external.svg", {}},
+         }) {
+        const App::SvgFile drawing(":/icons/" + file);
+        QImage expected = drawing.Draw(size.isValid() ? size : drawing.Size());
+        {
+            QPainter painter(&expected);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(expected.rect(), QColor('#' + id.section('/', -1)));
+        }
+        QSize given;
+        const QImage icon = icons.requestImage(id, &given, size);
+        ASSERT_FALSE(icon.isNull()) << id.toStdString();
+        EXPECT_EQ(icon, expected) << id.toStdString() << " at " << size.width();
+        EXPECT_EQ(given, expected.size());
+    }
+    QSize given;
+    EXPECT_TRUE(icons.requestImage("missing/1b1c20", &given, {20, 20}).isNull());
 }
 
 TEST(ChoiceItems, NameResolutionsAndLanguages)
