@@ -183,10 +183,11 @@ void ForegroundApp::CreateWindow()
         QFontMetricsF(style).horizontalAdvance(QStringLiteral("Solvane"));
         ServeLoader();
     }
-    // The menu's icons, at the scale of the screen that the window opens on.
+    // The menu's icons, at the scale of the primary screen, where the window is first placed.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize iconSize = QSize(m_theme->IconSize(), m_theme->IconSize()) * (screen ? screen->devicePixelRatio() : 1);
-    for (const ShellMenuItem* item : m_navigation->Menu()->SettingsItems()) {
+    const ShellMenu& menu = *m_navigation->Menu();
+    for (const ShellMenuItem* item : menu.SettingsItems() + menu.FooterItems()) {
         if (item->IsVisible()) {
             m_icons->Prepare(item->IconUrl().toString(), iconSize);
             ServeLoader();

@@ -31,11 +31,12 @@ void IconProvider::Prepare(const QString& name, QSize size)
 QImage IconProvider::Shape(const QString& name, QSize size)
 {
     // An image that an `Image` loads asynchronously is requested on a thread of Qt's.
+    const QString file = name.endsWith(".svg") ? name : name + ".svg";
     const QMutexLocker locker(&m_lock);
-    QImage& shape = m_shapes[{name, size.width(), size.height()}];
+    QImage& shape = m_shapes[{file, size.width(), size.height()}];
     if (shape.isNull()) {
-        const SvgFile file(":/icons/" + (name.endsWith(".svg") ? name : name + ".svg"));
-        shape = file.Draw(size.isValid() ? size : file.Size());
+        const SvgFile drawing(":/icons/" + file);
+        shape = drawing.Draw(size.isValid() ? size : drawing.Size());
     }
     return shape;
 }

@@ -276,7 +276,7 @@ TEST(SvgFile, DrawsEachIconAsQtsImagePlugInDoes)
     EXPECT_TRUE(App::SvgFile(":/icons/missing.svg").Draw({18, 18}).isNull());
 }
 
-TEST(IconProvider, ColoursOneDrawingOfAnIconForEachRequestAtItsSize)
+TEST(IconProvider, GivesEachRequestItsIconAtItsSizeInItsColour)
 {
     App::IconProvider icons;
     icons.Prepare("ContrastStandard/Background.svg", {40, 40});
@@ -285,13 +285,15 @@ TEST(IconProvider, ColoursOneDrawingOfAnIconForEachRequestAtItsSize)
         QString file;
         QSize size;
     };
-    // Each colour of a drawing after another, a size that was prepared and one that was not, and the icon's own size.
+    // Each colour of an icon after another, a translucent one among them, a size that was prepared and one that was
+    // not, another icon at a size already drawn, and the icon's own size.
     for (const auto& [id, file, size] : {
              Request{"ContrastStandard/Background.svg/1b1c20", "ContrastStandard/Background.svg", {40, 40}},
              Request{"ContrastStandard/Background.svg/3563d9", "ContrastStandard/Background.svg", {40, 40}},
              Request{"ContrastStandard/Background.svg/1b1c20", "ContrastStandard/Background.svg", {20, 20}},
-             Request{"external/c42b23", "external.svg", {16, 16}},
-             Request{"external/f2f2f4", "external.svg", {16, 16}},
+             Request{"external/611b1c20", "external.svg", {20, 20}},
+             Request{"external.svg/611b1c20", "external.svg", {20, 20}},
+             Request{"external/f2f2f4", "external.svg", {20, 20}},
              Request{"external/f2f2f4", "external.svg", {}},
          }) {
         const App::SvgFile drawing(":/icons/" + file);
