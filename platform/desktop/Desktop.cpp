@@ -41,7 +41,7 @@ QCoro::Task<> SetOnceReadyAsync(Surface surface, File copy)
 QCoro::Task<> ApplyAsync(Surface surface, File picture)
 {
     // Otherwise one process could remove the copy that another has just handed over.
-    const auto lock = co_await FileLock::AcquireAsync("desktop");
+    const auto lock = co_await FileLock::AcquireAsync(Lock);
 
     const AppliedPictures applied(surface.LinkName);
     const File copy = co_await RunOnPool([&] { return applied.Add(picture); });

@@ -8,6 +8,10 @@
 /// The desktop that the user is logged in to, as far as it shows pictures.
 namespace Orvinel::SolvaneApp::Platform::Desktop {
 
+/// The `FileLock` that a change of picture holds, from making its copy until it has removed the copies before it. Who
+/// holds it sees the desktop name only copies that are there.
+inline constexpr char Lock[] = "desktop";
+
 /// Whether Solvane can set this desktop's pictures. The first "no" of a process is explained on standard error.
 bool IsSupported();
 

@@ -1,14 +1,17 @@
 #include "tests/stress/Bench.h"
 
 #include "data/migration/DataMigrationEngine.h"
+#include "platform/desktop/Desktop.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/settings/StoredData.h"
 #include "platform/storage/AtomicFile.h"
+#include "platform/storage/FileLock.h"
 #include "platform/storage/XdgFolders.h"
 #include "tests/data/StoredValues.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestAlbum.h"
 #include "tests/support/TestPictures.h"
+#include "tests/support/Testing.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -240,7 +243,12 @@ bool Bench::CheckSettings(const QString& fault, const QString& stage)
 
 bool Bench::CheckDesktop(const QString& fault, const QString& stage)
 {
+    // The window, or a run that the agent started, may still be changing a picture: it names its new copy, then
+    // removes the one before.
+    std::optional<FileLock> unchanging;
     QStringList faults;
+    if (!Eventually([&] { return (unchanging = FileLock::TryAcquire(Desktop::Lock)).has_value(); }))
+        faults << "a change of picture holds the desktop for a minute";
     for (const auto& file : {m_desktop.Background(), m_desktop.LockScreen()})
         if (file)
             faults << WholenessOf(file->Path());
