@@ -9,7 +9,7 @@ Rectangle {
 
     anchors.fill: parent
     anchors.margins: -3
-    radius: ((parent as Rectangle)?.radius ?? Theme.controlRadius) - anchors.margins
+    radius: ((parent as Rectangle) ? (parent as Rectangle).radius : Theme.controlRadius) - anchors.margins
     // The cue comes first, so that it is there, and hears the keys, before the first control takes the focus.
     visible: (FocusCue.isKeyboardInUse && control.activeFocus && control.focusReason !== Qt.MouseFocusReason)
         || control.visualFocus

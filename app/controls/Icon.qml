@@ -7,7 +7,7 @@ Image {
     property color color: enabled ? Theme.text : Theme.disabledText
     property int size: Theme.iconSize
 
-    source: name ? `image://icon/${name}/${color.toString().slice(1)}` : ""
+    source: Shell.iconSource(name, color)
     sourceSize { width: size; height: size }
     fillMode: Image.Pad
     visible: name !== ""

@@ -11,6 +11,14 @@ IconProvider::IconProvider()
 {
 }
 
+QUrl IconProvider::Source(const QString& name, const QColor& color)
+{
+    if (name.isEmpty())
+        return {};
+    const QString code = color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb).mid(1);
+    return QUrl("image://icon/" + name + '/' + code);
+}
+
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     QImage icon = Shape(id.section('/', 0, -2), requestedSize).copy();

@@ -17,6 +17,9 @@ class IconProvider : public QQuickImageProvider {
 public:
     IconProvider();
 
+    /// The address of an icon in a colour, or none for no name.
+    static QUrl Source(const QString& name, const QColor& color);
+
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
     /// Draws an icon at a size in pixels ahead of its first request.

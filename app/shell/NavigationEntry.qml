@@ -43,7 +43,7 @@ ButtonTemplate {
         Icon {
             objectName: "MenuPicture" + entry.modelData.keyName
             anchors.verticalCenter: parent.verticalCenter
-            name: String(entry.modelData.iconUrl)
+            name: entry.modelData.iconUrl
             color: entry.modelData.isSelected ? Theme.accent : entry.modelData.icon === "warning" ? Theme.warning : Theme.text
         }
     }

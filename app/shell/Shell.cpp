@@ -4,6 +4,7 @@
 #include "app/dialogs/DialogPresenter.h"
 #include "app/helpers/Links.h"
 #include "app/infrastructure/Navigation.h"
+#include "app/shell/IconProvider.h"
 #include "core/telemetry/Telemetry.h"
 
 namespace Orvinel::SolvaneApp::App {
@@ -47,6 +48,11 @@ void Shell::goHome() const
 {
     Navigation::GoBack();
     Core::Telemetry::TrackAction("Application", "GoHome");
+}
+
+QUrl Shell::iconSource(const QString& name, const QColor& color) const
+{
+    return IconProvider::Source(name, color);
 }
 
 } // namespace Orvinel::SolvaneApp::App

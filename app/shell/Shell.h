@@ -4,6 +4,8 @@
 #include "app/infrastructure/ThemeService.h"
 #include "app/shell/Navigator.h"
 
+#include <QColor>
+
 namespace Orvinel::SolvaneApp::App {
 
 /// What every layout can reach.
@@ -28,6 +30,8 @@ public:
     Q_INVOKABLE void openSystemSetting(const QString& key) const;
     Q_INVOKABLE void trackHyperlinkClick(const QString& tag) const;
     Q_INVOKABLE void goHome() const;
+    /// The address of one of the drawings in app/icons in a colour, or none for no name.
+    Q_INVOKABLE QUrl iconSource(const QString& name, const QColor& color) const;
 
 Q_SIGNALS:
     void dialogChanged();

@@ -9,7 +9,8 @@ namespace Orvinel::SolvaneApp::App {
 /// The menu.
 class ShellMenu : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The navigator has the one menu.")
     Q_PROPERTY(Orvinel::SolvaneApp::App::ShownMenuItems* settingsItems READ ShownSettingsItems CONSTANT FINAL)
     Q_PROPERTY(Orvinel::SolvaneApp::App::ShownMenuItems* footerItems READ ShownFooterItems CONSTANT FINAL)
 

@@ -9,7 +9,7 @@ FocusScope {
 
     readonly property Navigator navigation: Shell.navigation
     readonly property bool isWide: width >= Theme.wideWindow
-    readonly property bool hasOverlay: navigation.overlayHost.model !== null
+    readonly property bool hasOverlay: !!navigation.overlayHost.model
     property Item focusUnderOverlay
     // Whether the keyboard was last in the menu, in whichever form: the entries of a wide window, or the button and the
     // drawer of a narrow one. As the form changes, it goes on in the menu rather than back to the window.

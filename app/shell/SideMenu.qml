@@ -8,7 +8,7 @@ import Solvane
 Rectangle {
     id: pane
 
-    readonly property var model: Shell.navigation.menu
+    readonly property ShellMenu model: Shell.navigation.menu
 
     signal invoked
 

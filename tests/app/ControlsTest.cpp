@@ -313,6 +313,15 @@ TEST(IconProvider, GivesEachRequestItsIconAtItsSizeInItsColour)
     EXPECT_TRUE(icons.requestImage("missing/1b1c20", &given, {20, 20}).isNull());
 }
 
+TEST(IconProvider, AddressesCarryTheColourAsRequestsReadIt)
+{
+    // Translucent colours keep their alpha in front, as the requests above read them.
+    EXPECT_EQ(App::IconProvider::Source("external", QColor(0x1b, 0x1c, 0x20)), QUrl("image://icon/external/1b1c20"));
+    EXPECT_EQ(App::IconProvider::Source("ContrastHigh/Warning.svg", QColor(0x1b, 0x1c, 0x20, 0x61)),
+              QUrl("image://icon/ContrastHigh/Warning.svg/611b1c20"));
+    EXPECT_TRUE(App::IconProvider::Source("", Qt::black).isEmpty());
+}
+
 TEST(ChoiceItems, NameResolutionsAndLanguages)
 {
     const auto nameOf = [](const QVariant& item) { return item.value<Choice>().Name; };
