@@ -228,6 +228,21 @@ void ForegroundApp::CreateWindow()
     });
 }
 
+QCoro::Task<> ForegroundApp::NextFrameAsync() const
+{
+    const Completion drawn;
+    const auto done = [drawn] { drawn.Complete(); };
+    const auto listening = std::make_unique<QObject>();
+    // Where Qt draws on a thread of its own, the signal comes from there.
+    connect(m_window, &QQuickWindow::frameSwapped, listening.get(), done, Qt::QueuedConnection);
+    connect(m_window, &QWindow::visibleChanged, listening.get(), [done](bool isVisible) {
+        if (!isVisible)
+            done();
+    });
+    QTimer::singleShot(1s, listening.get(), done);
+    co_await drawn.WaitAsync();
+}
+
 void ForegroundApp::Activate(const Activation& activation)
 {
     if (activation.Type == Activation::Kind::Notification)

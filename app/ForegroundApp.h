@@ -30,6 +30,9 @@ public:
     Navigator& Navigation() const { return *m_navigation; }
     QQuickWindow& Window() const { return *m_window; }
     bool HasBeenShown() const { return m_hasBeenShown; }
+    /// Ends once the window has drawn its next frame or is closed, or after a second at most: the window waits for the
+    /// desktop's look before it shows, and a desktop may keep a shown window off the screen, as on another workspace.
+    QCoro::Task<> NextFrameAsync() const;
 
     /// Does what a launch, a notification or an address asks for, and brings the window to the front.
     void Activate(const Platform::Activation& activation);

@@ -111,7 +111,10 @@ QCoro::Task<> WindowStartup::RunAsync()
 
     ForegroundApp::Instance().Navigation().DismissSplashScreen();
     m_settingsChanged = Platform::StoredData::SettingsChanged().Subscribe([] { RunDetached(SettingsChangedAsync()); });
-    co_await PostInitializeStepsAsync(hasDisplayChanged || AreOptimalSizesStale(displaySize) ? displaySize : QSize());
+    // The rest writes files and may start the agent: the page comes on the screen first.
+    const QSize changedDisplaySize = hasDisplayChanged || AreOptimalSizesStale(displaySize) ? displaySize : QSize();
+    co_await ForegroundApp::Instance().NextFrameAsync();
+    co_await PostInitializeStepsAsync(changedDisplaySize);
 }
 
 } // namespace Orvinel::SolvaneApp::App

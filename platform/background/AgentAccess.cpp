@@ -41,9 +41,9 @@ QCoro::Task<> StartAgentAsync(QString path)
 
 } // namespace
 
-void AgentAccess::AllowStartingAgent()
+void AgentAccess::AllowStartingAgent(bool isAllowed)
 {
-    mayStartAgent = true;
+    mayStartAgent = isAllowed;
 }
 
 bool AgentAccess::IsGranted()

@@ -8,8 +8,9 @@ namespace Orvinel::SolvaneApp::Platform::AgentAccess {
 /// The `FileLock` that the agent holds for as long as it lives.
 inline constexpr char AgentLock[] = "agent";
 
-/// From now on a request in this process starts the agent and sees to its autostart entry. For the window's `main`.
-void AllowStartingAgent();
+/// From now on a request in this process starts the agent and sees to its autostart entry, or no longer does. For the
+/// window's `main`.
+void AllowStartingAgent(bool isAllowed = true);
 
 /// Granted when an agent is running, unless the user has switched its autostart entry off.
 bool IsGranted();

@@ -46,10 +46,15 @@ int RunWindow(const Activation& activation)
     Platform::AgentAccess::AllowStartingAgent();
     App::ForegroundApp app(activation);
     const Subscription activated = instance->Activated.Subscribe([&](const Activation& next) { app.Activate(next); });
-    // Logout ends the window as closing it does: SIGTERM, the session's end, or the session bus going away.
-    const Platform::Cancellation cancellation([&](auto) { app.Close(EXIT_SUCCESS); });
+    // Logout ends the window as closing it does: SIGTERM, the session's end, or the session bus going away. The work
+    // of the start that is still under way then starts no agent, which would outlive the session.
+    const auto logOut = [&] {
+        Platform::AgentAccess::AllowStartingAgent(false);
+        app.Close(EXIT_SUCCESS);
+    };
+    const Platform::Cancellation cancellation([&](auto) { logOut(); });
     Platform::SessionMonitor session;
-    const Subscription ended = session.Ended.Subscribe([&] { app.Close(EXIT_SUCCESS); });
+    const Subscription ended = session.Ended.Subscribe(logOut);
     const int exitCode = WaitFor(app.WaitUntilClosedAsync());
 
     // A start from now on opens a window of its own.
