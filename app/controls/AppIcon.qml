@@ -7,6 +7,4 @@ Image {
     source: Shell.theme.appLogo
     sourceSize { width: size; height: size }
     fillMode: Image.PreserveAspectFit
-
-    Accessible.ignored: true
 }

@@ -23,13 +23,12 @@ ButtonTemplate {
             size: 18
             Layout.rightMargin: button.text ? button.spacing : 0
         }
-        Label {
+        ThemedText {
             text: button.text
             color: button.textColor
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.maximumWidth: Math.ceil(implicitWidth)
-            Accessible.ignored: true
         }
         Item { Layout.fillWidth: true }
     }

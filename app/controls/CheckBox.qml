@@ -24,5 +24,5 @@ T.CheckBox {
     Accessible.onPressAction: button.clickForScreenReader()
 
     indicator: CheckMark { control: button }
-    contentItem: Label { text: button.text; Accessible.ignored: true }
+    contentItem: ThemedText { text: button.text }
 }

@@ -11,6 +11,4 @@ Image {
     sourceSize { width: size; height: size }
     fillMode: Image.Pad
     visible: name !== ""
-
-    Accessible.ignored: true
 }

@@ -28,14 +28,13 @@ ButtonTemplate {
         spacing: link.spacing
 
         Icon { name: link.iconName; color: link.color; size: 18 }
-        Label {
+        ThemedText {
             text: link.text
             color: link.color
             font.family: link.font.family
             font.pointSize: link.font.pointSize
             font.underline: link.hovered || Theme.isHighContrast
             Layout.fillWidth: true
-            Accessible.ignored: true
         }
     }
 

@@ -29,7 +29,7 @@ T.MenuItem {
         spacing: 12
 
         Icon { name: entry.checked ? "check" : entry.iconName; size: 18 }
-        Label { text: entry.text; elide: Text.ElideRight; Layout.fillWidth: true; Accessible.ignored: true }
+        ThemedText { text: entry.text; elide: Text.ElideRight; Layout.fillWidth: true }
         Icon { name: entry.subMenu ? "chevron-right" : ""; size: 16 }
     }
 

@@ -24,5 +24,5 @@ T.RadioButton {
     Accessible.onPressAction: button.clickForScreenReader()
 
     indicator: CheckMark { control: button; isRound: true }
-    contentItem: Label { text: button.text; Accessible.ignored: true }
+    contentItem: ThemedText { text: button.text }
 }

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
@@ -26,6 +28,8 @@ T.Control {
     // Keeps the children at the right however little room is left, as in the rows of a list.
     property bool isCompact: false
 
+    readonly property bool hasActionIcon: isClickable && isActionIconVisible && actionIcon !== ""
+    readonly property int actionIconSize: 16
     readonly property bool hasTexts: header !== "" || description !== ""
     readonly property bool hasContent: contentRow.children.length > 0
     readonly property bool isStacked: contentPlacement !== SettingCard.Right
@@ -38,7 +42,7 @@ T.Control {
     horizontalPadding: Theme.cardPadding
     verticalPadding: isFlat ? 9 : 13
     leftPadding: Theme.cardPadding + (headerIcon || isFlat ? indent : 0)
-    rightPadding: Theme.cardPadding + (action.visible ? action.size + 12 : 0)
+    rightPadding: Theme.cardPadding + (hasActionIcon ? actionIconSize + 12 : 0)
     focusPolicy: isClickable ? Qt.TabFocus : Qt.NoFocus
     Layout.fillWidth: true
     // A template's control replaces `Accessible.role` with its own, a filler (AccessibleItem).
@@ -91,13 +95,12 @@ T.Control {
                 width: parent.width
                 spacing: 2
 
-                Label { text: card.header; visible: text !== ""; Layout.fillWidth: true; Accessible.ignored: true }
-                Label {
+                ThemedText { text: card.header; visible: text !== ""; Layout.fillWidth: true }
+                ThemedText {
                     text: card.description
                     isSecondary: true
                     visible: text.trim() !== ""
                     Layout.fillWidth: true
-                    Accessible.ignored: true
                 }
             }
         }
@@ -122,22 +125,32 @@ T.Control {
 
         Rectangle { width: parent.width; height: 1; color: Theme.border; visible: card.isFlat }
 
-        Rectangle {
+        // What only a card that is a button has: its feedback, its pointer, its focus ring and its action's icon.
+        LazyItem {
             anchors.fill: parent
-            radius: backdrop.radius
-            color: Theme.feedback(pointer.containsMouse, pointer.pressed)
+            isShown: card.isClickable
+
+            sourceComponent: Rectangle {
+                radius: backdrop.radius
+                color: Theme.feedback(pointer.containsMouse, pointer.pressed)
+
+                MouseArea {
+                    id: pointer
+
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: card.clicked()
+                }
+
+                FocusFrame { anchors.margins: 0; control: card }
+
+                Icon {
+                    anchors { right: parent.right; rightMargin: Theme.cardPadding; verticalCenter: parent.verticalCenter }
+                    name: card.hasActionIcon ? card.actionIcon : ""
+                    size: card.actionIconSize
+                }
+            }
         }
-
-        MouseArea {
-            id: pointer
-
-            anchors.fill: parent
-            visible: card.isClickable
-            hoverEnabled: true
-            onClicked: card.clicked()
-        }
-
-        FocusFrame { anchors.margins: 0; control: card }
     }
 
     Icon {
@@ -145,13 +158,5 @@ T.Control {
         y: Math.round(card.topPadding + (card.isStacked && card.hasTexts ? textArea.y + texts.height / 2
                                                                          : card.availableHeight / 2) - size / 2)
         name: card.headerIcon
-    }
-
-    Icon {
-        id: action
-
-        anchors { right: parent.right; rightMargin: Theme.cardPadding; verticalCenter: parent.verticalCenter }
-        name: card.isClickable && card.isActionIconVisible ? card.actionIcon : ""
-        size: 16
     }
 }

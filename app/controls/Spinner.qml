@@ -9,7 +9,6 @@ Icon {
     color: Theme.accent
     antialiasing: true
 
-    Accessible.ignored: false
     Accessible.role: Accessible.Animation
     Accessible.name: qsTrId("Spinner/Name")
 

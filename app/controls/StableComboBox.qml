@@ -56,7 +56,7 @@ T.ComboBox {
 
     FontMetrics { id: metrics; font: Theme.body }
 
-    contentItem: Label { text: box.displayText; elide: Text.ElideRight; Accessible.ignored: true }
+    contentItem: ThemedText { text: box.displayText; elide: Text.ElideRight }
     background: ControlSurface { control: box; isDown: box.down }
 
     indicator: Icon {
@@ -90,11 +90,10 @@ T.ComboBox {
             box.activated(index)
         }
 
-        contentItem: Label {
+        contentItem: ThemedText {
             text: row.text
             font: box.fontOf(box.choices[row.index]?.key)
             elide: Text.ElideRight
-            Accessible.ignored: true
         }
         background: ListRow {
             isSelected: row.index === box.currentIndex

@@ -22,11 +22,10 @@ T.Switch {
     Accessible.onToggleAction: toggle.clickForScreenReader()
     Accessible.onPressAction: toggle.clickForScreenReader()
 
-    contentItem: Label {
+    contentItem: ThemedText {
         text: toggle.checked ? qsTrId("Switch/On") : qsTrId("Switch/Off")
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.NoWrap
-        Accessible.ignored: true
     }
 
     indicator: Rectangle {

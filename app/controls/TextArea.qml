@@ -37,11 +37,10 @@ T.TextArea {
 
     background: FieldSurface { isActive: area.activeFocus; hasError: area.hasError }
 
-    Label {
+    ThemedText {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: area.padding }
         text: area.placeholderText
         color: Theme.secondaryText
         visible: !area.length && !area.preeditText
-        Accessible.ignored: true
     }
 }

@@ -21,12 +21,11 @@ T.TextField {
 
     background: FieldSurface { isActive: field.activeFocus; hasError: field.hasError }
 
-    Label {
+    ThemedText {
         anchors { fill: parent; leftMargin: field.leftPadding; rightMargin: field.rightPadding }
         text: field.placeholderText
         color: Theme.secondaryText
         elide: Text.ElideRight
         visible: !field.length && !field.preeditText
-        Accessible.ignored: true
     }
 }

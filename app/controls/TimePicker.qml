@@ -26,7 +26,7 @@ RowLayout {
         Accessible.name: qsTrId("TimePicker/Hour")
     }
 
-    Label { text: ":"; Accessible.ignored: true }
+    ThemedText { text: ":" }
 
     StableComboBox {
         objectName: picker.objectName + "Minute"

@@ -19,7 +19,7 @@ ColumnLayout {
         spacing: 4
         Layout.fillWidth: true
 
-        Label { id: heading; width: parent.width; Accessible.ignored: true }
+        ThemedText { id: heading; width: parent.width }
     }
 
     spacing: 0

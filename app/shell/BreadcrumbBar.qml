@@ -30,12 +30,11 @@ RowLayout {
             Layout.maximumWidth: Math.ceil(implicitWidth)
             onClicked: bar.chosen(index)
 
-            contentItem: Label {
+            contentItem: ThemedText {
                 text: crumb.text
                 font: bar.font
                 color: crumb.hovered ? Theme.text : Theme.secondaryText
                 elide: Text.ElideRight
-                Accessible.ignored: true
             }
 
             background: Item {

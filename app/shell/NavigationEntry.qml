@@ -35,10 +35,9 @@ ButtonTemplate {
     }
 
     // The icon lies in the label's padding, so that an entry needs no layout of its own.
-    contentItem: Label {
+    contentItem: ThemedText {
         text: entry.text
         leftPadding: Theme.iconSize + 16
-        Accessible.ignored: true
 
         Icon {
             objectName: "MenuPicture" + entry.modelData.keyName

@@ -8,14 +8,13 @@ Rectangle {
     property string time
     property string date
 
-    component ClockText: Label {
+    component ClockText: ThemedText {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.NoWrap
         color: "white"
         style: Text.Raised
         styleColor: "#60000000"
-        Accessible.ignored: true
     }
 
     // Keeps the clock readable on a bright sky.
