@@ -2,9 +2,37 @@
 
 #include "app/shell/SvgFile.h"
 
-#include <QPainter>
-
 namespace Orvinel::SolvaneApp::App {
+namespace {
+
+/// One channel of a premultiplied colour times a coverage, rounded as Qt's painter rounds it.
+quint32 Scaled(quint32 channel, quint32 coverage)
+{
+    const quint32 product = channel * coverage;
+    return (product + (product >> 8) + 0x80) >> 8;
+}
+
+/// The shape in one colour, as a fill in `QPainter::CompositionMode_SourceIn` gives it. A painter takes longer to set
+/// up than this takes to run, and each icon of the first frame is coloured once.
+QImage Coloured(const QImage& shape, const QColor& color)
+{
+    if (shape.isNull())
+        return {};
+    QImage icon(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb ink = color.rgba64().premultiplied().toArgb32();
+    for (int y = 0; y < shape.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(icon.scanLine(y));
+        for (int x = 0; x < shape.width(); ++x) {
+            const quint32 coverage = qAlpha(from[x]);
+            to[x] = qRgba(int(Scaled(qRed(ink), coverage)), int(Scaled(qGreen(ink), coverage)),
+                          int(Scaled(qBlue(ink), coverage)), int(Scaled(qAlpha(ink), coverage)));
+        }
+    }
+    return icon;
+}
+
+} // namespace
 
 IconProvider::IconProvider()
     : QQuickImageProvider(Image)
@@ -21,14 +49,9 @@ QUrl IconProvider::Source(const QString& name, const QColor& color)
 
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    QImage icon = Shape(id.section('/', 0, -2), requestedSize).copy();
-    *size = icon.size();
-    if (!icon.isNull()) {
-        QPainter painter(&icon);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(icon.rect(), QColor('#' + id.section('/', -1)));
-    }
-    return icon;
+    const QImage shape = Shape(id.section('/', 0, -2), requestedSize);
+    *size = shape.size();
+    return Coloured(shape, QColor('#' + id.section('/', -1)));
 }
 
 void IconProvider::Prepare(const QString& name, QSize size)
