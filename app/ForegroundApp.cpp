@@ -230,6 +230,8 @@ void ForegroundApp::CreateWindow()
 
 QCoro::Task<> ForegroundApp::NextFrameAsync() const
 {
+    if (m_exitCode.IsComplete())
+        co_return;
     const Completion drawn;
     const auto done = [drawn] { drawn.Complete(); };
     const auto listening = std::make_unique<QObject>();

@@ -26,7 +26,8 @@ QCoro::Task<> StartAgentAsync(QString path)
     constexpr auto Pause = 20ms;
 
     const auto oneAtATime = co_await FileLock::AcquireAsync("agent-start", Patience);
-    if (IsAgentRunning())
+    // A logout that came during the wait starts none.
+    if (IsAgentRunning() || !mayStartAgent)
         co_return;
 
     // The window sets a new user up by itself. The agent need not do it again at the same time.
