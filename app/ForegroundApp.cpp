@@ -12,6 +12,7 @@
 #include "core/UserMessages.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
+#include "platform/base/ScopedVariable.h"
 #include "platform/gui/PortalChoosers.h"
 #include "platform/gui/WindowActivation.h"
 #include "platform/system/Package.h"
@@ -47,6 +48,8 @@ namespace {
 ForegroundApp* instance = nullptr;
 
 const QUrl WindowLayout("qrc:/qml/Solvane/MainWindow.qml");
+/// How many calls a function of the layouts runs in Qt's interpreter before it is compiled.
+const char JitCallThreshold[] = "QV4_JIT_CALL_THRESHOLD";
 const QUrl PaletteLayout("qrc:/qml/Solvane/ThemedPalette.qml");
 
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
@@ -159,7 +162,15 @@ ForegroundApp& ForegroundApp::Instance()
 void ForegroundApp::CreateEngine()
 {
     RegisterTypes();
+    // Qt's engine compiles a function of the layouts to machine code at its third call, and a start calls a few of
+    // them that often. Compiling them, into memory that is made executable page by page, cost the first frame about
+    // 2 ms, and a function that runs a hundred times is still compiled. The engine reads the number as the process's
+    // first engine is made; the programs that the window starts later get the user's own.
+    std::optional<ScopedVariable> compileLater;
+    if (!qEnvironmentVariableIsSet(JitCallThreshold))
+        compileLater.emplace(JitCallThreshold, "100");
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    compileLater.reset();
     m_engine->addImportPath(":/qml");
     m_icons = new IconProvider;
     m_engine->addImageProvider("icon", m_icons);

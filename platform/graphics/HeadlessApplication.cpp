@@ -1,32 +1,12 @@
 #include "platform/graphics/HeadlessApplication.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/ScopedVariable.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
 
 namespace Orvinel::SolvaneApp::Platform {
-namespace {
-
-/// Sets a variable for a while, so that the programs we start later find the user's own value.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value)
-        : m_name(name)
-        , m_before(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-    ~ScopedVariable() { m_before.isNull() ? qunsetenv(m_name) : qputenv(m_name, m_before); }
-
-private:
-    const char* m_name;
-    QByteArray m_before;
-};
-
-} // namespace
 
 std::unique_ptr<QCoreApplication> CreateHeadlessApplication(int& argc, char** argv)
 {
