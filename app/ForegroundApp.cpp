@@ -32,6 +32,10 @@
 
 #include <malloc.h>
 
+#include <array>
+#include <cstdlib>
+#include <thread>
+
 /// Generated from the classes that say `QML_ELEMENT`. Naming it keeps the linker from dropping it.
 void qml_register_types_Solvane();
 /// Those of two of Qt's modules, in their libraries.
@@ -57,10 +61,30 @@ QCoro::Task<> ShowMessageAsync(QString title, QString message)
     co_await Messages::ShowMessageAsync(title, message);
 }
 
+/// The size from which malloc maps a block of its own rather than taking it from an arena.
+constexpr int MappingThreshold = 1024 * 1024;
+
 /// Left to itself, glibc learns from the first freed pictures to keep blocks of their size, in every pool thread.
 void ReturnPicturesToTheSystem()
 {
-    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, MappingThreshold);
+}
+
+/// Qt's loader thread compiles the layouts into a malloc arena of its own, which glibc grows without padding: a page
+/// at a time, each page a system call that holds up every thread's page faults, about 560 of them up to the first
+/// frame. glibc hands the arena of a thread that has ended to the next thread that needs one, so a thread that takes
+/// and frees 4 MB, in blocks below the mapping threshold, leaves the loader an arena that grows no more before it has
+/// compiled the window's layouts, 2.7 MB. The freed pages are given back.
+void ReadyTheLoadersArena()
+{
+    std::thread([] {
+        // Volatile, or the compiler, seeing that nothing reads the blocks, takes none.
+        std::array<void* volatile, 4> blocks{};
+        for (void* volatile& block : blocks)
+            block = std::malloc(MappingThreshold - 4096);
+        for (void* block : blocks)
+            std::free(block);
+    }).join();
 }
 
 /// What the user does with the mouse, keys, touch or a tablet, whose events the window gets.
@@ -162,6 +186,7 @@ ForegroundApp& ForegroundApp::Instance()
 void ForegroundApp::CreateEngine()
 {
     RegisterTypes();
+    ReadyTheLoadersArena();
     // Qt's engine compiles a function of the layouts to machine code at its third call, and a start calls a few of
     // them that often. Compiling them, into memory that is made executable page by page, cost the first frame about
     // 2 ms, and a function that runs a hundred times is still compiled. The engine reads the number as the process's
