@@ -12,7 +12,8 @@
 #include "core/UserMessages.h"
 #include "core/telemetry/Telemetry.h"
 #include "data/Enums.h"
-#include "platform/base/ScopedVariable.h"
+#include "platform/base/ScopedEnvironmentVariable.h"
+#include "platform/base/Text.h"
 #include "platform/gui/PortalChoosers.h"
 #include "platform/gui/WindowActivation.h"
 #include "platform/system/Package.h"
@@ -34,6 +35,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 /// Generated from the classes that say `QML_ELEMENT`. Naming it keeps the linker from dropping it.
@@ -52,9 +55,9 @@ namespace {
 ForegroundApp* instance = nullptr;
 
 const QUrl WindowLayout("qrc:/qml/Solvane/MainWindow.qml");
+const QUrl PaletteLayout("qrc:/qml/Solvane/ThemedPalette.qml");
 /// How many calls a function of the layouts runs in Qt's interpreter before it is compiled.
 const char JitCallThreshold[] = "QV4_JIT_CALL_THRESHOLD";
-const QUrl PaletteLayout("qrc:/qml/Solvane/ThemedPalette.qml");
 
 QCoro::Task<> ShowMessageAsync(QString title, QString message)
 {
@@ -71,20 +74,25 @@ void ReturnPicturesToTheSystem()
 }
 
 /// Qt's loader thread compiles the layouts into a malloc arena of its own, which glibc grows without padding: a page
-/// at a time, each page a system call that holds up every thread's page faults, about 560 of them up to the first
-/// frame. glibc hands the arena of a thread that has ended to the next thread that needs one, so a thread that takes
-/// and frees 4 MB, in blocks below the mapping threshold, leaves the loader an arena that grows no more before it has
-/// compiled the window's layouts, 2.7 MB. The freed pages are given back.
+/// at a time, each page a system call, about 560 of them before the window's layouts were compiled. glibc hands the
+/// arena of a thread that has ended to the next thread that needs one, so a thread that takes and frees 4 MB, in
+/// blocks a page under the mapping threshold that `ReturnPicturesToTheSystem` has set, leaves the loader an arena
+/// whose first 4 MB are writable already: it grows without a system call. The freed pages are given back. Where
+/// another thread takes the arena first, or no thread can start, the loader only grows its own as before.
 void ReadyTheLoadersArena()
 {
-    std::thread([] {
-        // Volatile, or the compiler, seeing that nothing reads the blocks, takes none.
-        std::array<void* volatile, 4> blocks{};
-        for (void* volatile& block : blocks)
-            block = std::malloc(MappingThreshold - 4096);
-        for (void* block : blocks)
-            std::free(block);
-    }).join();
+    try {
+        std::thread([] {
+            // Volatile, or the compiler, seeing that nothing reads the blocks, takes none.
+            std::array<void* volatile, 4> blocks{};
+            for (void* volatile& block : blocks)
+                block = std::malloc(MappingThreshold - 4096);
+            for (void* block : blocks)
+                std::free(block);
+        }).join();
+    } catch (const std::system_error& error) {
+        PrintError(Format("No thread can start: {0}", MessageOf(error)));
+    }
 }
 
 /// What the user does with the mouse, keys, touch or a tablet, whose events the window gets.
@@ -187,11 +195,12 @@ void ForegroundApp::CreateEngine()
 {
     RegisterTypes();
     ReadyTheLoadersArena();
-    // Qt's engine compiles a function of the layouts to machine code at its third call, and a start calls a few of
-    // them that often. Compiling them, into memory that is made executable page by page, cost the first frame about
-    // 2 ms, and a function that runs a hundred times is still compiled. The engine reads the number as the process's
-    // first engine is made; the programs that the window starts later get the user's own.
-    std::optional<ScopedVariable> compileLater;
+    // Qt's engine compiles a function of the layouts to machine code after three calls in its interpreter, and a start
+    // calls a few of them that often. Compiling them, into memory that is made executable page by page, cost the
+    // first frame about 2 ms; a function that runs a hundred times is still compiled. Qt reads the number once, for
+    // every engine of the process, as the first is made. The programs that the window starts later find the
+    // environment as the user left it.
+    std::optional<ScopedEnvironmentVariable> compileLater;
     if (!qEnvironmentVariableIsSet(JitCallThreshold))
         compileLater.emplace(JitCallThreshold, "100");
     m_engine = std::make_unique<QQmlApplicationEngine>();

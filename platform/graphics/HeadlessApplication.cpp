@@ -1,7 +1,7 @@
 #include "platform/graphics/HeadlessApplication.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/base/ScopedVariable.h"
+#include "platform/base/ScopedEnvironmentVariable.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -11,10 +11,10 @@ namespace Orvinel::SolvaneApp::Platform {
 std::unique_ptr<QCoreApplication> CreateHeadlessApplication(int& argc, char** argv)
 {
     // The cheapest platform that has fontconfig's fonts: "offscreen" would load the X11 and OpenGL libraries.
-    const ScopedVariable platform("QT_QPA_PLATFORM", "minimal:enable_fonts");
+    const ScopedEnvironmentVariable platform("QT_QPA_PLATFORM", "minimal:enable_fonts");
     // GTK's theme ends the process when it finds no display.
-    const ScopedVariable theme("QT_QPA_PLATFORMTHEME", "");
-    const ScopedVariable plugins("QT_QPA_GENERIC_PLUGINS", "");
+    const ScopedEnvironmentVariable theme("QT_QPA_PLATFORMTHEME", "");
+    const ScopedEnvironmentVariable plugins("QT_QPA_GENERIC_PLUGINS", "");
     // Qt looks for a Wayland session whichever platform it is given, and warns of what it finds or misses.
     const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType type, const auto&, const QString& message) {
         if (type != QtWarningMsg)
