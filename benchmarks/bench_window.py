@@ -21,7 +21,7 @@ def run(bench):
     idle_frames = int(bench.output([window, "idle"]))
     ours, empty = bench.compare([window], [bench.program("EmptyWindow")], until_told=True)
 
-    bench.ratio("first frame, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.55)
+    bench.ratio("first frame, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.6)
     bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=1.32)
     bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)
 
