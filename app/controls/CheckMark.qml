@@ -14,7 +14,7 @@ Rectangle {
     height: 20
     radius: isRound ? 10 : 5
     opacity: enabled ? 1 : 0.4
-    color: control.checked ? Theme.accent : Theme.feedback(control.hovered, control.down)
+    color: control.checked ? Theme.accent : control.down ? Theme.pressed : control.hovered ? Theme.hover : "transparent"
     border.color: control.checked ? Theme.accent : Theme.strongBorder
 
     Icon {

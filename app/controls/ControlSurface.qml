@@ -17,7 +17,7 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         radius: surface.radius
-        color: Theme.feedback(surface.enabled && surface.control.hovered, surface.isDown)
+        color: surface.isDown ? Theme.pressed : surface.enabled && surface.control.hovered ? Theme.hover : "transparent"
     }
 
     FocusFrame { control: surface.control }

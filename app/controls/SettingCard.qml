@@ -132,7 +132,7 @@ T.Control {
 
             sourceComponent: Rectangle {
                 radius: backdrop.radius
-                color: Theme.feedback(pointer.containsMouse, pointer.pressed)
+                color: pointer.pressed ? Theme.pressed : pointer.containsMouse ? Theme.hover : "transparent"
 
                 MouseArea {
                     id: pointer

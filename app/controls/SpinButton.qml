@@ -14,7 +14,7 @@ T.SpinBox {
         width: 26
         height: parent.height - 8
         radius: 4
-        color: Theme.feedback(enabled && button.hovered, button.pressed)
+        color: button.pressed ? Theme.pressed : enabled && button.hovered ? Theme.hover : "transparent"
 
         Icon { id: icon; anchors.centerIn: parent; size: 16 }
     }

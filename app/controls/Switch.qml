@@ -35,7 +35,7 @@ T.Switch {
         height: 22
         radius: height / 2
         opacity: toggle.enabled ? 1 : 0.4
-        color: toggle.checked ? Theme.accent : Theme.feedback(toggle.hovered, toggle.down)
+        color: toggle.checked ? Theme.accent : toggle.down ? Theme.pressed : toggle.hovered ? Theme.hover : "transparent"
         border.color: toggle.checked ? Theme.accent : Theme.strongBorder
 
         Rectangle {

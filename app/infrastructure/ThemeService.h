@@ -10,7 +10,7 @@
 
 namespace Orvinel::SolvaneApp::App {
 
-/// Joins the user's choice of theme with the system's look. Theme.qml makes the window's colours from it and takes its
+/// Joins the user's choice of theme with the system's look. Theme makes the window's colours from it and takes its
 /// fonts, and the packaged pictures come in the variant that suits them.
 class ThemeService : public Orvinel::SolvaneApp::App::BindableBase {
     Q_OBJECT
