@@ -31,10 +31,12 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <dlfcn.h>
 #include <malloc.h>
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -73,26 +75,48 @@ void ReturnPicturesToTheSystem()
     mallopt(M_MMAP_THRESHOLD, MappingThreshold);
 }
 
+/// Runs the work on a thread of its own, and waits for it if told to. Where no thread can start, the start goes on
+/// without the work, which would only have made it quicker.
+void RunOnThread(std::function<void()> work, bool isAwaited)
+{
+    try {
+        std::thread thread(std::move(work));
+        if (isAwaited)
+            thread.join();
+        else
+            thread.detach();
+    } catch (const std::system_error& error) {
+        PrintError(Format("No thread can start: {0}", MessageOf(error)));
+    }
+}
+
 /// Qt's loader thread compiles the layouts into a malloc arena of its own, which glibc grows without padding: a page
 /// at a time, each page a system call, about 560 of them before the window's layouts were compiled. glibc hands the
 /// arena of a thread that has ended to the next thread that needs one, so a thread that takes and frees 4 MB, in
 /// blocks a page under the mapping threshold that `ReturnPicturesToTheSystem` has set, leaves the loader an arena
 /// whose first 4 MB are writable already: it grows without a system call. The freed pages are given back. Where
-/// another thread takes the arena first, or no thread can start, the loader only grows its own as before.
+/// another thread takes the arena first, the loader only grows its own as before.
 void ReadyTheLoadersArena()
 {
-    try {
-        std::thread([] {
+    RunOnThread(
+        [] {
             // Volatile, or the compiler, seeing that nothing reads the blocks, takes none.
             std::array<void* volatile, 4> blocks{};
             for (void* volatile& block : blocks)
                 block = std::malloc(MappingThreshold - 4096);
             for (void* block : blocks)
                 std::free(block);
-        }).join();
-    } catch (const std::system_error& error) {
-        PrintError(Format("No thread can start: {0}", MessageOf(error)));
-    }
+        },
+        true);
+}
+
+/// Qt's loader thread loads the QtQuick.Templates plug-in when it first compiles a layout that imports it, and with it
+/// the library of Qt's control templates, whose relocations took the loader about 2 ms while the window waited for its
+/// layouts. Loaded on a thread of its own once the loader has started, the library is there when the plug-in needs it.
+/// The library stays loaded, as the plug-in would keep it.
+void LoadTemplatesAhead()
+{
+    RunOnThread([] { static_cast<void>(dlopen(SOLVANE_TEMPLATES_LIBRARY, RTLD_NOW)); }, false);
 }
 
 /// What the user does with the mouse, keys, touch or a tablet, whose events the window gets.
@@ -205,6 +229,8 @@ void ForegroundApp::CreateEngine()
         compileLater.emplace(JitCallThreshold, "100");
     m_engine = std::make_unique<QQmlApplicationEngine>();
     compileLater.reset();
+    // After the engine, whose loader thread has taken the arena readied for it by now.
+    LoadTemplatesAhead();
     m_engine->addImportPath(":/qml");
     m_icons = new IconProvider;
     m_engine->addImageProvider("icon", m_icons);
