@@ -112,8 +112,8 @@ void ReadyTheLoadersArena()
 
 /// Qt's loader thread loads the QtQuick.Templates plug-in when it first compiles a layout that imports it, and with it
 /// the library of Qt's control templates, whose relocations took the loader about 2 ms while the window waited for its
-/// layouts. Loaded on a thread of its own once the loader has started, the library is there when the plug-in needs it.
-/// The library stays loaded, as the plug-in would keep it.
+/// layouts. Loaded on a thread of its own once the loader has started, the library is there, or nearly so, when the
+/// plug-in needs it: a loader that comes first waits for it. The library stays loaded, as the plug-in would keep it.
 void LoadTemplatesAhead()
 {
     RunOnThread([] { static_cast<void>(dlopen(SOLVANE_TEMPLATES_LIBRARY, RTLD_NOW)); }, false);

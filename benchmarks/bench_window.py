@@ -1,6 +1,7 @@
 """The window with the software renderer: opening it, up to the first frame that shows a page, and its viewer."""
 
 import json
+import statistics
 
 SCREEN = {"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
 
@@ -19,10 +20,11 @@ def run(bench):
 
     # This first start also sets the profile up.
     idle_frames = int(bench.output([window, "idle"]))
-    ours, empty = bench.compare([window], [bench.program("EmptyWindow")], until_told=True)
+    samples = bench.rounds([window], [bench.program("EmptyWindow")], until_told=True)
+    ours, empty = (statistics.median(costs) for costs in zip(*((a.memory, b.memory) for a, b in samples)))
 
-    bench.ratio("first frame, against an empty Qt Quick Controls window", ours.time, empty.time, "ms", at_most=1.6)
-    bench.ratio("peak memory, against the same", ours.memory, empty.memory, "MB", at_most=1.32)
+    bench.paired_ratio("first frame, against an empty Qt Quick Controls window", samples, "ms", at_most=1.6)
+    bench.ratio("peak memory, against the same", ours, empty, "MB", at_most=1.3)
     bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)
 
     stall, after_10, after_200 = map(int, bench.output([bench.program("BrowsePictures")]).split())

@@ -95,6 +95,14 @@ class Bench:
     def ratio(self, what, ours, reference, unit, at_most=None):
         self.figure(what, ours / reference, "x", at_most=at_most, note=f"{ours:.1f} / {reference:.1f} {unit}")
 
+    def paired_ratio(self, what, samples, unit, at_most=None):
+        """The first command's time against the second's, from the samples that `rounds` took: the median of each round's
+        ratio, where the machine's speed, which can change between rounds as other work on it comes and goes, is the
+        same for both. The note gives the medians."""
+        ours, reference = (statistics.median(costs) for costs in zip(*((a.time, b.time) for a, b, *_ in samples)))
+        ratio = statistics.median(a.time / b.time for a, b, *_ in samples)
+        self.figure(what, ratio, "x", at_most=at_most, note=f"{ours:.1f} / {reference:.1f} {unit}")
+
     def figure(self, what, value, unit, at_most=None, at_least=None, note=""):
         goal = ""
         if at_most is not None or at_least is not None:

@@ -3,6 +3,7 @@
 #include "app/ForegroundApp.h"
 #include "app/infrastructure/ThemeService.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvinel::SolvaneApp::App {
@@ -65,9 +66,14 @@ Theme::Theme(const ThemeService& service)
 
 void Theme::UpdateColors()
 {
-    m_isDark = m_service.IsDark();
-    m_isHighContrast = m_service.IsHighContrast();
-    m_colors = Colors::Of(m_isDark, m_isHighContrast, m_service.Accent());
+    const bool isDark = m_service.IsDark();
+    const bool isHighContrast = m_service.IsHighContrast();
+    const Colors colors = Colors::Of(isDark, isHighContrast, m_service.Accent());
+    if (isDark == m_isDark && isHighContrast == m_isHighContrast && colors == m_colors)
+        return;
+    m_isDark = isDark;
+    m_isHighContrast = isHighContrast;
+    m_colors = colors;
     Q_EMIT colorsChanged();
 }
 
@@ -113,7 +119,8 @@ QFont Theme::Title() const
 
 QColor Theme::faded(const QColor& color, qreal opacity)
 {
-    return QColor::fromRgbF(color.redF(), color.greenF(), color.blueF(), static_cast<float>(opacity));
+    return QColor::fromRgbF(color.redF(), color.greenF(), color.blueF(),
+                            static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -75,6 +75,7 @@ public:
         QColor Ink, Paper;
 
         static Colors Of(bool isDark, bool isHighContrast, const QColor& accent);
+        bool operator==(const Colors&) const = default;
     };
 
     /// Follows the window's ThemeService.

@@ -6,10 +6,13 @@
 // answers before one of its waits runs out, for instance.
 //
 // The watched pages are kept shut. Each access stops, its page is opened for the one instruction that makes it, and
-// then shut again; one access at a time across the threads, so that no thread reads through a page that another has
-// opened. The kernel's own reads, of a constant passed to a system call, fail rather than stop, and go unnoted.
+// then shut again; one stopped access at a time across the threads, so that none shuts a page under another's
+// instruction. Another thread that reaches a page while it is open goes through unnoted, which the three starts that
+// scripts/startup-order merges make up for. The kernel's own reads, of a constant passed to a system call, fail rather
+// than stop, and go unnoted.
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
@@ -47,7 +50,8 @@ std::vector<unsigned char> readLines;
 Watched code;
 std::vector<unsigned char> ranBytes;
 
-/// The thread whose access is let through, or none. An instruction may reach across two pages, and stop at each.
+/// The thread whose access is let through, or none. An instruction may reach across two pages of code and two of data,
+/// and stop at each.
 std::atomic<pid_t> reader{0};
 thread_local std::array<unsigned long, 4> openPages __attribute__((tls_model("initial-exec")));
 thread_local unsigned openCount __attribute__((tls_model("initial-exec"))) = 0;
@@ -79,6 +83,9 @@ void OnAccess(int, siginfo_t* info, void* context)
 
 void OnStep(int, siginfo_t*, void* context)
 {
+    // A trap of the program's own.
+    if (openCount == 0)
+        return;
     for (unsigned i = 0; i < openCount; ++i)
         mprotect(reinterpret_cast<void*>(openPages[i]), PageSize, PROT_NONE);
     openCount = 0;
@@ -127,6 +134,8 @@ void Write(const char* variable, const Watched& where, const std::vector<unsigne
     if (!path)
         return;
     FILE* file = fopen(path, "w");
+    if (!file)
+        abort();
     for (unsigned long index = 0; index < accesses.size(); ++index) {
         if (accesses[index])
             fprintf(file, "%lx\n", where.From - loadedAt + index * unit);
@@ -153,6 +162,11 @@ void Write(const char* variable, const Watched& where, const std::vector<unsigne
     sigaction(SIGSEGV, &action, nullptr);
     action.sa_sigaction = OnStep;
     sigaction(SIGTRAP, &action, nullptr);
+    // A child that a plain fork made has only the forking thread, whichever thread held the turn.
+    pthread_atfork(nullptr, nullptr, [] {
+        reader.store(0);
+        openCount = 0;
+    });
     for (const Watched* where : {&data, &code})
         mprotect(reinterpret_cast<void*>(where->From), where->To - where->From, PROT_NONE);
 }
