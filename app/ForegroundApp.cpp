@@ -14,6 +14,7 @@
 #include "data/Enums.h"
 #include "platform/base/ScopedEnvironmentVariable.h"
 #include "platform/base/Text.h"
+#include "platform/graphics/FontSet.h"
 #include "platform/gui/PortalChoosers.h"
 #include "platform/gui/WindowActivation.h"
 #include "platform/system/Package.h"
@@ -36,7 +37,7 @@
 
 #include <array>
 #include <cstdlib>
-#include <functional>
+#include <future>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -75,19 +76,26 @@ void ReturnPicturesToTheSystem()
     mallopt(M_MMAP_THRESHOLD, MappingThreshold);
 }
 
-/// Runs the work on a thread of its own, and waits for it if told to. Where no thread can start, the start goes on
-/// without the work, which would only have made it quicker.
-void RunOnThread(std::function<void()> work, bool isAwaited)
+/// Starts the work on a thread of its own. Where no thread can start, the start goes on without the work, which would
+/// only have made it quicker, and the thread is empty.
+template <typename Work>
+std::jthread StartOnThread(Work work)
 {
     try {
-        std::thread thread(std::move(work));
-        if (isAwaited)
-            thread.join();
-        else
-            thread.detach();
+        return std::jthread(std::move(work));
     } catch (const std::system_error& error) {
         PrintError(Format("No thread can start: {0}", MessageOf(error)));
+        return {};
     }
+}
+
+/// Runs the work on a thread of its own, and waits for it if told to.
+template <typename Work>
+void RunOnThread(Work work, bool isAwaited)
+{
+    std::jthread thread = StartOnThread(std::move(work));
+    if (!isAwaited && thread.joinable())
+        thread.detach();
 }
 
 /// Qt's loader thread compiles the layouts into a malloc arena of its own, which glibc grows without padding: a page
@@ -217,7 +225,22 @@ ForegroundApp& ForegroundApp::Instance()
 /// The engine compiles layouts on a thread of its own. It starts on the window's while the lower layers start here.
 void ForegroundApp::CreateEngine()
 {
-    RegisterTypes();
+    // Two steps that need no engine take a thread of their own while the engine starts: registering Solvane's types,
+    // which the engine's loader waits for, and fontconfig's parsing of its configuration, which the first font lookup
+    // would do and which cost this thread about 6 ms. fontconfig reads the environment without the lock that setting a
+    // variable takes, so it waits until the environment is the user's again. Started before the loader's arena is
+    // readied, the thread takes an arena of its own, and leaves that one to the loader.
+    std::promise<void> registering;
+    std::promise<void> restoring;
+    const std::future<void> registered = registering.get_future();
+    m_preparation = StartOnThread([registering = std::move(registering), restored = restoring.get_future()]() mutable {
+        RegisterTypes();
+        registering.set_value();
+        restored.wait();
+        FontSet::LoadConfiguration();
+    });
+    if (!m_preparation.joinable())
+        RegisterTypes();
     ReadyTheLoadersArena();
     // Qt's engine compiles a function of the layouts to machine code after three calls in its interpreter, and a start
     // calls a few of them that often. Compiling them, into memory that is made executable page by page, cost the
@@ -229,12 +252,14 @@ void ForegroundApp::CreateEngine()
         compileLater.emplace(JitCallThreshold, "100");
     m_engine = std::make_unique<QQmlApplicationEngine>();
     compileLater.reset();
+    restoring.set_value();
     // After the engine, whose loader thread has taken the arena readied for it by now.
     LoadTemplatesAhead();
     m_engine->addImportPath(":/qml");
     m_icons = new IconProvider;
     m_engine->addImageProvider("icon", m_icons);
     m_engine->addImageProvider("picture", new PictureProvider);
+    registered.wait();
     new QQmlComponent(m_engine.get(), WindowLayout, QQmlComponent::Asynchronous, m_engine.get());
 }
 
@@ -248,6 +273,8 @@ void ForegroundApp::CreateWindow()
     // only then. Made here, they cost nothing: the engine's thread is still compiling the window's layouts. A word,
     // unlike a letter, is shaped, which readies each style's shaping too. Between the steps, the loader thread gets
     // what it waits for.
+    if (m_preparation.joinable())
+        m_preparation.join();
     QFontDatabase::families();
     ServeLoader();
     for (const QFont& style : m_theme->TextStyles()) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <thread>
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -52,6 +53,8 @@ private:
     void ShowWindow();
     void OnVisibilityChanged();
 
+    /// Registers the types and loads the fonts' configuration while the engine starts; empty where no thread could.
+    std::jthread m_preparation;
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<Navigator> m_navigation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

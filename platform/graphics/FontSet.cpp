@@ -41,6 +41,12 @@ bool Covers(const QString& tag, const QString& language)
 
 } // namespace
 
+void LoadConfiguration()
+{
+    // A configuration that cannot be loaded is reported by the lookup that needs it.
+    static_cast<void>(FcInit());
+}
+
 void ForEachFace(const std::function<void(const Face&)>& visit,
                  const std::function<void(const std::exception&, const Face&)>& onFailure)
 {

@@ -23,6 +23,10 @@ struct Face {
 void ForEachFace(const std::function<void(const Face&)>& visit,
                  const std::function<void(const std::exception&, const Face&)>& onFailure);
 
+/// Loads fontconfig's configuration and the caches of its fonts, which the process's first font lookup would load
+/// otherwise: most of what a window's first text costs. Safe on any thread, and once loaded, it is kept.
+void LoadConfiguration();
+
 /// The name of the language, or failing that of English; null when the face has neither. Tags match without regard
 /// to case, and a tag without a region ("de") stands for all of its regions ("de-AT").
 QString NameIn(const QList<LocalizedName>& names, const QString& language);
