@@ -269,18 +269,11 @@ void ForegroundApp::CreateWindow()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    // The first frame needs the list of fonts, an engine for each text style and the menu's icons, which Qt would make
-    // only then. Made here, they cost nothing: the engine's thread is still compiling the window's layouts. A word,
-    // unlike a letter, is shaped, which readies each style's shaping too. Between the steps, the loader thread gets
-    // what it waits for.
-    if (m_preparation.joinable())
-        m_preparation.join();
-    QFontDatabase::families();
-    ServeLoader();
-    for (const QFont& style : m_theme->TextStyles()) {
-        QFontMetricsF(style).horizontalAdvance(QStringLiteral("Solvane"));
-        ServeLoader();
-    }
+    // The first frame needs the menu's icons, the list of fonts and an engine for each text style, which Qt would make
+    // only then. Made here, they cost nothing: the engine's thread is still compiling the window's layouts. The icons
+    // come first, while fontconfig's configuration may still be loading. A word, unlike a letter, is shaped, which
+    // readies each style's shaping too. Between the steps, the loader thread gets what it waits for.
+    //
     // The menu's icons, at the scale of the primary screen, where the window is first placed.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize iconSize = QSize(m_theme->IconSize(), m_theme->IconSize()) * (screen ? screen->devicePixelRatio() : 1);
@@ -290,6 +283,14 @@ void ForegroundApp::CreateWindow()
             m_icons->Prepare(item->IconUrl().toString(), iconSize);
             ServeLoader();
         }
+    }
+    if (m_preparation.joinable())
+        m_preparation.join();
+    QFontDatabase::families();
+    ServeLoader();
+    for (const QFont& style : m_theme->TextStyles()) {
+        QFontMetricsF(style).horizontalAdvance(QStringLiteral("Solvane"));
+        ServeLoader();
     }
     // Waits for the window's layouts. The engine's thread goes on with the first page's while this one makes the
     // window, and the page's loader finds them ready.
