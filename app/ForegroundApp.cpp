@@ -76,8 +76,8 @@ void ReturnPicturesToTheSystem()
     mallopt(M_MMAP_THRESHOLD, MappingThreshold);
 }
 
-/// Starts the work on a thread of its own. Where no thread can start, the start goes on without the work, which would
-/// only have made it quicker, and the thread is empty.
+/// Starts the work on a thread of its own. Where no thread can start, it says so and gives an empty thread, and the
+/// caller goes on without it.
 template <typename Work>
 std::jthread StartOnThread(Work work)
 {
@@ -94,8 +94,16 @@ template <typename Work>
 void RunOnThread(Work work, bool isAwaited)
 {
     std::jthread thread = StartOnThread(std::move(work));
-    if (!isAwaited && thread.joinable())
-        thread.detach();
+    if (thread.joinable())
+        isAwaited ? thread.join() : thread.detach();
+}
+
+/// glibc gives a thread its malloc arena at the thread's first allocation.
+void TakeAnArena()
+{
+    // Volatile, or the compiler, seeing that nothing reads the block, takes none.
+    void* volatile block = std::malloc(1);
+    std::free(block);
 }
 
 /// Qt's loader thread compiles the layouts into a malloc arena of its own, which glibc grows without padding: a page
@@ -225,21 +233,29 @@ ForegroundApp& ForegroundApp::Instance()
 /// The engine compiles layouts on a thread of its own. It starts on the window's while the lower layers start here.
 void ForegroundApp::CreateEngine()
 {
-    // Two steps that need no engine take a thread of their own while the engine starts: registering Solvane's types,
-    // which the engine's loader waits for, and fontconfig's parsing of its configuration, which the first font lookup
-    // would do and which cost this thread about 6 ms. fontconfig reads the environment without the lock that setting a
-    // variable takes, so it waits until the environment is the user's again. Started before the loader's arena is
-    // readied, the thread takes an arena of its own, and leaves that one to the loader.
+    // Two steps that need no engine take a thread of their own: registering Solvane's types, while the engine starts,
+    // and fontconfig's parsing of its configuration, which the first font lookup would do and which cost this thread
+    // about 6 ms. fontconfig reads the environment without the lock that setting a variable takes, so it waits until
+    // the engine is made and the environment is the user's again; declared before `compileLater`, `restoring` lets it
+    // go only once the environment is restored, even where the engine cannot be made. The thread takes an arena of its
+    // own before the loader's is readied, and keeps it until it ends.
+    std::promise<void> starting;
     std::promise<void> registering;
     std::promise<void> restoring;
+    const std::future<void> started = starting.get_future();
     const std::future<void> registered = registering.get_future();
-    m_preparation = StartOnThread([registering = std::move(registering), restored = restoring.get_future()]() mutable {
+    m_preparation = StartOnThread([starting = std::move(starting), registering = std::move(registering),
+                                   restored = restoring.get_future()]() mutable {
+        TakeAnArena();
+        starting.set_value();
         RegisterTypes();
         registering.set_value();
         restored.wait();
         FontSet::LoadConfiguration();
     });
-    if (!m_preparation.joinable())
+    if (m_preparation.joinable())
+        started.wait();
+    else
         RegisterTypes();
     ReadyTheLoadersArena();
     // Qt's engine compiles a function of the layouts to machine code after three calls in its interpreter, and a start
@@ -259,7 +275,8 @@ void ForegroundApp::CreateEngine()
     m_icons = new IconProvider;
     m_engine->addImageProvider("icon", m_icons);
     m_engine->addImageProvider("picture", new PictureProvider);
-    registered.wait();
+    if (m_preparation.joinable())
+        registered.wait();
     new QQmlComponent(m_engine.get(), WindowLayout, QQmlComponent::Asynchronous, m_engine.get());
 }
 
@@ -284,6 +301,7 @@ void ForegroundApp::CreateWindow()
             ServeLoader();
         }
     }
+    // Waits for fontconfig's configuration, which the list of fonts needs.
     if (m_preparation.joinable())
         m_preparation.join();
     QFontDatabase::families();

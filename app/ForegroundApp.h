@@ -53,7 +53,7 @@ private:
     void ShowWindow();
     void OnVisibilityChanged();
 
-    /// Registers the types and loads the fonts' configuration while the engine starts; empty where no thread could.
+    /// Registers the types and loads the fonts' configuration as the engine starts, until the first font lookup.
     std::jthread m_preparation;
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<Navigator> m_navigation;

@@ -43,7 +43,7 @@ bool Covers(const QString& tag, const QString& language)
 
 void LoadConfiguration()
 {
-    // A configuration that cannot be loaded is reported by the lookup that needs it.
+    // A failure is left to the first lookup, which tries again.
     static_cast<void>(FcInit());
 }
 

@@ -24,7 +24,8 @@ void ForEachFace(const std::function<void(const Face&)>& visit,
                  const std::function<void(const std::exception&, const Face&)>& onFailure);
 
 /// Loads fontconfig's configuration and the caches of its fonts, which the process's first font lookup would load
-/// otherwise: most of what a window's first text costs. Safe on any thread, and once loaded, it is kept.
+/// otherwise, and keeps them. On any thread, while no other thread sets an environment variable: fontconfig reads the
+/// environment without the lock that setting one takes.
 void LoadConfiguration();
 
 /// The name of the language, or failing that of English; null when the face has neither. Tags match without regard
