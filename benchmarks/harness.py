@@ -79,12 +79,17 @@ class Bench:
         return Cost((end - start) / 1e6, (usage.ru_utime + usage.ru_stime) * 1000, usage.ru_maxrss / 1024)
 
     def rounds(self, *commands, before=lambda: None, rounds=21, until_told=False):
-        """Each round's costs of the commands. They take turns, so that other load on the machine falls on all alike,
-        and a first round, left out, warms the caches. `before` runs ahead of each round."""
+        """Each round's costs of the commands, in the order given. They take turns, so that other load on the machine
+        falls on all alike, and a first round, left out, warms the caches. Each round starts with the next command, as
+        the first of a round runs a little faster than the others. `before` runs ahead of each round."""
         samples = []
-        for _ in range(1 + rounds):
+        for round_number in range(1 + rounds):
             before()
-            samples.append([self.cost(command, until_told) for command in commands])
+            costs = [None] * len(commands)
+            for turn in range(len(commands)):
+                index = (round_number + turn) % len(commands)
+                costs[index] = self.cost(commands[index], until_told)
+            samples.append(costs)
         return samples[1:]
 
     def compare(self, *commands, before=lambda: None, rounds=21, until_told=False):
