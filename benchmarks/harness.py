@@ -94,7 +94,11 @@ class Bench:
 
     def compare(self, *commands, before=lambda: None, rounds=21, until_told=False):
         """The commands' median costs, taken as `rounds` takes them."""
-        samples = self.rounds(*commands, before=before, rounds=rounds, until_told=until_told)
+        return self.medians(self.rounds(*commands, before=before, rounds=rounds, until_told=until_told))
+
+    @staticmethod
+    def medians(samples):
+        """Each command's median costs, from the samples that `rounds` took."""
         return [Cost(*map(statistics.median, zip(*costs))) for costs in zip(*samples)]
 
     def ratio(self, what, ours, reference, unit, at_most=None):

@@ -18,6 +18,9 @@
 
 #include <QFileInfo>
 #include <QPainter>
+#include <QThreadPool>
+
+#include <future>
 
 namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
 
@@ -94,10 +97,69 @@ bool NeedsGround(QRect bounds, QSize size)
     return !bounds.isEmpty() && (bounds.width() < size.width() || bounds.height() < size.height());
 }
 
-/// With `isWhole`, nothing will be drawn on the fitted picture. If it is a JPEG that is neither flipped nor turned, and
-/// fills the display, it is then encoded band by band as it is fitted, and never held whole.
+/// The text and its shadow, drawn on the pool from the moment this is made: the text needs none of the picture's
+/// pixels, so its fonts load while the picture is decoded. Made before the fit that waits for it starts, it is ahead of
+/// the fit in the pool's queue, however few threads the pool has.
+class TextDrawing {
+public:
+    TextDrawing(QSize size, const std::optional<PictureTextOverlayOptions>& options)
+        : m_size(size)
+    {
+        // Shared with the drawing, which goes on alone if a fit that failed ends first.
+        const auto drawing = std::make_shared<std::promise<Drawn>>();
+        m_drawn = drawing->get_future().share();
+        if (!options || !TextLayout::HasAnythingToDraw(*options)) {
+            drawing->set_value({});
+            return;
+        }
+        QThreadPool::globalInstance()->start([drawing, size, options = *options] {
+            Drawn drawn;
+            try {
+                const TextLayout layout(size, options);
+                drawn.Point = layout.Box().topLeft();
+                drawn.Layer = RenderTextLayer(layout, size, options);
+            } catch (...) {
+                drawn.Failure = std::current_exception();
+            }
+            drawing->set_value(std::move(drawn));
+        });
+    }
+
+    /// Waits for it, on any thread. Null when there is nothing to draw, or after a failure.
+    const QImage& Layer() const { return m_drawn.get().Layer; }
+
+    /// On the event loop. Waits for the drawing, which may still run where the fit failed.
+    void ReportFailure() const
+    {
+        const Drawn& drawn = m_drawn.get();
+        if (!drawn.Failure)
+            return;
+        try {
+            std::rethrow_exception(drawn.Failure);
+        } catch (const std::exception& error) {
+            Properties properties;
+            AddSize(properties, m_size);
+            properties.Set("PointToDraw.X", drawn.Point ? ToText(float(drawn.Point->x())) : QString());
+            properties.Set("PointToDraw.Y", drawn.Point ? ToText(float(drawn.Point->y())) : QString());
+            Telemetry::TrackException(error, ExceptionCode::IHP004, properties);
+        }
+    }
+
+private:
+    struct Drawn {
+        QImage Layer;
+        std::optional<QPointF> Point;
+        std::exception_ptr Failure;
+    };
+
+    QSize m_size;
+    std::shared_future<Drawn> m_drawn;
+};
+
+/// If the picture is a JPEG that is neither flipped nor turned, and fills the display, it is encoded band by band as
+/// it is fitted, the text drawn on the bands that it crosses, and never held whole.
 void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags,
-         bool isWhole)
+         const TextDrawing& text)
 {
     FitTransform transform;
     const SharedPicture picture = DecodeShared(source, [&](const PictureInfo& properties) {
@@ -106,15 +168,28 @@ void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions&
         rendering.Bounds = transform.Bounds;
         return Cutout{transform.ScaledSize, transform.StoredWindow()};
     });
-    if (!isWhole || rendering.Codec != ImageCodec::Jpeg || transform.Turns()
-        || NeedsGround(rendering.Bounds, options.Size)) {
+    if (rendering.Codec != ImageCodec::Jpeg || transform.Turns() || NeedsGround(rendering.Bounds, options.Size)) {
         rendering.Bitmap = transform.Apply(picture.Pixels);
         return;
     }
+    const QImage& layer = text.Layer();
     const QImage& pixels = picture.Pixels.Bitmap;
-    Jpeg::Encoder encoder(transform.StoredWindow().size(), DefaultJpegQuality, pixels.dotsPerMeterX(),
-                          pixels.dotsPerMeterY());
-    transform.ApplyInBands(picture.Pixels, [&](const QImage& band) { encoder.Write(band); });
+    const bool hasText = !layer.isNull();
+    Jpeg::Encoder encoder(transform.StoredWindow().size(), DefaultJpegQuality,
+                          hasText ? DrawingDotsPerMeter : pixels.dotsPerMeterX(),
+                          hasText ? DrawingDotsPerMeter : pixels.dotsPerMeterY());
+    int top = 0;
+    transform.ApplyInBands(picture.Pixels, [&](const QImage& band) {
+        const int bottom = top + band.height();
+        if (hasText && layer.offset().y() < bottom && top < layer.offset().y() + layer.height()) {
+            QImage drawn = band;
+            DrawTextLayer(drawn, layer, top);
+            encoder.Write(drawn);
+        } else {
+            encoder.Write(band);
+        }
+        top = bottom;
+    });
     rendering.Encoded = encoder.Finish();
 }
 
@@ -142,28 +217,6 @@ QCoro::Task<> LetterboxAsync(Rendering* rendering, QSize size, QColor fillColor)
         AddSize(properties, size);
         AddBounds(properties, bounds);
         Telemetry::TrackException(error, ExceptionCode::IHP003, properties);
-    }
-}
-
-/// Null when there is nothing to draw, or after a failure.
-QCoro::Task<QImage> RenderTextLayerAsync(QSize size, std::optional<PictureTextOverlayOptions> options)
-{
-    if (!options || !TextLayout::HasAnythingToDraw(*options))
-        co_return QImage();
-    std::optional<QPointF> point;
-    try {
-        co_return co_await RunOnPool([&] {
-            const TextLayout layout(size, *options);
-            point = layout.Box().topLeft();
-            return RenderTextLayer(layout, size, *options);
-        });
-    } catch (const std::exception& error) {
-        Properties properties;
-        AddSize(properties, size);
-        properties.Set("PointToDraw.X", point ? ToText(float(point->x())) : QString());
-        properties.Set("PointToDraw.Y", point ? ToText(float(point->y())) : QString());
-        Telemetry::TrackException(error, ExceptionCode::IHP004, properties);
-        co_return QImage();
     }
 }
 
@@ -208,23 +261,22 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destina
     }
 
     Rendering rendering;
+    const TextDrawing text(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
     try {
-        // The text needs no pixels of the picture, so its fonts load while the picture is decoded.
-        const auto overlay = flags.isThumbnail ? std::nullopt : options.TextOverlay;
-        const bool hasText = overlay && TextLayout::HasAnythingToDraw(*overlay);
-        auto fitting = RunOnPool([&] { Fit(rendering, source, options, flags, !hasText); });
-        const QImage text = co_await RenderTextLayerAsync(options.Size, overlay);
-        co_await fitting;
+        co_await RunOnPool([&] { Fit(rendering, source, options, flags, text); });
         co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
         co_await RunOnPool([&] {
-            if (!text.isNull())
-                AddText(rendering, text, options.Size);
-            if (rendering.Encoded.isNull())
+            if (rendering.Encoded.isNull()) {
+                if (const QImage& layer = text.Layer(); !layer.isNull())
+                    AddText(rendering, layer, options.Size);
                 rendering.Encoded = EncodeImage(rendering.Bitmap, rendering.Codec);
+            }
             WriteAtomically(destination, rendering.Encoded);
         });
+        text.ReportFailure();
         co_return true;
     } catch (const std::exception& error) {
+        text.ReportFailure();
         Properties properties{{"Source.FileName", source.Name()},
                               {"Source.Path", source.Path()},
                               {"Destination.FileName", destination.Name()},

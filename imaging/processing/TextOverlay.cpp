@@ -51,9 +51,9 @@ QImage RenderTextLayer(const TextLayout& layout, QSize pictureSize, const Pictur
     return layer;
 }
 
-void DrawTextLayer(QImage& picture, const QImage& layer)
+void DrawTextLayer(QImage& bitmap, const QImage& layer, int top)
 {
-    QPainter(&picture).drawImage(layer.offset(), layer);
+    QPainter(&bitmap).drawImage(layer.offset() - QPoint(0, top), layer);
 }
 
 void DrawText(QImage& picture, const PictureTextOverlayOptions& options)

@@ -42,9 +42,8 @@ QImage ToBitmap(QImage picture)
 
 void SetDrawingDensity(QImage& bitmap)
 {
-    constexpr int DotsPerMeter = 3780;
-    bitmap.setDotsPerMeterX(DotsPerMeter);
-    bitmap.setDotsPerMeterY(DotsPerMeter);
+    bitmap.setDotsPerMeterX(DrawingDotsPerMeter);
+    bitmap.setDotsPerMeterY(DrawingDotsPerMeter);
 }
 
 } // namespace Orvinel::SolvaneApp::Platform

@@ -26,8 +26,10 @@ QImage CreateBitmap(QSize size, QImage::Format format = QImage::Format_RGB32);
 /// Any picture as a bitmap; one that is a bitmap already is not copied.
 QImage ToBitmap(QImage picture);
 
-/// Marks a bitmap that Solvane drew as 96 dots an inch, the density at which a pixel is one unit of the screen,
-/// whatever the picture that it was drawn from said.
+/// 96 dots an inch, the density at which a pixel is one unit of the screen.
+inline constexpr int DrawingDotsPerMeter = 3780;
+
+/// Marks a bitmap that Solvane drew at the drawing density, whatever the picture that it was drawn from said.
 void SetDrawingDensity(QImage& bitmap);
 
 } // namespace Orvinel::SolvaneApp::Platform

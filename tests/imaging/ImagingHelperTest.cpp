@@ -2,6 +2,7 @@
 
 #include "imaging/processing/FitTransform.h"
 #include "imaging/processing/SharedDecode.h"
+#include "imaging/processing/TextOverlay.h"
 #include "platform/graphics/Codecs.h"
 #include "platform/graphics/Resample.h"
 #include "platform/storage/AtomicFile.h"
@@ -352,14 +353,23 @@ TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
 
 TEST_F(ImagingHelperTest, WritesAFittedJpegAsWholeAsWhenItIsFittedWhole)
 {
-    // A fill that keeps the middle of a picture larger than the display: what a slideshow mostly does.
+    // A fill that keeps the middle of a picture larger than the display: what a slideshow mostly does. The caption
+    // crosses from one band of rows to the next.
     const QByteArray jpeg = Encode(DrawQuarters({1000, 900}));
     const PictureInfo properties = ReadPictureInfo(jpeg);
     const FitTransform transform = TransformFor(properties, Display, Fill, false);
-    const QImage fitted = transform.Apply(DecodeImagePart(jpeg, transform.ScaledSize, QImage::Format_RGB888,
-                                                          transform.ScaledSize, transform.StoredWindow()));
-    ASSERT_TRUE(TryRender(jpeg, {Display, Fill}));
-    EXPECT_EQ(m_fitted.ReadAll(), EncodeImage(fitted, ImageCodec::Jpeg));
+    for (const auto& caption : {std::optional<PictureTextOverlayOptions>(), std::optional(Caption)}) {
+        SCOPED_TRACE(caption ? "with a caption" : "without");
+        QImage fitted = transform.Apply(DecodeImagePart(jpeg, transform.ScaledSize, QImage::Format_RGB888,
+                                                        transform.ScaledSize, transform.StoredWindow()));
+        if (caption) {
+            DrawText(fitted, *caption);
+            SetDrawingDensity(fitted);
+        }
+        ASSERT_TRUE(TryRender(jpeg, {.Size = Display, .Fit = Fill, .TextOverlay = caption}));
+        EXPECT_EQ(m_fitted.ReadAll(), EncodeImage(fitted, ImageCodec::Jpeg));
+    }
+    EXPECT_THAT(ColorAt(ReadPicture(m_fitted)), IsAbout(Qt::white));
 }
 
 /// What the shared decode holds for the cutout, decoding it if it does not.
