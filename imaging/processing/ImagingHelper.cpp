@@ -128,7 +128,8 @@ public:
     /// Waits for it, on any thread. Null when there is nothing to draw, or after a failure.
     const QImage& Layer() const { return m_drawn.get().Layer; }
 
-    /// On the event loop. Waits for the drawing, which may still run where the fit failed.
+    /// On the event loop, once the picture is written: the text comes last, and a failure there leaves the picture
+    /// without it.
     void ReportFailure() const
     {
         const Drawn& drawn = m_drawn.get();
@@ -261,8 +262,8 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destina
     }
 
     Rendering rendering;
-    const TextDrawing text(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
     try {
+        const TextDrawing text(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
         co_await RunOnPool([&] { Fit(rendering, source, options, flags, text); });
         co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
         co_await RunOnPool([&] {
@@ -276,7 +277,6 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destina
         text.ReportFailure();
         co_return true;
     } catch (const std::exception& error) {
-        text.ReportFailure();
         Properties properties{{"Source.FileName", source.Name()},
                               {"Source.Path", source.Path()},
                               {"Destination.FileName", destination.Name()},
