@@ -18,9 +18,6 @@
 
 #include <QFileInfo>
 #include <QPainter>
-#include <QThreadPool>
-
-#include <future>
 
 namespace Orvinel::SolvaneApp::Imaging::ImagingHelper {
 
@@ -97,94 +94,44 @@ bool NeedsGround(QRect bounds, QSize size)
     return !bounds.isEmpty() && (bounds.width() < size.width() || bounds.height() < size.height());
 }
 
-/// The text and its shadow, drawn on the pool from the moment this is made: the text needs none of the picture's
-/// pixels, so its fonts load while the picture is decoded. Made before the fit that waits for it starts, it is ahead of
-/// the fit in the pool's queue, however few threads the pool has.
-class TextDrawing {
-public:
-    TextDrawing(QSize size, const std::optional<PictureTextOverlayOptions>& options)
-        : m_size(size)
-    {
-        // Shared with the drawing, which goes on alone if a fit that failed ends first.
-        const auto drawing = std::make_shared<std::promise<Drawn>>();
-        m_drawn = drawing->get_future().share();
-        if (!options || !TextLayout::HasAnythingToDraw(*options)) {
-            drawing->set_value({});
-            return;
-        }
-        QThreadPool::globalInstance()->start([drawing, size, options = *options] {
-            Drawn drawn;
-            try {
-                const TextLayout layout(size, options);
-                drawn.Point = layout.Box().topLeft();
-                drawn.Layer = RenderTextLayer(layout, size, options);
-            } catch (...) {
-                drawn.Failure = std::current_exception();
-            }
-            drawing->set_value(std::move(drawn));
-        });
-    }
-
-    /// Waits for it, on any thread. Null when there is nothing to draw, or after a failure.
-    const QImage& Layer() const { return m_drawn.get().Layer; }
-
-    /// On the event loop, once the picture is written: the text comes last, and a failure there leaves the picture
-    /// without it.
-    void ReportFailure() const
-    {
-        const Drawn& drawn = m_drawn.get();
-        if (!drawn.Failure)
-            return;
-        try {
-            std::rethrow_exception(drawn.Failure);
-        } catch (const std::exception& error) {
-            Properties properties;
-            AddSize(properties, m_size);
-            properties.Set("PointToDraw.X", drawn.Point ? ToText(float(drawn.Point->x())) : QString());
-            properties.Set("PointToDraw.Y", drawn.Point ? ToText(float(drawn.Point->y())) : QString());
-            Telemetry::TrackException(error, ExceptionCode::IHP004, properties);
-        }
-    }
-
-private:
-    struct Drawn {
-        QImage Layer;
-        std::optional<QPointF> Point;
-        std::exception_ptr Failure;
-    };
-
-    QSize m_size;
-    std::shared_future<Drawn> m_drawn;
+/// A picture decoded for its fit, which is yet to be made.
+struct Decoded {
+    SharedPicture Picture;
+    FitTransform Transform;
 };
+
+Decoded Decode(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags)
+{
+    Decoded decoded;
+    decoded.Picture = DecodeShared(source, [&](const PictureInfo& properties) {
+        decoded.Transform = TransformFor(properties, options.Size, options.Fit, flags.isThumbnail);
+        rendering.Codec = properties.Codec;
+        rendering.Bounds = decoded.Transform.Bounds;
+        return Cutout{decoded.Transform.ScaledSize, decoded.Transform.StoredWindow()};
+    });
+    return decoded;
+}
 
 /// If the picture is a JPEG that is neither flipped nor turned, and fills the display, it is encoded band by band as
 /// it is fitted, the text drawn on the bands that it crosses, and never held whole.
-void Fit(Rendering& rendering, const File& source, const PictureOptimizeOptions& options, RenderingFlags flags,
-         const TextDrawing& text)
+void Fit(Rendering& rendering, Decoded decoded, QSize size, const QImage& text)
 {
-    FitTransform transform;
-    const SharedPicture picture = DecodeShared(source, [&](const PictureInfo& properties) {
-        transform = TransformFor(properties, options.Size, options.Fit, flags.isThumbnail);
-        rendering.Codec = properties.Codec;
-        rendering.Bounds = transform.Bounds;
-        return Cutout{transform.ScaledSize, transform.StoredWindow()};
-    });
-    if (rendering.Codec != ImageCodec::Jpeg || transform.Turns() || NeedsGround(rendering.Bounds, options.Size)) {
-        rendering.Bitmap = transform.Apply(picture.Pixels);
+    const FitTransform& transform = decoded.Transform;
+    const BitmapPart& pixels = decoded.Picture.Pixels;
+    if (rendering.Codec != ImageCodec::Jpeg || transform.Turns() || NeedsGround(rendering.Bounds, size)) {
+        rendering.Bitmap = transform.Apply(pixels);
         return;
     }
-    const QImage& layer = text.Layer();
-    const QImage& pixels = picture.Pixels.Bitmap;
-    const bool hasText = !layer.isNull();
+    const bool hasText = !text.isNull();
     Jpeg::Encoder encoder(transform.StoredWindow().size(), DefaultJpegQuality,
-                          hasText ? DrawingDotsPerMeter : pixels.dotsPerMeterX(),
-                          hasText ? DrawingDotsPerMeter : pixels.dotsPerMeterY());
+                          hasText ? DrawingDotsPerMeter : pixels.Bitmap.dotsPerMeterX(),
+                          hasText ? DrawingDotsPerMeter : pixels.Bitmap.dotsPerMeterY());
     int top = 0;
-    transform.ApplyInBands(picture.Pixels, [&](const QImage& band) {
+    transform.ApplyInBands(pixels, [&](const QImage& band) {
         const int bottom = top + band.height();
-        if (hasText && layer.offset().y() < bottom && top < layer.offset().y() + layer.height()) {
+        if (hasText && text.offset().y() < bottom && top < text.offset().y() + text.height()) {
             QImage drawn = band;
-            DrawTextLayer(drawn, layer, top);
+            DrawTextLayer(drawn, text, top);
             encoder.Write(drawn);
         } else {
             encoder.Write(band);
@@ -218,6 +165,46 @@ QCoro::Task<> LetterboxAsync(Rendering* rendering, QSize size, QColor fillColor)
         AddSize(properties, size);
         AddBounds(properties, bounds);
         Telemetry::TrackException(error, ExceptionCode::IHP003, properties);
+    }
+}
+
+/// The text and its shadow. The layer is null when there is nothing to draw, or after a failure, which is reported
+/// once the picture is written: the text is its last step, and a failure there leaves the picture without it.
+struct TextLayer {
+    QImage Layer;
+    std::optional<QPointF> Point;
+    std::exception_ptr Failure;
+};
+
+QCoro::Task<TextLayer> RenderTextLayerAsync(QSize size, std::optional<PictureTextOverlayOptions> options)
+{
+    TextLayer text;
+    if (!options || !TextLayout::HasAnythingToDraw(*options))
+        co_return text;
+    try {
+        text.Layer = co_await RunOnPool([&] {
+            const TextLayout layout(size, *options);
+            text.Point = layout.Box().topLeft();
+            return RenderTextLayer(layout, size, *options);
+        });
+    } catch (const std::exception&) {
+        text.Failure = std::current_exception();
+    }
+    co_return text;
+}
+
+void ReportFailure(const TextLayer& text, QSize size)
+{
+    if (!text.Failure)
+        return;
+    try {
+        std::rethrow_exception(text.Failure);
+    } catch (const std::exception& error) {
+        Properties properties;
+        AddSize(properties, size);
+        properties.Set("PointToDraw.X", text.Point ? ToText(float(text.Point->x())) : QString());
+        properties.Set("PointToDraw.Y", text.Point ? ToText(float(text.Point->y())) : QString());
+        Telemetry::TrackException(error, ExceptionCode::IHP004, properties);
     }
 }
 
@@ -263,18 +250,24 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destina
 
     Rendering rendering;
     try {
-        const TextDrawing text(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
-        co_await RunOnPool([&] { Fit(rendering, source, options, flags, text); });
+        // The text needs no pixels of the picture, so its fonts load while the picture is decoded. The decode, which
+        // takes far longer, starts first: started behind the fonts, it ended a few milliseconds later.
+        auto decoding = RunOnPool([&] { return Decode(rendering, source, options, flags); });
+        const TextLayer text =
+            co_await RenderTextLayerAsync(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
+        // The fit takes the decode, and lets it go as it ends: the letterbox and the text make pictures of their own.
+        Decoded decoded = co_await decoding;
+        co_await RunOnPool([&] { Fit(rendering, std::move(decoded), options.Size, text.Layer); });
         co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
         co_await RunOnPool([&] {
             if (rendering.Encoded.isNull()) {
-                if (const QImage& layer = text.Layer(); !layer.isNull())
-                    AddText(rendering, layer, options.Size);
+                if (!text.Layer.isNull())
+                    AddText(rendering, text.Layer, options.Size);
                 rendering.Encoded = EncodeImage(rendering.Bitmap, rendering.Codec);
             }
             WriteAtomically(destination, rendering.Encoded);
         });
-        text.ReportFailure();
+        ReportFailure(text, options.Size);
         co_return true;
     } catch (const std::exception& error) {
         Properties properties{{"Source.FileName", source.Name()},
