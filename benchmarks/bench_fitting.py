@@ -22,4 +22,4 @@ def run(bench):
     # The text costs a few per cent, less than the machine's speed moves between rounds: each round's pair is compared.
     bench.paired_ratio("time with text and shadow, against without", samples, "ms", at_most=1.1)
     bench.ratio("processor time with text and shadow, against without", captioned.cpu, plain.cpu, "ms")
-    bench.ratio("peak memory with text and shadow, against without", captioned.memory, plain.memory, "MB")
+    bench.ratio("peak memory with text and shadow, against without", captioned.memory, plain.memory, "MB", at_most=1.25)

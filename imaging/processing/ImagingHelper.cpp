@@ -123,6 +123,8 @@ void Fit(Rendering& rendering, Decoded decoded, QSize size, const QImage& text)
         return;
     }
     const bool hasText = !text.isNull();
+    // The text was placed for the display, which the window then covers.
+    Q_ASSERT(!hasText || transform.StoredWindow().size() == size);
     Jpeg::Encoder encoder(transform.StoredWindow().size(), DefaultJpegQuality,
                           hasText ? DrawingDotsPerMeter : pixels.Bitmap.dotsPerMeterX(),
                           hasText ? DrawingDotsPerMeter : pixels.Bitmap.dotsPerMeterY());
@@ -208,12 +210,20 @@ void ReportFailure(const TextLayer& text, QSize size)
     }
 }
 
-void AddText(Rendering& rendering, const QImage& layer, QSize size)
+/// A text that cannot be drawn leaves the picture as it is.
+void AddText(Rendering& rendering, TextLayer& text, QSize size)
 {
-    // The text was placed for the display, so a picture that the fit left at another size is brought to it first.
-    if (rendering.Bitmap.size() != size)
-        ExtendImageSize(rendering, size, Qt::black);
-    DrawTextLayer(rendering.Bitmap, layer);
+    if (text.Layer.isNull())
+        return;
+    try {
+        // The text was placed for the display, so a picture that the fit left at another size is brought to it first.
+        if (rendering.Bitmap.size() != size)
+            ExtendImageSize(rendering, size, Qt::black);
+    } catch (const std::exception&) {
+        text.Failure = std::current_exception();
+        return;
+    }
+    DrawTextLayer(rendering.Bitmap, text.Layer);
     SetDrawingDensity(rendering.Bitmap);
     rendering.Codec = ImageCodec::Jpeg;
 }
@@ -253,16 +263,15 @@ QCoro::Task<bool> CopyLocalAndOptimizePictureSizeAsync(File source, File destina
         // The text needs no pixels of the picture, so its fonts load while the picture is decoded. The decode, which
         // takes far longer, starts first: started behind the fonts, it ended a few milliseconds later.
         auto decoding = RunOnPool([&] { return Decode(rendering, source, options, flags); });
-        const TextLayer text =
-            co_await RenderTextLayerAsync(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
+        auto drawing = RenderTextLayerAsync(options.Size, flags.isThumbnail ? std::nullopt : options.TextOverlay);
+        auto [decoded, text] = co_await WhenAll(std::move(decoding), std::move(drawing));
         // The fit takes the decode, and lets it go as it ends: the letterbox and the text make pictures of their own.
-        Decoded decoded = co_await decoding;
         co_await RunOnPool([&] { Fit(rendering, std::move(decoded), options.Size, text.Layer); });
         co_await LetterboxAsync(&rendering, options.Size, options.FillColor);
         co_await RunOnPool([&] {
+            // Unless the fit went straight into the file, with the text on it.
             if (rendering.Encoded.isNull()) {
-                if (!text.Layer.isNull())
-                    AddText(rendering, text.Layer, options.Size);
+                AddText(rendering, text, options.Size);
                 rendering.Encoded = EncodeImage(rendering.Bitmap, rendering.Codec);
             }
             WriteAtomically(destination, rendering.Encoded);

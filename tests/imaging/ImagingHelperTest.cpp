@@ -305,7 +305,9 @@ TEST_F(ImagingHelperTest, LeavesTheDestinationAloneWhenItFails)
     };
     for (const auto& row : cases) {
         m_reports.Clear();
-        EXPECT_FALSE(TryRender(row.Source, {Display, row.PictureFit, Qt::black, Caption}));
+        // The text is the last step, which a failed fit never reaches.
+        EXPECT_FALSE(
+            TryRender(row.Source, {Display, row.PictureFit, Qt::black, {{.TextToIncrust = "Lake", .FontSize = 0}}}));
         ASSERT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP001"));
         EXPECT_THAT(m_reports.Errors()[0].Message.toStdString(), testing::HasSubstr(row.Message));
     }
@@ -330,16 +332,39 @@ TEST_F(ImagingHelperTest, LeavesTheDestinationAloneWhenItFails)
 
 TEST_F(ImagingHelperTest, KeepsTheStageBeforeAFailedLetterboxOrOverlay)
 {
+    // A display too large to letterbox for; the text, drawn last, needs the picture at the display's size too.
+    constexpr QSize Huge(20000, 20000);
+    const PictureTextOverlayOptions unsized{.TextToIncrust = "Lake", .FontSize = 0};
+    const struct {
+        PictureOptimizeOptions Options;
+        QSize Kept;
+        std::vector<const char*> Reports;
+        bool IsPlaced = false;
+    } cases[] = {
+        {{Huge, Center}, {160, 100}, {"IHP003"}},
+        {{.Size = Display, .TextOverlay = unsized}, Display, {"IHP004"}},
+        {{Huge, Center, Qt::black, unsized}, {160, 100}, {"IHP003", "IHP004"}},
+        {{Huge, Center, Qt::black, Caption}, {160, 100}, {"IHP003", "IHP004"}, true},
+    };
     const QByteArray jpeg = Encode(DrawQuarters({160, 100}));
-    const QImage unbanded = Render(jpeg, {{20000, 20000}, Center});
-    EXPECT_EQ(unbanded.size(), QSize(160, 100));
-    EXPECT_THAT(unbanded, HasQuarters());
-
-    const QImage uncaptioned =
-        Render(jpeg, {.Size = Display, .TextOverlay = {{.TextToIncrust = "Lake", .FontSize = 0}}});
-    EXPECT_EQ(uncaptioned.size(), Display);
-    EXPECT_THAT(uncaptioned, HasQuarters());
-    EXPECT_THAT(m_reports.ErrorCodes(), ElementsAre("IHP003", "IHP004"));
+    for (const auto& row : cases) {
+        SCOPED_TRACE(Format("{0} wide, font size {1}", row.Options.Size.width(),
+                            row.Options.TextOverlay ? row.Options.TextOverlay->FontSize : -1)
+                         .toStdString());
+        m_reports.Clear();
+        const QImage kept = Render(jpeg, row.Options);
+        EXPECT_EQ(kept.size(), row.Kept);
+        EXPECT_THAT(kept, HasQuarters());
+        EXPECT_THAT(m_reports.ErrorCodes(), testing::ElementsAreArray(row.Reports));
+        if (!row.Options.TextOverlay)
+            continue;
+        const Properties report = m_reports.LastError("IHP004");
+        EXPECT_EQ(report.Get("PictureSize.IsEmpty"), "False");
+        EXPECT_EQ(report.Get("PictureSize.Width"), QString::number(row.Options.Size.width()));
+        EXPECT_EQ(report.Get("PictureSize.Height"), QString::number(row.Options.Size.height()));
+        EXPECT_EQ(report.Get("PointToDraw.X").isEmpty(), !row.IsPlaced);
+        EXPECT_EQ(report.Get("PointToDraw.Y").isEmpty(), !row.IsPlaced);
+    }
 }
 
 TEST_F(ImagingHelperTest, FitsAHundredMegapixels)
