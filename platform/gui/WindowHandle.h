@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/libraries/WaylandLibrary.h"
+
 #include <QString>
 
 #include <memory>
@@ -23,9 +25,7 @@ public:
     const QString& Text() const { return m_text; }
 
 private:
-    struct Export;
-
-    std::unique_ptr<Export> m_export;
+    std::unique_ptr<WaylandLibrary::Export> m_export;
     QString m_text;
 };
 

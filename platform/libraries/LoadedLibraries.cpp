@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/libraries/GSettingsLibrary.h"
+#include "platform/libraries/WaylandLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +49,13 @@ const GSettingsLibrary& GSettingsLibrary::Get()
 {
     static const GSettingsLibrary& module =
         Load<GSettingsLibrary>(SOLVANE_BUILT_GSETTINGS_MODULE, SOLVANE_INSTALLED_GSETTINGS_MODULE);
+    return module;
+}
+
+const WaylandLibrary& WaylandLibrary::Get()
+{
+    static const WaylandLibrary& module =
+        Load<WaylandLibrary>(SOLVANE_BUILT_WAYLAND_MODULE, SOLVANE_INSTALLED_WAYLAND_MODULE);
     return module;
 }
 
