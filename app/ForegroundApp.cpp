@@ -17,6 +17,7 @@
 #include "platform/graphics/FontSet.h"
 #include "platform/gui/PortalChoosers.h"
 #include "platform/gui/WindowActivation.h"
+#include "platform/storage/XdgFolders.h"
 #include "platform/system/Package.h"
 #include "platform/system/TextCatalogue.h"
 #include "tasks/Startup.h"
@@ -74,6 +75,17 @@ constexpr int MappingThreshold = 1024 * 1024;
 void ReturnPicturesToTheSystem()
 {
     mallopt(M_MMAP_THRESHOLD, MappingThreshold);
+}
+
+/// Where the window keeps the icons of its first frame, for the next start to draw ahead. Without a cache folder, it
+/// keeps none.
+std::optional<File> FirstIconsFile()
+{
+    try {
+        return XdgFolders::LocalCache().FileNamed("first-icons");
+    } catch (const FileSystemException&) {
+        return std::nullopt;
+    }
 }
 
 /// Starts the work on a thread of its own. Where no thread can start, it says so and gives an empty thread, and the
@@ -217,6 +229,9 @@ ForegroundApp::~ForegroundApp()
     m_window->disconnect(this);
     m_languageChanged.Cancel();
     m_chooserOpened.Cancel();
+    // It may still be drawing icons, which the engine holds.
+    if (m_preparation.joinable())
+        m_preparation.join();
     m_engine.reset();
     m_navigation.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -244,14 +259,23 @@ void ForegroundApp::CreateEngine()
     std::promise<void> restoring;
     const std::future<void> started = starting.get_future();
     const std::future<void> registered = registering.get_future();
+    std::promise<void> configuring;
+    m_configured = configuring.get_future();
+    // Handed to the engine once it is made.
+    auto icons = std::make_unique<IconProvider>(FirstIconsFile());
+    m_icons = icons.get();
     m_preparation = StartOnThread([starting = std::move(starting), registering = std::move(registering),
-                                   restored = restoring.get_future()]() mutable {
+                                   restored = restoring.get_future(), configuring = std::move(configuring),
+                                   icons = m_icons]() mutable {
         TakeAnArena();
         starting.set_value();
         RegisterTypes();
         registering.set_value();
         restored.wait();
         FontSet::LoadConfiguration();
+        configuring.set_value();
+        // The page is made on the window's thread once the window is; the icons of its first frame are drawn by then.
+        icons->PrepareFirstIcons();
     });
     if (m_preparation.joinable())
         started.wait();
@@ -272,8 +296,7 @@ void ForegroundApp::CreateEngine()
     // After the engine, whose loader thread has taken the arena readied for it by now.
     LoadTemplatesAhead();
     m_engine->addImportPath(":/qml");
-    m_icons = new IconProvider;
-    m_engine->addImageProvider("icon", m_icons);
+    m_engine->addImageProvider("icon", icons.release());
     m_engine->addImageProvider("picture", new PictureProvider);
     if (m_preparation.joinable())
         registered.wait();
@@ -302,8 +325,8 @@ void ForegroundApp::CreateWindow()
         }
     }
     // Waits for fontconfig's configuration, which the list of fonts needs.
-    if (m_preparation.joinable())
-        m_preparation.join();
+    if (m_configured.valid())
+        m_configured.wait();
     QFontDatabase::families();
     ServeLoader();
     for (const QFont& style : m_theme->TextStyles()) {
@@ -326,9 +349,12 @@ void ForegroundApp::CreateWindow()
     // Of the whole program, since a shortcut goes past the window.
     QCoreApplication::instance()->installEventFilter(this);
     connect(m_window, &QWindow::visibilityChanged, this, &ForegroundApp::OnVisibilityChanged);
-    // The title bar's icon waits until the page is on the screen.
+    // The title bar's icon waits until the page is on the screen, as does the list of the icons that it shows.
     connect(m_window, &QQuickWindow::frameSwapped, m_navigation.get(), &Navigator::ShowWindowIcon,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    connect(
+        m_window, &QQuickWindow::frameSwapped, this, [this] { RunDetached(m_icons->KeepFirstIconsAsync()); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     m_languageChanged = TextCatalogue::LanguageChanged.Subscribe([this] { m_engine->retranslate(); });
     Choosers::Install(std::make_shared<PortalChoosers>(*m_window));
     // Qt's own file dialog, which the window shows where the desktop has no chooser, draws in the window's palette,

@@ -6,6 +6,7 @@
 
 #include <QTimer>
 
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -53,13 +54,16 @@ private:
     void ShowWindow();
     void OnVisibilityChanged();
 
-    /// Registers the types and loads the fonts' configuration as the engine starts, until the first font lookup.
-    std::jthread m_preparation;
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<Navigator> m_navigation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     /// Owned by the engine.
     IconProvider* m_icons = nullptr;
+    /// Registers the types and loads the fonts' configuration as the engine starts, until the first font lookup, and
+    /// then draws the icons of the first frame. It ends before the engine, which holds the icons.
+    std::jthread m_preparation;
+    /// Ready once fontconfig's configuration is loaded, and at once where no thread could start.
+    std::future<void> m_configured;
     QQuickWindow* m_window = nullptr;
     WindowStartup m_launcher;
     Subscription m_languageChanged;

@@ -1,6 +1,12 @@
 #include "app/shell/IconProvider.h"
 
 #include "app/shell/SvgFile.h"
+#include "platform/base/Async.h"
+#include "platform/base/Exceptions.h"
+#include "platform/storage/AtomicFile.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Orvinel::SolvaneApp::App {
 namespace {
@@ -32,10 +38,20 @@ QImage Coloured(const QImage& shape, const QColor& color)
     return icon;
 }
 
+/// The kept list is read only this far, whatever the file holds: a first frame asks for a few dozen icons.
+constexpr qint64 LargestFirstIcons = 16 * 1024;
+constexpr int LargestIcon = 1024;
+
+QString IconFile(const QString& name)
+{
+    return name.endsWith(".svg") ? name : name + ".svg";
+}
+
 } // namespace
 
-IconProvider::IconProvider()
+IconProvider::IconProvider(std::optional<Platform::File> firstIcons)
     : QQuickImageProvider(Image)
+    , m_firstIcons(std::move(firstIcons))
 {
 }
 
@@ -49,7 +65,14 @@ QUrl IconProvider::Source(const QString& name, const QColor& color)
 
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const QImage shape = Shape(id.section('/', 0, -2), requestedSize);
+    const QString name = id.section('/', 0, -2);
+    {
+        const QMutexLocker locker(&m_lock);
+        const ShapeKey asked{IconFile(name), requestedSize.width(), requestedSize.height()};
+        if (m_isCounting && std::ranges::find(m_askedIcons, asked) == m_askedIcons.end())
+            m_askedIcons.push_back(asked);
+    }
+    const QImage shape = Shape(name, requestedSize);
     *size = shape.size();
     return Coloured(shape, QColor('#' + id.section('/', -1)));
 }
@@ -59,17 +82,64 @@ void IconProvider::Prepare(const QString& name, QSize size)
     Shape(name, size);
 }
 
+void IconProvider::PrepareFirstIcons()
+{
+    QByteArray kept;
+    try {
+        if (m_firstIcons && m_firstIcons->Size() <= LargestFirstIcons)
+            kept = m_firstIcons->ReadAll();
+    } catch (const FileSystemException&) {
+        // None are kept yet, and the window draws each as it first asks for it.
+    }
+    {
+        const QMutexLocker locker(&m_lock);
+        m_keptIcons = kept;
+    }
+    // "NAME WIDTH HEIGHT" on each line. Lines that are none are passed over.
+    for (const QByteArray& line : kept.split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        bool isWidth = false;
+        bool isHeight = false;
+        const int width = fields.value(1).toInt(&isWidth);
+        const int height = fields.value(2).toInt(&isHeight);
+        if (fields.size() == 3 && isWidth && isHeight && width <= LargestIcon && height <= LargestIcon)
+            Shape(QString::fromUtf8(fields[0]), QSize(width, height));
+    }
+}
+
+QCoro::Task<> IconProvider::KeepFirstIconsAsync()
+{
+    QByteArray asked;
+    {
+        const QMutexLocker locker(&m_lock);
+        if (!std::exchange(m_isCounting, false))
+            co_return;
+        for (const auto& [file, width, height] : m_askedIcons)
+            asked += file.toUtf8() + ' ' + QByteArray::number(width) + ' ' + QByteArray::number(height) + '\n';
+        m_askedIcons.clear();
+        if (!m_firstIcons || asked == m_keptIcons)
+            co_return;
+        m_keptIcons = asked;
+    }
+    co_await RunOnPool([file = *m_firstIcons, asked] { Platform::WriteAtomically(file, asked); });
+}
+
 QImage IconProvider::Shape(const QString& name, QSize size)
 {
-    // An image that an `Image` loads asynchronously is requested on a thread of Qt's.
-    const QString file = name.endsWith(".svg") ? name : name + ".svg";
-    const QMutexLocker locker(&m_lock);
-    QImage& shape = m_shapes[{file, size.width(), size.height()}];
-    if (shape.isNull()) {
-        const SvgFile drawing(":/icons/" + file);
-        shape = drawing.Draw(size.isValid() ? size : drawing.Size());
+    // An image that an `Image` loads asynchronously is requested on a thread of Qt's, and the first frame's icons are
+    // drawn ahead on another. Each draws without the lock, so that none waits for another's icon; two may draw the
+    // same.
+    const QString file = IconFile(name);
+    const ShapeKey key{file, size.width(), size.height()};
+    {
+        const QMutexLocker locker(&m_lock);
+        if (const auto drawn = m_shapes.find(key); drawn != m_shapes.end())
+            return drawn->second;
     }
-    return shape;
+    const SvgFile drawing(":/icons/" + file);
+    QImage shape = drawing.Draw(size.isValid() ? size : drawing.Size());
+    const QMutexLocker locker(&m_lock);
+    return m_shapes.try_emplace(key, std::move(shape)).first->second;
 }
 
 } // namespace Orvinel::SolvaneApp::App

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/storage/File.h"
+
+#include <QCoroTask>
 #include <QMutex>
 #include <QQuickImageProvider>
 
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace Orvinel::SolvaneApp::App {
 
@@ -13,9 +18,12 @@ namespace Orvinel::SolvaneApp::App {
 ///
 /// Each icon is drawn once at each size, in black, and coloured for each request: a menu entry's icon changes colour
 /// as it is selected.
+///
+/// With a file to keep them in, it remembers the icons of the window's first frame, and draws them ahead at the next
+/// start, on a thread of their own, while the window is still being made.
 class IconProvider : public QQuickImageProvider {
 public:
-    IconProvider();
+    explicit IconProvider(std::optional<Platform::File> firstIcons = std::nullopt);
 
     /// The address of an icon in a colour, or none for no name.
     static QUrl Source(const QString& name, const QColor& color);
@@ -25,12 +33,27 @@ public:
     /// Draws an icon at a size in pixels ahead of its first request.
     void Prepare(const QString& name, QSize size);
 
+    /// Draws the icons that the last start's first frame asked for, as they were asked for. Any thread may call this;
+    /// a missing or unreadable file draws nothing.
+    void PrepareFirstIcons();
+    /// Keeps the icons asked for so far as those of the first frame, where they differ from the kept ones, and stops
+    /// counting. Event loop only.
+    QCoro::Task<> KeepFirstIconsAsync();
+
 private:
+    /// A file in app/icons, and a size in pixels.
+    using ShapeKey = std::tuple<QString, int, int>;
+
     /// The icon drawn in black, at its own size where `size` is not valid.
     QImage Shape(const QString& name, QSize size);
 
     QMutex m_lock;
-    std::map<std::tuple<QString, int, int>, QImage> m_shapes;
+    std::map<ShapeKey, QImage> m_shapes;
+    std::optional<Platform::File> m_firstIcons;
+    /// What the file held, and the icons asked for until the first frame.
+    QByteArray m_keptIcons;
+    std::vector<ShapeKey> m_askedIcons;
+    bool m_isCounting = true;
 };
 
 } // namespace Orvinel::SolvaneApp::App

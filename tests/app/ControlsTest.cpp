@@ -5,8 +5,10 @@
 #include "data/Enums.h"
 #include "data/pictures/PictureFormat.h"
 #include "data/settings/Settings.h"
+#include "platform/storage/AtomicFile.h"
 #include "tests/app/ProbePages.h"
 #include "tests/app/TestWindow.h"
+#include "tests/support/TemporaryHome.h"
 
 #include <QAccessible>
 #include <QDirIterator>
@@ -17,6 +19,8 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -311,6 +315,44 @@ TEST(IconProvider, GivesEachRequestItsIconAtItsSizeInItsColour)
     }
     QSize given;
     EXPECT_TRUE(icons.requestImage("missing/1b1c20", &given, {20, 20}).isNull());
+}
+
+TEST(IconProvider, KeepsTheIconsOfTheFirstFrameWhereTheyDifferFromThoseItDrewAhead)
+{
+    const Platform::File kept = Home().FileNamed("first-icons");
+    const auto identity = [&] {
+        struct stat status{};
+        return ::stat(qPrintable(kept.Path()), &status) == 0 ? status.st_ino : 0;
+    };
+    const auto start = [&](const QStringList& ids) {
+        IconProvider icons(kept);
+        icons.PrepareFirstIcons();
+        QSize given;
+        for (const QString& id : ids)
+            icons.requestImage(id.section(' ', 0, 0), &given, id.contains(' ') ? QSize(16, 16) : QSize());
+        WaitFor(icons.KeepFirstIconsAsync());
+        // After the first frame, nothing more is kept.
+        icons.requestImage("display/1b1c20", &given, {20, 20});
+        WaitFor(icons.KeepFirstIconsAsync());
+    };
+    const QStringList first = {"external/1b1c20 16", "external/3563d9 16", "ContrastStandard/Background.svg/1b1c20",
+                               "picture/1b1c20"};
+
+    // A shape in two colours is one icon, and one without a size is kept at its own.
+    start(first);
+    EXPECT_EQ(kept.ReadAll(), "external.svg 16 16\nContrastStandard/Background.svg -1 -1\npicture.svg -1 -1\n");
+    const ino_t written = identity();
+    start(first);
+    EXPECT_EQ(identity(), written);
+    start({"picture/1b1c20"});
+    EXPECT_EQ(kept.ReadAll(), "picture.svg -1 -1\n");
+
+    // What is no list of icons is passed over, and replaced by the first frame's.
+    Platform::WriteAtomically(kept,
+                              "picture.svg 16\npicture.svg x 16\n../qml/Solvane/MainWindow.qml 20 20\n"
+                              "picture.svg 100000 100000\n\0\xff 20 20\npicture.svg -1 -1\n");
+    start({"picture/1b1c20"});
+    EXPECT_EQ(kept.ReadAll(), "picture.svg -1 -1\n");
 }
 
 TEST(IconProvider, AddressesCarryTheColourAsRequestsReadIt)
