@@ -14,13 +14,26 @@ FocusScope {
     // Whether the keyboard was last in the menu, in whichever form: the entries of a wide window, or the button and the
     // drawer of a narrow one. As the form changes, it goes on in the menu rather than back to the window.
     property bool isMenuFocused
+    // The menu of a narrow window, made when it first opens.
+    property T.Popup drawer: null
 
     function isInMenu(item: Item): bool {
         for (let part = item; part; part = part.parent) {
-            if (part === pane || part === paneToggle || part === drawer.contentItem)
+            if (part === pane || part === paneToggle || (drawer && part === drawer.contentItem))
                 return true
         }
         return false
+    }
+
+    function openDrawer() {
+        if (!drawer)
+            drawer = Qt.createComponent("MenuDrawer.qml").createObject(view, { menuWidth: Qt.binding(() => pane.implicitWidth) })
+        drawer.open()
+    }
+
+    function closeDrawer() {
+        if (drawer)
+            drawer.close()
     }
 
     function focusMenu() {
@@ -31,13 +44,13 @@ FocusScope {
     }
 
     onIsWideChanged: {
-        drawer.close()
+        closeDrawer()
         // Once the menu has its new form. The linter of this Qt takes Qt.callLater for a property.
         if (isMenuFocused)
             Qt.callLater(focusMenu) // qmllint disable type
     }
     onHasOverlayChanged: {
-        drawer.close()
+        closeDrawer()
         if (hasOverlay)
             focusUnderOverlay = Window.activeFocusItem
         const next = hasOverlay ? overlay : focusUnderOverlay ?? view
@@ -71,7 +84,7 @@ FocusScope {
     Shortcut {
         sequence: "F10"
         enabled: !view.isWide && !view.hasOverlay
-        onActivated: drawer.open()
+        onActivated: view.openDrawer()
     }
 
     Item {
@@ -112,7 +125,7 @@ FocusScope {
 
                 Connections {
                     target: paneToggle.item as IconButton
-                    function onClicked() { drawer.open() }
+                    function onClicked() { view.openDrawer() }
                 }
             }
 
@@ -191,32 +204,5 @@ FocusScope {
         acceptedButtons: Qt.BackButton
         cursorShape: undefined
         onClicked: view.navigation.goBack()
-    }
-
-    T.Popup {
-        id: drawer
-
-        width: Math.min(pane.implicitWidth, view.width - 60)
-        height: view.height
-        modal: true
-        focus: true
-
-        contentItem: Loader {
-            active: drawer.visible
-            focus: true
-            sourceComponent: SideMenu {}
-            // The entry keeps the focus within the drawer, which takes the keys as it opens.
-            onLoaded: {
-                const pane = item as SideMenu
-                pane.invoked.connect(drawer.close)
-                pane.focusSelected()
-            }
-        }
-
-        enter: Transition {
-            NumberAnimation { property: "x"; from: -drawer.width; to: 0; duration: Theme.smooth; easing.type: Easing.OutCubic }
-        }
-
-        T.Overlay.modal: Rectangle { color: Theme.scrim }
     }
 }
