@@ -253,7 +253,9 @@ void ForegroundApp::CreateEngine()
     // about 6 ms. fontconfig reads the environment without the lock that setting a variable takes, so it waits until
     // the engine is made and the environment is the user's again; declared before `compileLater`, `restoring` lets it
     // go only once the environment is restored, even where the engine cannot be made. The thread takes an arena of its
-    // own before the loader's is readied, and keeps it until it ends.
+    // own before the loader's is readied, and keeps it until it ends. It then draws the icons that the last start's
+    // first frame showed, into the provider that the engine is given; a start that fails before then frees the provider
+    // only after the thread has ended (see `m_unclaimedIcons`).
     std::promise<void> starting;
     std::promise<void> registering;
     std::promise<void> restoring;
@@ -261,9 +263,8 @@ void ForegroundApp::CreateEngine()
     const std::future<void> registered = registering.get_future();
     std::promise<void> configuring;
     m_configured = configuring.get_future();
-    // Handed to the engine once it is made.
-    auto icons = std::make_unique<IconProvider>(FirstIconsFile());
-    m_icons = icons.get();
+    m_unclaimedIcons = std::make_unique<IconProvider>(FirstIconsFile());
+    m_icons = m_unclaimedIcons.get();
     m_preparation = StartOnThread([starting = std::move(starting), registering = std::move(registering),
                                    restored = restoring.get_future(), configuring = std::move(configuring),
                                    icons = m_icons]() mutable {
@@ -274,7 +275,8 @@ void ForegroundApp::CreateEngine()
         restored.wait();
         FontSet::LoadConfiguration();
         configuring.set_value();
-        // The page is made on the window's thread once the window is; the icons of its first frame are drawn by then.
+        // The page is made on the window's thread once the window is; the icons of its first frame are mostly drawn
+        // by then, and any that are not are drawn as they are asked for.
         icons->PrepareFirstIcons();
     });
     if (m_preparation.joinable())
@@ -296,7 +298,7 @@ void ForegroundApp::CreateEngine()
     // After the engine, whose loader thread has taken the arena readied for it by now.
     LoadTemplatesAhead();
     m_engine->addImportPath(":/qml");
-    m_engine->addImageProvider("icon", icons.release());
+    m_engine->addImageProvider("icon", m_unclaimedIcons.release());
     m_engine->addImageProvider("picture", new PictureProvider);
     if (m_preparation.joinable())
         registered.wait();

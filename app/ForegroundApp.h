@@ -54,6 +54,9 @@ private:
     void ShowWindow();
     void OnVisibilityChanged();
 
+    /// The icon provider until the engine takes it. Declared before `m_preparation`, which draws into it, so that a
+    /// start that fails before then ends the thread first.
+    std::unique_ptr<IconProvider> m_unclaimedIcons;
     std::unique_ptr<ThemeService> m_theme;
     std::unique_ptr<Navigator> m_navigation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -38,9 +38,12 @@ QImage Coloured(const QImage& shape, const QColor& color)
     return icon;
 }
 
-/// The kept list is read only this far, whatever the file holds: a first frame asks for a few dozen icons.
+/// A first frame asks for a few dozen icons, at a few dozen pixels. A kept list beyond these bounds is no list of a
+/// first frame's icons: a larger file is passed over, and lines beyond the first ones, or icons larger than that, are
+/// not drawn ahead.
 constexpr qint64 LargestFirstIcons = 16 * 1024;
-constexpr int LargestIcon = 1024;
+constexpr int MostFirstIcons = 64;
+constexpr int LargestIcon = 256;
 
 QString IconFile(const QString& name)
 {
@@ -86,17 +89,14 @@ void IconProvider::PrepareFirstIcons()
 {
     QByteArray kept;
     try {
-        if (m_firstIcons && m_firstIcons->Size() <= LargestFirstIcons)
+        // Only a file: a pipe put in its place would never end.
+        if (m_firstIcons && m_firstIcons->Exists() && m_firstIcons->Size() <= LargestFirstIcons)
             kept = m_firstIcons->ReadAll();
     } catch (const FileSystemException&) {
         // None are kept yet, and the window draws each as it first asks for it.
     }
-    {
-        const QMutexLocker locker(&m_lock);
-        m_keptIcons = kept;
-    }
-    // "NAME WIDTH HEIGHT" on each line. Lines that are none are passed over.
-    for (const QByteArray& line : kept.split('\n')) {
+    // "NAME WIDTH HEIGHT" on each line. Lines of another form are skipped.
+    for (const QByteArray& line : kept.split('\n').mid(0, MostFirstIcons)) {
         const QList<QByteArray> fields = line.split(' ');
         bool isWidth = false;
         bool isHeight = false;
@@ -117,11 +117,17 @@ QCoro::Task<> IconProvider::KeepFirstIconsAsync()
         for (const auto& [file, width, height] : m_askedIcons)
             asked += file.toUtf8() + ' ' + QByteArray::number(width) + ' ' + QByteArray::number(height) + '\n';
         m_askedIcons.clear();
-        if (!m_firstIcons || asked == m_keptIcons)
-            co_return;
-        m_keptIcons = asked;
     }
-    co_await RunOnPool([file = *m_firstIcons, asked] { Platform::WriteAtomically(file, asked); });
+    if (!m_firstIcons)
+        co_return;
+    co_await RunOnPool([file = *m_firstIcons, asked] {
+        try {
+            if (!file.Exists() || file.ReadAll() != asked)
+                Platform::WriteAtomically(file, asked);
+        } catch (const FileSystemException&) {
+            // The list only gives the next start a head start, which a cache that cannot be written goes without.
+        }
+    });
 }
 
 QImage IconProvider::Shape(const QString& name, QSize size)

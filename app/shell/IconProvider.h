@@ -19,8 +19,8 @@ namespace Orvinel::SolvaneApp::App {
 /// Each icon is drawn once at each size, in black, and coloured for each request: a menu entry's icon changes colour
 /// as it is selected.
 ///
-/// With a file to keep them in, it remembers the icons of the window's first frame, and draws them ahead at the next
-/// start, on a thread of their own, while the window is still being made.
+/// With a file to keep them in, it remembers the icons of the window's first frame, for the next start to draw ahead
+/// on another thread while the window is still being made.
 class IconProvider : public QQuickImageProvider {
 public:
     explicit IconProvider(std::optional<Platform::File> firstIcons = std::nullopt);
@@ -37,7 +37,7 @@ public:
     /// a missing or unreadable file draws nothing.
     void PrepareFirstIcons();
     /// Keeps the icons asked for so far as those of the first frame, where they differ from the kept ones, and stops
-    /// counting. Event loop only.
+    /// counting. Event loop only; a file that cannot be written is left as it is.
     QCoro::Task<> KeepFirstIconsAsync();
 
 private:
@@ -50,8 +50,7 @@ private:
     QMutex m_lock;
     std::map<ShapeKey, QImage> m_shapes;
     std::optional<Platform::File> m_firstIcons;
-    /// What the file held, and the icons asked for until the first frame.
-    QByteArray m_keptIcons;
+    /// The icons asked for until the first frame.
     std::vector<ShapeKey> m_askedIcons;
     bool m_isCounting = true;
 };

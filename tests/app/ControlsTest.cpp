@@ -20,13 +20,19 @@
 #include <QQmlProperty>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
 
 using namespace App;
+using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 
 class Controls : public testing::Test {
 protected:
@@ -347,12 +353,21 @@ TEST(IconProvider, KeepsTheIconsOfTheFirstFrameWhereTheyDifferFromThoseItDrewAhe
     start({"picture/1b1c20"});
     EXPECT_EQ(kept.ReadAll(), "picture.svg -1 -1\n");
 
-    // What is no list of icons is passed over, and replaced by the first frame's.
+    // What is no list of icons is skipped, and replaced by the first frame's.
     Platform::WriteAtomically(kept,
                               "picture.svg 16\npicture.svg x 16\n../qml/Solvane/MainWindow.qml 20 20\n"
-                              "picture.svg 100000 100000\n\0\xff 20 20\npicture.svg -1 -1\n");
+                              "picture.svg 100000 100000\n\0\xff 20 20\nexternal.svg 16 16\n"sv);
     start({"picture/1b1c20"});
     EXPECT_EQ(kept.ReadAll(), "picture.svg -1 -1\n");
+
+    // A pipe in the file's place is no list either, and holds nothing up.
+    kept.Delete();
+    ASSERT_EQ(::mkfifo(qPrintable(kept.Path()), 0600), 0);
+    std::future<void> prepared = std::async(std::launch::async, [&] { IconProvider(kept).PrepareFirstIcons(); });
+    const bool isPrepared = prepared.wait_for(5s) == std::future_status::ready;
+    EXPECT_TRUE(isPrepared);
+    if (!isPrepared)
+        ::close(::open(qPrintable(kept.Path()), O_WRONLY | O_NONBLOCK));
 }
 
 TEST(IconProvider, AddressesCarryTheColourAsRequestsReadIt)
