@@ -69,10 +69,9 @@ QUrl IconProvider::Source(const QString& name, const QColor& color)
 QImage IconProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     const QString name = id.section('/', 0, -2);
-    {
-        const QMutexLocker locker(&m_lock);
+    if (const QMutexLocker locker(&m_lock); m_isCounting) {
         const ShapeKey asked{IconFile(name), requestedSize.width(), requestedSize.height()};
-        if (m_isCounting && std::ranges::find(m_askedIcons, asked) == m_askedIcons.end())
+        if (std::ranges::find(m_askedIcons, asked) == m_askedIcons.end())
             m_askedIcons.push_back(asked);
     }
     const QImage shape = Shape(name, requestedSize);
