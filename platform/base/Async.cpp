@@ -175,6 +175,46 @@ void RunInParts(int count, const std::function<void(int part)>& work)
         std::rethrow_exception(parts->Failure);
 }
 
+bool TryRunBeside(const std::function<void()>& beside, const std::function<void()>& here)
+{
+    struct Beside {
+        std::mutex Mutex;
+        std::condition_variable Finished;
+        bool IsDone = false;
+        std::exception_ptr Failure;
+    };
+    const auto shared = std::make_shared<Beside>();
+    // A thread that the pool takes at once: it runs the work now, so the reference to it lasts as long as it needs.
+    const bool isStarted = QThreadPool::globalInstance()->tryStart([shared, &beside] {
+        std::exception_ptr failure;
+        try {
+            beside();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::scoped_lock lock(shared->Mutex);
+        shared->Failure = failure;
+        shared->IsDone = true;
+        shared->Finished.notify_one();
+    });
+    if (!isStarted)
+        return false;
+
+    std::exception_ptr failure;
+    try {
+        here();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::unique_lock lock(shared->Mutex);
+    shared->Finished.wait(lock, [&] { return shared->IsDone; });
+    if (!failure)
+        failure = shared->Failure;
+    if (failure)
+        std::rethrow_exception(failure);
+    return true;
+}
+
 void PrintFailure(const std::exception& error)
 {
     PrintError(Format("{0}: {1}", TypeNameOf(error), MessageOf(error)));

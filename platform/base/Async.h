@@ -85,6 +85,12 @@ QCoro::Task<Result> RunOnPool(Work work)
 /// otherwise do alone while the processor's other cores wait.
 void RunInParts(int count, const std::function<void(int part)>& work);
 
+/// Runs `beside` on an idle thread of the pool while `here` runs on the calling thread, and returns true once both have
+/// run, throwing the failure of one that failed. Where no thread of the pool is idle, it runs neither and returns
+/// false: for work that is split only because another core would otherwise wait, and costs more than one thread's
+/// share.
+bool TryRunBeside(const std::function<void()>& beside, const std::function<void()>& here);
+
 void PrintFailure(const std::exception& error);
 
 /// Lets a task run on with nobody waiting for it. Its failure goes to the handler.

@@ -1,5 +1,6 @@
 #include "platform/graphics/Jpeg.h"
 
+#include "platform/base/Async.h"
 #include "platform/base/Text.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ExifOrientation.h"
@@ -7,9 +8,13 @@
 
 #include <QFile>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <csetjmp>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 // The first needs <cstdio>, and the second numbers its messages by what the first defines.
@@ -74,6 +79,34 @@ void ConvertFromInks(QImage& bitmap)
     }
 }
 
+/// Output rows from `First` up to `Last`, for a bitmap whose first line is row `Top`.
+struct Rows {
+    uchar* Bits;
+    qsizetype BytesPerLine;
+    int Top;
+    int First;
+    int Last;
+
+    JSAMPROW Line(JDIMENSION row) const { return Bits + (qsizetype(row) - Top) * BytesPerLine; }
+    Rows Part(int first, int last) const
+    {
+        return {.Bits = Bits, .BytesPerLine = BytesPerLine, .Top = Top, .First = first, .Last = last};
+    }
+};
+
+/// The output's columns that a decode keeps, before the decoder widens them to its blocks.
+struct Columns {
+    JDIMENSION Left;
+    JDIMENSION Right;
+};
+
+/// Below this many pixels a second decoder would gain too little to be worth starting.
+constexpr qint64 SplitPixels = qint64(1) << 20;
+
+class Decoder;
+/// Makes another decoder of the same content, its header read, and has it do the work given; or empty.
+using SecondDecoder = std::function<void(const std::function<void(Decoder&)>&)>;
+
 class Decoder {
 public:
     Decoder() { m_codec.err = &m_errors; }
@@ -92,7 +125,9 @@ public:
         return ReadHeaderFrom([&] { m_codec.src = source; });
     }
 
-    BitmapPart ReadPixels(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
+    /// Where `beside` is given and a thread of the pool is idle, a second decoder makes the top of the rows.
+    BitmapPart ReadPixels(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window,
+                          const SecondDecoder& beside)
     {
         const bool hasInks = m_codec.out_color_space == JCS_CMYK;
         const bool isPacked = !hasInks && format == QImage::Format_RGB888;
@@ -120,47 +155,107 @@ public:
         // Cut columns are smoothed like the picture's edge where colour is subsampled, so a block more on each side
         // keeps those pixels out of what is kept. Skipped rows leave none such.
         const int margin = m_codec.max_h_samp_factor * DCTSIZE;
-        const auto left = JDIMENSION(std::max(kept.left() - margin, 0));
-        const auto right = JDIMENSION(std::min(kept.right() + 1 + margin, whole.width()));
+        const Columns columns{JDIMENSION(std::max(kept.left() - margin, 0)),
+                              JDIMENSION(std::min(kept.right() + 1 + margin, whole.width()))};
 
-        QImage bitmap;
-        QPoint origin(0, kept.top());
-        std::vector<JSAMPLE> unkept;
+        int left = 0;
         m_errors.Guard(m_codec, [&] {
             jpeg_start_decompress(&m_codec);
-            if (left > 0 || right < m_codec.output_width) {
-                JDIMENSION start = left;
-                JDIMENSION width = right - left;
-                jpeg_crop_scanline(&m_codec, &start, &width);
-                origin.setX(int(start));
-            }
-            if (kept.top() > 0)
-                jpeg_skip_scanlines(&m_codec, JDIMENSION(kept.top()));
+            left = Crop(columns);
         });
-        bitmap = CreateBitmap({int(m_codec.output_width), kept.height()}, isPacked ? format : QImage::Format_RGB32);
-        unkept.resize(size_t(m_codec.output_width) * m_codec.output_components);
-        const auto last = JDIMENSION(kept.bottom() + 1);
+        QImage bitmap =
+            CreateBitmap({int(m_codec.output_width), kept.height()}, isPacked ? format : QImage::Format_RGB32);
+        const Rows rows{.Bits = bitmap.bits(),
+                        .BytesPerLine = bitmap.bytesPerLine(),
+                        .Top = kept.top(),
+                        .First = kept.top(),
+                        .Last = kept.bottom() + 1};
+
+        const int split = SplitRow(rows, bool(beside));
+        const auto readTop = [&] {
+            beside([&](Decoder& second) { second.ReadBand(*this, columns, rows.Part(rows.First, split)); });
+        };
+        if (split == rows.First || !TryRunBeside(readTop, [&] { ReadToEnd(rows.Part(split, rows.Last)); }))
+            ReadToEnd(rows);
+
+        if (hasInks)
+            ConvertFromInks(bitmap);
+        CopyDensity(bitmap);
+        return {bitmap, {left, kept.top()}, whole};
+    }
+
+private:
+    /// Has the decoder, started, make only the columns asked for, and returns the first that it makes.
+    int Crop(Columns columns)
+    {
+        if (columns.Left == 0 && columns.Right >= m_codec.output_width)
+            return 0;
+        JDIMENSION start = columns.Left;
+        JDIMENSION width = columns.Right - columns.Left;
+        jpeg_crop_scanline(&m_codec, &start, &width);
+        return int(start);
+    }
+
+    /// Where a second decoder makes the rows above the one returned, while this one skips them; `rows.First` where
+    /// this one makes them all. The data of a picture in one scan can only be read in order, from the start, so each
+    /// decoder reads it down to the last row that it makes, and this one to the end. Skipping a row still reads its
+    /// data, which costs roughly what making its pixels does, so the row is where the two have about as much to do.
+    int SplitRow(const Rows& rows, bool canSplit)
+    {
+        if (!canSplit || m_codec.arith_code || jpeg_has_multiple_scans(&m_codec)
+            || qint64(m_codec.output_width) * (rows.Last - rows.First) < SplitPixels)
+            return rows.First;
+        const int band = m_codec.max_v_samp_factor * m_codec.min_DCT_scaled_size;
+        const int split = (int(m_codec.output_height) + rows.First + rows.Last) / 3 / band * band;
+        return std::clamp(split, rows.First, rows.Last);
+    }
+
+    /// Makes the rows asked for, and reads the rest of the file, which fails where it is damaged or cut short.
+    void ReadToEnd(const Rows& rows)
+    {
+        std::vector<JSAMPLE> unkept(size_t(m_codec.output_width) * m_codec.output_components);
         m_errors.Guard(m_codec, [&] {
-            JSAMPROW row = nullptr;
-            while (m_codec.output_scanline < last) {
-                row = bitmap.scanLine(int(m_codec.output_scanline) - kept.top());
-                jpeg_read_scanlines(&m_codec, &row, 1);
-            }
+            MakeRows(rows);
             // The rows below are still read, though not made into pixels, so that a file cut short or damaged there
             // fails as it would. Skipping to the very end would not read them.
             if (m_codec.output_scanline + 1 < m_codec.output_height)
                 jpeg_skip_scanlines(&m_codec, m_codec.output_height - 1 - m_codec.output_scanline);
-            row = unkept.data();
+            JSAMPROW row = unkept.data();
             while (m_codec.output_scanline < m_codec.output_height)
                 jpeg_read_scanlines(&m_codec, &row, 1);
         });
-        if (hasInks)
-            ConvertFromInks(bitmap);
-        CopyDensity(bitmap);
-        return {bitmap, origin, whole};
     }
 
-private:
+    /// Makes the rows asked for just as `first` would, for it to make the others, and stops below them.
+    void ReadBand(const Decoder& first, Columns columns, const Rows& rows)
+    {
+        m_codec.out_color_space = first.m_codec.out_color_space;
+        m_codec.scale_num = first.m_codec.scale_num;
+        m_codec.scale_denom = first.m_codec.scale_denom;
+        m_codec.mem->max_memory_to_use = first.m_codec.mem->max_memory_to_use;
+        m_errors.Guard(m_codec, [&] {
+            jpeg_start_decompress(&m_codec);
+            Crop(columns);
+        });
+        if (m_codec.output_width != first.m_codec.output_width)
+            throw Exception("The second decoder of a picture makes other columns than the first.");
+        m_errors.Guard(m_codec, [&] {
+            MakeRows(rows);
+            jpeg_abort_decompress(&m_codec);
+        });
+    }
+
+    /// Skips to the rows asked for, and makes them. Under a guard.
+    void MakeRows(const Rows& rows)
+    {
+        if (rows.First > 0)
+            jpeg_skip_scanlines(&m_codec, JDIMENSION(rows.First));
+        while (m_codec.output_scanline < JDIMENSION(rows.Last)) {
+            JSAMPROW row = rows.Line(m_codec.output_scanline);
+            jpeg_read_scanlines(&m_codec, &row, 1);
+        }
+    }
+
     PictureInfo ReadHeaderFrom(const auto& setSource)
     {
         m_errors.Guard(m_codec, [&] {
@@ -194,16 +289,16 @@ private:
     jpeg_decompress_struct m_codec{};
 };
 
-/// Feeds the decoder from a file, a piece at a time.
+/// Feeds the decoder from a file on disk, a piece at a time, from its start. Each source keeps its own place in the
+/// file, so that two decoders may read one open file at once.
 class FileSource : public jpeg_source_mgr {
 public:
-    /// From the start of the file, which is open.
-    explicit FileSource(std::unique_ptr<QFile> file)
+    explicit FileSource(const QFile& file)
         : jpeg_source_mgr{}
-        , m_file(std::move(file))
+        , m_file(file)
     {
-        if (!m_file->seek(0))
-            throw FileSystemException("read", m_file->fileName(), EIO);
+        if (m_file.handle() < 0)
+            throw FileSystemException("read", m_file.fileName(), EBADF);
         init_source = [](j_decompress_ptr) {};
         fill_input_buffer = [](j_decompress_ptr codec) { return Of(codec).Fill(codec); };
         skip_input_data = [](j_decompress_ptr codec, long count) {
@@ -229,7 +324,7 @@ public:
             return work();
         } catch (const FormatError&) {
             if (m_readError != 0)
-                throw FileSystemException("read", m_file->fileName(), m_readError);
+                throw FileSystemException("read", m_file.fileName(), m_readError);
             throw;
         }
     }
@@ -239,11 +334,15 @@ private:
 
     boolean Fill(j_decompress_ptr codec)
     {
-        const qint64 count = m_file->read(reinterpret_cast<char*>(m_buffer.data()), qint64(m_buffer.size()));
+        ssize_t count;
+        do
+            count = pread(m_file.handle(), m_buffer.data(), m_buffer.size(), m_position);
+        while (count < 0 && errno == EINTR);
         if (count < 0) {
-            m_readError = EIO;
+            m_readError = errno;
             ERREXIT(codec, JERR_FILE_READ);
         }
+        m_position += count;
         next_input_byte = m_buffer.data();
         bytes_in_buffer = size_t(count);
         if (count == 0) {
@@ -256,7 +355,8 @@ private:
         return TRUE;
     }
 
-    std::unique_ptr<QFile> m_file;
+    const QFile& m_file;
+    off_t m_position = 0;
     int m_readError = 0;
     std::array<JOCTET, 64 * 1024> m_buffer;
 };
@@ -307,15 +407,22 @@ BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format form
 {
     Decoder decoder;
     decoder.ReadHeader(content);
-    return decoder.ReadPixels(atLeast, format, scaledSize, window);
+    const SecondDecoder beside = [&](const std::function<void(Decoder&)>& work) {
+        Decoder second;
+        second.ReadHeader(content);
+        work(second);
+    };
+    return decoder.ReadPixels(atLeast, format, scaledSize, window, beside);
 }
 
 struct FileDecoder::Codec {
     explicit Codec(std::unique_ptr<QFile> file)
-        : Source(std::move(file))
+        : File(std::move(file))
+        , Source(*File)
     {
     }
 
+    std::unique_ptr<QFile> File;
     FileSource Source;
     Decoder Decoder;
 };
@@ -330,7 +437,17 @@ FileDecoder::~FileDecoder() = default;
 
 BitmapPart FileDecoder::DecodePart(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window)
 {
-    return m_codec->Source.Reading([&] { return m_codec->Decoder.ReadPixels(atLeast, format, scaledSize, window); });
+    const QFile& file = *m_codec->File;
+    const SecondDecoder beside = [&](const std::function<void(Decoder&)>& work) {
+        FileSource source(file);
+        Decoder second;
+        source.Reading([&] {
+            second.ReadHeader(&source);
+            work(second);
+        });
+    };
+    return m_codec->Source.Reading(
+        [&] { return m_codec->Decoder.ReadPixels(atLeast, format, scaledSize, window, beside); });
 }
 
 struct Encoder::Codec {

@@ -16,7 +16,8 @@ bool IsJpeg(QByteArrayView content);
 PictureInfo ReadProperties(QByteArrayView content);
 
 /// Decodes at the fewest eighths of the stored size that still cover `atLeast`, into `QImage::Format_RGB32` or, where
-/// `format` asks for it, into `QImage::Format_RGB888`. Inks always come out as `QImage::Format_RGB32`.
+/// `format` asks for it, into `QImage::Format_RGB888`. Inks always come out as `QImage::Format_RGB32`. A large picture
+/// in one scan is made by two decoders at once, where a thread of the pool is idle.
 QImage Decode(QByteArrayView content, QSize atLeast, QImage::Format format = QImage::Format_RGB32);
 
 /// The same, but only the part that `Resample` reads to make the `window` of the picture scaled to `scaledSize`, in the
@@ -28,7 +29,7 @@ BitmapPart DecodePart(QByteArrayView content, QSize atLeast, QImage::Format form
 /// whole. Reading throws `FileSystemException` where the file cannot be read, as `File::ReadAll` does.
 class FileDecoder {
 public:
-    /// The file is open, and is read from its start.
+    /// The file is on disk and open, and is read from its start.
     explicit FileDecoder(std::unique_ptr<QFile> file);
     FileDecoder(const FileDecoder&) = delete;
     FileDecoder& operator=(const FileDecoder&) = delete;

@@ -140,6 +140,42 @@ TEST(Async, PartsRunOnTheCallerAloneWhenNoPoolThreadIsIdle)
     EXPECT_THAT(threads, ElementsAre(caller));
 }
 
+TEST(Async, WorkBesideRunsOnlyWhereAPoolThreadIsIdle)
+{
+    std::atomic<QThread*> besideThread = nullptr;
+    std::atomic<bool> isBesideDone = false;
+    const auto beside = [&] {
+        besideThread = QThread::currentThread();
+        std::this_thread::sleep_for(20ms);
+        isBesideDone = true;
+    };
+    // The work beside is waited for, even when the caller's own work fails first.
+    EXPECT_TRUE(TryRunBeside(beside, [] {}));
+    EXPECT_TRUE(isBesideDone);
+    EXPECT_NE(besideThread.load(), QThread::currentThread());
+    isBesideDone = false;
+    EXPECT_THROW(TryRunBeside(beside, [] { throw WrongType("here"); }), WrongType);
+    EXPECT_TRUE(isBesideDone);
+    EXPECT_THROW(TryRunBeside([] { throw WrongType("beside"); }, [] {}), WrongType);
+
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    std::atomic<bool> isReleased = false;
+    std::atomic<int> busy = 0;
+    for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
+        pool->start([&] {
+            ++busy;
+            while (!isReleased)
+                std::this_thread::sleep_for(1ms);
+        });
+    }
+    ASSERT_TRUE(Eventually([&] { return busy == pool->maxThreadCount(); }));
+    bool hasRun = false;
+    EXPECT_FALSE(TryRunBeside([&] { hasRun = true; }, [&] { hasRun = true; }));
+    EXPECT_FALSE(hasRun);
+    isReleased = true;
+    pool->waitForDone();
+}
+
 /// Says when the coroutine frame that holds it is freed.
 struct FrameProbe {
     QString Name;

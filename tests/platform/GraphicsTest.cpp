@@ -167,6 +167,41 @@ TEST(Codecs, DecodeOfAPartHasTheWholesPixelsWhereResamplingReads)
     }
 }
 
+TEST(Codecs, DecodeALargeJpegInTwoPartsAsInOne)
+{
+    // Large enough that a second decoder makes the top of the rows, while bands of a few rows are made by one alone.
+    const QImage noise = DrawNoise({1600, 960});
+    const QSize size = noise.size();
+    const QRect cut(150, 0, 1300, 960);
+    for (const QByteArray& jpeg : {Encode(noise), Encode(noise.convertToFormat(QImage::Format_Grayscale8))}) {
+        for (const auto& [format, window] :
+             {std::pair(QImage::Format_RGB888, QRect()), std::pair(QImage::Format_RGB32, QRect()),
+              std::pair(QImage::Format_RGB888, cut)}) {
+            SCOPED_TRACE(testing::Message() << format << " " << window.width());
+            const BitmapPart whole = DecodeImagePart(jpeg, size, format, size, window);
+            EXPECT_TRUE(PictureFileDecoder(MakeFile("large", jpeg)).DecodePart(size, format, size, window).Bitmap
+                        == whole.Bitmap);
+            const QRect columns = window.isEmpty() ? noise.rect() : window;
+            for (int top = 0; top < size.height(); top += 160) {
+                const QRect band(columns.left(), top, columns.width(), 160);
+                const BitmapPart alone = DecodeImagePart(jpeg, size, format, size, band);
+                const QRect shared = alone.Covered() & whole.Covered();
+                ASSERT_TRUE(shared.contains(band)) << top;
+                EXPECT_TRUE(alone.Bitmap.copy(shared.translated(-alone.Origin))
+                            == whole.Bitmap.copy(shared.translated(-whole.Origin)))
+                    << top;
+            }
+        }
+        for (const int percent : {10, 50, 90, 99}) {
+            const QByteArray shorter = jpeg.left(jpeg.size() * percent / 100);
+            EXPECT_THROW(DecodeImage(shorter, size), FormatError) << percent;
+            EXPECT_THROW(PictureFileDecoder(MakeFile("short", shorter)).DecodePart(size, QImage::Format_RGB32, {}, {}),
+                         FormatError)
+                << percent;
+        }
+    }
+}
+
 TEST(Codecs, DecodeGreyAndFourColourJpegs)
 {
     const QImage grey = DrawPlain({16, 16}, Qt::gray).convertToFormat(QImage::Format_Grayscale8);
