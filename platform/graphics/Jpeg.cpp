@@ -233,6 +233,7 @@ private:
         m_codec.scale_num = first.m_codec.scale_num;
         m_codec.scale_denom = first.m_codec.scale_denom;
         m_codec.mem->max_memory_to_use = first.m_codec.mem->max_memory_to_use;
+        m_errors.NeedsEndMarker = first.m_errors.NeedsEndMarker;
         m_errors.Guard(m_codec, [&] {
             jpeg_start_decompress(&m_codec);
             Crop(columns);

@@ -102,6 +102,12 @@ TEST(Codecs, AcceptAJpegWithAllItsPixelsHoweverItEnds)
     const QByteArray jpeg = Encode(DrawQuarters({64, 64}));
     EXPECT_THAT(DecodeImage(jpeg.chopped(2), {64, 64}), HasQuarters());
     EXPECT_THAT(DecodeImage(jpeg + "a phone's video clip", {64, 64}), HasQuarters());
+    // Wide enough that a second decoder makes the top rows, and short enough that it reads to the end of the data.
+    const QByteArray wide = Encode(DrawQuarters({22'000, 48})).chopped(2);
+    EXPECT_THAT(DecodeImage(wide, {22'000, 48}), HasQuarters());
+    EXPECT_THAT(
+        PictureFileDecoder(MakeFile("wide", wide)).DecodePart({22'000, 48}, QImage::Format_RGB32, {}, {}).Bitmap,
+        HasQuarters());
 }
 
 TEST(Codecs, DecodeAFileAsItsContent)
