@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QQmlComponent>
 #include <QQmlContext>
+#include <QStyleHints>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 
@@ -22,7 +23,10 @@ const bool HasWindowApplication = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + MakeFile("screen.json", Screen).Path().toUtf8());
         qputenv("QT_QUICK_BACKEND", "software");
         qputenv("QML_DISABLE_DISK_CACHE", "1");
-        return std::make_unique<QGuiApplication>(argc, argv);
+        auto application = std::make_unique<QGuiApplication>(argc, argv);
+        // A blinking caret would show in one screenshot and not in the next.
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        return application;
     };
     return true;
 }();
@@ -239,12 +243,18 @@ void TestWindow::Settle() const
 
 QImage TestWindow::Screenshot(const QString& name) const
 {
+    // The window is still once it draws no frame between two looks that see the same picture: the end of an animation
+    // can change no pixel in one frame and some in the next. A progress ring never stands still.
     QImage picture;
-    // A progress ring never stands still.
+    int frames = 0;
+    const QObject counter;
+    QObject::connect(&Window(), &QQuickWindow::frameSwapped, &counter, [&] { ++frames; });
     static_cast<void>(Eventually(
         [&] {
+            const int before = frames;
             LetAnimationsMove();
-            return std::exchange(picture, Window().grabWindow()) == picture;
+            const bool isStill = frames == before;
+            return std::exchange(picture, Window().grabWindow()) == picture && isStill;
         },
         1s));
     if (const QString folder = qEnvironmentVariable("SOLVANE_SCREENSHOTS"); !folder.isEmpty() && !name.isEmpty())
