@@ -199,7 +199,8 @@ private:
     /// Where a second decoder makes the rows above the one returned, while this one skips them; `rows.First` where
     /// this one makes them all. The data of a picture in one scan can only be read in order, from the start, so each
     /// decoder reads it down to the last row that it makes, and this one to the end. Skipping a row still reads its
-    /// data, which costs roughly what making its pixels does, so the row is where the two have about as much to do.
+    /// data, which costs roughly what turning that data into pixels does, so the row is where the two have about as
+    /// much to do.
     int SplitRow(const Rows& rows, bool canSplit)
     {
         if (!canSplit || m_codec.arith_code || jpeg_has_multiple_scans(&m_codec)
