@@ -76,8 +76,8 @@ def measure_runs(bench):
     album = make_album(bench.home / "photos", bench.photo, 2)
     changing = Profile(bench, "changing", album)
     change, vips = bench.compare(changing.unlock, bench.vipsthumbnail)
-    # From one run of the bench to the next the figure moves: between 0.45 and 0.51 on one quiet machine, with the time
-    # that the disk takes for the run's two syncs, and between 0.49 and 0.56 on another.
+    # From one run of the bench to the next the figure moves with the time that the disk takes for the run's syncs, and
+    # with how fast the machine starts vipsthumbnail: between 0.45 and 0.49 on one quiet machine.
     bench.ratio("a slideshow run: time, against vipsthumbnail", change.time, vips.time, "ms", at_most=0.55)
     bench.ratio("a slideshow run: peak memory, against vipsthumbnail", change.memory, vips.memory, "MB", at_most=0.5)
 

@@ -23,7 +23,7 @@ def run(bench):
     samples = bench.rounds([window], [bench.program("EmptyWindow")], until_told=True)
     ours, empty = (statistics.median(costs) for costs in zip(*((a.memory, b.memory) for a, b in samples)))
 
-    bench.paired_ratio("first frame, against an empty Qt Quick Controls window", samples, "ms", at_most=1.6)
+    bench.paired_ratio("first frame, against an empty Qt Quick Controls window", samples, "ms", at_most=1.5)
     bench.ratio("peak memory, against the same", ours, empty, "MB", at_most=1.3)
     bench.figure("frames drawn in five idle seconds", idle_frames, "", at_most=0)
 
