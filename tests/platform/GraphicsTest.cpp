@@ -176,21 +176,32 @@ TEST(Codecs, DecodeOfAPartHasTheWholesPixelsWhereResamplingReads)
 TEST(Codecs, DecodeALargeJpegInTwoPartsAsInOne)
 {
     // Large enough that a second decoder makes the top of the rows, while bands of a few rows are made by one alone.
-    const QImage noise = DrawNoise({1600, 960});
+    const QImage noise = DrawNoise({2400, 1440});
     const QSize size = noise.size();
-    const QRect cut(150, 0, 1300, 960);
+    const QSize scaled = size * 3 / 4;
+    const struct {
+        QImage::Format Format;
+        QSize Scaled;
+        QRect Window;
+    } cases[] = {
+        {QImage::Format_RGB888, size, {}},
+        {QImage::Format_RGB888, size, {150, 0, 1900, 1440}},
+        {QImage::Format_RGB888, scaled, {}},
+        {QImage::Format_RGB32, scaled, {0, 300, 1800, 700}},
+    };
     for (const QByteArray& jpeg : {Encode(noise), Encode(noise.convertToFormat(QImage::Format_Grayscale8))}) {
-        for (const auto& [format, window] :
-             {std::pair(QImage::Format_RGB888, QRect()), std::pair(QImage::Format_RGB32, QRect()),
-              std::pair(QImage::Format_RGB888, cut)}) {
-            SCOPED_TRACE(testing::Message() << format << " " << window.width());
-            const BitmapPart whole = DecodeImagePart(jpeg, size, format, size, window);
-            EXPECT_TRUE(PictureFileDecoder(MakeFile("large", jpeg)).DecodePart(size, format, size, window).Bitmap
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << row.Format << " " << row.Scaled.width() << " " << row.Window.y());
+            const BitmapPart whole = DecodeImagePart(jpeg, row.Scaled, row.Format, row.Scaled, row.Window);
+            ASSERT_EQ(whole.WholeSize, row.Scaled);
+            EXPECT_TRUE(PictureFileDecoder(MakeFile("large", jpeg))
+                            .DecodePart(row.Scaled, row.Format, row.Scaled, row.Window)
+                            .Bitmap
                         == whole.Bitmap);
-            const QRect columns = window.isEmpty() ? noise.rect() : window;
-            for (int top = 0; top < size.height(); top += 160) {
-                const QRect band(columns.left(), top, columns.width(), 160);
-                const BitmapPart alone = DecodeImagePart(jpeg, size, format, size, band);
+            const QRect shown = row.Window.isEmpty() ? QRect({}, row.Scaled) : row.Window;
+            for (int top = shown.top(); top <= shown.bottom(); top += 400) {
+                const QRect band = QRect(shown.left(), top, shown.width(), 400) & shown;
+                const BitmapPart alone = DecodeImagePart(jpeg, row.Scaled, row.Format, row.Scaled, band);
                 const QRect shared = alone.Covered() & whole.Covered();
                 ASSERT_TRUE(shared.contains(band)) << top;
                 EXPECT_TRUE(alone.Bitmap.copy(shared.translated(-alone.Origin))
