@@ -1,8 +1,10 @@
-// FitPicture SOURCE DESTINATION [TEXT]: fills a 1920 x 1080 display with a picture, as a background task does.
+// FitPicture SOURCE DESTINATION [TEXT]: fills a 1920 x 1080 display with a picture, and ends, as a background task
+// does.
 
 #include "imaging/processing/ImagingHelper.h"
 #include "platform/base/Async.h"
 #include "platform/graphics/HeadlessApplication.h"
+#include "platform/system/ProgramExit.h"
 
 #include <QFileInfo>
 
@@ -10,7 +12,7 @@ using namespace Orvinel::SolvaneApp;
 
 int main(int argc, char** argv)
 {
-    const auto application = Platform::CreateHeadlessApplication(argc, argv);
+    auto application = Platform::CreateHeadlessApplication(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 3)
         return 2;
@@ -20,5 +22,7 @@ int main(int argc, char** argv)
         options.TextOverlay = {.TextToIncrust = arguments[3]};
     const Platform::File source(QFileInfo(arguments[1]).absoluteFilePath());
     const Platform::File destination(QFileInfo(arguments[2]).absoluteFilePath());
-    return WaitFor(Imaging::ImagingHelper::CopyLocalAndOptimizePictureSizeAsync(source, destination, options)) ? 0 : 1;
+    const bool isFitted =
+        WaitFor(Imaging::ImagingHelper::CopyLocalAndOptimizePictureSizeAsync(source, destination, options));
+    Platform::ProgramExit::Leave(std::move(application), isFitted ? 0 : 1);
 }
