@@ -110,20 +110,44 @@ TEST(Async, PartsRunOnceEachAndTogether)
     EXPECT_EQ(done.size(), 4U);
 }
 
+/// Keeps that many of the pool's threads busy until it goes.
+class PoolTaken {
+public:
+    explicit PoolTaken(int threads)
+        : m_threads(threads)
+    {
+        for (int thread = 0; thread < threads; ++thread) {
+            QThreadPool::globalInstance()->start([this] {
+                ++m_busy;
+                while (!m_isReleased)
+                    std::this_thread::sleep_for(1ms);
+            });
+        }
+    }
+    PoolTaken(const PoolTaken&) = delete;
+    PoolTaken& operator=(const PoolTaken&) = delete;
+    ~PoolTaken()
+    {
+        m_isReleased = true;
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    bool IsTaken() const
+    {
+        return Eventually([&] { return m_busy == m_threads; });
+    }
+
+private:
+    const int m_threads;
+    std::atomic<int> m_busy = 0;
+    std::atomic<bool> m_isReleased = false;
+};
+
 TEST(Async, PartsRunOnTheCallerAloneWhenNoPoolThreadIsIdle)
 {
     // Every pool thread is taken, and one of them is the caller: no part may wait for a thread that never comes.
-    QThreadPool* const pool = QThreadPool::globalInstance();
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> busy = 0;
-    for (int thread = 1; thread < pool->maxThreadCount(); ++thread) {
-        pool->start([&] {
-            ++busy;
-            while (!isReleased)
-                std::this_thread::sleep_for(1ms);
-        });
-    }
-    ASSERT_TRUE(Eventually([&] { return busy == pool->maxThreadCount() - 1; }));
+    const PoolTaken taken(QThreadPool::globalInstance()->maxThreadCount() - 1);
+    ASSERT_TRUE(taken.IsTaken());
 
     std::mutex mutex;
     std::set<QThread*> threads;
@@ -135,8 +159,6 @@ TEST(Async, PartsRunOnTheCallerAloneWhenNoPoolThreadIsIdle)
             threads.insert(QThread::currentThread());
         });
     }));
-    isReleased = true;
-    pool->waitForDone();
     EXPECT_THAT(threads, ElementsAre(caller));
 }
 
@@ -158,22 +180,11 @@ TEST(Async, WorkBesideRunsOnlyWhereAPoolThreadIsIdle)
     EXPECT_TRUE(isBesideDone);
     EXPECT_THROW(TryRunBeside([] { throw WrongType("beside"); }, [] {}), WrongType);
 
-    QThreadPool* const pool = QThreadPool::globalInstance();
-    std::atomic<bool> isReleased = false;
-    std::atomic<int> busy = 0;
-    for (int thread = 0; thread < pool->maxThreadCount(); ++thread) {
-        pool->start([&] {
-            ++busy;
-            while (!isReleased)
-                std::this_thread::sleep_for(1ms);
-        });
-    }
-    ASSERT_TRUE(Eventually([&] { return busy == pool->maxThreadCount(); }));
+    const PoolTaken taken(QThreadPool::globalInstance()->maxThreadCount());
+    ASSERT_TRUE(taken.IsTaken());
     bool hasRun = false;
     EXPECT_FALSE(TryRunBeside([&] { hasRun = true; }, [&] { hasRun = true; }));
     EXPECT_FALSE(hasRun);
-    isReleased = true;
-    pool->waitForDone();
 }
 
 /// Says when the coroutine frame that holds it is freed.
