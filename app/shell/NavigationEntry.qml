@@ -8,6 +8,8 @@ ButtonTemplate {
     required property ShellMenuItem modelData
     // The context menu, made when it first opens. Its type is loaded only then, as few open it.
     property var contextMenu: null
+    // Whether this press opened the menu, so that it is no click.
+    property bool isHeld: false
 
     function openContextMenu(x: real, y: real) {
         if (!modelData.isNavigationMenu)
@@ -27,7 +29,6 @@ ButtonTemplate {
     AccessibleDetails.role: modelData.isNavigationMenu ? Accessible.PageTab : Accessible.Button
     Accessible.selected: modelData.isSelected
 
-    onPressAndHold: openContextMenu(pressX, pressY)
     Keys.onPressed: event => {
         event.accepted = event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && event.modifiers === Qt.ShiftModifier)
         if (event.accepted)
@@ -53,5 +54,16 @@ ButtonTemplate {
         isHighlighted: entry.hovered
 
         FocusFrame { anchors.margins: 0; control: entry }
+    }
+
+    // A finger or a pen held on an entry opens its menu. A mouse has its right button for that, and a long click with
+    // it stays a click.
+    TapHandler {
+        acceptedDevices: PointerDevice.TouchScreen | PointerDevice.Stylus
+        onPressedChanged: if (pressed) entry.isHeld = false
+        onLongPressed: {
+            entry.isHeld = true
+            entry.openContextMenu(point.position.x, point.position.y)
+        }
     }
 }

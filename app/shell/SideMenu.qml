@@ -38,6 +38,8 @@ Rectangle {
 
         NavigationEntry {
             onClicked: {
+                if (isHeld)
+                    return
                 pane.model.invoke(modelData)
                 pane.invoked()
             }

@@ -10,6 +10,9 @@
 #include "tests/app/TestWindow.h"
 #include "tests/support/TelemetryRecorder.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 namespace Orvinel::SolvaneApp::Testing {
 
 namespace {
@@ -249,6 +252,22 @@ TEST_F(Navigating, TheContextMenuOfAnEntryPinsAndUnpinsItsPage)
     window.Press(Qt::Key_Return);
     EXPECT_TRUE(Eventually([] { return !Imaging::PinnedPages::IsPinned("m_bing"); }));
     EXPECT_TRUE(window.Has("BackgroundPage"));
+}
+
+TEST_F(Navigating, AFingerHeldOnAnEntryOpensItsMenuWhereALongClickOpensItsPage)
+{
+    // A shorter long press, for a quicker test.
+    QGuiApplication::styleHints()->setMousePressAndHoldInterval(300);
+    const TestWindow window;
+    window.Hold("MenuBingImage", TestWindow::Pointer::Mouse);
+    EXPECT_TRUE(window.Has("BingImagePage"));
+    EXPECT_FALSE(window.Has("Pin"));
+
+    window.Hold("MenuNetwork", TestWindow::Pointer::Finger);
+    EXPECT_TRUE(window.Shows("Pin"));
+    window.Settle();
+    EXPECT_TRUE(window.Has("BingImagePage"));
+    EXPECT_FALSE(window.Has("NetworkPage"));
 }
 
 TEST_F(Navigating, ASwitchedOffDonationEntryShowsOnlyWhileItsPageDoes)

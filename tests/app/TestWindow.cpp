@@ -10,6 +10,7 @@
 #include <QStyleHints>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+#include <QtTest/qtesttouch.h>
 
 namespace Orvinel::SolvaneApp::Testing {
 
@@ -191,6 +192,23 @@ void TestWindow::Click(const QString& name, Qt::MouseButton button) const
     const QPoint middle = Reach(name);
     QTest::mouseMove(&Window(), middle);
     QTest::mouseClick(&Window(), button, {}, middle);
+}
+
+void TestWindow::Hold(const QString& name, Pointer pointer) const
+{
+    const QPoint middle = Reach(name);
+    const int held = QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200;
+    if (pointer == Pointer::Mouse) {
+        QTest::mouseMove(&Window(), middle);
+        QTest::mousePress(&Window(), Qt::LeftButton, {}, middle);
+        QTest::qWait(held);
+        QTest::mouseRelease(&Window(), Qt::LeftButton, {}, middle);
+        return;
+    }
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    QTest::touchEvent(&Window(), finger).press(0, middle);
+    QTest::qWait(held);
+    QTest::touchEvent(&Window(), finger).release(0, middle);
 }
 
 void TestWindow::Choose(const QString& box, const QString& entry) const

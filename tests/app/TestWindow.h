@@ -45,6 +45,9 @@ public:
     /// Scrolls to the control, waits until it is enabled and stands still, and gives its middle in the window.
     QPoint Reach(const QString& name) const;
     void Click(const QString& name, Qt::MouseButton button = Qt::LeftButton) const;
+    enum class Pointer { Mouse, Finger };
+    /// Presses the control a little longer than a long press takes, and lets it go.
+    void Hold(const QString& name, Pointer pointer) const;
     /// Opens a choice box, and clicks the entry with that text.
     void Choose(const QString& box, const QString& entry) const;
     /// Replaces the text of a field, key by key.
