@@ -217,8 +217,8 @@ ForegroundApp::ForegroundApp(const Activation& first)
             ShowWindow();
     });
 
-    Activate(first);
     RunDetached(m_launcher.RunAsync());
+    Activate(first);
     // Before the first frame, which no event loop has drawn yet.
     m_navigation->ShowSplashScreenImage();
 }
