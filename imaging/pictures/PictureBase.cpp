@@ -358,6 +358,7 @@ QCoro::Task<bool> PictureBase::MakePreviewsAsync(Folder folder, File source, boo
     for (const PersonalizationTarget target : BothTargets) {
         const auto fitted = CachedFile(FittedFileName(target, FileName()));
         const QString name = FittedFileName(target, PreviewFileName());
+        // A fitted file made just now replaces the preview too, or it would go on showing the picture's old fit.
         if (fitted && (newFittedNames.removeOne(fitted->Name()) || !CachedFile(name)))
             hasNewPreview |= co_await CopyPreviewAsync(*fitted, folder.FileNamed(name));
     }
