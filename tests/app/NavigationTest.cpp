@@ -197,11 +197,19 @@ TEST_F(Navigating, ANarrowWindowKeepsItsMenuInADrawerThatTheKeyboardWorks)
     window.TabTo("MenuButton");
     window.Press(Qt::Key_Return);
     ASSERT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; }));
+    // Escape closes the drawer, and the keyboard is back on the button.
+    window.Press(Qt::Key_Escape);
+    EXPECT_TRUE(window.Hides("MenuBackground"));
+    EXPECT_TRUE(Eventually([&] { return window.Focused() == "MenuButton"; })) << window.Focused().toStdString();
+
+    window.Press(Qt::Key_Return);
+    ASSERT_TRUE(Eventually([&] { return window.Focused() == "MenuBackground"; }));
     window.Press(Qt::Key_Down);
     window.Screenshot("drawer");
     window.Press(Qt::Key_Return);
     EXPECT_TRUE(window.Shows("LockscreenPage"));
     EXPECT_TRUE(window.Hides("MenuLockscreen"));
+    EXPECT_TRUE(Eventually([&] { return window.Focused() == "MenuButton"; })) << window.Focused().toStdString();
 
     window.TabTo("BackButton");
     window.Press(Qt::Key_Space);
