@@ -217,8 +217,11 @@ ForegroundApp::ForegroundApp(const Activation& first)
             ShowWindow();
     });
 
-    RunDetached(m_launcher.RunAsync());
+    // The activation's requests wait for the first page, and a notification that opens a page above the shell keeps the
+    // splash screen until that page shows. The start's migration mostly ends at once, and dismisses the splash screen
+    // as it does: so it starts after them, as it would end after them if it had to wait.
     Activate(first);
+    RunDetached(m_launcher.RunAsync());
     // Before the first frame, which no event loop has drawn yet.
     m_navigation->ShowSplashScreenImage();
 }

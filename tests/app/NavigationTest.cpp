@@ -2,6 +2,7 @@
 
 #include "app/helpers/WindowLanguage.h"
 #include "app/models/TicketItem.h"
+#include "app/shell/Navigator.h"
 #include "app/shell/ShellMenu.h"
 #include "data/settings/Settings.h"
 #include "imaging/notifications/PinnedPages.h"
@@ -176,6 +177,15 @@ TEST_F(Navigating, APageThatCannotBeMadeIsExplainedAndThePresentOneStays)
     EXPECT_TRUE(window.Shows("BackgroundPage"));
     window.Click("MenuNetwork");
     EXPECT_TRUE(window.Shows("NetworkPage"));
+}
+
+TEST_F(Navigating, ANotificationThatOpensTheViewerAtAColdStartKeepsTheSplashScreenUntilTheViewerShows)
+{
+    const TestWindow window({Kind::Notification, "daily-bing"});
+    // Neither the first page nor the menu flashes up before the viewer covers them.
+    EXPECT_TRUE(window.Application().Navigation().IsSplashVisible());
+    EXPECT_TRUE(window.Shows("PicturePage"));
+    EXPECT_FALSE(window.Application().Navigation().IsSplashVisible());
 }
 
 TEST_F(Navigating, ANotificationWhoseViewerFailsAtAColdStartStillBringsUpTheMenu)
