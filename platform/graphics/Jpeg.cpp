@@ -125,7 +125,7 @@ public:
         return ReadHeaderFrom([&] { m_codec.src = source; });
     }
 
-    /// Where `beside` is given and a thread of the pool is idle, a second decoder makes the top of the rows.
+    /// Where a thread of the pool is idle, a second decoder that `beside` makes can make the top of the rows.
     BitmapPart ReadPixels(QSize atLeast, QImage::Format format, QSize scaledSize, QRect window,
                           const SecondDecoder& beside)
     {
@@ -171,7 +171,7 @@ public:
                         .First = kept.top(),
                         .Last = kept.bottom() + 1};
 
-        const int split = SplitRow(rows, bool(beside));
+        const int split = SplitRow(rows);
         const auto readTop = [&] {
             beside([&](Decoder& second) { second.ReadBand(*this, columns, rows.Part(rows.First, split)); });
         };
@@ -201,9 +201,9 @@ private:
     /// decoder reads it down to the last row that it makes, and this one to the end. Skipping a row still reads its
     /// data, which costs roughly what turning that data into pixels does, so the row is where the two have about as
     /// much to do.
-    int SplitRow(const Rows& rows, bool canSplit)
+    int SplitRow(const Rows& rows)
     {
-        if (!canSplit || m_codec.arith_code || jpeg_has_multiple_scans(&m_codec)
+        if (m_codec.arith_code || jpeg_has_multiple_scans(&m_codec)
             || qint64(m_codec.output_width) * (rows.Last - rows.First) < SplitPixels)
             return rows.First;
         const int band = m_codec.max_v_samp_factor * m_codec.min_DCT_scaled_size;
